@@ -1,0 +1,135 @@
+#include "app/CommandLine.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace {
+bool ParseLong(const std::string& s, long& out) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    long v = std::strtol(s.c_str(), &end, 10);
+    if (errno || *end) return false;
+    out = v;
+    return true;
+}
+
+bool ParseFloat(const std::string& s, float& out) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    float v = std::strtof(s.c_str(), &end);
+    if (errno || *end || !std::isfinite(v)) return false;
+    out = v;
+    return true;
+}
+} // namespace
+
+std::string CommandLine::Usage() {
+    return "usage: tocklark [options]\n"
+           "  --data-dir DIR       save folder (default: $XDG_DATA_HOME/tocklark)\n"
+           "  --lang en|ja         language of the texts (default: the system's)\n"
+           "  --headless           no window or sound; draws offscreen\n"
+           "  --frames N           run N frames, then exit\n"
+           "  --dt SECONDS         fixed frame time (default 1/60)\n"
+           "  --input FILE         scripted input, one event per line:\n"
+           "                       FRAME down|move|up X Y, FRAME back|pause|resume\n"
+           "  --screenshot FILE    write the last frame as a PNG\n"
+           "  --state-json FILE    write a JSON snapshot of the game at exit\n"
+           "  --verbose            debug log to stderr too\n"
+           "  --help               this text\n";
+}
+
+bool ParseInputScript(const std::string& text, std::vector<engine::ScriptEvent>& out, std::string& error) {
+    std::istringstream in(text);
+    std::string line;
+    int lineNo = 0;
+    while (std::getline(in, line)) {
+        ++lineNo;
+        if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        std::istringstream ls(line);
+        std::vector<std::string> words;
+        for (std::string w; ls >> w;) words.push_back(w);
+        if (words.empty()) continue;
+        auto fail = [&](const std::string& why) {
+            error = "input line " + std::to_string(lineNo) + ": " + why;
+            return false;
+        };
+        engine::ScriptEvent ev;
+        if (!ParseLong(words[0], ev.frame) || ev.frame < 0) return fail("bad frame number '" + words[0] + "'");
+        if (words.size() < 2) return fail("missing event");
+        const std::string& kind = words[1];
+        if (kind == "down" || kind == "move" || kind == "up") {
+            ev.type = kind == "down" ? engine::ScriptEvent::Type::Down
+                      : kind == "move" ? engine::ScriptEvent::Type::Move
+                                       : engine::ScriptEvent::Type::Up;
+            if (words.size() != 4 || !ParseFloat(words[2], ev.x) || !ParseFloat(words[3], ev.y))
+                return fail("'" + kind + "' needs X and Y");
+        } else if (kind == "back" || kind == "pause" || kind == "resume") {
+            if (words.size() != 2) return fail("'" + kind + "' takes no arguments");
+            ev.type = kind == "back" ? engine::ScriptEvent::Type::Back
+                      : kind == "pause" ? engine::ScriptEvent::Type::Pause
+                                        : engine::ScriptEvent::Type::Resume;
+        } else {
+            return fail("unknown event '" + kind + "'");
+        }
+        if (!out.empty() && ev.frame < out.back().frame) return fail("frames must not go backwards");
+        out.push_back(ev);
+    }
+    return true;
+}
+
+bool CommandLine::Parse(int argc, char** argv, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") {
+            help = true;
+        } else if (a == "--data-dir") {
+            if (!value(dataDir)) return false;
+            if (dataDir.empty()) { error = "--data-dir needs a folder"; return false; }
+        } else if (a == "--lang") {
+            if (!value(lang)) return false;
+            if (lang != "en" && lang != "ja") { error = "--lang takes en or ja, not '" + lang + "'"; return false; }
+        } else if (a == "--headless") {
+            headless = true;
+        } else if (a == "--frames") {
+            if (!value(v)) return false;
+            if (!ParseLong(v, frames) || frames < 0) { error = "--frames takes a whole number of 0 or more, not '" + v + "'"; return false; }
+        } else if (a == "--dt") {
+            if (!value(v)) return false;
+            if (!ParseFloat(v, dt) || dt <= 0.0f || dt > 1.0f) { error = "--dt takes seconds above 0 and at most 1, not '" + v + "'"; return false; }
+            dtGiven = true;
+        } else if (a == "--input") {
+            if (!value(inputFile)) return false;
+        } else if (a == "--screenshot") {
+            if (!value(screenshot)) return false;
+        } else if (a == "--state-json") {
+            if (!value(stateJson)) return false;
+        } else if (a == "--verbose") {
+            verbose = true;
+        } else {
+            error = "unknown option '" + a + "'";
+            return false;
+        }
+    }
+    if (!inputFile.empty()) {
+        std::ifstream in(inputFile);
+        if (!in) { error = "cannot read input file '" + inputFile + "'"; return false; }
+        std::stringstream ss;
+        ss << in.rdbuf();
+        if (!ParseInputScript(ss.str(), script, error)) return false;
+    }
+    return true;
+}

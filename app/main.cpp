@@ -1,0 +1,77 @@
+// The tocklark command: the game in a window, or headless for tests and tools.
+#include "app/CommandLine.h"
+#include "app/StateJson.h"
+#include "engine/App.h"
+#include "engine/DataFolder.h"
+#include "engine/DebugLog.h"
+#include "engine/Device.h"
+#include "engine/Resources.h"
+#include "frame/BuildInfo.h"
+#include "frame/GameScenes.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+namespace {
+// The compiled resources: beside the binary when installed, else the build's.
+std::string FindAssetDir(const char* argv0) {
+    std::error_code ec;
+    std::filesystem::path exe = std::filesystem::canonical("/proc/self/exe", ec);
+    if (!ec) {
+        auto beside = exe.parent_path() / "assets";
+        if (std::filesystem::is_directory(beside / "Sprites", ec)) return beside.string();
+        auto shared = exe.parent_path().parent_path() / "share" / "tocklark" / "assets";
+        if (std::filesystem::is_directory(shared / "Sprites", ec)) return shared.string();
+    }
+    return BuildInfo::AssetDir();
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    CommandLine cl;
+    std::string error;
+    if (!cl.Parse(argc, argv, error)) {
+        std::cerr << "tocklark: " << error << "\n" << CommandLine::Usage();
+        return 2;
+    }
+    if (cl.help) {
+        std::cout << CommandLine::Usage();
+        return 0;
+    }
+    engine::DebugLog::SetVerbose(cl.verbose);
+    engine::DataFolder::SetPath(cl.dataDir.empty() ? engine::DataFolder::DefaultPath() : cl.dataDir);
+    engine::DebugLog::OpenFile(engine::DataFolder::GetPath() + "/debug.log");
+    if (!cl.lang.empty()) engine::Device::SetLanguageOverride(cl.lang);
+    engine::Resources::SetAssetDir(FindAssetDir(argv[0]));
+    RegisterGameScenes();
+
+    engine::AppConfig config;
+    config.headless = cl.headless;
+    config.fixedDeltaTime = cl.dt;
+    config.realTime = !cl.headless && !cl.dtGiven;
+    config.maxFrames = cl.frames;
+    config.script = cl.script;
+    engine::App app(config);
+    if (!app.Init()) {
+        std::cerr << "tocklark: cannot start the " << (cl.headless ? "offscreen renderer" : "window")
+                  << " (see " << engine::DataFolder::GetPath() << "/debug.log)\n";
+        return 1;
+    }
+    app.LoadScene("PreTitleScene");
+    int status = app.Run();
+
+    if (!cl.screenshot.empty() && !app.SaveScreenshot(cl.screenshot)) {
+        std::cerr << "tocklark: cannot write screenshot " << cl.screenshot << "\n";
+        status = 1;
+    }
+    if (!cl.stateJson.empty()) {
+        std::ofstream out(cl.stateJson);
+        out << BuildStateJson(app).Dump() << "\n";
+        if (!out) {
+            std::cerr << "tocklark: cannot write " << cl.stateJson << "\n";
+            status = 1;
+        }
+    }
+    return status;
+}

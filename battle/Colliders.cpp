@@ -1,0 +1,22 @@
+#include "battle/Colliders.h"
+
+#include "battle/BaseObj.h"
+#include "engine/SceneObject.h"
+#include "engine/TriggerArea.h"
+
+void AttackCollider::RemapReferences(const engine::CloneMap& map) { OWNER = map.Map(OWNER); }
+
+void BodyCollider::RemapReferences(const engine::CloneMap& map) { OWNER = map.Map(OWNER); }
+
+void BodyCollider::OnTriggerStay(engine::TriggerArea* mine, engine::TriggerArea* other) {
+    if (!OWNER || !other) return;
+    // Only this object's own body area reports, not other areas beside it.
+    if (mine->GetObject() != GetObject()) return;
+    auto* attack = other->GetObject()->GetComponent<AttackCollider>();
+    if (attack && attack->OWNER) OWNER->AddCollideReserveAttacker(attack->OWNER);
+}
+
+void FieldLayer::SetUpCollisions() {
+    engine::Physics::SetLayerCollision(HERO_ATTACK, MONSTER_BODY, true);
+    engine::Physics::SetLayerCollision(MONSTER_ATTACK, HERO_BODY, true);
+}

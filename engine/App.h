@@ -1,0 +1,99 @@
+#pragma once
+#include "engine/Scene.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// One scripted input event, at the start of a frame (0-based). Positions are
+// in pixels of the default 540 x 960 window.
+struct ScriptEvent {
+    enum class Type { Down, Move, Up, Back, Pause, Resume, KeyDown, KeyUp };
+    long frame = 0;
+    Type type = Type::Down;
+    float x = 0, y = 0;
+    int key = 0; // for KeyDown/KeyUp: an engine::Key value
+};
+
+struct AppConfig {
+    bool headless = false;
+    int windowWidth = 540;
+    int windowHeight = 960;
+    // Fixed frame time; 0 in the window means the real time between frames.
+    float fixedDeltaTime = 1.0f / 60.0f;
+    bool realTime = false;
+    long maxFrames = -1; // stop after this many frames (-1: until closed)
+    std::vector<ScriptEvent> script;
+    std::string title = "Tocklark";
+};
+
+// The application loop and its back end (an SDL window, or headless software
+// rendering). Each frame, in order: input events, pause/resume, wake and
+// start of new components, physics overlap reports, pointer events to the
+// interface, component updates, removal of destroyed objects, a pending scene
+// load, drawing.
+class App {
+public:
+    explicit App(AppConfig config);
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    // Opens the window (or the offscreen surface) and the sound device.
+    bool Init();
+    static App* Current();
+
+    // Replaces the current scene at the end of the frame (at once when no
+    // scene is loaded yet).
+    void LoadScene(const std::string& name);
+    Scene* GetScene() const { return mScene.get(); }
+    // Keeps a root object (and its subtree) across scene loads.
+    void KeepAcrossLoads(SceneObject* root);
+    Scene* GetPersistentScene() const { return mPersistent.get(); }
+
+    // Runs until the window closes or the frame budget is spent; returns the
+    // exit status.
+    int Run();
+    void RunFrame();
+    void Quit() { mQuit = true; }
+    bool IsQuitting() const { return mQuit; }
+    long GetFrame() const { return mFrame; }
+    bool IsPaused() const { return mPaused; }
+
+    // Draws the current frame (the window shows it at the end of every frame;
+    // headless, it is drawn offscreen only when asked).
+    void DrawFrame();
+    // Draws the current frame and writes it as a PNG.
+    bool SaveScreenshot(const std::string& path);
+    int LastDrawCalls() const;
+    int LastOverlapPairs() const { return mLastPairs; }
+    // Feeds a pointer event now, as the input devices would (canvas units).
+    void InjectPointer(ScriptEvent::Type type, float x, float y);
+    void InjectPause(bool pause);
+
+private:
+    struct Impl;
+    void HandleScript();
+    void DispatchPointer(ScriptEvent::Type type, float canvasX, float canvasY);
+    void Render();
+    std::vector<Scene*> ActiveScenes() const;
+
+    AppConfig mConfig;
+    std::unique_ptr<Impl> mImpl;
+    std::unique_ptr<Scene> mScene;
+    std::unique_ptr<Scene> mPersistent;
+    std::string mPendingScene;
+    long mFrame = 0;
+    bool mQuit = false;
+    bool mPaused = false;
+    int mLastPairs = 0;
+    size_t mScriptPos = 0;
+    // Event system state.
+    SceneObject* mPressTarget = nullptr;
+    SceneObject* mHoverTarget = nullptr;
+    bool mBackKeyScripted = false;
+};
+
+} // namespace engine

@@ -1,0 +1,90 @@
+#pragma once
+#include <memory>
+#include <unordered_map>
+
+namespace engine {
+
+class SceneObject;
+class TriggerArea;
+struct PointerEvent;
+
+// Maps the objects and components of a copied template to their copies, so
+// that a copied component can point at the copy's own parts.
+class CloneMap {
+public:
+    template <class T> T* Map(T* original) const {
+        if (!original) return nullptr;
+        auto it = mMap.find(static_cast<const void*>(original));
+        return it == mMap.end() ? original : static_cast<T*>(const_cast<void*>(it->second));
+    }
+    void Add(const void* from, const void* to) { mMap[from] = to; }
+
+private:
+    std::unordered_map<const void*, const void*> mMap;
+};
+
+// A behaviour attached to a scene object. The engine calls Awake once after
+// the component's fields are set up (at the end of a scene build, or at once
+// for a copy), Start once before its first frame while its object is active,
+// and Update every frame for components that asked for it (SetTicked).
+class Component {
+public:
+    virtual ~Component() = default;
+
+    SceneObject* GetObject() const { return mObject; }
+
+    virtual void Awake() {}
+    virtual void Start() {}
+    virtual void Update(float deltaTime) {}
+    // The application went to the background (true) or came back (false).
+    virtual void OnApplicationPause(bool pause) {}
+    // A trigger area of this component's object overlaps another area during
+    // a physics step.
+    virtual void OnTriggerStay(TriggerArea* mine, TriggerArea* other) {}
+    // Pointer events on the interface element of this component's object.
+    virtual void OnPointerDown(const PointerEvent& e) {}
+    virtual void OnPointerUp(const PointerEvent& e) {}
+    virtual void OnDrag(const PointerEvent& e) {}
+    virtual void OnPointerEnter(const PointerEvent& e) {}
+    virtual void OnPointerExit(const PointerEvent& e) {}
+    virtual void OnPointerClick(const PointerEvent& e) {}
+    // Whether this component takes pointer events; the event system hands an
+    // event to the nearest object, from the touched element upwards, that has
+    // such a component.
+    virtual bool HandlesPointer() const { return false; }
+
+    // Copying: each class returns a copy of itself (ENGINE_COMPONENT) and may
+    // remap references into the copied template.
+    virtual std::unique_ptr<Component> Clone() const = 0;
+    virtual void RemapReferences(const CloneMap& map) {}
+
+    // Per-frame Update from the engine.
+    void SetTicked(bool ticked);
+    bool IsTicked() const { return mTicked; }
+    bool IsAwake() const { return mAwake; }
+    bool IsStarted() const { return mStarted; }
+
+protected:
+    Component() = default;
+    Component(const Component& o) : mTicked(o.mTicked) {}
+    Component& operator=(const Component&) = delete;
+
+private:
+    friend class SceneObject;
+    friend class Scene;
+    SceneObject* mObject = nullptr;
+    bool mTicked = false;
+    bool mAwake = false;
+    bool mStarted = false;
+};
+
+} // namespace engine
+
+// Gives a component class its copy operation.
+#define ENGINE_COMPONENT(Class)                                                    \
+public:                                                                            \
+    std::unique_ptr<engine::Component> Clone() const override {                    \
+        return std::make_unique<Class>(*this);                                     \
+    }                                                                              \
+                                                                                   \
+private:

@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+
+namespace engine {
+
+// Facts about the device the game runs on.
+class Device {
+public:
+    // The device language as a two-letter code ("en", "ja", ...): the override
+    // when one is set (the --lang option), else the system locale
+    // (LC_ALL, LC_MESSAGES, LANG), else "en".
+    static std::string Language();
+    static void SetLanguageOverride(const std::string& lang);
+    static bool IsJapanese() { return Language() == "ja"; }
+};
+
+} // namespace engine

@@ -1,0 +1,86 @@
+#include "engine/TriggerArea.h"
+
+#include "engine/SceneObject.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+Rect TriggerArea::GetWorldRect() const {
+    Affine m = GetObject()->GetWorldMatrix();
+    Vec2 c = m.Apply(mOffset);
+    // Half extents of the turned box, projected on the axes.
+    float hx = 0.5f * mSize.x, hy = 0.5f * mSize.y;
+    float ex = std::fabs(m.a) * hx + std::fabs(m.c) * hy;
+    float ey = std::fabs(m.b) * hx + std::fabs(m.d) * hy;
+    return {c.x - ex, c.y - ey, 2 * ex, 2 * ey};
+}
+
+namespace {
+uint32_t gLayerMatrix[TriggerArea::MAX_LAYERS] = {};
+
+struct Entry {
+    TriggerArea* area;
+    Rect rect;
+};
+
+void Collect(SceneObject* o, std::vector<Entry>& out) {
+    if (!o->IsActiveSelf()) return;
+    for (const auto& c : o->GetComponents()) {
+        if (auto* t = dynamic_cast<TriggerArea*>(c.get()); t && t->IsEnabled())
+            out.push_back({t, t->GetWorldRect()});
+    }
+    for (size_t i = 0; i < o->GetChildCount(); ++i) Collect(o->GetChild(i), out);
+}
+
+void Tell(TriggerArea* mine, TriggerArea* other) {
+    for (const auto& c : mine->GetObject()->GetComponents()) c->OnTriggerStay(mine, other);
+}
+} // namespace
+
+void Physics::SetLayerCollision(int a, int b, bool collide) {
+    if (a < 0 || b < 0 || a >= TriggerArea::MAX_LAYERS || b >= TriggerArea::MAX_LAYERS) return;
+    if (collide) {
+        gLayerMatrix[a] |= 1u << b;
+        gLayerMatrix[b] |= 1u << a;
+    } else {
+        gLayerMatrix[a] &= ~(1u << b);
+        gLayerMatrix[b] &= ~(1u << a);
+    }
+}
+
+bool Physics::GetLayerCollision(int a, int b) {
+    if (a < 0 || b < 0 || a >= TriggerArea::MAX_LAYERS || b >= TriggerArea::MAX_LAYERS) return false;
+    return (gLayerMatrix[a] >> b) & 1u;
+}
+
+void Physics::ResetLayerCollisions() {
+    for (auto& row : gLayerMatrix) row = 0;
+}
+
+int Physics::Step(const std::vector<SceneObject*>& roots) {
+    static std::vector<Entry> entries;
+    entries.clear();
+    for (SceneObject* r : roots) Collect(r, entries);
+    // Sweep along x: only boxes whose x ranges meet are compared.
+    std::sort(entries.begin(), entries.end(),
+              [](const Entry& p, const Entry& q) { return p.rect.x < q.rect.x; });
+    int pairs = 0;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const Entry& e = entries[i];
+        float right = e.rect.x + e.rect.w;
+        for (size_t j = i + 1; j < entries.size() && entries[j].rect.x <= right; ++j) {
+            const Entry& f = entries[j];
+            if (!GetLayerCollision(e.area->GetLayer(), f.area->GetLayer())) continue;
+            if (f.rect.y > e.rect.y + e.rect.h || e.rect.y > f.rect.y + f.rect.h) continue;
+            if (e.area->GetObject() == f.area->GetObject()) continue;
+            Tell(e.area, f.area);
+            Tell(f.area, e.area);
+            ++pairs;
+        }
+    }
+    return pairs;
+}
+
+} // namespace engine

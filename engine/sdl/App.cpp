@@ -1,0 +1,362 @@
+#include "engine/App.h"
+
+#include "engine/DebugLog.h"
+#include "engine/EventSystem.h"
+#include "engine/Input.h"
+#include "engine/TriggerArea.h"
+#include "engine/Ui.h"
+#include "engine/sdl/MixerBackend.h"
+#include "engine/sdl/PngFile.h"
+#include "engine/sdl/SceneRenderer.h"
+#include "engine/sdl/TextureStore.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+namespace engine {
+
+namespace {
+App* gCurrent = nullptr;
+}
+
+struct App::Impl {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Surface* surface = nullptr; // headless target
+    std::unique_ptr<sdl::SceneRenderer> sceneRenderer;
+    sdl::MixerBackend mixer;
+    bool sdlStarted = false;
+    bool drawnThisFrame = false;
+    Uint64 lastTicks = 0;
+
+    void WindowSize(int& w, int& h) const {
+        if (renderer && SDL_GetRendererOutputSize(renderer, &w, &h) == 0) return;
+        w = 540;
+        h = 960;
+    }
+};
+
+App::App(AppConfig config) : mConfig(std::move(config)), mImpl(std::make_unique<Impl>()) {
+    gCurrent = this;
+    mPersistent = std::make_unique<Scene>("DontDestroyOnLoad");
+    Time::Reset();
+    Input::Reset();
+}
+
+App::~App() {
+    mScene.reset();
+    mPersistent.reset();
+    sdl::TextureStore::Get().DropTextures();
+    mImpl->sceneRenderer.reset();
+    if (mImpl->renderer) SDL_DestroyRenderer(mImpl->renderer);
+    if (mImpl->surface) SDL_FreeSurface(mImpl->surface);
+    if (mImpl->window) SDL_DestroyWindow(mImpl->window);
+    if (SoundBackend* b = &SoundBackend::Current(); b == &mImpl->mixer) SoundBackend::SetCurrent(nullptr);
+    mImpl->mixer.Close();
+    if (mImpl->sdlStarted) {
+        TTF_Quit();
+        SDL_Quit();
+    }
+    if (gCurrent == this) gCurrent = nullptr;
+}
+
+App* App::Current() { return gCurrent; }
+
+bool App::Init() {
+    Uint32 flags = mConfig.headless ? 0 : (SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS);
+    if (SDL_Init(flags) != 0) {
+        DebugLog::Write(std::string("app: SDL start failed: ") + SDL_GetError());
+        return false;
+    }
+    mImpl->sdlStarted = true;
+    if (TTF_Init() != 0) DebugLog::Write(std::string("app: font system failed: ") + TTF_GetError());
+    IMG_Init(IMG_INIT_PNG);
+    if (mConfig.headless) {
+        mImpl->surface = SDL_CreateRGBSurfaceWithFormat(0, mConfig.windowWidth, mConfig.windowHeight, 32,
+                                                        SDL_PIXELFORMAT_RGBA32);
+        if (mImpl->surface) mImpl->renderer = SDL_CreateSoftwareRenderer(mImpl->surface);
+    } else {
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+        mImpl->window = SDL_CreateWindow(mConfig.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                         mConfig.windowWidth, mConfig.windowHeight,
+                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (mImpl->window) {
+            mImpl->renderer = SDL_CreateRenderer(mImpl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+            if (!mImpl->renderer) mImpl->renderer = SDL_CreateRenderer(mImpl->window, -1, SDL_RENDERER_SOFTWARE);
+        }
+        if (mImpl->mixer.Open()) SoundBackend::SetCurrent(&mImpl->mixer);
+    }
+    if (!mImpl->renderer) {
+        DebugLog::Write(std::string("app: no renderer: ") + SDL_GetError());
+        return false;
+    }
+    SDL_SetRenderDrawBlendMode(mImpl->renderer, SDL_BLENDMODE_BLEND);
+    mImpl->sceneRenderer = std::make_unique<sdl::SceneRenderer>(mImpl->renderer);
+    int w, h;
+    mImpl->WindowSize(w, h);
+    sdl::Viewport v = sdl::ComputeViewport(w, h);
+    Screen::SetSize(v.w, v.h);
+    mImpl->lastTicks = SDL_GetPerformanceCounter();
+    return true;
+}
+
+void App::LoadScene(const std::string& name) {
+    if (!mScene) {
+        mScene = SceneRegistry::Build(name);
+        if (!mScene) DebugLog::Write("app: no scene '" + name + "'");
+        else {
+            mScene->FlushLifecycle();
+            mPersistent->FlushLifecycle();
+        }
+        return;
+    }
+    mPendingScene = name;
+}
+
+void App::KeepAcrossLoads(SceneObject* root) {
+    if (!root || root->GetParent()) return;
+    Scene* from = root->GetScene();
+    if (!from || from == mPersistent.get()) return;
+    auto owned = from->ReleaseRoot(root);
+    if (owned) mPersistent->AdoptRoot(std::move(owned));
+}
+
+std::vector<Scene*> App::ActiveScenes() const {
+    std::vector<Scene*> s;
+    if (mScene) s.push_back(mScene.get());
+    s.push_back(mPersistent.get());
+    return s;
+}
+
+void App::DispatchPointer(ScriptEvent::Type type, float cx, float cy) {
+    PointerEvent e;
+    e.canvasPosition = {cx, cy};
+    float s = static_cast<float>(Screen::Width()) / Canvas::REFERENCE_WIDTH;
+    e.screenPosition = {(cx + Canvas::REFERENCE_WIDTH * 0.5f) * s, (Canvas::REFERENCE_HEIGHT * 0.5f - cy) * s};
+    auto scenes = ActiveScenes();
+    auto send = [&e](SceneObject* target, void (Component::*fn)(const PointerEvent&)) {
+        if (!target) return;
+        std::vector<Component*> comps;
+        for (const auto& c : target->GetComponents()) comps.push_back(c.get());
+        for (Component* c : comps) (c->*fn)(e);
+    };
+    // A pressed target that went away no longer receives events.
+    auto alive = [](SceneObject* o) { return o && !o->IsDestroyed() && o->IsActiveInHierarchy(); };
+    if (mPressTarget && !alive(mPressTarget)) mPressTarget = nullptr;
+    if (mHoverTarget && !alive(mHoverTarget)) mHoverTarget = nullptr;
+    SceneObject* hit = EventSystem::HitTest(scenes, e.canvasPosition);
+    if (hit != mHoverTarget) {
+        send(mHoverTarget, &Component::OnPointerExit);
+        mHoverTarget = hit;
+        send(mHoverTarget, &Component::OnPointerEnter);
+    }
+    switch (type) {
+    case ScriptEvent::Type::Down:
+        Input::SetPointer(true, e.canvasPosition);
+        mPressTarget = hit;
+        send(mPressTarget, &Component::OnPointerDown);
+        break;
+    case ScriptEvent::Type::Move:
+        Input::SetPointer(Input::IsPointerDown(), e.canvasPosition);
+        if (Input::IsPointerDown()) send(mPressTarget, &Component::OnDrag);
+        break;
+    case ScriptEvent::Type::Up: {
+        Input::SetPointer(false, e.canvasPosition);
+        SceneObject* pressed = mPressTarget;
+        mPressTarget = nullptr;
+        send(pressed, &Component::OnPointerUp);
+        if (pressed && pressed == hit && alive(pressed)) send(pressed, &Component::OnPointerClick);
+        break;
+    }
+    default: break;
+    }
+}
+
+void App::InjectPointer(ScriptEvent::Type type, float x, float y) { DispatchPointer(type, x, y); }
+
+void App::InjectPause(bool pause) {
+    if (pause == mPaused) {
+        // A resume without a pause still reaches the scene, which ignores it.
+        if (!pause && mScene) mScene->BroadcastPause(false);
+        return;
+    }
+    mPaused = pause;
+    if (mScene) mScene->BroadcastPause(pause);
+    mPersistent->BroadcastPause(pause);
+}
+
+void App::HandleScript() {
+    while (mScriptPos < mConfig.script.size() && mConfig.script[mScriptPos].frame <= mFrame) {
+        const ScriptEvent& ev = mConfig.script[mScriptPos++];
+        Vec2 c = EventSystem::DefaultWindowToCanvas(ev.x, ev.y);
+        switch (ev.type) {
+        case ScriptEvent::Type::Down:
+        case ScriptEvent::Type::Move:
+        case ScriptEvent::Type::Up: DispatchPointer(ev.type, c.x, c.y); break;
+        case ScriptEvent::Type::Back:
+            Input::SetKey(Key::Escape, true);
+            mBackKeyScripted = true;
+            break;
+        case ScriptEvent::Type::Pause: InjectPause(true); break;
+        case ScriptEvent::Type::Resume: InjectPause(false); break;
+        case ScriptEvent::Type::KeyDown: Input::SetKey(static_cast<Key>(ev.key), true); break;
+        case ScriptEvent::Type::KeyUp: Input::SetKey(static_cast<Key>(ev.key), false); break;
+        }
+    }
+}
+
+static bool MapKey(SDL_Keycode k, Key& out) {
+    switch (k) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: out = Key::Escape; return true;
+    case SDLK_LEFT: out = Key::Left; return true;
+    case SDLK_RIGHT: out = Key::Right; return true;
+    case SDLK_UP: out = Key::Up; return true;
+    case SDLK_DOWN: out = Key::Down; return true;
+    case SDLK_SPACE: out = Key::Space; return true;
+    default: return false;
+    }
+}
+
+void App::RunFrame() {
+    // A scripted back press is held for exactly one frame.
+    if (mBackKeyScripted) {
+        Input::SetKey(Key::Escape, false);
+        mBackKeyScripted = false;
+    }
+    if (mImpl->window) {
+        SDL_Event ev;
+        int ww, wh;
+        mImpl->WindowSize(ww, wh);
+        while (SDL_PollEvent(&ev)) {
+            switch (ev.type) {
+            case SDL_QUIT: mQuit = true; break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: {
+                Key k;
+                if (MapKey(ev.key.keysym.sym, k)) Input::SetKey(k, ev.type == SDL_KEYDOWN);
+                break;
+            }
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+            case SDL_MOUSEMOTION: {
+                if (ev.type != SDL_MOUSEMOTION && ev.button.button != SDL_BUTTON_LEFT) break;
+                int mx = ev.type == SDL_MOUSEMOTION ? ev.motion.x : ev.button.x;
+                int my = ev.type == SDL_MOUSEMOTION ? ev.motion.y : ev.button.y;
+                // Mouse positions are in window points; the renderer may have more pixels.
+                int pw, ph;
+                SDL_GetWindowSize(mImpl->window, &pw, &ph);
+                float fx = pw > 0 ? static_cast<float>(ww) / pw : 1.0f;
+                float fy = ph > 0 ? static_cast<float>(wh) / ph : 1.0f;
+                sdl::Viewport v = sdl::ComputeViewport(ww, wh);
+                float s = static_cast<float>(v.w) / Canvas::REFERENCE_WIDTH;
+                float cx = (mx * fx - v.x) / s - Canvas::REFERENCE_WIDTH * 0.5f;
+                float cy = Canvas::REFERENCE_HEIGHT * 0.5f - (my * fy - v.y) / s;
+                ScriptEvent::Type t = ev.type == SDL_MOUSEBUTTONDOWN ? ScriptEvent::Type::Down
+                                      : ev.type == SDL_MOUSEBUTTONUP ? ScriptEvent::Type::Up
+                                                                     : ScriptEvent::Type::Move;
+                DispatchPointer(t, cx, cy);
+                break;
+            }
+            case SDL_WINDOWEVENT:
+                switch (ev.window.event) {
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                case SDL_WINDOWEVENT_MINIMIZED: InjectPause(true); break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                case SDL_WINDOWEVENT_RESTORED:
+                    if (mPaused) InjectPause(false);
+                    break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED: {
+                    int w2, h2;
+                    mImpl->WindowSize(w2, h2);
+                    sdl::Viewport v = sdl::ComputeViewport(w2, h2);
+                    Screen::SetSize(v.w, v.h);
+                    break;
+                }
+                default: break;
+                }
+                break;
+            default: break;
+            }
+        }
+    }
+    HandleScript();
+
+    float dt = mConfig.fixedDeltaTime;
+    if (mConfig.realTime) {
+        Uint64 now = SDL_GetPerformanceCounter();
+        dt = static_cast<float>(now - mImpl->lastTicks) / static_cast<float>(SDL_GetPerformanceFrequency());
+        mImpl->lastTicks = now;
+        if (dt > 0.1f) dt = 0.1f; // a stalled frame does not jump the game
+    }
+
+    std::vector<Scene*> scenes = ActiveScenes();
+    for (Scene* s : scenes) s->FlushLifecycle();
+    if (!mPaused) {
+        std::vector<SceneObject*> roots;
+        for (Scene* s : scenes)
+            for (size_t i = 0; i < s->GetRootCount(); ++i)
+                if (!s->GetRoot(i)->GetComponent<Canvas>()) roots.push_back(s->GetRoot(i));
+        mLastPairs = Physics::Step(roots);
+        Time::Advance(dt);
+        for (Scene* s : scenes) s->TickComponents(dt);
+    }
+    for (Scene* s : scenes) s->SweepDestroyed();
+    if (!mPendingScene.empty()) {
+        std::string name = mPendingScene;
+        mPendingScene.clear();
+        mPressTarget = mHoverTarget = nullptr;
+        mScene.reset();
+        mScene = SceneRegistry::Build(name);
+        if (!mScene) DebugLog::Write("app: no scene '" + name + "'");
+        else mScene->FlushLifecycle();
+    }
+    mImpl->drawnThisFrame = false;
+    if (mImpl->window) {
+        Render();
+        SDL_RenderPresent(mImpl->renderer);
+        if (!mConfig.realTime) SDL_Delay(0);
+    }
+    ++mFrame;
+}
+
+void App::Render() {
+    if (!mImpl->sceneRenderer) return;
+    int w, h;
+    mImpl->WindowSize(w, h);
+    mImpl->sceneRenderer->Render(ActiveScenes(), w, h);
+    mImpl->drawnThisFrame = true;
+}
+
+void App::DrawFrame() { Render(); }
+
+int App::LastDrawCalls() const { return mImpl->sceneRenderer ? mImpl->sceneRenderer->LastDrawCalls() : 0; }
+
+bool App::SaveScreenshot(const std::string& path) {
+    if (!mImpl->renderer) return false;
+    if (!mImpl->drawnThisFrame) Render();
+    int w, h;
+    mImpl->WindowSize(w, h);
+    std::vector<unsigned char> px(static_cast<size_t>(w) * h * 4);
+    if (SDL_RenderReadPixels(mImpl->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, px.data(), w * 4) != 0) {
+        DebugLog::Write(std::string("app: cannot read pixels: ") + SDL_GetError());
+        return false;
+    }
+    for (size_t i = 3; i < px.size(); i += 4) px[i] = 255;
+    if (!sdl::WritePng(path, w, h, px)) {
+        DebugLog::Write("app: cannot write screenshot " + path);
+        return false;
+    }
+    return true;
+}
+
+int App::Run() {
+    while (!mQuit) {
+        if (mConfig.maxFrames >= 0 && mFrame >= mConfig.maxFrames) break;
+        RunFrame();
+    }
+    return 0;
+}
+
+} // namespace engine

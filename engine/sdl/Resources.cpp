@@ -1,0 +1,185 @@
+#include "engine/Resources.h"
+
+#include "engine/DebugLog.h"
+#include "engine/Sound.h"
+#include "engine/sdl/TextureStore.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_mixer.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+
+namespace engine {
+namespace {
+std::string& AssetDir() {
+    static std::string dir;
+    return dir;
+}
+std::map<std::string, std::unique_ptr<SpriteSheet>>& Sheets() {
+    static std::map<std::string, std::unique_ptr<SpriteSheet>> m;
+    return m;
+}
+std::map<std::string, std::unique_ptr<Sprite>>& Pictures() {
+    static std::map<std::string, std::unique_ptr<Sprite>> m;
+    return m;
+}
+std::map<std::string, std::unique_ptr<SoundClip>>& Sounds() {
+    static std::map<std::string, std::unique_ptr<SoundClip>> m;
+    return m;
+}
+
+// Resource paths are relative names inside the asset folder.
+bool PathIsSafe(const std::string& path) {
+    if (path.empty() || path[0] == '/') return false;
+    for (const auto& part : std::filesystem::path(path))
+        if (part == "..") return false;
+    return true;
+}
+
+bool RectIsEmpty(SDL_Surface* s, int x, int y, int w, int h) {
+    if (!s) return true;
+    const auto* px = static_cast<const uint8_t*>(s->pixels);
+    for (int j = y; j < y + h && j < s->h; ++j)
+        for (int i = x; i < x + w && i < s->w; ++i)
+            if (px[j * s->pitch + i * 4 + 3] != 0) return false;
+    return true;
+}
+} // namespace
+
+void Resources::SetAssetDir(const std::string& dir) { AssetDir() = dir; }
+const std::string& Resources::GetAssetDir() { return AssetDir(); }
+
+const SpriteSheet* Resources::LoadSheet(const std::string& path) {
+    auto& cache = Sheets();
+    auto it = cache.find(path);
+    if (it != cache.end()) return it->second.get();
+    std::unique_ptr<SpriteSheet> sheet;
+    if (PathIsSafe(path)) {
+        std::string base = AssetDir() + "/" + path;
+        SDL_Surface* surface = IMG_Load((base + ".png").c_str());
+        std::ifstream slices(base + ".txt");
+        if (surface && slices) {
+            int id = sdl::TextureStore::Get().Add(surface);
+            SDL_Surface* rgba = sdl::TextureStore::Get().GetSurface(id);
+            sheet = std::make_unique<SpriteSheet>();
+            sheet->path = path;
+            std::string line;
+            while (std::getline(slices, line)) {
+                std::istringstream ls(line);
+                Sprite s;
+                if (!(ls >> s.x >> s.y >> s.w >> s.h)) continue;
+                s.texture = id;
+                s.empty = RectIsEmpty(rgba, s.x, s.y, s.w, s.h);
+                sheet->sprites.push_back(s);
+            }
+        } else if (surface) {
+            SDL_FreeSurface(surface);
+        }
+    }
+    if (!sheet) DebugLog::Write("resources: no sprite sheet '" + path + "'");
+    const SpriteSheet* raw = sheet.get();
+    cache[path] = std::move(sheet); // a miss is remembered too
+    return raw;
+}
+
+const Sprite* Resources::LoadPicture(const std::string& path) {
+    auto& cache = Pictures();
+    auto it = cache.find(path);
+    if (it != cache.end()) return it->second.get();
+    std::unique_ptr<Sprite> sprite;
+    if (PathIsSafe(path)) {
+        SDL_Surface* surface = IMG_Load((AssetDir() + "/" + path + ".png").c_str());
+        if (surface) {
+            int w = surface->w, h = surface->h;
+            int id = sdl::TextureStore::Get().Add(surface);
+            if (id >= 0) {
+                sprite = std::make_unique<Sprite>();
+                sprite->texture = id;
+                sprite->w = w;
+                sprite->h = h;
+            }
+        }
+    }
+    if (!sprite) DebugLog::Write("resources: no picture '" + path + "'");
+    const Sprite* raw = sprite.get();
+    cache[path] = std::move(sprite);
+    return raw;
+}
+
+Sprite Resources::MakeTexture(int width, int height, const std::vector<unsigned>& rgba) {
+    Sprite s;
+    if (width <= 0 || height <= 0 || rgba.size() < static_cast<size_t>(width * height)) return s;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return s;
+    auto* px = static_cast<uint8_t*>(surface->pixels);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            unsigned c = rgba[y * width + x];
+            uint8_t* p = px + y * surface->pitch + x * 4;
+            p[0] = (c >> 24) & 0xFF;
+            p[1] = (c >> 16) & 0xFF;
+            p[2] = (c >> 8) & 0xFF;
+            p[3] = c & 0xFF;
+        }
+    s.texture = sdl::TextureStore::Get().Add(surface);
+    s.w = width;
+    s.h = height;
+    return s;
+}
+
+const Sprite* Resources::WhiteSprite() {
+    static Sprite white = MakeTexture(1, 1, {0xFFFFFFFFu});
+    return &white;
+}
+
+bool Resources::LoadText(const std::string& path, std::string& out) {
+    out.clear();
+    if (!PathIsSafe(path)) return false;
+    for (const char* ext : {".txt", ""}) {
+        std::ifstream in(AssetDir() + "/" + path + ext, std::ios::binary);
+        if (in) {
+            std::ostringstream ss;
+            ss << in.rdbuf();
+            out = ss.str();
+            return true;
+        }
+    }
+    DebugLog::Write("resources: no text '" + path + "'");
+    return false;
+}
+
+const SoundClip* Resources::LoadSound(const std::string& path) {
+    auto& cache = Sounds();
+    auto it = cache.find(path);
+    if (it != cache.end()) return it->second.get();
+    std::unique_ptr<SoundClip> clip;
+    if (PathIsSafe(path)) {
+        std::string file;
+        for (const char* ext : {".ogg", ".wav"}) {
+            std::string f = AssetDir() + "/" + path + ext;
+            if (std::filesystem::exists(f)) {
+                file = f;
+                break;
+            }
+        }
+        if (!file.empty()) {
+            void* chunk = nullptr;
+            int freq = 0;
+            Uint16 fmt = 0;
+            int ch = 0;
+            if (Mix_QuerySpec(&freq, &fmt, &ch)) chunk = Mix_LoadWAV(file.c_str());
+            clip = std::make_unique<SoundClip>(path, chunk);
+        }
+    }
+    if (!clip) DebugLog::Write("resources: no sound '" + path + "'");
+    const SoundClip* raw = clip.get();
+    cache[path] = std::move(clip);
+    return raw;
+}
+
+} // namespace engine

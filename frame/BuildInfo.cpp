@@ -1,0 +1,4 @@
+// Where the game finds its compiled resources when run from the build tree.
+#include "frame/BuildInfo.h"
+
+const char* BuildInfo::AssetDir() { return TOCKLARK_ASSET_DIR; }

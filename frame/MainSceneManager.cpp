@@ -1,0 +1,82 @@
+#include "frame/MainSceneManager.h"
+
+#include "battle/WorldManager.h"
+#include "engine/Input.h"
+#include "engine/SceneObject.h"
+#include "frame/GameConst.h"
+#include "frame/SaveLink.h"
+#include "save/RandomManager.h"
+#include "ui/AudioManager.h"
+#include "ui/ConfirmBoard.h"
+#include "ui/MenuBoard.h"
+#include "ui/PopupManager.h"
+#include "ui/SwitchCurtain.h"
+#include "ui/TitleScreen.h"
+
+void ApplyLongPhoneAspect(engine::SceneObject* top, engine::SceneObject* bottom) {
+    float ratio = static_cast<float>(engine::Screen::Height()) / static_cast<float>(engine::Screen::Width());
+    bool longPhone = ratio >= 2.0f;
+    auto place = [](engine::SceneObject* o, float y) {
+        if (!o) return;
+        const auto& p = o->GetLocalPosition();
+        o->SetLocalPosition(p.x, y, p.z);
+    };
+    place(top, longPhone ? GameConst::LONG_PHONE_TOP : 0.0f);
+    place(bottom, longPhone ? GameConst::LONG_PHONE_BOTTOM : 0.0f);
+}
+
+void MainSceneManager::RemapReferences(const engine::CloneMap& map) {
+    TITLE_SCREEN = map.Map(TITLE_SCREEN);
+    TOP_GROUP = map.Map(TOP_GROUP);
+    BOTTOM_GROUP = map.Map(BOTTOM_GROUP);
+    WORLD_MANAGER = map.Map(WORLD_MANAGER);
+    RESET_MSG_BOARD = map.Map(RESET_MSG_BOARD);
+}
+
+void MainSceneManager::CheckAspect() { ApplyLongPhoneAspect(TOP_GROUP, BOTTOM_GROUP); }
+
+void MainSceneManager::SubStart() {
+    CheckAspect();
+    if (WORLD_MANAGER) {
+        WORLD_MANAGER->InitWorldManager(GameConst::TOWN_RANK, GameConst::TOWN_STAGE_NO, false);
+        if (SwitchCurtain* curtain = WORLD_MANAGER->GetSwitchCurtain()) curtain->DoAction(0.0f, 0.5f, 1.0f);
+        SaveLink::InitPowerRing(WORLD_MANAGER);
+        if (MenuBoard* menu = WORLD_MANAGER->GetMenuBoard()) menu->CloseMenuBoard(true);
+    }
+    if (TITLE_SCREEN) TITLE_SCREEN->OpenTitleScreen();
+    bool reset = SaveLink::CheckScoreResetValue();
+    if (reset) SaveLink::ResetLastNcmbAccessTime();
+    if (RESET_MSG_BOARD) RESET_MSG_BOARD->SetActive(reset);
+}
+
+void MainSceneManager::SubUpdate(float deltaTime) {
+    if (WORLD_MANAGER) WORLD_MANAGER->UpdateWorldManager(deltaTime);
+    if (mTweetWaitCount > 0.0f) {
+        mTweetWaitCount -= engine::Time::DeltaTime();
+        if (mTweetWaitCount < 0.0f) mTweetWaitCount = 0.0f;
+    }
+}
+
+void MainSceneManager::SubUpdateBySec() {
+    if (WORLD_MANAGER) WORLD_MANAGER->UpdateWorldManagerBySec();
+}
+
+void MainSceneManager::SubBackKeyAction() {
+    if (!WORLD_MANAGER) return;
+    MenuBoard* menu = WORLD_MANAGER->GetMenuBoard();
+    PopupManager* popups = WORLD_MANAGER->GetPopupManager();
+    if (menu && menu->GetConfirmBoard() && menu->GetConfirmBoard()->IsOpen()) {
+        menu->GetConfirmBoard()->BtnCancel();
+    } else if (popups && popups->IsOpenPopup()) {
+        popups->BtnBack();
+    } else if (menu) {
+        menu->BtnOpenCloseMenuBoard();
+    }
+}
+
+void MainSceneManager::SubOnPauseAction() { SaveLink::OnApplicationPause(); }
+
+void MainSceneManager::BtnAction() {
+    AudioManager::Instance().PlayOneShotSe(RandomManager::Instance().GetRand() < 0.5f ? SoundId::SE_OK
+                                                                                       : SoundId::SE_NG);
+}

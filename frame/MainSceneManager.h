@@ -1,0 +1,38 @@
+#pragma once
+#include "frame/BaseSceneManager.h"
+
+namespace engine {
+class SceneObject;
+}
+class TitleScreen;
+class WorldManager;
+
+// The main scene's controller: forwards the frame and the once-a-second tick
+// to the quest world, routes the back key and saves on going to the background.
+class MainSceneManager : public BaseSceneManager {
+    ENGINE_COMPONENT(MainSceneManager)
+public:
+    static constexpr float TWEET_WAIT_TIME = 1.0f;
+
+    TitleScreen* TITLE_SCREEN = nullptr;
+    engine::SceneObject* TOP_GROUP = nullptr;
+    engine::SceneObject* BOTTOM_GROUP = nullptr;
+    WorldManager* WORLD_MANAGER = nullptr;
+    engine::SceneObject* RESET_MSG_BOARD = nullptr;
+
+    void RemapReferences(const engine::CloneMap& map) override;
+    void CheckAspect();
+    void BtnAction();
+    float mTweetWaitCount = 0.0f;
+
+protected:
+    void SubStart() override;
+    void SubUpdate(float deltaTime) override;
+    void SubUpdateBySec() override;
+    void SubBackKeyAction() override;
+    void SubOnPauseAction() override;
+};
+
+// Sets the top and bottom groups for a long phone (height / width of 2 or
+// more) or back to 0.
+void ApplyLongPhoneAspect(engine::SceneObject* top, engine::SceneObject* bottom);

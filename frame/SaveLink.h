@@ -1,0 +1,13 @@
+#pragma once
+
+class WorldManager;
+
+// What the frame asks of the saved records: the play-time second, the
+// score-reset check, the ranking access time and saving on pause.
+class SaveLink {
+public:
+    static bool CheckScoreResetValue();
+    static void ResetLastNcmbAccessTime();
+    static void OnApplicationPause();
+    static void InitPowerRing(WorldManager* world);
+};

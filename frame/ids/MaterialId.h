@@ -1,0 +1,108 @@
+#pragma once
+
+// Materials, including coins and life gems.
+// Stored in save files and tables as the integer value, so the order is fixed.
+struct MaterialId {
+    enum ID : int {
+        ZERO, // 0
+        LIFEGEM, // 1
+        G_COIN, // 2
+        COIN, // 3
+        STONE, // 4
+        RUBBERBALL, // 5
+        ADHESIVELIQUID, // 6
+        POTION, // 7
+        ETHER, // 8
+        VENOM, // 9
+        MEAT, // 10
+        FISH, // 11
+        INSECTFEATHER, // 12
+        LEAF, // 13
+        MUSH, // 14
+        STARDUST, // 15
+        BONE, // 16
+        NEEDLEBONE, // 17
+        WING, // 18
+        SOUL, // 19
+        STRING, // 20
+        ROPE, // 21
+        CLOTH, // 22
+        WOOD, // 23
+        GLASS, // 24
+        CLAY, // 25
+        IRON, // 26
+        COPPER, // 27
+        SILVER, // 28
+        GEAR, // 29
+        FUR, // 30
+        THORN, // 31
+        SKULL, // 32
+        RUBY, // 33
+        DIAMOND, // 34
+        AMETHYST, // 35
+        EMERALD, // 36
+        AQUAMARINE, // 37
+        SPRING, // 38
+        SCREW, // 39
+        SLIMEGEL, // 40
+        CACTUS, // 41
+        FANG, // 42
+        INSECTSHELL, // 43
+        BULB, // 44
+        DRAGONSCALE, // 45
+        EYEBALL, // 46
+        TALISMAN, // 47
+        SCORPIONTAIL, // 48
+        LIZARDTAIL, // 49
+        DEVILSHORN, // 50
+        NET, // 51
+        ACORN, // 52
+        VASE, // 53
+        ICECREAM, // 54
+        EGG, // 55
+        FIREMEDAL, // 56
+        AQUAMEDAL, // 57
+        EARTHMEDAL, // 58
+        ELECMEDAL, // 59
+        WINDMEDAL, // 60
+        LIGHTMEDAL, // 61
+        DARKMEDAL, // 62
+        BELL, // 63
+        CLAW, // 64
+        CLOVER, // 65
+        BANANA, // 66
+        GUNPOWDER, // 67
+        RING, // 68
+        BLACKFEATHER, // 69
+        FLOWER, // 70
+        CRYSTAL, // 71
+        SNAKESKIN, // 72
+        SHELL, // 73
+        STICK, // 74
+        RIBBON, // 75
+        POWERSTONE, // 76
+        BLADE, // 77
+        IRONPIPE, // 78
+        PAPER, // 79
+        DYE, // 80
+        COTTON, // 81
+        VINYL, // 82
+        CANDY, // 83
+        GREENMEDAL, // 84
+        ICEMEDAL, // 85
+        MINERALWATER, // 86
+        BATTERY, // 87
+        FEATHER, // 88
+        MAGICSTONE, // 89
+        SQUID, // 90
+        FIN, // 91
+        MANE, // 92
+        ICE, // 93
+        VINE, // 94
+        SHARPFANG, // 95
+        NUM
+    };
+};
+
+static_assert(MaterialId::SHARPFANG == 95);
+static_assert(MaterialId::NUM == 96);

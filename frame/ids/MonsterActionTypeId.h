@@ -1,0 +1,23 @@
+#pragma once
+
+// The generic behaviours monsters are driven by.
+// Stored in save files and tables as the integer value, so the order is fixed.
+struct MonsterActionTypeId {
+    enum ID : int {
+        ZERO, // 0
+        SLIME, // 1
+        RABBY, // 2
+        BAT, // 3
+        BEE, // 4
+        EYEBALL, // 5
+        AHRIMAN, // 6
+        GOLEM, // 7
+        VOLGANUS, // 8
+        BLUEGILL, // 9
+        OSTRICH, // 10
+        NUM
+    };
+};
+
+static_assert(MonsterActionTypeId::OSTRICH == 10);
+static_assert(MonsterActionTypeId::NUM == 11);

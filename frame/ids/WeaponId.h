@@ -1,0 +1,136 @@
+#pragma once
+
+// Weapons.
+// Stored in save files and tables as the integer value, so the order is fixed.
+struct WeaponId {
+    enum ID : int {
+        ZERO, // 0
+        HAND, // 1
+        ARROW, // 2
+        WOODSWORD, // 3
+        MEAT, // 4
+        CANDY, // 5
+        BAT, // 6
+        BRANCH, // 7
+        NAGINATA, // 8
+        AXE, // 9
+        PICKEL, // 10
+        KATANA, // 11
+        CRYSTAL, // 12
+        PISTOL, // 13
+        CARD, // 14
+        CHAKRAM, // 15
+        BRONZESWORD, // 16
+        FLAMETONGUE, // 17
+        WATERBLADE, // 18
+        ICEBLADE, // 19
+        LEAFSWORD, // 20
+        EARTHBLADE, // 21
+        WINGSWORD, // 22
+        ELECBLADE, // 23
+        HOLYSWORD, // 24
+        BLACKSWORD, // 25
+        LONGSWORD, // 26
+        SAW, // 27
+        BUSTERSWORD, // 28
+        DEFENDER, // 29
+        DARKSWORD, // 30
+        ANCIENTSWORD, // 31
+        DAGGER, // 32
+        HEATDAGGER, // 33
+        TOOTHBRUSH, // 34
+        ICEDAGGER, // 35
+        CARROT, // 36
+        SCOOP, // 37
+        FEATHER, // 38
+        STUNKNIFE, // 39
+        HOLYKNIFE, // 40
+        ASSASSINDAGGER, // 41
+        KUNAI, // 42
+        IRONCLAW, // 43
+        RAPIER, // 44
+        SCISSORS, // 45
+        KITCHENKNIFE, // 46
+        POISONKNIFE, // 47
+        LONGSPEAR, // 48
+        HEATLANCE, // 49
+        AQUALANCE, // 50
+        ICELANCE, // 51
+        LEAFLANCE, // 52
+        SHOVEL, // 53
+        PARTIZAN, // 54
+        THUNDERLANCE, // 55
+        GODLANCE, // 56
+        GAYBORG, // 57
+        DRILLLANCE, // 58
+        HALBERT, // 59
+        BROOM, // 60
+        RUYISTICK, // 61
+        LONGINUS, // 62
+        FORK, // 63
+        IRONHAMMER, // 64
+        STICKBOM, // 65
+        LIQUIDHAMMER, // 66
+        FROZENFISH, // 67
+        WOODHAMMER, // 68
+        STONEAXE, // 69
+        WINGHAMMER, // 70
+        ELECHAMMER, // 71
+        CROSS, // 72
+        CHAOSHAMMER, // 73
+        FLAIL, // 74
+        PICOHAMMER, // 75
+        TEDDYBEAR, // 76
+        PUMPKINHAMMER, // 77
+        CLUB, // 78
+        PARASOL, // 79
+        STAFF, // 80
+        FIREROD, // 81
+        AQUAROD, // 82
+        ICEROD, // 83
+        LEAFROD, // 84
+        STONEROD, // 85
+        WINDROD, // 86
+        THUNDERROD, // 87
+        HOLYROD, // 88
+        BONEROD, // 89
+        STUPA, // 90
+        BLACKROD, // 91
+        RUNEROD, // 92
+        SUNROD, // 93
+        ELEMENTALROD, // 94
+        EVILCANE, // 95
+        WOODBOW, // 96
+        HEATBOW, // 97
+        AQUABOW, // 98
+        ICEBOW, // 99
+        LEAFBOW, // 100
+        STONEBOW, // 101
+        WINGBOW, // 102
+        THUNDERBOW, // 103
+        HOLYBOW, // 104
+        CHAOSBOW, // 105
+        LONGBOW, // 106
+        SONICBOW, // 107
+        POWERBOW, // 108
+        ANGELBOW, // 109
+        ARTEMISBOW, // 110
+        BOWGUN, // 111
+        BANANAKNIFE, // 112
+        DRAGONTAIL, // 113
+        INSECTNET, // 114
+        BATON, // 115
+        IRONSWORD, // 116
+        SHURIKEN, // 117
+        IRONLANCE, // 118
+        MAGICHAND, // 119
+        CACTUSHAMMER, // 120
+        MAGICALCANE, // 121
+        WINDBATON, // 122
+        NUM
+    };
+};
+
+static_assert(WeaponId::LONGSWORD == 26);
+static_assert(WeaponId::WINDBATON == 122);
+static_assert(WeaponId::NUM == 123);

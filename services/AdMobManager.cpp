@@ -1,0 +1,26 @@
+#include "services/AdMobManager.h"
+
+#include "engine/DebugLog.h"
+
+AdMobManager& AdMobManager::Instance() {
+    static AdMobManager instance;
+    return instance;
+}
+
+void AdMobManager::LoadBanner(bool adaptive) {
+    mBannerRequested = true;
+    engine::DebugLog::Write(std::string("ads: banner requested (") + (adaptive ? "adaptive" : "standard") +
+                            "); no advertising library on this platform");
+}
+
+namespace {
+bool gRewardInitialized = false;
+}
+
+void RewardedVideo::Initialize(const std::string& gameId, bool testMode) {
+    gRewardInitialized = true;
+    engine::DebugLog::Write("ads: rewarded video started (test mode " + std::string(testMode ? "on" : "off") + ")");
+}
+
+bool RewardedVideo::IsInitialized() { return gRewardInitialized; }
+bool RewardedVideo::IsReady(const std::string&) { return false; }

@@ -1,0 +1,175 @@
+#include "engine/App.h"
+#include "engine/Input.h"
+#include "engine/Resources.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Ui.h"
+
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+using engine::App;
+using engine::AppConfig;
+using engine::SceneObject;
+
+namespace {
+// Remembers where the pointer touched it, in its own local coordinates.
+class TouchPad : public engine::Component {
+    ENGINE_COMPONENT(TouchPad)
+public:
+    bool HandlesPointer() const override { return true; }
+    void OnPointerDown(const engine::PointerEvent& e) override { mDown = e.ToLocal(GetObject()); ++mDowns; }
+    void OnDrag(const engine::PointerEvent& e) override { mDrag = e.ToLocal(GetObject()); ++mDrags; }
+    void OnPointerUp(const engine::PointerEvent& e) override { ++mUps; }
+    engine::Vec2 mDown, mDrag;
+    int mDowns = 0, mDrags = 0, mUps = 0;
+};
+
+TouchPad* gPad = nullptr;
+engine::UiButton* gButton = nullptr;
+int gClicks = 0;
+
+void BuildTestScene(engine::Scene& scene) {
+    SceneObject* cam = scene.CreateRoot("Camera");
+    cam->AddComponent<engine::Camera>()->SetOrthographicSize(1.0f);
+    cam->GetComponent<engine::Camera>()->SetBackgroundColor(engine::Color(0.1f, 0.2f, 0.9f));
+    SceneObject* box = scene.CreateRoot("Box");
+    auto* sr = box->AddComponent<engine::SpriteRenderer>();
+    sr->SetSprite(engine::Resources::WhiteSprite());
+    sr->SetSize(0.5f, 0.5f);
+    sr->SetColor(engine::Color(1, 0, 0));
+
+    SceneObject* canvas = scene.CreateRoot("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    SceneObject* group = canvas->CreateChild("Group");
+    group->SetLocalPosition(50, -100);
+    group->SetLocalScale(2, 2);
+    SceneObject* pad = group->CreateChild("Pad");
+    pad->AddComponent<engine::UiImage>()->SetSize(40, 40);
+    gPad = pad->AddComponent<TouchPad>();
+    SceneObject* button = canvas->CreateChild("Button");
+    button->SetLocalPosition(-80, 150);
+    button->AddComponent<engine::UiImage>()->SetSize(60, 20);
+    gButton = button->AddComponent<engine::UiButton>();
+    gButton->AddOnClick([] { ++gClicks; });
+}
+
+struct Headless : ::testing::Test {
+    std::unique_ptr<App> app;
+    void Start(std::vector<engine::ScriptEvent> script = {}) {
+        engine::SceneRegistry::Register("EngineTestScene", BuildTestScene);
+        AppConfig c;
+        c.headless = true;
+        c.script = std::move(script);
+        app = std::make_unique<App>(c);
+        ASSERT_TRUE(app->Init());
+        gClicks = 0;
+        app->LoadScene("EngineTestScene");
+    }
+};
+
+bool ReadPng(const std::string& path, int& w, int& h, std::vector<unsigned char>& rgba) {
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        std::fclose(f);
+        return false;
+    }
+    png_init_io(png, f);
+    png_read_info(png, info);
+    w = png_get_image_width(png, info);
+    h = png_get_image_height(png, info);
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+    png_read_update_info(png, info);
+    rgba.assign(static_cast<size_t>(w) * h * 4, 0);
+    std::vector<png_bytep> rows(h);
+    for (int y = 0; y < h; ++y) rows[y] = rgba.data() + static_cast<size_t>(y) * w * 4;
+    png_read_image(png, rows.data());
+    png_destroy_read_struct(&png, &info, nullptr);
+    std::fclose(f);
+    return true;
+}
+} // namespace
+
+TEST_F(Headless, PointerPositionsArriveInTheElementsLocalSpace) {
+    Start();
+    app->RunFrame();
+    // The pad's centre is at canvas (50, -100); scaled by 2, local (5, 3) is canvas (60, -94).
+    app->InjectPointer(engine::ScriptEvent::Type::Down, 60, -94);
+    app->InjectPointer(engine::ScriptEvent::Type::Move, 40, -110);
+    app->InjectPointer(engine::ScriptEvent::Type::Up, 40, -110);
+    EXPECT_EQ(gPad->mDowns, 1);
+    EXPECT_NEAR(gPad->mDown.x, 5.0f, 1e-4);
+    EXPECT_NEAR(gPad->mDown.y, 3.0f, 1e-4);
+    // Drags keep going to the pressed element even past its edge.
+    EXPECT_EQ(gPad->mDrags, 1);
+    EXPECT_NEAR(gPad->mDrag.x, -5.0f, 1e-4);
+    EXPECT_NEAR(gPad->mDrag.y, -5.0f, 1e-4);
+    EXPECT_EQ(gPad->mUps, 1);
+}
+
+TEST_F(Headless, ScriptedWindowPixelsMapToTheCanvas) {
+    // Window pixel (270 + 2 x, 480 - 2 y) of the 540 x 960 window is canvas (x, y):
+    // canvas (60, -100) is local (5, 0) of the pad.
+    Start({{2, engine::ScriptEvent::Type::Down, 270 + 120, 480 + 200},
+           {3, engine::ScriptEvent::Type::Up, 270 + 120, 480 + 200}});
+    for (int i = 0; i < 5; ++i) app->RunFrame();
+    EXPECT_EQ(gPad->mDowns, 1);
+    EXPECT_NEAR(gPad->mDown.x, 5.0f, 1e-3);
+    EXPECT_NEAR(gPad->mDown.y, 0.0f, 1e-3);
+}
+
+TEST_F(Headless, ButtonPressesOnlyWhenReleasedOverIt) {
+    Start();
+    app->RunFrame();
+    app->InjectPointer(engine::ScriptEvent::Type::Down, -80, 150);
+    app->InjectPointer(engine::ScriptEvent::Type::Up, -80, 150);
+    EXPECT_EQ(gClicks, 1);
+    app->InjectPointer(engine::ScriptEvent::Type::Down, -80, 150);
+    app->InjectPointer(engine::ScriptEvent::Type::Move, 100, 0);
+    app->InjectPointer(engine::ScriptEvent::Type::Up, 100, 0);
+    EXPECT_EQ(gClicks, 1); // slid off before release
+    gButton->SetInteractable(false);
+    app->InjectPointer(engine::ScriptEvent::Type::Down, -80, 150);
+    app->InjectPointer(engine::ScriptEvent::Type::Up, -80, 150);
+    EXPECT_EQ(gClicks, 1);
+}
+
+TEST_F(Headless, ScriptedBackKeyIsHeldForOneFrame) {
+    Start({{1, engine::ScriptEvent::Type::Back}});
+    app->RunFrame();
+    EXPECT_FALSE(engine::Input::GetKey(engine::Key::Escape));
+    app->RunFrame();
+    EXPECT_TRUE(engine::Input::GetKey(engine::Key::Escape));
+    app->RunFrame();
+    EXPECT_FALSE(engine::Input::GetKey(engine::Key::Escape));
+}
+
+TEST_F(Headless, ScreenshotShowsTheWorldAndIsNotBlank) {
+    Start();
+    app->RunFrame();
+    std::string path = (std::filesystem::temp_directory_path() / "tocklark_engine_test.png").string();
+    ASSERT_TRUE(app->SaveScreenshot(path));
+    int w = 0, h = 0;
+    std::vector<unsigned char> px;
+    ASSERT_TRUE(ReadPng(path, w, h, px));
+    EXPECT_EQ(w, 540);
+    EXPECT_EQ(h, 960);
+    auto at = [&](int x, int y) { return &px[(static_cast<size_t>(y) * w + x) * 4]; };
+    // The red box is in the middle; the camera's blue fills the rest.
+    unsigned char* mid = at(270, 480);
+    EXPECT_GT(mid[0], 200);
+    EXPECT_LT(mid[2], 60);
+    unsigned char* corner = at(10, 10);
+    EXPECT_LT(corner[0], 60);
+    EXPECT_GT(corner[2], 200);
+    std::filesystem::remove(path);
+}

@@ -1,0 +1,112 @@
+#include "engine/Scene.h"
+#include "engine/TriggerArea.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using engine::Physics;
+using engine::Scene;
+using engine::SceneObject;
+using engine::TriggerArea;
+
+namespace {
+// Counts the overlaps its object is told of.
+class Listener : public engine::Component {
+    ENGINE_COMPONENT(Listener)
+public:
+    void OnTriggerStay(TriggerArea* mine, TriggerArea* other) override { mOthers.push_back(other); }
+    std::vector<TriggerArea*> mOthers;
+};
+
+struct Field : ::testing::Test {
+    Scene scene{"S"};
+    SceneObject* root = scene.CreateRoot("Field");
+    void SetUp() override {
+        Physics::ResetLayerCollisions();
+        Physics::SetLayerCollision(1, 2, true);
+    }
+    void TearDown() override { Physics::ResetLayerCollisions(); }
+    TriggerArea* Area(SceneObject* parent, const char* name, float x, float y, float w, float h, int layer,
+                      Listener** listener = nullptr) {
+        SceneObject* o = parent->CreateChild(name);
+        o->SetLocalPosition(x, y);
+        auto* a = o->AddComponent<TriggerArea>();
+        a->SetBox(0, 0, w, h);
+        a->SetLayer(layer);
+        auto* l = o->AddComponent<Listener>();
+        if (listener) *listener = l;
+        return a;
+    }
+    int Step() { return Physics::Step({root}); }
+};
+} // namespace
+
+TEST_F(Field, ReportsOverlapsBothWaysOnlyBetweenLayersThatMeet) {
+    Listener *body = nullptr, *attack = nullptr, *friendAttack = nullptr;
+    TriggerArea* b = Area(root, "Body", 0, 0, 0.2f, 0.2f, 1, &body);
+    TriggerArea* a = Area(root, "Attack", 0.15f, 0, 0.2f, 0.2f, 2, &attack);
+    Area(root, "SameSide", -0.1f, 0, 0.2f, 0.2f, 1, &friendAttack); // touches the body only
+    EXPECT_EQ(Step(), 1);
+    ASSERT_EQ(body->mOthers.size(), 1u);
+    EXPECT_EQ(body->mOthers[0], a);
+    ASSERT_EQ(attack->mOthers.size(), 1u);
+    EXPECT_EQ(attack->mOthers[0], b);
+    EXPECT_TRUE(friendAttack->mOthers.empty()); // layer 1 does not meet layer 1
+}
+
+TEST_F(Field, SeparatedHiddenAndDisabledAreasAreNotReported) {
+    Listener* body = nullptr;
+    Area(root, "Body", 0, 0, 0.2f, 0.2f, 1, &body);
+    Area(root, "Far", 0.5f, 0, 0.2f, 0.2f, 2);
+    Area(root, "Above", 0.0f, 0.25f, 0.2f, 0.2f, 2);
+    TriggerArea* hidden = Area(root, "Hidden", 0, 0, 0.2f, 0.2f, 2);
+    hidden->GetObject()->SetActive(false);
+    TriggerArea* off = Area(root, "Off", 0, 0, 0.2f, 0.2f, 2);
+    off->SetEnabled(false);
+    EXPECT_EQ(Step(), 0);
+    EXPECT_TRUE(body->mOthers.empty());
+}
+
+TEST_F(Field, AreasOfOneObjectNeverMeet) {
+    SceneObject* o = root->CreateChild("Both");
+    auto* l = o->AddComponent<Listener>();
+    auto* a1 = o->AddComponent<TriggerArea>();
+    a1->SetLayer(1);
+    auto* a2 = o->AddComponent<TriggerArea>();
+    a2->SetLayer(2);
+    EXPECT_EQ(Step(), 0);
+    EXPECT_TRUE(l->mOthers.empty());
+}
+
+TEST_F(Field, BoxesFollowMirroredAndRotatedParents) {
+    SceneObject* group = root->CreateChild("Dir");
+    // Facing left: the weapon area at local +0.3 is at world -0.3.
+    group->SetLocalScale(-1, 1);
+    Listener* weapon = nullptr;
+    TriggerArea* w = Area(group, "Weapon", 0.3f, 0, 0.1f, 0.1f, 2, &weapon);
+    Listener *left = nullptr, *right = nullptr;
+    Area(root, "Left", -0.3f, 0, 0.1f, 0.1f, 1, &left);
+    Area(root, "Right", 0.3f, 0, 0.1f, 0.1f, 1, &right);
+    Step();
+    EXPECT_EQ(left->mOthers.size(), 1u);
+    EXPECT_TRUE(right->mOthers.empty());
+    // Turned a quarter: local +x points up.
+    group->SetLocalScale(1, 1);
+    group->SetLocalEuler(0, 0, 90);
+    left->mOthers.clear();
+    Listener* up = nullptr;
+    Area(root, "Up", 0, 0.3f, 0.1f, 0.1f, 1, &up);
+    Step();
+    EXPECT_EQ(up->mOthers.size(), 1u);
+    EXPECT_TRUE(left->mOthers.empty());
+    engine::Rect r = w->GetWorldRect();
+    EXPECT_NEAR(r.x + r.w / 2, 0.0f, 1e-5);
+    EXPECT_NEAR(r.y + r.h / 2, 0.3f, 1e-5);
+}
+
+TEST_F(Field, ManyAreasAreSweptNotPairedAll) {
+    // A row of 600 small areas, each touching only its neighbours' layer.
+    for (int i = 0; i < 600; ++i) Area(root, "A", i * 0.05f, 0, 0.06f, 0.06f, (i % 2) ? 1 : 2);
+    EXPECT_EQ(Step(), 599); // each neighbouring pair once
+}

@@ -1,0 +1,120 @@
+#include "engine/Input.h"
+#include "engine/Scene.h"
+#include "frame/BaseSceneManager.h"
+#include "frame/GameConst.h"
+#include "frame/MainSceneManager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+// A scene controller that writes down which hooks ran, in order.
+class RecordingManager : public BaseSceneManager {
+    ENGINE_COMPONENT(RecordingManager)
+public:
+    std::vector<std::string> calls;
+
+protected:
+    void SubAwake() override { calls.push_back("awake"); }
+    void SubStart() override { calls.push_back("start"); }
+    void SubUpdate(float dt) override { calls.push_back("update"); }
+    void SubUpdateBySec() override { calls.push_back("sec"); }
+    void SubOnPauseAction() override { calls.push_back("pause"); }
+    void SubOnResumeAction() override { calls.push_back("resume"); }
+    void SubBackKeyAction() override { calls.push_back("back"); }
+};
+
+struct Frame : ::testing::Test {
+    engine::Scene scene{"S"};
+    RecordingManager* mgr = nullptr;
+    void SetUp() override {
+        engine::Input::Reset();
+        mgr = scene.CreateRoot("Manager")->AddComponent<RecordingManager>();
+        scene.FlushLifecycle();
+    }
+    void TearDown() override { engine::Input::Reset(); }
+    void Tick(float dt) { scene.TickComponents(dt); }
+    int Count(const std::string& what) const {
+        int n = 0;
+        for (const auto& c : mgr->calls) n += c == what;
+        return n;
+    }
+};
+} // namespace
+
+TEST_F(Frame, StartRunsTheSecondTickBeforeTheFirstFrame) {
+    EXPECT_EQ(mgr->calls, (std::vector<std::string>{"awake", "start", "sec"}));
+}
+
+TEST_F(Frame, SecondTickComesBeforeTheFrameUpdateAndDropsTheRemainder) {
+    mgr->calls.clear();
+    Tick(0.6f);
+    Tick(0.6f); // 1.2 s: one tick, the 0.2 s left over is dropped
+    EXPECT_EQ(mgr->calls, (std::vector<std::string>{"update", "sec", "update"}));
+    EXPECT_FLOAT_EQ(mgr->GetTimeMeter(), 0.0f);
+    mgr->calls.clear();
+    Tick(0.9f); // would have ticked had the remainder been carried
+    EXPECT_EQ(Count("sec"), 0);
+}
+
+TEST_F(Frame, LongFramesGiveOneTickEachAndExactlyOneSecondTicks) {
+    mgr->calls.clear();
+    Tick(1.0f);
+    EXPECT_EQ(Count("sec"), 1);
+    Tick(3.0f);
+    EXPECT_EQ(Count("sec"), 2);
+}
+
+TEST_F(Frame, BackKeyActsOnThePressEdgeOnly) {
+    mgr->calls.clear();
+    engine::Input::SetKey(engine::Key::Escape, true);
+    for (int i = 0; i < 10; ++i) Tick(0.016f);
+    EXPECT_EQ(Count("back"), 1);
+    engine::Input::SetKey(engine::Key::Escape, false);
+    Tick(0.016f);
+    engine::Input::SetKey(engine::Key::Escape, true);
+    Tick(0.016f);
+    EXPECT_EQ(Count("back"), 2);
+    // The back action follows the frame's update.
+    EXPECT_EQ(mgr->calls[mgr->calls.size() - 2], "update");
+    EXPECT_EQ(mgr->calls.back(), "back");
+}
+
+TEST_F(Frame, ResumeWithoutPauseIsIgnoredAndPausePairsWithResume) {
+    mgr->calls.clear();
+    mgr->OnApplicationPause(false);
+    EXPECT_TRUE(mgr->calls.empty());
+    mgr->OnApplicationPause(true);
+    EXPECT_TRUE(mgr->IsPauseFlg());
+    mgr->OnApplicationPause(false);
+    EXPECT_FALSE(mgr->IsPauseFlg());
+    mgr->OnApplicationPause(false);
+    EXPECT_EQ(mgr->calls, (std::vector<std::string>{"pause", "resume"}));
+}
+
+TEST(CheckAspect, LongPhonesMoveTheTopAndBottomGroups) {
+    struct Case {
+        int w, h;
+        float top, bottom;
+    } cases[] = {
+        {1080, 2160, GameConst::LONG_PHONE_TOP, GameConst::LONG_PHONE_BOTTOM}, // exactly 2.0
+        {1080, 2159, 0.0f, 0.0f},
+        {540, 960, 0.0f, 0.0f},
+        {1080, 2400, -8.0f, 14.0f},
+    };
+    engine::Scene scene("S");
+    engine::SceneObject* top = scene.CreateRoot("Top");
+    engine::SceneObject* bottom = scene.CreateRoot("Bottom");
+    for (const Case& c : cases) {
+        top->SetLocalPosition(3, 99);
+        bottom->SetLocalPosition(4, 99);
+        engine::Screen::SetSize(c.w, c.h);
+        ApplyLongPhoneAspect(top, bottom);
+        EXPECT_FLOAT_EQ(top->GetLocalPosition().y, c.top) << c.w << "x" << c.h;
+        EXPECT_FLOAT_EQ(bottom->GetLocalPosition().y, c.bottom) << c.w << "x" << c.h;
+        EXPECT_FLOAT_EQ(top->GetLocalPosition().x, 3.0f); // only the height changes
+    }
+    engine::Screen::SetSize(540, 960);
+}
