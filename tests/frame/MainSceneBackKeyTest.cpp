@@ -1,0 +1,57 @@
+#include "battle/WorldManager.h"
+#include "engine/Scene.h"
+#include "frame/MainSceneManager.h"
+#include "ui/ConfirmBoard.h"
+#include "ui/MenuBoard.h"
+#include "ui/PopupManager.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+// The controller with its back-key hook reachable (the press edge itself is
+// the base class's, tested with it).
+class BackKeyMain : public MainSceneManager {
+    ENGINE_COMPONENT(BackKeyMain)
+public:
+    void Back() { SubBackKeyAction(); }
+};
+
+// The parts of the main scene that the back key reaches, wired by hand.
+struct BackKey : ::testing::Test {
+    engine::Scene scene{"S"};
+    WorldManager* world = nullptr;
+    MenuBoard* menu = nullptr;
+    ConfirmBoard* confirm = nullptr;
+    BackKeyMain* mgr = nullptr;
+    void SetUp() override {
+        engine::SceneObject* root = scene.CreateRoot("Root");
+        world = root->CreateChild("World")->AddComponent<WorldManager>();
+        menu = root->CreateChild("Menu")->AddComponent<MenuBoard>();
+        confirm = root->CreateChild("Confirm")->AddComponent<ConfirmBoard>();
+        menu->CONFIRM_BOARD = confirm;
+        world->MENU_BOARD = menu;
+        world->POPUP_MANAGER = root->CreateChild("Popups")->AddComponent<PopupManager>();
+        mgr = root->CreateChild("Manager")->AddComponent<BackKeyMain>();
+        mgr->WORLD_MANAGER = world;
+    }
+    void PressBack() { mgr->Back(); }
+};
+} // namespace
+
+TEST_F(BackKey, CancelsAnOpenConfirmBoardBeforeAnythingElse) {
+    bool okRan = false;
+    confirm->OpenConfirmBoard([&okRan] { okRan = true; });
+    menu->OpenMenuBoard(true);
+    PressBack();
+    EXPECT_FALSE(confirm->IsOpen());
+    EXPECT_FALSE(okRan);
+    EXPECT_TRUE(menu->IsOpenMenuBoard()); // the menu board was left alone
+}
+
+TEST_F(BackKey, OtherwiseTogglesTheMenuBoardOncePerPress) {
+    ASSERT_FALSE(menu->IsOpenMenuBoard());
+    PressBack();
+    EXPECT_TRUE(menu->IsOpenMenuBoard());
+    PressBack();
+    EXPECT_FALSE(menu->IsOpenMenuBoard());
+}
