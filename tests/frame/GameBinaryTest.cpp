@@ -1,0 +1,118 @@
+// Runs the game binary as a player's shell would: options, exit codes, the
+// headless screenshot and the state snapshot.
+#include "engine/Json.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+struct RunResult {
+    int status = -1;
+    std::string output;
+};
+
+RunResult RunGame(const std::string& args) {
+    RunResult r;
+    std::string cmd = std::string(TOCKLARK_BINARY) + " " + args + " 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    char buf[512];
+    while (fgets(buf, sizeof buf, p)) r.output += buf;
+    int st = pclose(p);
+    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    return r;
+}
+
+struct GameBinary : ::testing::Test {
+    fs::path dir;
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("tocklark_bin_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    std::string Path(const char* name) const { return (dir / name).string(); }
+};
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+} // namespace
+
+TEST_F(GameBinary, BadOptionsAndValuesExitWithStatusTwoAndSayWhy) {
+    struct Case {
+        const char* args;
+        const char* says;
+    } cases[] = {
+        {"--bogus", "unknown option '--bogus'"},
+        {"--frames", "--frames needs a value"},
+        {"--frames -3", "--frames takes"},
+        {"--frames ten", "--frames takes"},
+        {"--dt 0", "--dt takes"},
+        {"--dt nan", "--dt takes"},
+        {"--lang fr", "--lang takes en or ja"},
+        {"--input /nonexistent/script.txt", "cannot read input file"},
+    };
+    for (const Case& c : cases) {
+        RunResult r = RunGame("--headless --data-dir " + dir.string() + " " + c.args);
+        EXPECT_EQ(r.status, 2) << c.args;
+        EXPECT_NE(r.output.find(c.says), std::string::npos) << c.args << " said: " << r.output;
+    }
+}
+
+TEST_F(GameBinary, MalformedInputScriptNamesTheLine) {
+    std::ofstream(Path("in.txt")) << "# a comment\n10 down 100 200\n12 jump 1 2\n";
+    RunResult r = RunGame("--headless --frames 5 --input " + Path("in.txt") + " --data-dir " + dir.string());
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.output.find("input line 3"), std::string::npos) << r.output;
+}
+
+TEST_F(GameBinary, HeadlessRunWritesTheScreenshotAndTheSnapshot) {
+    std::ofstream(Path("in.txt")) << "5 down 270 500 # touch\n6 move 200 600\n7 up 200 600\n20 pause\n21 resume\n";
+    RunResult r = RunGame("--headless --frames 120 --input " + Path("in.txt") + " --screenshot " + Path("out.png") +
+                    " --state-json " + Path("s.json") + " --data-dir " + Path("data"));
+    ASSERT_EQ(r.status, 0) << r.output;
+    std::string png = ReadFile(Path("out.png"));
+    ASSERT_GT(png.size(), 24u);
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+    auto be32 = [&png](size_t at) {
+        return (static_cast<unsigned char>(png[at]) << 24) | (static_cast<unsigned char>(png[at + 1]) << 16) |
+               (static_cast<unsigned char>(png[at + 2]) << 8) | static_cast<unsigned char>(png[at + 3]);
+    };
+    EXPECT_EQ(be32(16), 540u);
+    EXPECT_EQ(be32(20), 960u);
+
+    engine::Json state;
+    ASSERT_TRUE(engine::Json::Parse(ReadFile(Path("s.json")), state));
+    ASSERT_NE(state.Find("frame"), nullptr);
+    EXPECT_EQ(state.Find("frame")->AsInt(), 120);
+    EXPECT_EQ(state.Find("scene")->AsString(), "MainScene");
+    const engine::Json* objects = state.Find("objects");
+    ASSERT_NE(objects, nullptr);
+    ASSERT_GE(objects->Size(), 1u);
+    // The hero stands on the ground of the town.
+    bool hero = false;
+    for (size_t i = 0; i < objects->Size(); ++i) {
+        const engine::Json& o = objects->At(i);
+        if (o.Find("type")->AsInt() == 1) {
+            hero = true;
+            EXPECT_TRUE(o.Find("enabled")->AsBool());
+            EXPECT_FLOAT_EQ(static_cast<float>(o.Find("y")->AsFloat()), 0.0f);
+        }
+    }
+    EXPECT_TRUE(hero);
+    // The data folder was made and the debug log went there.
+    EXPECT_TRUE(fs::exists(Path("data") + "/debug.log"));
+}
