@@ -41,8 +41,59 @@ SceneRenderer::~SceneRenderer() {
         if (f) TTF_CloseFont(f);
 }
 
+namespace {
+Uint8 ToByte(float v) { return static_cast<Uint8>(std::clamp(v, 0.f, 1.f) * 255 + 0.5f); }
+}
+
 void SceneRenderer::Submit(const Quad& q, SDL_Texture* tex) {
     if (!tex) return;
+    // An upright rectangle of one colour (most sprites and boxes) goes through
+    // the plain scaled copy, which the software renderer draws far faster
+    // than triangles.
+    const Vec2* c = q.corners;
+    bool upright = std::fabs(c[0].y - c[1].y) < 0.01f && std::fabs(c[2].y - c[3].y) < 0.01f &&
+                   std::fabs(c[0].x - c[3].x) < 0.01f && std::fabs(c[1].x - c[2].x) < 0.01f;
+    bool oneColor = q.colors[0] == q.colors[1] && q.colors[0] == q.colors[2] && q.colors[0] == q.colors[3];
+    if (upright && oneColor) {
+        float x0 = std::min(c[0].x, c[1].x), x1 = std::max(c[0].x, c[1].x);
+        float y0 = std::min(c[0].y, c[3].y), y1 = std::max(c[0].y, c[3].y);
+        int flip = SDL_FLIP_NONE;
+        if (c[1].x < c[0].x) flip |= SDL_FLIP_HORIZONTAL;
+        if (c[3].y > c[0].y) flip |= SDL_FLIP_VERTICAL; // the upper edge drawn below
+        if (x1 <= mView.x || y1 <= mView.y || x0 >= mView.x + mView.w || y0 >= mView.y + mView.h) return;
+        SDL_Rect src = q.src;
+        // Cut what lies outside the game area off the source too, so that a
+        // wide strip costs only its visible part.
+        float vx0 = static_cast<float>(mView.x), vx1 = static_cast<float>(mView.x + mView.w);
+        float vy0 = static_cast<float>(mView.y), vy1 = static_cast<float>(mView.y + mView.h);
+        float sx = src.w / (x1 - x0), sy = src.h / (y1 - y0);
+        bool fx = flip & SDL_FLIP_HORIZONTAL, fy = flip & SDL_FLIP_VERTICAL;
+        float cutL = std::max(0.0f, vx0 - x0), cutR = std::max(0.0f, x1 - vx1);
+        float cutT = std::max(0.0f, vy0 - y0), cutB = std::max(0.0f, y1 - vy1);
+        if ((cutL + cutR) * sx >= 1.0f || (cutT + cutB) * sy >= 1.0f) {
+            float sl = (fx ? cutR : cutL) * sx, sr = (fx ? cutL : cutR) * sx;
+            float st = (fy ? cutB : cutT) * sy, sb = (fy ? cutT : cutB) * sy;
+            int il = static_cast<int>(sl), ir = static_cast<int>(sr);
+            int it = static_cast<int>(st), ib = static_cast<int>(sb);
+            // Whole source pixels only; the destination keeps the matching part.
+            x0 += (fx ? ir : il) / sx;
+            x1 -= (fx ? il : ir) / sx;
+            y0 += (fy ? ib : it) / sy;
+            y1 -= (fy ? it : ib) / sy;
+            src = {src.x + il, src.y + it, src.w - il - ir, src.h - it - ib};
+            if (src.w <= 0 || src.h <= 0) return;
+        }
+        SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+        const Color& col = q.colors[0];
+        SDL_SetTextureColorMod(tex, ToByte(col.r), ToByte(col.g), ToByte(col.b));
+        SDL_SetTextureAlphaMod(tex, ToByte(col.a));
+        if (flip == SDL_FLIP_NONE) SDL_RenderCopyF(mRenderer, tex, &src, &dst);
+        else SDL_RenderCopyExF(mRenderer, tex, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
+        ++mDrawCalls;
+        return;
+    }
     int tw = 0, th = 0;
     SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
     if (tw <= 0 || th <= 0) return;
@@ -53,11 +104,8 @@ void SceneRenderer::Submit(const Quad& q, SDL_Texture* tex) {
     SDL_Vertex vx[4];
     for (int i = 0; i < 4; ++i) {
         vx[i].position = {q.corners[i].x, q.corners[i].y};
-        const Color& c = q.colors[i];
-        vx[i].color = {static_cast<Uint8>(std::clamp(c.r, 0.f, 1.f) * 255 + 0.5f),
-                       static_cast<Uint8>(std::clamp(c.g, 0.f, 1.f) * 255 + 0.5f),
-                       static_cast<Uint8>(std::clamp(c.b, 0.f, 1.f) * 255 + 0.5f),
-                       static_cast<Uint8>(std::clamp(c.a, 0.f, 1.f) * 255 + 0.5f)};
+        const Color& cc = q.colors[i];
+        vx[i].color = {ToByte(cc.r), ToByte(cc.g), ToByte(cc.b), ToByte(cc.a)};
         vx[i].tex_coord = uv[i];
     }
     static const int idx[6] = {0, 1, 2, 0, 2, 3};
@@ -97,7 +145,9 @@ void SceneRenderer::DrawWorld(const std::vector<Scene*>& scenes) {
     SDL_Rect vr{mView.x, mView.y, mView.w, mView.h};
     SDL_SetRenderDrawColor(mRenderer, static_cast<Uint8>(bg.r * 255), static_cast<Uint8>(bg.g * 255),
                            static_cast<Uint8>(bg.b * 255), 255);
+    SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_NONE); // opaque: no blending work
     SDL_RenderFillRect(mRenderer, &vr);
+    SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_BLEND);
 
     Vec2 camPos = cam->GetObject()->GetWorldPosition();
     float ppu = mView.h / (2.0f * std::max(0.0001f, cam->GetOrthographicSize()));
