@@ -92,6 +92,9 @@ private:
     size_t mScriptPos = 0;
     // Event system state.
     SceneObject* mPressTarget = nullptr;
+    SceneObject* mDragTarget = nullptr;
+    Vec2 mPressPos;
+    bool mClickCancelled = false;
     SceneObject* mHoverTarget = nullptr;
     bool mBackKeyScripted = false;
 };

@@ -52,6 +52,9 @@ public:
     // event to the nearest object, from the touched element upwards, that has
     // such a component.
     virtual bool HandlesPointer() const { return false; }
+    // Whether drags that start on this object or its children come here
+    // (a scroll view, a slider); a button lets them pass to its parents.
+    virtual bool HandlesDrag() const { return HandlesPointer(); }
 
     // Copying: each class returns a copy of itself (ENGINE_COMPONENT) and may
     // remap references into the copied template.

@@ -1,6 +1,7 @@
 #include "engine/EventSystem.h"
 
 #include "engine/Ui.h"
+#include "engine/UiControls.h"
 
 #include <algorithm>
 
@@ -15,6 +16,9 @@ void HitNode(SceneObject* o, const Affine& parent, Vec2 p, SceneObject*& hit) {
         Vec2 local = m.Inverse().Apply(p);
         if (el->GetLocalRect().Contains(local)) hit = o; // later draws on top
     }
+    // Children of a scroll view catch the pointer only inside its window.
+    if (auto* scroll = o->GetComponent<UiScrollView>())
+        if (!scroll->GetLocalRect().Contains(m.Inverse().Apply(p))) return;
     for (size_t i = 0; i < o->GetChildCount(); ++i) HitNode(o->GetChild(i), m, p, hit);
 }
 

@@ -141,6 +141,7 @@ public:
     void OnPointerEnter(const PointerEvent& e) override;
     void OnPointerExit(const PointerEvent& e) override;
     bool HandlesPointer() const override { return true; }
+    bool HandlesDrag() const override { return false; }
 
 private:
     std::vector<Handler> mOnClick, mOnEnter, mOnExit;

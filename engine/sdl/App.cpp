@@ -5,6 +5,7 @@
 #include "engine/Input.h"
 #include "engine/TriggerArea.h"
 #include "engine/Ui.h"
+#include "engine/UiControls.h"
 #include "engine/sdl/MixerBackend.h"
 #include "engine/sdl/PngFile.h"
 #include "engine/sdl/SceneRenderer.h"
@@ -146,27 +147,52 @@ void App::DispatchPointer(ScriptEvent::Type type, float cx, float cy) {
     if (mPressTarget && !alive(mPressTarget)) mPressTarget = nullptr;
     if (mHoverTarget && !alive(mHoverTarget)) mHoverTarget = nullptr;
     SceneObject* hit = EventSystem::HitTest(scenes, e.canvasPosition);
+    // A tap anywhere but the text input being edited ends the edit.
+    if (type == ScriptEvent::Type::Down)
+        if (UiTextInput* input = UiTextInput::Focused(); input && input->GetObject() != hit) input->EndEdit();
     if (hit != mHoverTarget) {
         send(mHoverTarget, &Component::OnPointerExit);
         mHoverTarget = hit;
         send(mHoverTarget, &Component::OnPointerEnter);
     }
     switch (type) {
-    case ScriptEvent::Type::Down:
+    case ScriptEvent::Type::Down: {
         Input::SetPointer(true, e.canvasPosition);
         mPressTarget = hit;
+        mPressPos = e.canvasPosition;
+        mClickCancelled = false;
+        // Drags go to the nearest object from the touched one upwards that takes them.
+        mDragTarget = nullptr;
+        for (SceneObject* o = hit; o; o = o->GetParent()) {
+            bool drags = false;
+            for (const auto& c : o->GetComponents()) drags = drags || c->HandlesDrag();
+            if (drags) {
+                mDragTarget = o;
+                break;
+            }
+        }
         send(mPressTarget, &Component::OnPointerDown);
+        if (mDragTarget != mPressTarget) send(mDragTarget, &Component::OnPointerDown);
         break;
+    }
     case ScriptEvent::Type::Move:
         Input::SetPointer(Input::IsPointerDown(), e.canvasPosition);
-        if (Input::IsPointerDown()) send(mPressTarget, &Component::OnDrag);
+        if (Input::IsPointerDown()) {
+            if (mDragTarget && !alive(mDragTarget)) mDragTarget = nullptr;
+            // Scrolling a list from a button in it is a drag, not a press of the button.
+            if (mDragTarget && mDragTarget != mPressTarget && (e.canvasPosition - mPressPos).Length() > 5.0f)
+                mClickCancelled = true;
+            send(mDragTarget, &Component::OnDrag);
+        }
         break;
     case ScriptEvent::Type::Up: {
         Input::SetPointer(false, e.canvasPosition);
         SceneObject* pressed = mPressTarget;
-        mPressTarget = nullptr;
+        SceneObject* dragged = mDragTarget;
+        mPressTarget = mDragTarget = nullptr;
         send(pressed, &Component::OnPointerUp);
-        if (pressed && pressed == hit && alive(pressed)) send(pressed, &Component::OnPointerClick);
+        if (dragged && dragged != pressed && alive(dragged)) send(dragged, &Component::OnPointerUp);
+        if (pressed && pressed == hit && alive(pressed) && !mClickCancelled) send(pressed, &Component::OnPointerClick);
         break;
     }
     default: break;
@@ -232,8 +258,15 @@ void App::RunFrame() {
         while (SDL_PollEvent(&ev)) {
             switch (ev.type) {
             case SDL_QUIT: mQuit = true; break;
+            case SDL_TEXTINPUT:
+                if (UiTextInput* input = UiTextInput::Focused()) input->TypeText(ev.text.text);
+                break;
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
+                if (UiTextInput* input = UiTextInput::Focused(); input && ev.type == SDL_KEYDOWN) {
+                    if (ev.key.keysym.sym == SDLK_BACKSPACE) input->Backspace();
+                    else if (ev.key.keysym.sym == SDLK_RETURN || ev.key.keysym.sym == SDLK_KP_ENTER) input->EndEdit();
+                }
                 Key k;
                 if (MapKey(ev.key.keysym.sym, k)) Input::SetKey(k, ev.type == SDL_KEYDOWN);
                 break;
@@ -282,6 +315,13 @@ void App::RunFrame() {
         }
     }
     HandleScript();
+    if (mImpl->window) {
+        bool wantText = UiTextInput::Focused() != nullptr;
+        if (wantText != (SDL_IsTextInputActive() == SDL_TRUE)) {
+            if (wantText) SDL_StartTextInput();
+            else SDL_StopTextInput();
+        }
+    }
 
     float dt = mConfig.fixedDeltaTime;
     if (mConfig.realTime) {
@@ -306,7 +346,7 @@ void App::RunFrame() {
     if (!mPendingScene.empty()) {
         std::string name = mPendingScene;
         mPendingScene.clear();
-        mPressTarget = mHoverTarget = nullptr;
+        mPressTarget = mHoverTarget = mDragTarget = nullptr;
         mScene.reset();
         mScene = SceneRegistry::Build(name);
         if (!mScene) DebugLog::Write("app: no scene '" + name + "'");

@@ -4,6 +4,7 @@
 #include "engine/Resources.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Ui.h"
+#include "engine/UiControls.h"
 #include "engine/sdl/TextureStore.h"
 
 #include <algorithm>
@@ -331,7 +332,22 @@ void SceneRenderer::DrawUiNode(SceneObject* o, const Affine& parent) {
             DrawText(txt, m);
         }
     }
+    // A scroll view shows its children only inside its window.
+    auto* scroll = o->GetComponent<UiScrollView>();
+    SDL_Rect oldClip{};
+    if (scroll) {
+        SDL_RenderGetClipRect(mRenderer, &oldClip);
+        Rect r = scroll->GetLocalRect();
+        Vec2 a = m.Apply({r.x, r.y}), b = m.Apply({r.x + r.w, r.y + r.h});
+        SDL_Rect win{static_cast<int>(std::floor(std::min(a.x, b.x))), static_cast<int>(std::floor(std::min(a.y, b.y))),
+                     static_cast<int>(std::ceil(std::fabs(b.x - a.x))), static_cast<int>(std::ceil(std::fabs(b.y - a.y)))};
+        SDL_Rect clip = win;
+        if (!SDL_RectEmpty(&oldClip)) SDL_IntersectRect(&win, &oldClip, &clip);
+        if (SDL_RectEmpty(&clip)) return;
+        SDL_RenderSetClipRect(mRenderer, &clip);
+    }
     for (size_t i = 0; i < o->GetChildCount(); ++i) DrawUiNode(o->GetChild(i), m);
+    if (scroll) SDL_RenderSetClipRect(mRenderer, SDL_RectEmpty(&oldClip) ? nullptr : &oldClip);
 }
 
 void SceneRenderer::DrawCanvas(SceneObject* root) {

@@ -1,0 +1,129 @@
+#include "engine/UiControls.h"
+
+#include "engine/SceneObject.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+void UiSlider::RemapReferences(const CloneMap& map) {
+    HANDLE = map.Map(HANDLE);
+    FILL = map.Map(FILL);
+}
+
+void UiSlider::SetValue(float value, bool notify) {
+    float v = std::clamp(value, std::min(mMin, mMax), std::max(mMin, mMax));
+    if (mWhole) v = std::round(v);
+    bool changed = v != mValue;
+    mValue = v;
+    Apply();
+    if (changed && notify)
+        for (auto& h : mOnChanged) h(mValue);
+}
+
+void UiSlider::FollowPointer(const PointerEvent& e) {
+    Rect r = GetLocalRect();
+    Vec2 p = e.ToLocal(GetObject());
+    float t = r.w > 0 ? std::clamp((p.x - r.x) / r.w, 0.0f, 1.0f) : 0.0f;
+    SetValue(mMin + t * (mMax - mMin));
+}
+
+void UiSlider::Apply() {
+    float t = GetNormalizedValue();
+    Rect r = GetLocalRect();
+    if (HANDLE) {
+        const Vec3& p = HANDLE->GetLocalPosition();
+        HANDLE->SetLocalPosition(r.x + t * r.w, p.y, p.z);
+    }
+    if (FILL) FILL->SetFillAmount(t);
+}
+
+namespace {
+UiTextInput* gFocused = nullptr;
+
+size_t Utf8Length(const std::string& s) {
+    size_t n = 0;
+    for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+    return n;
+}
+} // namespace
+
+UiTextInput* UiTextInput::Focused() {
+    if (gFocused && !gFocused->GetObject()->IsActiveInHierarchy()) gFocused = nullptr;
+    return gFocused;
+}
+
+void UiTextInput::SetText(const std::string& text) {
+    mText.clear();
+    for (size_t i = 0; i < text.size();) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        size_t len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
+        if (mLimit > 0 && static_cast<int>(Utf8Length(mText)) >= mLimit) break;
+        mText += text.substr(i, len);
+        i += len;
+    }
+    Show();
+}
+
+void UiTextInput::Focus() {
+    if (gFocused && gFocused != this) gFocused->EndEdit();
+    gFocused = this;
+    mFocused = true;
+}
+
+void UiTextInput::EndEdit() {
+    if (!mFocused) return;
+    mFocused = false;
+    if (gFocused == this) gFocused = nullptr;
+    for (auto& h : mOnEndEdit) h(mText);
+}
+
+void UiTextInput::TypeText(const std::string& utf8) {
+    if (!mFocused) return;
+    SetText(mText + utf8);
+}
+
+void UiTextInput::Backspace() {
+    if (!mFocused || mText.empty()) return;
+    size_t i = mText.size() - 1;
+    while (i > 0 && (static_cast<unsigned char>(mText[i]) & 0xC0) == 0x80) --i;
+    mText.erase(i);
+    Show();
+}
+
+void UiTextInput::Show() {
+    if (auto* t = GetObject() ? GetObject()->GetComponent<UiText>() : nullptr) t->SetText(mText);
+}
+
+void UiScrollView::RemapReferences(const CloneMap& map) { CONTENT = map.Map(CONTENT); }
+
+void UiScrollView::SetContentHeight(float h) {
+    mContentHeight = std::max(0.0f, h);
+    Apply();
+}
+
+void UiScrollView::SetVerticalNormalizedPosition(float pos) {
+    mPosition = std::clamp(pos, 0.0f, 1.0f);
+    Apply();
+}
+
+void UiScrollView::OnDrag(const PointerEvent& e) {
+    float dy = e.canvasPosition.y - mLastY;
+    mLastY = e.canvasPosition.y;
+    float range = mContentHeight - GetSize().y;
+    if (range <= 0) return;
+    // Dragging up shows what lies further down.
+    SetVerticalNormalizedPosition(mPosition - dy / range);
+}
+
+void UiScrollView::Apply() {
+    if (!CONTENT) return;
+    // The content hangs from the window's top edge; its top is at y = 0.
+    Rect r = GetLocalRect();
+    float range = std::max(0.0f, mContentHeight - r.h);
+    const Vec3& p = CONTENT->GetLocalPosition();
+    CONTENT->SetLocalPosition(p.x, r.y + r.h + (1.0f - mPosition) * range, p.z);
+}
+
+} // namespace engine

@@ -1,0 +1,98 @@
+#pragma once
+#include "engine/Ui.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class SceneObject;
+
+// A horizontal slider over its element's width: dragging sets a value between
+// a minimum and a maximum (whole numbers when asked), moves the handle and
+// fills the fill image.
+class UiSlider : public UiElement {
+    ENGINE_COMPONENT(UiSlider)
+public:
+    using Handler = std::function<void(float)>;
+    SceneObject* HANDLE = nullptr;
+    UiImage* FILL = nullptr;
+
+    void RemapReferences(const CloneMap& map) override;
+    void SetRange(float min, float max, bool wholeNumbers) { mMin = min; mMax = max; mWhole = wholeNumbers; SetValue(mValue, false); }
+    // Sets the value (clamped, rounded for whole numbers); tells the handlers
+    // when it changed and notify is set.
+    void SetValue(float value, bool notify = true);
+    float GetValue() const { return mValue; }
+    float GetNormalizedValue() const { return mMax > mMin ? (mValue - mMin) / (mMax - mMin) : 0.0f; }
+    void AddOnValueChanged(Handler h) { mOnChanged.push_back(std::move(h)); }
+    bool HandlesPointer() const override { return true; }
+    void OnPointerDown(const PointerEvent& e) override { FollowPointer(e); }
+    void OnDrag(const PointerEvent& e) override { FollowPointer(e); }
+
+private:
+    void FollowPointer(const PointerEvent& e);
+    void Apply();
+    float mMin = 0, mMax = 1, mValue = 0;
+    bool mWhole = false;
+    std::vector<Handler> mOnChanged;
+};
+
+// A one-line text input: a tap gives it the keyboard; typed text is added up
+// to a character limit, backspace removes the last character, Enter (or a tap
+// elsewhere) ends the edit. The shown text is a UiText on the same object.
+class UiTextInput : public UiElement {
+    ENGINE_COMPONENT(UiTextInput)
+public:
+    using Handler = std::function<void(const std::string&)>;
+    void SetText(const std::string& text);
+    const std::string& GetText() const { return mText; }
+    // Characters (not bytes) allowed; 0 = no limit.
+    void SetCharacterLimit(int limit) { mLimit = limit; }
+    void AddOnEndEdit(Handler h) { mOnEndEdit.push_back(std::move(h)); }
+    bool IsFocused() const { return mFocused; }
+    void Focus();
+    void EndEdit();
+    bool HandlesPointer() const override { return true; }
+    void OnPointerClick(const PointerEvent& e) override { Focus(); }
+
+    // From the input devices: text typed (UTF-8), and the editing keys.
+    void TypeText(const std::string& utf8);
+    void Backspace();
+    // The input that has the keyboard now, if any.
+    static UiTextInput* Focused();
+
+private:
+    void Show();
+    std::string mText;
+    int mLimit = 0;
+    bool mFocused = false;
+    std::vector<Handler> mOnEndEdit;
+};
+
+// A vertical scroll view: its element is the visible window; CONTENT is the
+// child moved up and down; the content's height is set by the owner. Dragging
+// scrolls; what lies outside the window is not drawn. Position 1 shows the
+// top of the content, 0 the bottom.
+class UiScrollView : public UiElement {
+    ENGINE_COMPONENT(UiScrollView)
+public:
+    SceneObject* CONTENT = nullptr;
+    void RemapReferences(const CloneMap& map) override;
+    void SetContentHeight(float h);
+    float GetContentHeight() const { return mContentHeight; }
+    void SetVerticalNormalizedPosition(float pos);
+    float GetVerticalNormalizedPosition() const { return mPosition; }
+    bool HandlesPointer() const override { return true; }
+    void OnPointerDown(const PointerEvent& e) override { mLastY = e.canvasPosition.y; }
+    void OnDrag(const PointerEvent& e) override;
+
+private:
+    void Apply();
+    float mContentHeight = 0.0f;
+    float mPosition = 1.0f;
+    float mLastY = 0.0f;
+};
+
+} // namespace engine

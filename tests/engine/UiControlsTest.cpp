@@ -1,0 +1,127 @@
+#include "engine/App.h"
+#include "engine/Scene.h"
+#include "engine/UiControls.h"
+
+#include <gtest/gtest.h>
+
+using engine::SceneObject;
+
+namespace {
+engine::UiSlider* gSlider = nullptr;
+engine::UiTextInput* gInput = nullptr;
+engine::UiScrollView* gScroll = nullptr;
+engine::UiButton* gRowButton = nullptr;
+int gRowPresses = 0;
+
+void BuildControls(engine::Scene& scene) {
+    SceneObject* canvas = scene.CreateRoot("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    SceneObject* slider = canvas->CreateChild("Slider");
+    slider->SetLocalPosition(0, 200);
+    gSlider = slider->AddComponent<engine::UiSlider>();
+    gSlider->SetSize(100, 10);
+    gSlider->HANDLE = slider->CreateChild("Handle");
+    gSlider->SetRange(0, 100, true);
+
+    SceneObject* input = canvas->CreateChild("Name");
+    input->SetLocalPosition(0, 100);
+    input->AddComponent<engine::UiText>();
+    gInput = input->AddComponent<engine::UiTextInput>();
+    gInput->SetSize(120, 20);
+    gInput->SetCharacterLimit(5);
+
+    SceneObject* view = canvas->CreateChild("List");
+    view->SetLocalPosition(0, -100);
+    gScroll = view->AddComponent<engine::UiScrollView>();
+    gScroll->SetSize(100, 100); // window from y -50 to 50 around (0, -100)
+    gScroll->CONTENT = view->CreateChild("Content");
+    SceneObject* row = gScroll->CONTENT->CreateChild("Row");
+    row->SetLocalPosition(0, -150); // below the window until scrolled
+    row->AddComponent<engine::UiImage>()->SetSize(100, 20);
+    gRowButton = row->AddComponent<engine::UiButton>();
+    gRowButton->AddOnClick([] { ++gRowPresses; });
+    gScroll->SetContentHeight(300);
+}
+
+struct Controls : ::testing::Test {
+    std::unique_ptr<engine::App> app;
+    void SetUp() override {
+        engine::SceneRegistry::Register("ControlsScene", BuildControls);
+        engine::AppConfig c;
+        c.headless = true;
+        app = std::make_unique<engine::App>(c);
+        ASSERT_TRUE(app->Init());
+        app->LoadScene("ControlsScene");
+        app->RunFrame();
+        gRowPresses = 0;
+    }
+    void Tap(float x, float y) {
+        app->InjectPointer(engine::ScriptEvent::Type::Down, x, y);
+        app->InjectPointer(engine::ScriptEvent::Type::Up, x, y);
+    }
+};
+} // namespace
+
+TEST_F(Controls, SliderFollowsThePointerInWholeSteps) {
+    std::vector<float> seen;
+    gSlider->AddOnValueChanged([&seen](float v) { seen.push_back(v); });
+    app->InjectPointer(engine::ScriptEvent::Type::Down, 20.4f, 200); // 70.4 % along
+    EXPECT_FLOAT_EQ(gSlider->GetValue(), 70.0f);
+    EXPECT_NEAR(gSlider->HANDLE->GetLocalPosition().x, 20.0f, 1e-4);
+    app->InjectPointer(engine::ScriptEvent::Type::Move, 500, 0); // far past the end, still dragging
+    EXPECT_FLOAT_EQ(gSlider->GetValue(), 100.0f);
+    app->InjectPointer(engine::ScriptEvent::Type::Up, 500, 0);
+    EXPECT_EQ(seen, (std::vector<float>{70.0f, 100.0f}));
+    gSlider->SetValue(100.0f);
+    EXPECT_EQ(seen.size(), 2u); // no change, no call
+}
+
+TEST_F(Controls, TextInputTakesTypingUpToItsLimitAndEndsOnATapElsewhere) {
+    std::string ended;
+    gInput->AddOnEndEdit([&ended](const std::string& s) { ended = s; });
+    gInput->TypeText("x");
+    EXPECT_EQ(gInput->GetText(), ""); // not focused yet
+    Tap(0, 100);
+    ASSERT_TRUE(gInput->IsFocused());
+    gInput->TypeText("トク");
+    gInput->TypeText("lark!");
+    EXPECT_EQ(gInput->GetText(), "トクlar"); // five characters, not bytes
+    gInput->Backspace();
+    EXPECT_EQ(gInput->GetText(), "トクla");
+    gInput->Backspace();
+    gInput->Backspace();
+    gInput->Backspace();
+    EXPECT_EQ(gInput->GetText(), "ト"); // a whole character each time
+    EXPECT_EQ(gInput->GetObject()->GetComponent<engine::UiText>()->GetText(), "ト");
+    Tap(-120, -230);
+    EXPECT_FALSE(gInput->IsFocused());
+    EXPECT_EQ(ended, "ト");
+}
+
+TEST_F(Controls, ScrollViewMovesItsContentAndHidesWhatIsOutside) {
+    // At the top: the row (canvas y -100 + 50 - 150 = -200) is below the window.
+    Tap(0, -200);
+    EXPECT_EQ(gRowPresses, 0);
+    gScroll->SetVerticalNormalizedPosition(0.5f); // 100 of the 200 of scroll range
+    Tap(0, -100);
+    EXPECT_EQ(gRowPresses, 1);
+    // Dragging up by 100 shows the bottom.
+    app->InjectPointer(engine::ScriptEvent::Type::Down, 0, -140);
+    app->InjectPointer(engine::ScriptEvent::Type::Move, 0, -40);
+    app->InjectPointer(engine::ScriptEvent::Type::Up, 0, -40);
+    EXPECT_FLOAT_EQ(gScroll->GetVerticalNormalizedPosition(), 0.0f);
+    EXPECT_FLOAT_EQ(gScroll->CONTENT->GetLocalPosition().y, 50.0f + 200.0f);
+}
+
+TEST_F(Controls, DraggingAListFromOneOfItsButtonsScrollsInsteadOfPressing) {
+    gScroll->SetVerticalNormalizedPosition(0.5f); // the row is at canvas y -100
+    app->InjectPointer(engine::ScriptEvent::Type::Down, 0, -100);
+    app->InjectPointer(engine::ScriptEvent::Type::Move, 0, -80);
+    app->InjectPointer(engine::ScriptEvent::Type::Move, 0, -100);
+    app->InjectPointer(engine::ScriptEvent::Type::Up, 0, -100);
+    EXPECT_EQ(gRowPresses, 0);
+    // The list moved down and back with the finger.
+    EXPECT_FLOAT_EQ(gScroll->GetVerticalNormalizedPosition(), 0.5f);
+    Tap(0, -100);
+    EXPECT_EQ(gRowPresses, 1);
+}
