@@ -100,8 +100,13 @@ public:
     bool GetWrap() const { return mWrap; }
     void SetOutline(bool outline) { mOutline = outline; }
     bool GetOutline() const { return mOutline; }
+    // Per-corner colours of the text's block (lower-left, lower-right,
+    // upper-right, upper-left) multiplied with the colour; used by gradients.
+    void SetVertexColors(const std::vector<Color>& colors) { mVertexColors = colors; }
+    const std::vector<Color>& GetVertexColors() const { return mVertexColors; }
 
 private:
+    std::vector<Color> mVertexColors;
     std::string mText;
     Color mColor;
     int mFontSize = 12;

@@ -283,7 +283,12 @@ void SceneRenderer::DrawText(UiText* text, const Affine& m) {
     q.corners[1] = m.Apply({x0 + w, y0});
     q.corners[2] = m.Apply({x0 + w, y0 + h});
     q.corners[3] = m.Apply({x0, y0 + h});
-    for (auto& c : q.colors) c = text->GetColor();
+    const auto& vc = text->GetVertexColors();
+    for (int i = 0; i < 4; ++i) {
+        Color c = text->GetColor();
+        if (vc.size() == 4) c = Color(c.r * vc[i].r, c.g * vc[i].g, c.b * vc[i].b, c.a * vc[i].a);
+        q.colors[i] = c;
+    }
     Submit(q, e.texture);
 }
 

@@ -125,3 +125,15 @@ TEST_F(Controls, DraggingAListFromOneOfItsButtonsScrollsInsteadOfPressing) {
     Tap(0, -100);
     EXPECT_EQ(gRowPresses, 1);
 }
+
+#include "engine/Browser.h"
+
+TEST(Browser, OpensOnlyWebAddressesWithoutSpacesOrControls) {
+    EXPECT_TRUE(engine::Browser::IsOpenableUrl("https://tocklark.example/privacy"));
+    EXPECT_TRUE(engine::Browser::IsOpenableUrl("http://a.example/?q=1&r=2"));
+    EXPECT_FALSE(engine::Browser::IsOpenableUrl("file:///etc/passwd"));
+    EXPECT_FALSE(engine::Browser::IsOpenableUrl("javascript:alert(1)"));
+    EXPECT_FALSE(engine::Browser::IsOpenableUrl("https://a.example/ --new-window"));
+    EXPECT_FALSE(engine::Browser::IsOpenableUrl("https://a.example/\n"));
+    EXPECT_FALSE(engine::Browser::IsOpenableUrl("-https://a.example"));
+}
