@@ -1,0 +1,14 @@
+#include "save/CollaboNameCheck.h"
+
+namespace {
+const char* const VELDRA_WORD_ENG = "Stormdrake";
+const char* const VELDRA_WORD_JPN = "ストームドレイク";
+const char* const MOSSEL_NAME = "Mossel";
+} // namespace
+
+CollaboId::ID CheckPlayerNameCollabo(const std::string& playerName) {
+    if (playerName.find(VELDRA_WORD_ENG) != std::string::npos || playerName.find(VELDRA_WORD_JPN) != std::string::npos)
+        return CollaboId::VELDRA;
+    if (playerName == MOSSEL_NAME) return CollaboId::MOSSEL;
+    return CollaboId::ZERO;
+}

@@ -1,0 +1,34 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+// Counts of materials and coins held (file "material"), indexed by MaterialId.
+// -1 means never obtained. Coins are kept in two parts: entry G_COIN is the
+// upper part, entry COIN the lower part in 0 .. 999999999.
+class MaterialSaveData {
+public:
+    static constexpr const char* CLASS_NAME = "MaterialSaveData";
+
+    std::vector<int> mNumArray;
+
+    template <class Self, class V>
+    static void VisitFields(Self& s, V& v) {
+        v.IntArray("mNumArray", s.mNumArray);
+    }
+
+    // Material operations take identifiers COIN (3) .. 95 only; others do
+    // nothing, give 0 or give false.
+    void InitMaterialSaveData();
+    int GetHasNum(int id);
+    void SetHasNum(int id, int count);
+    void AddHasNum(int id, int add);
+    bool UseNum(int id, int amount);
+    int64_t GetCoinNum();
+    int GetCoinPartNum(bool upper);
+    int CalcTotalMaterialNum();
+    bool IsGetOnce(int id);
+    void CheckNumArray();
+
+private:
+    static bool IsMaterialId(int id);
+};

@@ -1,0 +1,58 @@
+#pragma once
+#include "engine/DataFolder.h"
+#include "engine/DebugLog.h"
+#include "save/SaveDataCodec.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Save files on disk. Names are inside the data folder. A write never leaves
+// a torn main file: the new bytes go to "<main>.tmp" in the same folder and
+// are flushed to the disk, then the old backup is deleted, the main file is
+// renamed to the backup name and the temporary file to the main name, and
+// the folder itself is flushed. A crash at any point leaves either the old
+// main file or, between the two renames, the old main file as the backup,
+// which the next start loads.
+class SaveFileStore {
+public:
+    // A save file larger than this is damage, not a record.
+    static constexpr size_t MAX_FILE_BYTES = 1u << 20;
+
+    // Off only for measurements and tests that need speed over durability.
+    static void SetDurable(bool durable);
+    static bool IsDurable();
+
+    static std::string TempName(const std::string& name) { return name + ".tmp"; }
+
+    // Nothing when no file exists; nothing, with the reason in the debug
+    // log, when it cannot be read, is damaged or holds another class.
+    template <class T>
+    static std::optional<T> Load(const std::string& name);
+
+    // Replaces the file at `name` with these bytes through a temporary file.
+    static bool WriteReplacing(const std::string& name, const std::vector<uint8_t>& bytes);
+    // The main file becomes the backup, the bytes the new main file.
+    static bool WriteWithBackup(const std::string& mainName, const std::string& backupName,
+                                const std::vector<uint8_t>& bytes);
+
+private:
+    static bool ReadBytes(const std::string& name, std::vector<uint8_t>& bytes);
+    static bool WriteTemp(const std::string& name, const std::vector<uint8_t>& bytes);
+    static void SyncFolder();
+};
+
+template <class T>
+std::optional<T> SaveFileStore::Load(const std::string& name) {
+    if (!engine::DataFolder::Exists(name)) return std::nullopt;
+    std::vector<uint8_t> bytes;
+    if (!ReadBytes(name, bytes)) return std::nullopt;
+    T record;
+    std::string error;
+    if (!SaveDataCodec::Decode(bytes, record, error)) {
+        engine::DebugLog::Write("save: cannot load " + name + ": " + error);
+        return std::nullopt;
+    }
+    return record;
+}

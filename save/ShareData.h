@@ -1,0 +1,35 @@
+#pragma once
+#include "frame/ids/CollaboId.h"
+#include "frame/ids/EquipPartId.h"
+#include "frame/ids/SaveFileId.h"
+
+#include <map>
+#include <memory>
+
+// The hero's computed status and the quest result are defined with the hero
+// status and the quest results. Until those land, ShareData holds them by
+// pointer and leaves them empty; their owners create them here then.
+class HeroStatusData;
+class QuestResultData;
+
+// State shared by the whole run and never saved: the hero status of the
+// current set, the last quest's result, which files have unsaved changes,
+// which equipment parts were edited, and the collaboration of the name.
+class ShareData {
+public:
+    ShareData();
+
+    std::shared_ptr<HeroStatusData> mHeroStatusData;
+    std::shared_ptr<QuestResultData> mQuestResultData;
+    std::map<SaveFileId::ID, bool> mSaveReserveFlgMap;
+    std::map<EquipPartId::ID, bool> mEquipmentEditFlgMap;
+    CollaboId::ID mCollaboId = CollaboId::ZERO;
+
+    void InitShareData();
+    void ResetSaveReserveFlgs();
+    void SetSaveReserveFlg(SaveFileId::ID file, bool flg);
+    bool IsReservedSave(SaveFileId::ID file) const;
+    void ResetEquipmentEditFlg();
+    void SetEquipmentEditFlg(EquipPartId::ID part, bool flg);
+    bool IsEditedEquipment(EquipPartId::ID part) const;
+};

@@ -1,0 +1,54 @@
+#pragma once
+#include <string>
+
+// Settings, totals and the ranking identity (file "system").
+class SystemSaveData {
+public:
+    static constexpr const char* CLASS_NAME = "SystemSaveData";
+
+    int mNcmbUuid1 = 0;
+    int mNcmbUuid2 = 0;
+    int mPenaltyLevel = 0;
+    int mLanguage = 0; // 0: follow the device; 1: English; 2: Japanese
+    std::string mPlayerName;
+    int mTotalPlayTime = 0;
+    int mTotalQuestNum = 0;
+    int mTotalKillNum = 0;
+    int mTipsIndex = 0;
+    int mLastNcmbAccessTime = 0;
+    int mSentScore = 0;
+    int mBgmVolume = 50;
+    int mSeVolume = 50;
+    bool mPullReverseFlg = false;
+    int mPullLength = 100;
+    bool mReviewRequestFlg = false;
+
+    template <class Self, class V>
+    static void VisitFields(Self& s, V& v) {
+        v.Int("mNcmbUuid1", s.mNcmbUuid1);
+        v.Int("mNcmbUuid2", s.mNcmbUuid2);
+        v.Int("mPenaltyLevel", s.mPenaltyLevel);
+        v.Int("mLanguage", s.mLanguage);
+        v.String("mPlayerName", s.mPlayerName);
+        v.Int("mTotalPlayTime", s.mTotalPlayTime);
+        v.Int("mTotalQuestNum", s.mTotalQuestNum);
+        v.Int("mTotalKillNum", s.mTotalKillNum);
+        v.Int("mTipsIndex", s.mTipsIndex);
+        v.Int("mLastNcmbAccessTime", s.mLastNcmbAccessTime);
+        v.Int("mSentScore", s.mSentScore);
+        v.Int("mBgmVolume", s.mBgmVolume);
+        v.Int("mSeVolume", s.mSeVolume);
+        v.Bool("mPullReverseFlg", s.mPullReverseFlg);
+        v.Int("mPullLength", s.mPullLength);
+        v.Bool("mReviewRequestFlg", s.mReviewRequestFlg);
+    }
+
+    // Every default of a new game; mNcmbUuid2 from the current UTC date and hour.
+    void InitSystemSaveData();
+    bool CheckUuid(int uuid1, int uuid2) const;
+    void ResetLastNcmbAccessTime();
+    void UpdateLastNcmbAccessTime();
+    bool IsAbleNcmbAccessByInterval(bool updateScore) const;
+    void AddTotalQuestNum(int n);
+    void AddTotalKillNum(int n);
+};

@@ -1,0 +1,193 @@
+// Writing: backups, the reserve flags of SaveAllSD, failed writes, pause,
+// deleting everything, and the state snapshot.
+#include "frame/ids/ExtensionId.h"
+#include "frame/ids/MaterialId.h"
+#include "save/Global.h"
+#include "save/SaveStateJson.h"
+#include "tests/save/SaveTestUtil.h"
+
+#include <gtest/gtest.h>
+
+using GlobalSave = savetest::SaveFolderTest;
+
+namespace {
+int LoadedKills(const std::string& name) {
+    auto s = Global::LoadSaveData<SystemSaveData>(name);
+    return s ? s->mTotalKillNum : -1;
+}
+} // namespace
+
+TEST_F(GlobalSave, EachWriteTurnsTheMainFileIntoTheBackup) {
+    Global& g = Global::Instance();
+    g.GetSystemSD().mTotalKillNum = 1;
+    ASSERT_TRUE(g.SaveSystemSD());
+    EXPECT_EQ(FileNames(), (std::vector<std::string>{"tklark_system.bytes"}));
+    g.GetSystemSD().mTotalKillNum = 2;
+    ASSERT_TRUE(g.SaveSystemSD());
+    g.GetSystemSD().mTotalKillNum = 3;
+    ASSERT_TRUE(g.SaveSystemSD());
+    EXPECT_EQ(LoadedKills("/tklark_system.bytes"), 3);
+    EXPECT_EQ(LoadedKills("/tklark_system_bk.bytes"), 2); // the first one is gone
+    EXPECT_EQ(FileNames(), (std::vector<std::string>{"tklark_system.bytes", "tklark_system_bk.bytes"}));
+}
+
+TEST_F(GlobalSave, SaveAllWithOnlyTheWeaponEditedWritesTheWeaponAndSystemFiles) {
+    Global& g = Global::Instance();
+    ShareData& sd = g.GetShareData();
+    sd.SetSaveReserveFlg(SaveFileId::EQUIPMENT, true);
+    sd.SetEquipmentEditFlg(EquipPartId::WEAPON, true);
+    g.SaveAllSD();
+    EXPECT_EQ(FileNames(), (std::vector<std::string>{"tklark3_eq.bytes", "tklark_system.bytes"}));
+    EXPECT_FALSE(sd.IsReservedSave(SaveFileId::EQUIPMENT));
+    EXPECT_FALSE(sd.IsEditedEquipment(EquipPartId::WEAPON));
+
+    // An edit flag without the EQUIPMENT reserve writes nothing but is cleared.
+    sd.SetEquipmentEditFlg(EquipPartId::RING, true);
+    g.SaveAllSD();
+    EXPECT_FALSE(FileExists("tklark6_eq.bytes"));
+    EXPECT_FALSE(sd.IsEditedEquipment(EquipPartId::RING));
+}
+
+TEST_F(GlobalSave, ReservedChangesSurviveARestart) {
+    Global& g = Global::Instance();
+    g.GetPlayerSD().mMaxEquipSetNum = 2;
+    g.GetExtensionSD().SetLevel(ExtensionId::EQUIPSETEXTEND, 2);
+    g.GetPlayerSD().SetEquipSetIndexes(1, EquipPartId::ARMOR, 1);
+    g.GetPlayerSD().mEquipSetIndex = 1;
+    g.GetMaterialSD().AddHasNum(MaterialId::COIN, 1999999999);
+    g.GetMaterialSD().AddHasNum(MaterialId::SILVER, 3);
+    g.GetRecordSD().AddKillNum(MonsterId::BAT, 4);
+    g.GetEquipmentSD(EquipPartId::SHIELD)->AddDataValue(1002003004);
+    g.GetSystemSD().mPlayerName = "Ann";
+    ShareData& sd = g.GetShareData();
+    for (auto f : {SaveFileId::PLAYER, SaveFileId::MATERIAL, SaveFileId::EXTENSION, SaveFileId::RECORD, SaveFileId::EQUIPMENT})
+        sd.SetSaveReserveFlg(f, true);
+    sd.SetEquipmentEditFlg(EquipPartId::SHIELD, true);
+    g.SaveAllSD();
+    for (int f = SaveFileId::PLAYER; f <= SaveFileId::RECORD; ++f) EXPECT_FALSE(sd.IsReservedSave(static_cast<SaveFileId::ID>(f)));
+
+    Global::ResetInstance();
+    Global& h = Global::Instance();
+    EXPECT_EQ(h.GetPlayerSD().mEquipSetIndex, 1);
+    EXPECT_EQ(h.GetPlayerSD().mMaxEquipSetNum, 2);
+    EXPECT_EQ(h.GetPlayerSD().GetIndexAtEquipSet(1, EquipPartId::ARMOR), 1);
+    EXPECT_EQ(h.GetMaterialSD().GetCoinNum(), 1999999999);
+    EXPECT_EQ(h.GetMaterialSD().GetHasNum(MaterialId::SILVER), 3);
+    EXPECT_EQ(h.GetRecordSD().GetKillNum(MonsterId::BAT), 4);
+    EXPECT_EQ(h.GetEquipmentSD(EquipPartId::SHIELD)->GetDataValue(1), 1002003004);
+    EXPECT_EQ(h.GetSystemSD().mPlayerName, "Ann");
+    EXPECT_EQ(h.GetExtensionSD().GetLevel(ExtensionId::EQUIPSETEXTEND), 2);
+    // The star file and the caches are written only by their own writers.
+    EXPECT_FALSE(FileExists("tklark_star.bytes"));
+    EXPECT_FALSE(FileExists("tklark_ranking_top10.bytes"));
+}
+
+TEST_F(GlobalSave, AFailedWriteKeepsItsFlagForTheNextSaveAll) {
+    Global& g = Global::Instance();
+    ShareData& sd = g.GetShareData();
+    g.GetPlayerSD().mEquipSetIndex = 0;
+    g.GetMaterialSD().AddHasNum(MaterialId::STONE, 2);
+    g.GetEquipmentSD(EquipPartId::BOOTS)->AddDataValue(1003001000);
+    // A folder in the way of the temporary files makes these writes fail.
+    std::filesystem::create_directory(PathOf("tklark_player.bytes.tmp"));
+    std::filesystem::create_directory(PathOf("tklark5_eq.bytes.tmp"));
+    sd.SetSaveReserveFlg(SaveFileId::PLAYER, true);
+    sd.SetSaveReserveFlg(SaveFileId::MATERIAL, true);
+    sd.SetSaveReserveFlg(SaveFileId::EQUIPMENT, true);
+    sd.SetEquipmentEditFlg(EquipPartId::BOOTS, true);
+    sd.SetEquipmentEditFlg(EquipPartId::HELMET, true);
+    engine::DebugLog::ClearRecent();
+    g.SaveAllSD();
+    EXPECT_TRUE(sd.IsReservedSave(SaveFileId::PLAYER));
+    EXPECT_FALSE(sd.IsReservedSave(SaveFileId::MATERIAL));
+    EXPECT_TRUE(sd.IsReservedSave(SaveFileId::EQUIPMENT));
+    EXPECT_TRUE(sd.IsEditedEquipment(EquipPartId::BOOTS));
+    EXPECT_FALSE(sd.IsEditedEquipment(EquipPartId::HELMET));
+    EXPECT_TRUE(FileExists("tklark_material.bytes"));
+    EXPECT_TRUE(FileExists("tklark1_eq.bytes"));
+    EXPECT_FALSE(FileExists("tklark_player.bytes"));
+    EXPECT_NE(engine::DebugLog::RecentText().find("cannot write /tklark_player.bytes.tmp"), std::string::npos);
+
+    std::filesystem::remove(PathOf("tklark_player.bytes.tmp"));
+    std::filesystem::remove(PathOf("tklark5_eq.bytes.tmp"));
+    g.SaveAllSD();
+    EXPECT_FALSE(sd.IsReservedSave(SaveFileId::PLAYER));
+    EXPECT_FALSE(sd.IsEditedEquipment(EquipPartId::BOOTS));
+    EXPECT_TRUE(FileExists("tklark_player.bytes"));
+    Global::ResetInstance();
+    EXPECT_EQ(Global::Instance().GetEquipmentSD(EquipPartId::BOOTS)->GetDataValue(2), 1003001000);
+}
+
+TEST_F(GlobalSave, GoingToTheBackgroundWritesEveryReservedFile) {
+    Global& g = Global::Instance();
+    g.GetMaterialSD().AddHasNum(MaterialId::COIN, 70); // a sale
+    g.GetShareData().SetSaveReserveFlg(SaveFileId::MATERIAL, true);
+    g.OnApplicationPause();
+    EXPECT_EQ(FileNames(), (std::vector<std::string>{"tklark_material.bytes", "tklark_system.bytes"}));
+    Global::ResetInstance();
+    EXPECT_EQ(Global::Instance().GetMaterialSD().GetCoinNum(), 70);
+}
+
+TEST_F(GlobalSave, DurableWritesLeaveNoTemporaryFile) {
+    SaveFileStore::SetDurable(true);
+    Global& g = Global::Instance();
+    ASSERT_TRUE(g.SaveStarSD());
+    ASSERT_TRUE(g.SaveStarSD());
+    ASSERT_TRUE(g.SaveRankingTop10SD());
+    ASSERT_TRUE(g.SaveRankingAroundSD());
+    EXPECT_EQ(FileNames(), (std::vector<std::string>{"tklark_rank_around.bytes", "tklark_ranking_top10.bytes",
+                                                     "tklark_star.bytes", "tklark_star_bk.bytes"}));
+}
+
+TEST_F(GlobalSave, DeleteAllSaveDataStartsANewGame) {
+    Global& g = Global::Instance();
+    g.GetMaterialSD().AddHasNum(MaterialId::COIN, 5);
+    for (int round = 0; round < 2; ++round) {
+        g.SaveMaterialSD();
+        g.SaveStarSD();
+        g.SaveRecordSD();
+        g.SaveRankingAroundSD();
+        for (int p = 1; p <= 6; ++p) g.SaveEquipmentSD(p);
+        g.SavePlayerSD();
+    }
+    WriteFile("tklark0_eq.bytes", {1});
+    WriteFile("tklark0_eq_bk.bytes", {1});
+    WriteFile("tklark_system.bytes.tmp", {1});
+    WriteFile("unrelated.txt", {1});
+    Global::DeleteAllSaveData();
+    EXPECT_EQ(FileNames(), (std::vector<std::string>{"unrelated.txt"}));
+    EXPECT_EQ(Global::Instance().GetMaterialSD().GetCoinNum(), 0);
+    EXPECT_EQ(Global::Instance().GetEquipmentDataValueBySet(0, EquipPartId::WEAPON), 1003001000);
+}
+
+TEST_F(GlobalSave, StateSnapshotReportsTheSavedProgress) {
+    Global& g = Global::Instance();
+    g.GetMaterialSD().AddHasNum(MaterialId::COIN, 999999999);
+    g.GetMaterialSD().AddHasNum(MaterialId::COIN, 2);
+    g.GetMaterialSD().AddHasNum(MaterialId::STONE, 3);
+    g.GetMaterialSD().AddHasNum(MaterialId::WOOD, 1);
+    g.GetMaterialSD().UseNum(MaterialId::WOOD, 1);
+    g.GetSystemSD().mTotalPlayTime = 61;
+    engine::Json root = engine::Json::Object();
+    AppendSaveStateJson(root);
+    const engine::Json* save = root.Find("save");
+    ASSERT_NE(save, nullptr);
+    std::vector<std::string> keys;
+    EXPECT_EQ(save->Find("coins")->AsInt(), 1000000001);
+    const engine::Json* materials = save->Find("materials");
+    ASSERT_NE(materials, nullptr);
+    EXPECT_EQ(materials->Size(), 2u);
+    EXPECT_EQ(materials->Find(std::to_string(MaterialId::STONE))->AsInt(), 3);
+    EXPECT_EQ(materials->Find(std::to_string(MaterialId::WOOD))->AsInt(), 0);
+    EXPECT_EQ(save->Find("mTotalPlayTime")->AsInt(), 61);
+    EXPECT_EQ(save->Find("mPlayerName")->AsString(), "Player");
+    EXPECT_EQ(save->Find("mBgmVolume")->AsInt(), 50);
+    EXPECT_EQ(save->Find("mEquipSetIndex")->AsInt(), 0);
+    EXPECT_EQ(save->Find("mMaxEquipSetNum")->AsInt(), 1);
+    const engine::Json* ext = save->Find("extensions");
+    ASSERT_NE(ext, nullptr);
+    ASSERT_EQ(ext->Size(), 4u);
+    EXPECT_EQ(ext->At(2).AsInt(), 9);
+    for (const char* k : {"mTotalQuestNum", "mTotalKillNum", "mSeVolume"}) EXPECT_NE(save->Find(k), nullptr) << k;
+    EXPECT_EQ(save->Size(), 11u);
+}
