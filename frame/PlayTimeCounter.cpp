@@ -1,6 +1,9 @@
 #include "frame/PlayTimeCounter.h"
 
-// Until the save records are wired in, the count is kept here.
-static long gSeconds = 0;
+#include "frame/GameConst.h"
+#include "save/Global.h"
 
-void PlayTimeCounter::AddSecond() { ++gSeconds; }
+void PlayTimeCounter::AddSecond() {
+    int& seconds = Global::Instance().GetSystemSD().mTotalPlayTime;
+    if (seconds < GameConst::MAX_INT_VALUE) ++seconds;
+}

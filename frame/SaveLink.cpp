@@ -1,6 +1,11 @@
 #include "frame/SaveLink.h"
 
-bool SaveLink::CheckScoreResetValue() { return false; }
-void SaveLink::ResetLastNcmbAccessTime() {}
-void SaveLink::OnApplicationPause() {}
+#include "save/Global.h"
+
+bool SaveLink::CheckScoreResetValue() { return Global::Instance().GetRecordSD().CheckScoreResetValue(); }
+
+void SaveLink::ResetLastNcmbAccessTime() { Global::Instance().GetSystemSD().ResetLastNcmbAccessTime(); }
+
+void SaveLink::OnApplicationPause() { Global::Instance().OnApplicationPause(); }
+
 void SaveLink::InitPowerRing(WorldManager*) {}

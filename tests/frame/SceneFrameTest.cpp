@@ -118,3 +118,24 @@ TEST(CheckAspect, LongPhonesMoveTheTopAndBottomGroups) {
     }
     engine::Screen::SetSize(540, 960);
 }
+
+#include "engine/DataFolder.h"
+#include "save/Global.h"
+
+#include <filesystem>
+
+TEST_F(Frame, EveryTickAddsOneSecondOfPlayTimeWithoutWriting) {
+    auto dir = std::filesystem::temp_directory_path() / "tocklark_frame_playtime";
+    std::filesystem::remove_all(dir);
+    engine::DataFolder::SetPath(dir.string());
+    Global::ResetInstance();
+    int before = Global::Instance().GetSystemSD().mTotalPlayTime;
+    Tick(3.0f); // one tick, however long the frame
+    Tick(0.5f);
+    Tick(0.5f);
+    EXPECT_EQ(Global::Instance().GetSystemSD().mTotalPlayTime, before + 2);
+    // The count is kept in memory; the system file is not written here.
+    EXPECT_FALSE(engine::DataFolder::Exists("tklark_system.bytes"));
+    Global::ResetInstance();
+    std::filesystem::remove_all(dir);
+}
