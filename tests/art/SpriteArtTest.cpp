@@ -4,7 +4,7 @@
 // animation frames, the list icons of the large monsters, the summoning
 // circle's frames and the small life bar's three parts.
 #include <gtest/gtest.h>
-#include <png.h>
+#include "common/TestImage.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -17,48 +17,22 @@
 
 namespace {
 
-struct Rect {
-    int x, y, w, h;
-};
+using testutil::Rect;
 
 struct Sheet {
-    int width = 0;
-    int height = 0;
-    std::vector<uint8_t> rgba;
+    testutil::Image image;
     std::vector<Rect> slices;
 
-    bool Opaque(const Rect& r) const {
-        for (int y = r.y; y < r.y + r.h; ++y)
-            for (int x = r.x; x < r.x + r.w; ++x)
-                if (rgba[(static_cast<size_t>(y) * width + x) * 4 + 3] != 0) return true;
-        return false;
-    }
+    bool Opaque(const Rect& r) const { return testutil::HasInk(image, r); }
 };
 
 // Loads build/assets/Sprites/Unit/<name>.png with its slice list; false when
 // either is missing or malformed.
 bool LoadSheet(const std::string& name, Sheet& out) {
     const std::string base = std::string(TOCKLARK_ASSET_DIR) + "/Sprites/Unit/" + name;
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, (base + ".png").c_str())) return false;
-    image.format = PNG_FORMAT_RGBA;
-    out.width = static_cast<int>(image.width);
-    out.height = static_cast<int>(image.height);
-    out.rgba.assign(PNG_IMAGE_SIZE(image), 0);
-    const bool ok = png_image_finish_read(&image, nullptr, out.rgba.data(), 0, nullptr) != 0;
-    png_image_free(&image);
-    if (!ok) return false;
-    std::ifstream in(base + ".txt");
-    if (!in) return false;
-    std::string line;
-    while (std::getline(in, line)) {
-        std::istringstream ls(line);
-        Rect r{};
-        if (!(ls >> r.x >> r.y >> r.w >> r.h)) return false;
-        if (r.x < 0 || r.y < 0 || r.x + r.w > out.width || r.y + r.h > out.height) return false;
-        out.slices.push_back(r);
-    }
+    if (!testutil::ReadPng(base + ".png", out.image) || !testutil::ReadSlices(base + ".txt", out.slices)) return false;
+    for (const Rect& r : out.slices)
+        if (r.x < 0 || r.y < 0 || r.x + r.w > out.image.width || r.y + r.h > out.image.height) return false;
     return true;
 }
 
@@ -239,7 +213,7 @@ TEST(SpriteArtTest, TintedBulletsAreGrey) {
         const Rect& r = sheet.slices[pic];
         for (int y = r.y; y < r.y + r.h; ++y) {
             for (int x = r.x; x < r.x + r.w; ++x) {
-                const uint8_t* p = &sheet.rgba[(static_cast<size_t>(y) * sheet.width + x) * 4];
+                const uint8_t* p = &sheet.image.rgba[(static_cast<size_t>(y) * sheet.image.width + x) * 4];
                 if (p[3] == 0) continue;
                 const int lo = std::min({p[0], p[1], p[2]});
                 const int hi = std::max({p[0], p[1], p[2]});

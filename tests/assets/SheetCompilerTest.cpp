@@ -2,7 +2,7 @@
 // pixels and slice lists it writes, its refusal of malformed sources, and the
 // sheets compiled into the build's asset folder.
 #include <gtest/gtest.h>
-#include <png.h>
+#include "common/TestImage.h"
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,45 +18,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Image {
-    int width = 0;
-    int height = 0;
-    std::vector<uint8_t> rgba;  // row-major from the top, 4 bytes per pixel
-    uint32_t At(int x, int y) const {
-        const uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
-        return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
-    }
-};
+using testutil::Image;
+using testutil::Rect;
 
-bool ReadPng(const fs::path& path, Image& img) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
-    image.format = PNG_FORMAT_RGBA;
-    img.width = static_cast<int>(image.width);
-    img.height = static_cast<int>(image.height);
-    img.rgba.assign(PNG_IMAGE_SIZE(image), 0);
-    const bool ok = png_image_finish_read(&image, nullptr, img.rgba.data(), 0, nullptr) != 0;
-    png_image_free(&image);
-    return ok;
-}
-
-struct Rect {
-    int x, y, w, h;
-};
-
-bool ReadSlices(const fs::path& path, std::vector<Rect>& out) {
-    std::ifstream in(path);
-    if (!in) return false;
-    std::string line;
-    while (std::getline(in, line)) {
-        std::istringstream ls(line);
-        Rect r{};
-        if (!(ls >> r.x >> r.y >> r.w >> r.h)) return false;
-        out.push_back(r);
-    }
-    return true;
-}
+bool ReadPng(const fs::path& path, Image& img) { return testutil::ReadPng(path.string(), img); }
+bool ReadSlices(const fs::path& path, std::vector<Rect>& out) { return testutil::ReadSlices(path.string(), out); }
 
 struct RunResult {
     int exitCode;
@@ -234,12 +200,6 @@ TEST_F(SheetCompilerTest, MissingSourceAndWrongArgumentsFail) {
 
 const fs::path SPRITES = fs::path(TOCKLARK_ASSET_DIR) / "Sprites";
 
-bool RectHasInk(const Image& img, const Rect& r) {
-    for (int y = r.y; y < r.y + r.h; ++y)
-        for (int x = r.x; x < r.x + r.w; ++x)
-            if ((img.At(x, y) & 0xFFu) != 0) return true;
-    return false;
-}
 
 TEST(CompiledSheets, EverySliceLiesInsideItsPng) {
     int sheets = 0;
@@ -281,15 +241,15 @@ TEST(CompiledSheets, FontsDrawEveryAsciiGlyphOfTheTableAndTheIcons) {
         // Every position up to the last half-width katakana sign (U+FF9F).
         ASSERT_EQ(slices.size(), 0xA0u);
         for (int code = 0x20; code <= 0x7E; ++code) {
-            const bool ink = RectHasInk(img, slices[code - 0x20]);
+            const bool ink = testutil::HasInk(img, slices[code - 0x20]);
             if (InFontTable(code)) {
                 EXPECT_TRUE(ink) << "no glyph for '" << char(code) << "'";
             }
         }
-        EXPECT_FALSE(RectHasInk(img, slices[0])) << "space must be blank";
+        EXPECT_FALSE(testutil::HasInk(img, slices[0])) << "space must be blank";
         // Kill, coin and material icons, each over two katakana cells.
         for (int code : {0xFF71, 0xFF72, 0xFF73, 0xFF74, 0xFF75, 0xFF76}) {
-            EXPECT_TRUE(RectHasInk(img, slices[code - 0xFF00])) << std::hex << code;
+            EXPECT_TRUE(testutil::HasInk(img, slices[code - 0xFF00])) << std::hex << code;
         }
     }
 }
@@ -318,8 +278,8 @@ TEST(CompiledSheets, HeroSheetsHoldTheBareBodyAndStartingSet) {
             EXPECT_EQ(r.h, n.cellSize);
         }
         // Index 0 is the "no piece" entry and stays empty.
-        EXPECT_FALSE(RectHasInk(img, slices[0]));
-        for (int c : n.cells) EXPECT_TRUE(RectHasInk(img, slices[c])) << "cell " << c;
+        EXPECT_FALSE(testutil::HasInk(img, slices[0]));
+        for (int c : n.cells) EXPECT_TRUE(testutil::HasInk(img, slices[c])) << "cell " << c;
     }
 }
 

@@ -3,7 +3,7 @@
 // background loads it from, is drawn at all, and has the shape the ground
 // strip and the scenery sprites rely on.
 #include <gtest/gtest.h>
-#include <png.h>
+#include "common/TestImage.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -18,25 +18,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Image {
-    int width = 0;
-    int height = 0;
-    std::vector<uint8_t> rgba;
-    uint8_t Alpha(int x, int y) const { return rgba[(static_cast<size_t>(y) * width + x) * 4 + 3]; }
-};
+using testutil::Image;
 
-bool ReadPng(const fs::path& path, Image& img) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
-    image.format = PNG_FORMAT_RGBA;
-    img.width = static_cast<int>(image.width);
-    img.height = static_cast<int>(image.height);
-    img.rgba.assign(PNG_IMAGE_SIZE(image), 0);
-    const bool ok = png_image_finish_read(&image, nullptr, img.rgba.data(), 0, nullptr) != 0;
-    png_image_free(&image);
-    return ok;
-}
+bool ReadPng(const fs::path& path, Image& img) { return testutil::ReadPng(path.string(), img); }
 
 int OpaqueCount(const Image& img) {
     int n = 0;

@@ -5,7 +5,7 @@
 #include "engine/Ui.h"
 
 #include <gtest/gtest.h>
-#include <png.h>
+#include "common/TestImage.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -71,32 +71,6 @@ struct Headless : ::testing::Test {
     }
 };
 
-bool ReadPng(const std::string& path, int& w, int& h, std::vector<unsigned char>& rgba) {
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_read_struct(&png, &info, nullptr);
-        std::fclose(f);
-        return false;
-    }
-    png_init_io(png, f);
-    png_read_info(png, info);
-    w = png_get_image_width(png, info);
-    h = png_get_image_height(png, info);
-    png_set_expand(png);
-    png_set_strip_16(png);
-    png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
-    png_read_update_info(png, info);
-    rgba.assign(static_cast<size_t>(w) * h * 4, 0);
-    std::vector<png_bytep> rows(h);
-    for (int y = 0; y < h; ++y) rows[y] = rgba.data() + static_cast<size_t>(y) * w * 4;
-    png_read_image(png, rows.data());
-    png_destroy_read_struct(&png, &info, nullptr);
-    std::fclose(f);
-    return true;
-}
 } // namespace
 
 TEST_F(Headless, PointerPositionsArriveInTheElementsLocalSpace) {
@@ -158,12 +132,11 @@ TEST_F(Headless, ScreenshotShowsTheWorldAndIsNotBlank) {
     app->RunFrame();
     std::string path = (std::filesystem::temp_directory_path() / "tocklark_engine_test.png").string();
     ASSERT_TRUE(app->SaveScreenshot(path));
-    int w = 0, h = 0;
-    std::vector<unsigned char> px;
-    ASSERT_TRUE(ReadPng(path, w, h, px));
-    EXPECT_EQ(w, 540);
-    EXPECT_EQ(h, 960);
-    auto at = [&](int x, int y) { return &px[(static_cast<size_t>(y) * w + x) * 4]; };
+    testutil::Image img;
+    ASSERT_TRUE(testutil::ReadPng(path, img));
+    EXPECT_EQ(img.width, 540);
+    EXPECT_EQ(img.height, 960);
+    auto at = [&](int x, int y) { return &img.rgba[(static_cast<size_t>(y) * img.width + x) * 4]; };
     // The red box is in the middle; the camera's blue fills the rest.
     unsigned char* mid = at(270, 480);
     EXPECT_GT(mid[0], 200);
