@@ -1,5 +1,12 @@
 #include "app/CommandLine.h"
 
+#include "battle/DebugStartOption.h"
+#include "engine/Input.h"
+#include "equipment/WeaponParamMaster.h"
+#include "quests/StageParamMaster.h"
+
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -26,7 +33,71 @@ bool ParseFloat(const std::string& s, float& out) {
     out = v;
     return true;
 }
+// Identifier names of the weapons that have catalog rows.
+const struct {
+    const char* name;
+    WeaponId::ID id;
+} kWeaponNames[] = {
+    {"HAND", WeaponId::HAND},           {"ARROW", WeaponId::ARROW},         {"WOODSWORD", WeaponId::WOODSWORD},
+    {"DAGGER", WeaponId::DAGGER},       {"LONGSPEAR", WeaponId::LONGSPEAR}, {"WOODHAMMER", WeaponId::WOODHAMMER},
+    {"STAFF", WeaponId::STAFF},         {"WOODBOW", WeaponId::WOODBOW},     {"LONGSWORD", WeaponId::LONGSWORD},
+    {"FIREROD", WeaponId::FIREROD},
+};
+
+bool ParseKey(const std::string& s, int& key) {
+    static const struct {
+        const char* name;
+        engine::Key key;
+    } kKeys[] = {{"left", engine::Key::Left}, {"right", engine::Key::Right}, {"up", engine::Key::Up},
+                 {"down", engine::Key::Down}, {"space", engine::Key::Space}, {"escape", engine::Key::Escape}};
+    for (const auto& k : kKeys)
+        if (s == k.name) {
+            key = static_cast<int>(k.key);
+            return true;
+        }
+    return false;
+}
 } // namespace
+
+bool ParseStageOption(const std::string& text, int& rank, int& stageNo, std::string& error) {
+    auto colon = text.find(':');
+    long r = 0, st = 0;
+    if (colon == std::string::npos || !ParseLong(text.substr(0, colon), r) || !ParseLong(text.substr(colon + 1), st)) {
+        error = "--stage takes RANK:STAGE (for example 1:1; the town is 0:1, the colosseum 0:2), not '" + text + "'";
+        return false;
+    }
+    int num = r >= 0 && r <= 100 ? StageParamMaster::GetStageNum(static_cast<int>(r)) : 0;
+    if (num == 0) {
+        error = "--stage: there is no rank " + std::to_string(r) + " (ranks are 0 to 4)";
+        return false;
+    }
+    if (st < 1 || st > num) {
+        error = "--stage: rank " + std::to_string(r) + " has stages 1 to " + std::to_string(num) + ", not " +
+                std::to_string(st);
+        return false;
+    }
+    rank = static_cast<int>(r);
+    stageNo = static_cast<int>(st);
+    return true;
+}
+
+bool ParseWeaponOption(const std::string& text, int& weaponId, std::string& error) {
+    long id = -1;
+    if (!ParseLong(text, id)) {
+        std::string upper = text;
+        std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return std::toupper(c); });
+        for (const auto& w : kWeaponNames)
+            if (upper == w.name) id = w.id;
+    }
+    if (id <= 0 || id >= WeaponId::NUM || !WeaponParamMaster::HasParam(static_cast<int>(id))) {
+        std::string names;
+        for (const auto& w : kWeaponNames) names += std::string(names.empty() ? "" : ", ") + w.name;
+        error = "--weapon: '" + text + "' is not a weapon with a catalog row (one of " + names + ", or its number)";
+        return false;
+    }
+    weaponId = static_cast<int>(id);
+    return true;
+}
 
 std::string CommandLine::Usage() {
     return "usage: tocklark [options]\n"
@@ -36,9 +107,12 @@ std::string CommandLine::Usage() {
            "  --frames N           run N frames, then exit\n"
            "  --dt SECONDS         fixed frame time (default 1/60)\n"
            "  --input FILE         scripted input, one event per line:\n"
-           "                       FRAME down|move|up X Y, FRAME back|pause|resume\n"
+           "                       FRAME down|move|up X Y, FRAME back|pause|resume,\n"
+           "                       FRAME keydown|keyup left|right|up|down|space|escape\n"
            "  --screenshot FILE    write the last frame as a PNG\n"
            "  --state-json FILE    write a JSON snapshot of the game at exit\n"
+           "  --stage RANK:STAGE   start in that stage at once (town 0:1, colosseum 0:2)\n"
+           "  --weapon ID          try a weapon (number or name, e.g. WOODBOW)\n"
            "  --verbose            debug log to stderr too\n"
            "  --help               this text\n";
 }
@@ -73,6 +147,10 @@ bool ParseInputScript(const std::string& text, std::vector<engine::ScriptEvent>&
             ev.type = kind == "back" ? engine::ScriptEvent::Type::Back
                       : kind == "pause" ? engine::ScriptEvent::Type::Pause
                                         : engine::ScriptEvent::Type::Resume;
+        } else if (kind == "keydown" || kind == "keyup") {
+            ev.type = kind == "keydown" ? engine::ScriptEvent::Type::KeyDown : engine::ScriptEvent::Type::KeyUp;
+            if (words.size() != 3 || !ParseKey(words[2], ev.key))
+                return fail("'" + kind + "' needs a key: left, right, up, down, space or escape");
         } else {
             return fail("unknown event '" + kind + "'");
         }
@@ -117,6 +195,13 @@ bool CommandLine::Parse(int argc, char** argv, std::string& error) {
             if (!value(screenshot)) return false;
         } else if (a == "--state-json") {
             if (!value(stateJson)) return false;
+        } else if (a == "--stage") {
+            if (!value(v)) return false;
+            if (!ParseStageOption(v, stageRank, stageNo, error)) return false;
+            stageGiven = true;
+        } else if (a == "--weapon") {
+            if (!value(v)) return false;
+            if (!ParseWeaponOption(v, weaponId, error)) return false;
         } else if (a == "--verbose") {
             verbose = true;
         } else {
@@ -124,6 +209,9 @@ bool CommandLine::Parse(int argc, char** argv, std::string& error) {
             return false;
         }
     }
+    // The developer start settings reach the world through its own layer.
+    if (stageGiven) DebugStartOption::SetStartStage(stageRank, stageNo);
+    if (weaponId > 0) DebugStartOption::SetWeaponId(static_cast<WeaponId::ID>(weaponId));
     if (!inputFile.empty()) {
         std::ifstream in(inputFile);
         if (!in) { error = "cannot read input file '" + inputFile + "'"; return false; }

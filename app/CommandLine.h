@@ -16,6 +16,10 @@ struct CommandLine {
     std::string screenshot;
     std::string stateJson;
     bool verbose = false;
+    bool stageGiven = false;
+    int stageRank = 0;
+    int stageNo = 1;
+    int weaponId = 0; // 0: the starting weapon
     bool help = false;
     std::vector<engine::ScriptEvent> script;
 
@@ -26,6 +30,13 @@ struct CommandLine {
 
 // Reads a scripted input file: one event per line ("FRAME down X Y",
 // "FRAME move X Y", "FRAME up X Y", "FRAME back", "FRAME pause",
-// "FRAME resume"), "#" starts a comment. False with a message naming the
+// "FRAME resume", "FRAME keydown KEY", "FRAME keyup KEY" with KEY one of
+// left, right, up, down, space, escape), "#" starts a comment. False with a message naming the
 // line on a malformed line.
+// "--stage RANK:STAGE": a rank and a stage that exist.
+bool ParseStageOption(const std::string& text, int& rank, int& stageNo, std::string& error);
+// "--weapon ID": a weapon identifier (number or name such as WOODBOW) that
+// has a catalog row.
+bool ParseWeaponOption(const std::string& text, int& weaponId, std::string& error);
+
 bool ParseInputScript(const std::string& text, std::vector<engine::ScriptEvent>& out, std::string& error);

@@ -1,6 +1,10 @@
 #include "app/StateJson.h"
 
 #include "battle/BaseObj.h"
+#include "battle/FinishCurtain.h"
+#include "battle/UnitHero.h"
+#include "battle/WorldManager.h"
+#include "equipment/HeroStatusData.h"
 #include "engine/App.h"
 #include "engine/SceneObject.h"
 
@@ -18,6 +22,41 @@ void CollectFieldObjects(engine::SceneObject* o, engine::Json& list) {
     }
     for (size_t i = 0; i < o->GetChildCount(); ++i) CollectFieldObjects(o->GetChild(i), list);
 }
+WorldManager* FindWorld(engine::Scene* scene) {
+    if (!scene) return nullptr;
+    engine::SceneObject* o = scene->Find("WorldManager");
+    return o ? o->GetComponent<WorldManager>() : nullptr;
+}
+
+engine::Json WorldJson(const WorldManager& w) {
+    engine::Json j = engine::Json::Object();
+    j["mStageType"] = static_cast<int>(w.mStageType);
+    j["mRank"] = w.mRank;
+    j["mStageNo"] = w.mStageNo;
+    j["mQuestTimer"] = w.mQuestTimer;
+    j["mQuestPlayTime"] = w.mQuestPlayTime;
+    j["mHitStopCount"] = w.mHitStopCount;
+    j["mShakeCount"] = w.mShakeCount;
+    j["mDeathSlowCount"] = w.mDeathSlowCount;
+    j["finishCurtainOpen"] = w.FINISH_CURTAIN != nullptr && w.FINISH_CURTAIN->IsOpenCurtain();
+    j["finished"] = w.IsFinished();
+    return j;
+}
+
+engine::Json HeroJson(const UnitHero& h) {
+    engine::Json j = engine::Json::Object();
+    j["x"] = h.GetPosX();
+    j["y"] = h.GetPosY();
+    j["left"] = h.IsLeft();
+    j["mState"] = static_cast<int>(h.GetState());
+    const HeroStatusData* st = h.GetStatus();
+    j["mNowHp"] = st ? st->mNowHp : 0;
+    j["mMaxHp"] = st ? st->mMaxHp : 0;
+    j["mJumpCnt"] = h.GetJumpCnt();
+    j["mMutekiCount"] = h.GetMutekiCount();
+    j["mAttackActionId"] = static_cast<int>(h.GetAttackActionId());
+    return j;
+}
 } // namespace
 
 engine::Json BuildStateJson(engine::App& app) {
@@ -29,5 +68,9 @@ engine::Json BuildStateJson(engine::App& app) {
     if (scene)
         for (size_t i = 0; i < scene->GetRootCount(); ++i) CollectFieldObjects(scene->GetRoot(i), objects);
     root["objects"] = std::move(objects);
+    if (WorldManager* w = FindWorld(scene)) {
+        root["world"] = WorldJson(*w);
+        if (w->UNIT_HERO) root["hero"] = HeroJson(*w->UNIT_HERO);
+    }
     return root;
 }

@@ -2,7 +2,10 @@
 #include "frame/ids/ElementId.h"
 #include "frame/ids/SoundId.h"
 
-// The attack numbers of one world object.
+class HeroStatusData;
+class MonsterStatusData;
+
+// The attack numbers of one world object and the damage they deal.
 class AttackData {
 public:
     bool mThroughFlg = false;
@@ -12,5 +15,21 @@ public:
     ElementId::ID mElementId = ElementId::NORMAL;
     int mElementValue = 0;
     float mCriticalRatio = 0.0f;
-    SoundId::ID mHitSoundId = SoundId::SE_DAMAGE;
+    SoundId::ID mHitSoundId = SoundId::SE_ZERO;
+
+    static constexpr float JUMP_ATTACK_BONUS_RATIO = 1.2f;
+
+    void InitAttackData();
+    void InitAttackData(bool throughFlg, float motionRatio, int dmgValue, ElementId::ID elementId, int elementValue,
+                        float criticalRatio, SoundId::ID hitSoundId);
+    void InitAttackData(const HeroStatusData& status);
+    void InitAttackData(const MonsterStatusData& status);
+
+    bool HasDamage() const { return !mThroughFlg && mMotionRatio > 0.0f; }
+    // motion x attack (x 1.2 with the jump bonus), rounded.
+    int CalcNormalDamageValue() const;
+    // motion x element value, rounded.
+    int CalcElementDamageValue() const;
+    // A fresh draw on every call.
+    bool IsCritical() const;
 };

@@ -1,6 +1,5 @@
 #include "ui/AudioManager.h"
 
-#include "engine/App.h"
 #include "engine/Input.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
@@ -10,13 +9,12 @@
 #include <string>
 
 namespace {
-// The holder lives in a scene of its own when no application is running
-// (tools and tests), and among the objects kept across scene loads otherwise.
+// The holder of the sound sources lives in a scene of the manager's own, which
+// lasts as long as the process: scene loads (and a second application in
+// one process, as in tests) never take the sources away.
 engine::SceneObject* CreateHolder() {
-    if (engine::App* app = engine::App::Current())
-        return app->GetPersistentScene()->CreateRoot("AudioManager");
-    static engine::Scene detached("AudioManager");
-    return detached.CreateRoot("AudioManager");
+    static engine::Scene holderScene("AudioManager");
+    return holderScene.CreateRoot("AudioManager");
 }
 } // namespace
 

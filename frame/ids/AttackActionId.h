@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+
+#include "frame/ids/SoundId.h"
 
 // The attack actions a weapon can map a fling to.
 // Stored in save files and tables as the integer value, so the order is fixed.
@@ -36,6 +39,16 @@ struct AttackActionId {
         DASH_SLASH_UP_MAGIC, // 29
         NUM
     };
+
+    // Label of the action for data editing; "" for ZERO, "???" beyond the set.
+    static std::string GetEditLabel(int id);
+    // How the action reads its 7-digit option, as a digit pattern over the
+    // whole 10-digit field and the meaning of each group.
+    static std::string GetOptionInfo(int id);
+    // Share of the attack power the motion deals.
+    static float GetMotionRatio(int id);
+    // The sound of the swing.
+    static SoundId::ID GetActionSoundId(int id);
 };
 
 static_assert(AttackActionId::DASH_SLASH_UP_MAGIC == 29);

@@ -1,0 +1,16 @@
+#include "battle/DebugStageStart.h"
+
+#include "battle/DebugStartOption.h"
+#include "battle/WorldManager.h"
+#include "ui/TitleScreen.h"
+
+void DebugStageStart::RemapReferences(const engine::CloneMap& map) {
+    WORLD_MANAGER = map.Map(WORLD_MANAGER);
+    TITLE_SCREEN = map.Map(TITLE_SCREEN);
+}
+
+void DebugStageStart::Start() {
+    if (!DebugStartOption::HasStartStage() || !WORLD_MANAGER) return;
+    WORLD_MANAGER->InitWorldManager(DebugStartOption::GetStartRank(), DebugStartOption::GetStartStageNo(), false);
+    if (TITLE_SCREEN) TITLE_SCREEN->CloseTitleScreen(true);
+}

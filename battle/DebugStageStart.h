@@ -1,0 +1,18 @@
+#pragma once
+#include "engine/Component.h"
+
+class TitleScreen;
+class WorldManager;
+
+// Starts the world straight in the stage asked for on the command line,
+// after the main scene has put it into the town, and takes the title away so
+// that the play area has the pointer at once.
+class DebugStageStart : public engine::Component {
+    ENGINE_COMPONENT(DebugStageStart)
+public:
+    WorldManager* WORLD_MANAGER = nullptr;
+    TitleScreen* TITLE_SCREEN = nullptr;
+
+    void RemapReferences(const engine::CloneMap& map) override;
+    void Start() override;
+};

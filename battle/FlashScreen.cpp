@@ -1,0 +1,25 @@
+#include "battle/FlashScreen.h"
+
+#include "engine/SceneObject.h"
+#include "engine/Ui.h"
+
+#include <algorithm>
+
+void FlashScreen::RemapReferences(const engine::CloneMap& map) { IMG_FLASH = map.Map(IMG_FLASH); }
+
+void FlashScreen::DoFlash(const engine::Color& color, float time) {
+    if (time <= 0.0f) time = 0.0001f;
+    mColor = color;
+    mFlashCountMax = mFlashCountNow = time;
+}
+
+void FlashScreen::Update(float deltaTime) {
+    mFlashCountNow = std::max(mFlashCountNow - deltaTime, 0.0f);
+    if (!IMG_FLASH) return;
+    float r = mFlashCountNow / mFlashCountMax;
+    engine::Color c = mColor;
+    c.a = r * 0.8f;
+    IMG_FLASH->SetColor(c);
+    float s = 1.0f + 0.1f * (1.0f - r);
+    IMG_FLASH->GetObject()->SetLocalScale(s, s);
+}

@@ -1,0 +1,81 @@
+#pragma once
+#include "battle/BaseObj.h"
+#include "battle/BulletParamData.h"
+#include "frame/ids/BulletTypeId.h"
+#include "frame/ids/MaterialId.h"
+
+namespace engine {
+class SceneObject;
+class SpriteRenderer;
+class TriggerArea;
+} // namespace engine
+class BulletManager;
+class UnitHero;
+
+// Everything that flies or lies in the field besides the hero and the
+// monsters: arrows, shots, blasts and dropped items.
+//
+// This first form flies every kind by its flight numbers (radial or fixed
+// speeds, gravity, walls, friction), turns along its flight, sticks arrows in
+// the ground, runs the blasts' three poses, turns a few kinds into blasts,
+// and lets dropped items be collected; its pictures are coloured boxes of the
+// attack area's size. The bullets' own behaviours replace the rest.
+class ObjBullet : public BaseObj {
+    ENGINE_COMPONENT(ObjBullet)
+public:
+    static constexpr float ERASE_TIME = 0.5f;
+
+    BulletManager* BULLET_MANAGER = nullptr;
+    UnitHero* TARGET_HERO = nullptr;
+    engine::SceneObject* BODY_GROUP = nullptr;
+    engine::SpriteRenderer* SPRITE_BODY = nullptr;
+    engine::TriggerArea* ATTACK_COLLIDER = nullptr;
+
+    void RemapReferences(const engine::CloneMap& map) override;
+
+    void InitBullet(BulletTypeId::ID type, int id, int damageValue, float motionRatio, ElementId::ID userElmId,
+                    int userElmValue, float posX, float posY, float powerX, float powerY, bool leftFlg,
+                    bool shootSound, float offsetR, float powerRatio);
+    void InitMaterial(MaterialId::ID id, float posX, float posY, float blowPowerX);
+    void InitMaterialEffect();
+    void DoHitReaction();
+
+    const BulletParamData& GetParam() const { return *mParam; }
+    float GetLifeTime() const { return mLifeTime; }
+    BulletTypeId::ID GetBulletType() const { return mBulletType; }
+    bool CheckBulletType(BulletTypeId::ID id) const { return mBulletType == id; }
+    BulletId::ID GetBulletId() const { return mParam->mBulletId; }
+    MaterialId::ID GetMaterialId() const { return mMaterialId; }
+    float GetMoveX() const { return mMoveX; }
+    float GetEraseCount() const { return mEraseCount; }
+    void ChangePose(int pose);
+    void SetSpriteOpacity(float opacity);
+
+protected:
+    ObjTypeId::ID SubGetObjTypeId() const override { return ObjTypeId::BULLET; }
+    float SubGetGravity() const override { return mGravity; }
+    void SubUpdate(float deltaTime) override;
+    void SubLanding(float jumpMoveY) override;
+
+private:
+    void InitCommon(BulletTypeId::ID type, int id);
+    // Becomes another kind in place, with its own numbers and no speed.
+    void ChangeKind(BulletId::ID id);
+    void SetVanish(float time);
+    void TurnAlongFlight();
+
+    BulletTypeId::ID mBulletType = BulletTypeId::ZERO;
+    const BulletParamData* mParam = &BulletParamMaster::GetParam(0);
+    MaterialId::ID mMaterialId = MaterialId::ZERO;
+    float mLifeTime = 0.0f;
+    bool mLimitStopFlg = false;
+    float mGravity = 0.0001f;
+    float mMoveX = 0.0f;
+    float mFriction = 0.0f;
+    float mEraseCount = 0.0f;
+    int mBasePicNo = 0;
+    int mPose = 0;
+    float mPoseCount = 0.0f;
+    int mIntOpt = 0;
+    float mTmpPowerX = 0.0f, mTmpPowerY = 0.0f, mTmpPowerRatio = 1.0f;
+};

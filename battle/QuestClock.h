@@ -1,0 +1,16 @@
+#pragma once
+#include "engine/Component.h"
+
+namespace engine {
+class UiImage;
+}
+
+// The quest clock: a meter that drops in twentieths of the quest.
+class QuestClock : public engine::Component {
+    ENGINE_COMPONENT(QuestClock)
+public:
+    engine::UiImage* IMG_METER = nullptr;
+    void RemapReferences(const engine::CloneMap& map) override { IMG_METER = map.Map(IMG_METER); }
+    void SetMeterRatio(float ratio);
+    float GetMeterFill() const;
+};

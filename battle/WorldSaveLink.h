@@ -1,0 +1,47 @@
+#pragma once
+#include "frame/ids/MaterialId.h"
+#include "frame/ids/MonsterId.h"
+
+#include <map>
+#include <memory>
+
+class HeroStatusData;
+class QuestResultData;
+
+// What the battle world reads from and writes to the saved records and the
+// shared data: the settings of the charge ring, the tips index, the review
+// flag, the quest and kill totals, the equipment set in use, the materials
+// picked up, the stars and kill records, and saving.
+//
+// This first form keeps them in memory with the defaults of a new save; the
+// save store is wired in here later, and nothing else changes.
+class WorldSaveLink {
+public:
+    static int GetPullLength();
+    static bool GetPullReverseFlg();
+    static int GetTipsIndex();
+    static bool GetReviewRequestFlg();
+    static int GetTotalQuestNum();
+    static int GetTotalKillNum();
+    static int GetEquipSetIndex();
+    static std::shared_ptr<HeroStatusData> GetShareHeroStatusData();
+    static std::shared_ptr<QuestResultData> GetShareQuestResultData();
+
+    static void AddMaterialHasNum(MaterialId::ID id, int num);
+    static int GetMaterialHasNum(MaterialId::ID id);
+    // Returns whether the stage's stars went up.
+    static bool UpdateStarNum(int rank, int stageIndex, int starNum);
+    static void AddKillNum(MonsterId::ID id, int num);
+    static void UpdateMaxComboNum(int combo);
+    // Returns whether this is a new best.
+    static bool UpdateColosseumScore(int score, int maxCombo, int playTime);
+    static void ResetLastNcmbAccessTime();
+    static void AddTotalQuestAndKill(int kills);
+    static void ReserveRecordAndMaterialSave();
+    static void SaveAllSD();
+    // How often the reserved files were written (for checks of the end of a quest).
+    static int GetSaveCount();
+
+    // Test support: back to a new save.
+    static void Reset();
+};

@@ -1,0 +1,308 @@
+// Direction classes, the action each weapon row gives per direction, and what
+// the actions do when they start, swing and land.
+#include "TestWorld.h"
+#include "battle/AttackOption.h"
+#include "battle/BulletManager.h"
+#include "battle/ObjBullet.h"
+#include "battle/UnitHero.h"
+#include "engine/SceneObject.h"
+#include "equipment/HeroStatusData.h"
+#include "equipment/WeaponParamMaster.h"
+
+#include <cmath>
+
+using testworld::World;
+
+TEST(AttackDirection, EightSectorsCentredOnTheCompass) {
+    struct Case {
+        float deg;
+        AttackDirId::ID dir;
+    } cases[] = {
+        {0.0f, AttackDirId::SIDE},          {180.0f, AttackDirId::SIDE},       {-180.0f, AttackDirId::SIDE},
+        {22.4f, AttackDirId::SIDE},         {22.5f, AttackDirId::TOP_SIDE},    {67.4f, AttackDirId::TOP_SIDE},
+        {67.5f, AttackDirId::TOP},          {90.0f, AttackDirId::TOP},         {112.4f, AttackDirId::TOP},
+        {112.5f, AttackDirId::TOP_SIDE},    {157.4f, AttackDirId::TOP_SIDE},   {157.5f, AttackDirId::SIDE},
+        {-22.4f, AttackDirId::SIDE},        {-23.0f, AttackDirId::BOTTOM_SIDE}, {-90.0f, AttackDirId::BOTTOM},
+        {-112.0f, AttackDirId::BOTTOM},     {-113.0f, AttackDirId::BOTTOM_SIDE}, {-157.0f, AttackDirId::BOTTOM_SIDE},
+        {-158.0f, AttackDirId::BOTTOM_SIDE}, // -0.5 truncates towards zero
+        {-159.0f, AttackDirId::SIDE},
+    };
+    for (const Case& c : cases) EXPECT_EQ(UnitHero::CalcAttackDirId(c.deg), c.dir) << c.deg;
+}
+
+TEST(AttackDirection, DrawingAngleMirrorsIntoTheRightHalf) {
+    EXPECT_FLOAT_EQ(UnitHero::CalcAttackActionDeg(30.0f), -15.0f);
+    EXPECT_FLOAT_EQ(UnitHero::CalcAttackActionDeg(150.0f), -15.0f);
+    EXPECT_FLOAT_EQ(UnitHero::CalcAttackActionDeg(-150.0f), -75.0f);
+    EXPECT_FLOAT_EQ(UnitHero::CalcAttackActionDeg(90.0f), 45.0f);
+}
+
+TEST(WeaponRows, DecodeAsTheCatalogSays) {
+    const WeaponParamData& sword = WeaponParamMaster::GetParam(WeaponId::WOODSWORD);
+    EXPECT_EQ(sword.GetAttackPower(), 20);
+    EXPECT_EQ(sword.GetWeight(), 110);
+    EXPECT_EQ(sword.GetWeaponTypeId(), WeaponTypeId::SWORD);
+    EXPECT_EQ(sword.GetSkillId(0), SkillId::HPUP);
+    EXPECT_EQ(sword.GetSkillPoint(1), 4);
+    EXPECT_EQ(sword.GetActionId(AttackDirId::TOP, true), AttackActionId::WIDE_FOREHAND); // air field 0: ground
+    const WeaponParamData& bow = WeaponParamMaster::GetParam(WeaponId::WOODBOW);
+    EXPECT_EQ(bow.GetActionId(AttackDirId::SIDE, false), AttackActionId::SHOOT_ARROW);
+    EXPECT_EQ(bow.GetActionOption(AttackDirId::SIDE, false), 4052500);
+    EXPECT_EQ(bow.GetHitSoundId(), SoundId::SE_SLASH);
+    EXPECT_EQ(bow.GetColliderSizeWidth(), 3);
+    EXPECT_EQ(bow.GetColliderSizeHeight(), 10);
+    const WeaponParamData& rod = WeaponParamMaster::GetParam(WeaponId::FIREROD);
+    EXPECT_EQ(rod.GetElementId(), ElementId::FIRE);
+    EXPECT_EQ(rod.GetElementPower(), 9);
+    EXPECT_EQ(rod.GetCriticalValue(), 0);
+    const WeaponParamData& longsword = WeaponParamMaster::GetParam(WeaponId::LONGSWORD);
+    EXPECT_EQ(longsword.GetCriticalValue(), 6);
+    EXPECT_EQ(longsword.GetElementPower(), 0);
+    EXPECT_EQ(longsword.GetFromEquipmentId(), WeaponId::BRONZESWORD);
+    const WeaponParamData& spear = WeaponParamMaster::GetParam(WeaponId::LONGSPEAR);
+    EXPECT_EQ(spear.GetColliderOffsetY(), 7);
+    EXPECT_EQ(spear.GetActionOption(AttackDirId::TOP, true), 6005080); // its own air attack
+    EXPECT_EQ(WeaponParamMaster::GetParam(WeaponId::KATANA).GetWeaponId(), WeaponId::ZERO);
+    EXPECT_EQ(WeaponParamMaster::SearchParam("木刀").GetWeaponId(), WeaponId::WOODSWORD);
+    EXPECT_EQ(WeaponParamMaster::SearchParam("wood sword").GetWeaponId(), WeaponId::ZERO);
+    EXPECT_EQ(WeaponParamMaster::GetParam(WeaponId::WOODSWORD).GetActionId(7, false), AttackActionId::ZERO);
+}
+
+TEST(AttackActions, LabelsRatiosAndSounds) {
+    EXPECT_EQ(AttackActionId::GetEditLabel(AttackActionId::ZERO), "");
+    EXPECT_EQ(AttackActionId::GetEditLabel(AttackActionId::HEAD_BREAK), "兜割り");
+    EXPECT_EQ(AttackActionId::GetEditLabel(30), "???");
+    EXPECT_EQ(AttackActionId::GetOptionInfo(31), "???");
+    for (int id = 0; id < AttackActionId::NUM; ++id) {
+        bool half = id == AttackActionId::SLIDING || id == AttackActionId::ROLLING_JUMP ||
+                    id == AttackActionId::ROLLING_JUMP_MAGIC || id == AttackActionId::SLIDING_MAGIC;
+        EXPECT_FLOAT_EQ(AttackActionId::GetMotionRatio(id), half ? 0.5f : 1.0f) << id;
+        EXPECT_EQ(AttackActionId::GetActionSoundId(id), SoundId::SE_SWING);
+    }
+    AttackOption o{6543210};
+    EXPECT_EQ(o.D(6), 6);
+    EXPECT_EQ(o.N54(), 54);
+    EXPECT_EQ(o.N43(), 43);
+    EXPECT_EQ(o.N32(), 32);
+    EXPECT_EQ(o.N21(), 21);
+    EXPECT_EQ(o.N10(), 10);
+}
+
+namespace {
+struct HeroAttack : World {
+    HeroStatusData* st = nullptr;
+    void SetUp() override {
+        World::SetUp();
+        Start(1, 1);
+        st = hero->GetStatus();
+        hero->SetPos(1.4f, 0.0f);
+    }
+    // Tries a weapon.
+    void Equip(WeaponId::ID id) {
+        st->ChangeEquipment(EquipPartId::WEAPON, id);
+        st->RefreshHeroStatusData();
+        hero->InitHero(nullptr);
+        hero->SetPos(1.4f, 0.0f);
+    }
+    static float DegOf(AttackDirId::ID dir, bool left) {
+        static const float kDeg[] = {90.0f, 45.0f, 0.0f, -45.0f, -90.0f};
+        float d = kDeg[dir];
+        return left ? (d >= 0 ? 180.0f - d : -180.0f - d) : d;
+    }
+};
+} // namespace
+
+// Every weapon with a row, every direction, ground and air: the release
+// starts the action the row names.
+TEST_F(HeroAttack, EveryWeaponRowAndDirectionStartsItsAction) {
+    for (WeaponId::ID w : WeaponParamMaster::GetRowOrder()) {
+        if (w == WeaponId::ZERO) continue;
+        Equip(w);
+        const WeaponParamData& row = WeaponParamMaster::GetParam(w);
+        for (int dir = AttackDirId::TOP; dir <= AttackDirId::BOTTOM; ++dir) {
+            for (bool air : {false, true}) {
+                Equip(w);
+                if (air) hero->SetPos(1.4f, 0.5f);
+                hero->DoAttack(1.0f, DegOf(static_cast<AttackDirId::ID>(dir), false), 1.0f);
+                AttackActionId::ID expected = row.GetActionId(dir, air);
+                EXPECT_EQ(hero->GetAttackDirId(), dir);
+                EXPECT_EQ(hero->GetAttackActionId(), expected) << "weapon " << w << " dir " << dir << " air " << air;
+                EXPECT_EQ(hero->GetAttackActionOpt(), row.GetActionOption(dir, air));
+                if (expected != AttackActionId::ZERO) {
+                    EXPECT_TRUE(hero->IsAttacking());
+                    EXPECT_FLOAT_EQ(hero->GetAttackData().mMotionRatio, AttackActionId::GetMotionRatio(expected));
+                }
+            }
+        }
+    }
+}
+
+// All 29 actions start from a trial weapon and end again (by friction, a
+// landing rule, or the end of the swing).
+TEST_F(HeroAttack, EveryActionStartsAndEnds) {
+    for (int action = 1; action < AttackActionId::NUM; ++action) {
+        for (bool air : {false, true}) {
+            WeaponParamData trial = WeaponParamMaster::GetParam(WeaponId::WOODSWORD);
+            // Reach 3, middle digits, bullet kind 7 where one is read.
+            trial.mActionTopSideGround = 1000000000 + action * 10000000 + 3250705;
+            trial.mActionTopSideAir = 0;
+            hero->InitHero(nullptr);
+            hero->UseWeaponParam(&trial);
+            hero->SetPos(1.4f, air ? 0.4f : 0.0f);
+            hero->DoAttack(1.0f, 40.0f, 1.0f);
+            ASSERT_EQ(hero->GetAttackActionId(), action);
+            EXPECT_TRUE(hero->IsAttacking());
+            int frames = 0;
+            while (hero->IsAttacking() && frames < 1200) {
+                hero->UpdateObj(1.0f / 60.0f);
+                world->BULLET_MANAGER->UpdateBulletManager(1.0f / 60.0f);
+                ++frames;
+            }
+            EXPECT_FALSE(hero->IsAttacking()) << "action " << action << " air " << air;
+            EXPECT_FALSE(hero->IsJumping());
+            EXPECT_FLOAT_EQ(hero->GetAttackData().mMotionRatio, 0.0f);
+            hero->UseWeaponParam(nullptr);
+        }
+    }
+}
+
+// Each action's start, from a launch straight to the right (Px = power).
+TEST_F(HeroAttack, StartSpeedsAndJumpsFollowTheOptionDigits) {
+    float j = st->mJumpPower;
+    struct Case {
+        AttackActionId::ID action;
+        int option;
+        float deg;
+        bool air;
+        float moveX;  // expected horizontal speed
+        bool jumps;   // whether the start jumps (a jump of 0 still leaves the ground)
+        float jumpY;  // expected vertical speed right after the start
+    } cases[] = {
+        {AttackActionId::RUSH, 3028000, 0.0f, false, 28 * 0.05f, false, 0.0f},
+        {AttackActionId::PUSH_UP, 1311010, 90.0f, false, 0.0f, true, 1 * 0.1f * j},
+        {AttackActionId::FRONT_STEP, 1004051, -30.0f, false, 4 * 0.05f * 0.8660254f, true, 5 * 0.1f * j * 0.5f},
+        {AttackActionId::BACK_STEP, 1004051, 0.0f, false, -4 * 0.05f, true, 0.0f},
+        {AttackActionId::JUMP_SLASH_DOWN, 6462210, 30.0f, false, 46 * 0.05f * 0.8660254f, true, 22 * 0.1f * j * 0.5f},
+        {AttackActionId::ROLLING_JUMP, 6100950, -90.0f, false, 0.0f, true, 9 * 0.1f * j}, // from the ground: up
+        {AttackActionId::HOPPING, 6100950, -45.0f, false, -10 * 0.05f * 0.7071068f, true, 9 * 0.1f * j * 0.7071068f},
+        {AttackActionId::HOPPING, 6100950, -45.0f, true, 10 * 0.05f * 0.7071068f, true, -9 * 0.1f * j * 0.7071068f},
+        {AttackActionId::DASH_SLASH_UP, 4200000, -45.0f, false, 20 * 0.05f * 0.7071068f, false, 0.0f},
+        {AttackActionId::WIDE_FOREHAND, 1311010, 0.0f, false, 10 * 0.05f, true, 0.0f},
+        {AttackActionId::SLIDING, 4034000, 0.0f, false, 0.9f * (34 * 0.01f + 0.0f) * 5.0f, false, 0.0f},
+        {AttackActionId::RUSH_MAGIC, 3072000, 0.0f, false, 20 * 0.05f, false, 0.0f},
+    };
+    for (const Case& c : cases) {
+        hero->InitHero(nullptr);
+        hero->SetPos(1.4f, c.air ? 0.5f : 0.0f);
+        // Put the case's action on the side and other fields of a trial weapon.
+        WeaponParamData trial = WeaponParamMaster::GetParam(WeaponId::WOODSWORD);
+        int field = 1000000000 + c.action * 10000000 + c.option;
+        trial.mActionTopGround = trial.mActionTopSideGround = trial.mActionSideGround =
+            trial.mActionBottomSideGround = trial.mActionBottomGround = field;
+        trial.mActionTopAir = trial.mActionTopSideAir = trial.mActionSideAir = trial.mActionBottomSideAir =
+            trial.mActionBottomAir = 0;
+        hero->UseWeaponParam(&trial);
+        hero->DoAttack(1.0f, c.deg, 1.0f);
+        ASSERT_EQ(hero->GetAttackActionId(), c.action);
+        EXPECT_NEAR(hero->GetAttackMoveX(), c.moveX, 1e-4) << "action " << c.action;
+        if (c.jumps) EXPECT_NEAR(hero->GetJumpMoveY(), c.jumpY, 1e-4) << "action " << c.action;
+        else EXPECT_FALSE(hero->IsJumping()) << "action " << c.action;
+    }
+    hero->UseWeaponParam(nullptr);
+}
+
+TEST_F(HeroAttack, ArrowsMissWithoutChargeAndFireWithIt) {
+    Equip(WeaponId::WOODBOW);
+    BulletManager* bullets = world->BULLET_MANAGER;
+    hero->DoAttack(1.0f, 0.0f, 0.1f);
+    EXPECT_EQ(hero->GetAttackActionId(), AttackActionId::SHOOT_ARROW);
+    EXPECT_EQ(bullets->CountLiveBullets(), 0);
+    EXPECT_FLOAT_EQ(hero->GetAttackMoveX(), 0.0001f);
+    EXPECT_EQ(sound.Count(SoundId::SE_MISS), 1);
+    hero->UpdateObj(1.0f / 60.0f); // friction ends it on the next ground frame
+    EXPECT_EQ(hero->GetState(), UnitHero::STAND);
+
+    hero->DoAttack(1.0f, 0.0f, 0.11f);
+    ASSERT_EQ(bullets->CountLiveBullets(), 1);
+    ObjBullet* arrow = nullptr;
+    for (ObjBullet* b : bullets->LIST_BULLET)
+        if (b->IsObjEnable()) arrow = b;
+    EXPECT_EQ(arrow->GetBulletId(), BulletId::ARROW);
+    EXPECT_TRUE(arrow->CheckBulletType(BulletTypeId::HERO_ATTACK));
+    EXPECT_GT(arrow->GetMoveX(), 1.0f); // radial speed 1.8 along the launch
+    EXPECT_NEAR(hero->GetAttackMoveX(), -0.5f, 1e-5); // recoil of 5 tenths backwards
+
+    // Three arrows with the multiple-arrow skill at value 3.
+    st->SetTrialSkillPoint(SkillId::MARROW, 20);
+    st->RefreshHeroStatusData();
+    ASSERT_EQ(st->GetSkillValue(SkillId::MARROW), 3);
+    bullets->InitBulletManager();
+    hero->DoAttack(1.0f, 0.0f, 1.0f);
+    EXPECT_EQ(bullets->CountLiveBullets(), 3);
+}
+
+TEST_F(HeroAttack, ShotsMissOnBadKindsAndStillRecoilOnAnEmptyPool) {
+    for (int id : {0, 58}) {
+        hero->InitHero(nullptr);
+        WeaponParamData trial = WeaponParamMaster::GetParam(WeaponId::STAFF);
+        trial.mActionSideGround = 1000000000 + AttackActionId::SHOOT_BULLET_THRUST * 10000000 + 2600000 + id * 100 + 45;
+        hero->UseWeaponParam(&trial);
+        sound.played.clear();
+        engine::Time::Advance(0.1f); // the same effect twice in a moment plays once
+        hero->DoAttack(1.0f, 0.0f, 1.0f);
+        EXPECT_FLOAT_EQ(hero->GetAttackMoveX(), 0.0001f) << id;
+        EXPECT_EQ(sound.Count(SoundId::SE_MISS), 1) << id;
+    }
+    // The staff's side shot (a fire shot, recoil digits 60: one power forwards)
+    // from a pool whose bullets were all just set up still recoils.
+    hero->UseWeaponParam(nullptr);
+    Equip(WeaponId::STAFF);
+    BulletManager* bullets = world->BULLET_MANAGER;
+    for (ObjBullet* b : bullets->LIST_BULLET) {
+        b->SetObjEnable(true);
+        b->InitMaterial(MaterialId::COIN, 0.5f, 0.5f, 0.0f); // lifetime 0: none can be taken
+    }
+    hero->DoAttack(1.0f, 0.0f, 1.0f);
+    EXPECT_EQ(hero->GetAttackActionId(), AttackActionId::SHOOT_BULLET_THRUST);
+    EXPECT_EQ(sound.Count(SoundId::SE_MISS), 1); // not a miss
+    EXPECT_NEAR(hero->GetAttackMoveX(), (60 - 50) * 0.1f, 1e-5);
+    EXPECT_FLOAT_EQ(hero->GetAttackCount(), UnitHero::SWING_TIME);
+}
+
+TEST_F(HeroAttack, MagicActionsNameTheirHitBullet) {
+    WeaponParamData trial = WeaponParamMaster::GetParam(WeaponId::WOODSWORD);
+    trial.mActionSideGround = 1000000000 + AttackActionId::RUSH_MAGIC * 10000000 + 3072000; // N54 = 07
+    hero->UseWeaponParam(&trial);
+    hero->DoAttack(1.0f, 0.0f, 1.0f);
+    EXPECT_EQ(hero->GetHitCreateBulletId(), BulletId::BLAST_L);
+    EXPECT_NEAR(hero->GetAttackMoveX(), 20 * 0.05f, 1e-5);
+    trial.mActionSideGround = 1000000000 + AttackActionId::RUSH_MAGIC * 10000000 + 3582000; // N54 = 58
+    hero->UseWeaponParam(&trial);
+    hero->DoAttack(1.0f, 0.0f, 1.0f);
+    EXPECT_EQ(hero->GetHitCreateBulletId(), BulletId::ZERO);
+    hero->UseWeaponParam(nullptr);
+    Equip(WeaponId::WOODSWORD);
+    hero->DoAttack(1.0f, 0.0f, 1.0f);
+    EXPECT_EQ(hero->GetHitCreateBulletId(), BulletId::ZERO); // not a magic action
+}
+
+TEST_F(HeroAttack, RollingJumpBouncesOnAHardLandingAndStandsOnASoftOne) {
+    Equip(WeaponId::HAND); // bottom: rolling jump, bounce 50 %
+    hero->SetPos(1.4f, 0.0f);
+    hero->DoAttack(1.0f, -90.0f, 1.0f);
+    ASSERT_EQ(hero->GetAttackActionId(), AttackActionId::ROLLING_JUMP);
+    float vUp = hero->GetJumpMoveY();
+    EXPECT_GT(vUp, 0.0f);
+    engine::SceneObject* rotate = hero->ROTATE_GROUP;
+    hero->UpdateObj(0.05f);
+    EXPECT_NEAR(rotate->GetLocalEuler().z, -60.0f, 1e-3); // spins at -1200 degrees a second
+    int landings = 0;
+    float prevVy = hero->GetJumpMoveY();
+    for (int i = 0; i < 600 && hero->IsAttacking(); ++i) {
+        hero->UpdateObj(1.0f / 60.0f);
+        if (prevVy < 0.0f && hero->GetJumpMoveY() > 0.0f) ++landings; // bounced
+        prevVy = hero->GetJumpMoveY();
+    }
+    EXPECT_EQ(landings, vUp > 0.75f * st->mJumpPower ? 1 : 0);
+    EXPECT_EQ(hero->GetState(), UnitHero::STAND);
+}

@@ -1,0 +1,251 @@
+// The hero's states, sling pose, jumps, hits received and pickups.
+#include "TestWorld.h"
+#include "battle/BulletManager.h"
+#include "battle/LifeBar.h"
+#include "battle/ObjBullet.h"
+#include "battle/UnitHero.h"
+#include "engine/SceneObject.h"
+#include "equipment/HeroStatusData.h"
+#include "monsters/BaseMonster.h"
+#include "monsters/MonsterManager.h"
+#include "quests/QuestResultData.h"
+
+#include <cmath>
+
+using testworld::World;
+
+namespace {
+constexpr float kFrame = 1.0f / 60.0f;
+
+struct Hero : World {
+    HeroStatusData* st = nullptr;
+    void SetUp() override {
+        World::SetUp();
+        Start(1, 1);
+        st = hero->GetStatus();
+        hero->SetPos(1.4f, 0.0f);
+    }
+    ObjBullet* Bullet() { return world->BULLET_MANAGER->GetFreeBullet(); }
+};
+} // namespace
+
+TEST_F(Hero, StartingSetNumbers) {
+    EXPECT_EQ(st->GetWeaponId(), WeaponId::WOODSWORD);
+    EXPECT_EQ(st->mAttackPower, 20);
+    EXPECT_EQ(st->mMaxHp, 50);
+    EXPECT_EQ(st->mNowHp, 50);
+    EXPECT_EQ(st->mJumpValue, 600); // light set
+    EXPECT_NEAR(st->mJumpPower, 0.6f * 2.2f + 0.2f, 1e-5);
+    EXPECT_NEAR(st->mFrictionPower, 0.3f * 3.0f + 0.5f, 1e-5);
+    EXPECT_FLOAT_EQ(st->mCriticalRatio, 0.0f); // the wood sword has no critical value
+    EXPECT_EQ(st->mRecoveryPower, 3); // 5 % of 50, rounded
+    EXPECT_EQ(hero->GetState(), UnitHero::STAND);
+    EXPECT_FLOAT_EQ(hero->LIFE_BAR->GetFrontRatio(), 1.0f);
+}
+
+TEST_F(Hero, SkillLevelsAndValues) {
+    struct Case {
+        int points, level, value;
+    } cases[] = {{9, 0, 0}, {10, 1, 20}, {25, 2, 30}, {55, 4, 50}};
+    for (const Case& c : cases) {
+        st->SetTrialSkillPoint(SkillId::HPUP, c.points - 4); // the sword carries 4
+        st->RefreshHeroStatusData();
+        EXPECT_EQ(st->GetSkillLevel(SkillId::HPUP), c.level) << c.points;
+        EXPECT_EQ(st->GetSkillValue(SkillId::HPUP), c.value) << c.points;
+    }
+    st->SetTrialSkillPoint(SkillId::HPUP, 0);
+    st->RefreshHeroStatusData();
+}
+
+TEST_F(Hero, ATapDoesNothingAndAFlingAttacks) {
+    hero->DoAttack(0.19f, 0.0f, 1.0f);
+    EXPECT_EQ(hero->GetState(), UnitHero::STAND);
+    hero->DoAttack(0.2f, 0.0f, 1.0f);
+    EXPECT_EQ(hero->GetState(), UnitHero::ATTACK);
+    EXPECT_FLOAT_EQ(hero->GetAttackPowerX(), 0.2f);
+}
+
+TEST_F(Hero, FrictionEndsAGroundAttack) {
+    hero->DoAttack(1.0f, 0.0f, 0.5f);
+    EXPECT_FLOAT_EQ(hero->GetAttackData().mMotionRatio, 0.5f); // motion x charge
+    float x0 = hero->GetPosX();
+    int frames = 0;
+    while (hero->IsAttacking() && frames < 600) {
+        hero->UpdateObj(kFrame);
+        ++frames;
+    }
+    EXPECT_EQ(hero->GetState(), UnitHero::STAND);
+    EXPECT_FLOAT_EQ(hero->GetAttackMoveX(), 0.0f);
+    // v^2 / 2f, about 0.7 units for the sword's rush.
+    float v = 1.4f, f = st->mFrictionPower;
+    EXPECT_NEAR(hero->GetPosX() - x0, v * v / (2 * f), 0.03f);
+    EXPECT_NEAR(frames * kFrame, v / f, 0.03f);
+    EXPECT_FLOAT_EQ(hero->GetAttackData().mMotionRatio, 0.0f);
+}
+
+TEST_F(Hero, SlingCancelsAnAttackAndItsDamage) {
+    hero->DoAttack(1.0f, 0.0f, 1.0f);
+    ASSERT_TRUE(hero->GetAttackData().HasDamage());
+    hero->DoSling(0.5f, 170.0f);
+    EXPECT_EQ(hero->GetState(), UnitHero::SLING);
+    EXPECT_FALSE(hero->GetAttackData().HasDamage());
+    EXPECT_TRUE(hero->IsLeft()); // aiming left
+    EXPECT_GT(hero->GetAttackMoveX(), 0.0f); // the old speed is kept, worn down by friction
+    EXPECT_TRUE(hero->IsScrollStop());
+}
+
+TEST_F(Hero, SlingPoseInterpolatesInQuarters) {
+    engine::SceneObject* weaponGroup = hero->WEAPON_GROUP;
+    engine::SceneObject* armor = hero->LIST_EQUIP_SLOT[UnitHero::SLOT_ARMOR];
+    engine::SceneObject* weapon = hero->LIST_EQUIP_SLOT[UnitHero::SLOT_WEAPON];
+    // deg 0: a = 180, the end of the second quarter.
+    hero->DoSling(1.0f, 0.0f);
+    EXPECT_NEAR(weaponGroup->GetLocalPosition().x, 0.0f, 1e-6);
+    EXPECT_NEAR(weaponGroup->GetLocalPosition().y, 0.01f, 1e-6);
+    EXPECT_NEAR(weapon->GetLocalPosition().x, -0.05f, 1e-6);
+    EXPECT_NEAR(armor->GetLocalPosition().x, -0.03f, 1e-6);
+    EXPECT_NEAR(weaponGroup->GetLocalEuler().z, -45.0f, 1e-4);
+    // deg 45: a = 225, half way through the third quarter; half power.
+    hero->DoSling(0.5f, 45.0f);
+    EXPECT_NEAR(weaponGroup->GetLocalPosition().x, -0.02f, 1e-6); // unscaled by power
+    EXPECT_NEAR(weaponGroup->GetLocalPosition().y, 0.02f, 1e-6);
+    EXPECT_NEAR(weapon->GetLocalPosition().x, -0.035f * 0.5f, 1e-6);
+    EXPECT_NEAR(armor->GetLocalPosition().y, -0.005f * 0.5f, 1e-6);
+    EXPECT_NEAR(weaponGroup->GetLocalEuler().z, 0.0f, 1e-4);
+    EXPECT_NEAR(hero->LIST_EQUIP_SLOT[UnitHero::SLOT_HELMET]->GetLocalEuler().z, 9.0f, 1e-4);
+    // Aiming left: mirrored facing, angle 180 - deg - 45.
+    hero->DoSling(1.0f, 150.0f);
+    EXPECT_TRUE(hero->IsLeft());
+    EXPECT_NEAR(weaponGroup->GetLocalEuler().z, -15.0f, 1e-4);
+    EXPECT_NEAR(hero->LIST_EQUIP_SLOT[UnitHero::SLOT_HELMET]->GetLocalEuler().z, 6.0f, 1e-4);
+}
+
+TEST_F(Hero, InTheAirTheSlingSlowsAndTheJumpsWearOut) {
+    hero->SetPos(1.4f, 0.3f);
+    hero->DoSling(1.0f, 90.0f);
+    EXPECT_FLOAT_EQ(hero->GetMoveSpeedRatio(), st->mSlingFloatRatio);
+    hero->InitHero(nullptr);
+    hero->SetPos(1.4f, 0.0f);
+    st->mJumpNum = 1;
+    hero->DoHeroJump(1.0f);
+    EXPECT_FLOAT_EQ(hero->GetJumpMoveY(), 1.0f);
+    hero->DoHeroJump(1.0f);
+    EXPECT_FLOAT_EQ(hero->GetJumpMoveY(), 0.2f); // one fifth once the jumps are used
+    EXPECT_EQ(hero->GetJumpCnt(), 2);
+    hero->DoHeroJump(-0.5f); // a pull down is not counted
+    EXPECT_EQ(hero->GetJumpCnt(), 2);
+    for (int i = 0; i < 120 && hero->IsJumping(); ++i) hero->UpdateObj(kFrame);
+    EXPECT_EQ(hero->GetJumpCnt(), 0); // landing restores them
+    hero->DoHeroJump(1.0f);
+    EXPECT_FLOAT_EQ(hero->GetJumpMoveY(), 1.0f);
+    st->RefreshHeroStatusData();
+}
+
+TEST_F(Hero, AFullPowerDownwardAttackFromAFallGetsTheJumpBonus) {
+    hero->SetPos(1.4f, 0.5f);
+    hero->SetJumpMoveY(-0.3f);
+    hero->UseWeaponParam(nullptr);
+    hero->DoAttack(1.0f, -90.0f, 1.0f); // the sword's bottom air attack
+    EXPECT_TRUE(hero->GetAttackData().mJumpAttackBonusFlg);
+    for (int i = 0; i < 200 && hero->IsJumping(); ++i) hero->UpdateObj(kFrame);
+    EXPECT_FALSE(hero->GetAttackData().mJumpAttackBonusFlg); // cleared on landing
+    hero->SetPos(1.4f, 0.5f);
+    hero->SetJumpMoveY(-0.3f);
+    hero->DoAttack(0.9f, -90.0f, 1.0f); // not full power
+    EXPECT_FALSE(hero->GetAttackData().mJumpAttackBonusFlg);
+}
+
+TEST_F(Hero, AHitKnocksBackGivesASecondOfInvincibilityAndBlinks) {
+    BaseMonster* mns = world->MONSTER_MANAGER->GetFreeMonster(true, MonsterId::SLIME);
+    mns->InitMonster(MonsterId::SLIME, 1, false);
+    mns->SetPos(1.2f, 0.0f); // to the hero's left
+    mns->GetAttackData().InitAttackData(false, 1.0f, 6, ElementId::NORMAL, 0, 0.0f, SoundId::SE_DAMAGE);
+    hero->SetLeftFlg(false, false);
+    hero->AddCollideReserveAttacker(mns);
+    hero->DoCollideProcess();
+    EXPECT_EQ(st->mNowHp, 44);
+    EXPECT_TRUE(hero->IsLeft()); // turned to the monster
+    EXPECT_FLOAT_EQ(hero->GetAttackMoveX(), 0.4f); // knocked away from it
+    EXPECT_FLOAT_EQ(hero->GetJumpMoveY(), 0.75f);
+    EXPECT_EQ(hero->GetState(), UnitHero::DAMAGE);
+    EXPECT_FLOAT_EQ(hero->GetMutekiCount(), 1.0f);
+    EXPECT_FLOAT_EQ(hero->LIFE_BAR->GetFrontRatio(), 44.0f / 50.0f);
+    EXPECT_FLOAT_EQ(hero->LIFE_BAR->GetBackRatio(), 1.0f); // the back bar waits
+    // A second hit while invincible is dropped, and the ring does nothing.
+    hero->AddCollideReserveAttacker(mns);
+    hero->DoCollideProcess();
+    EXPECT_EQ(st->mNowHp, 44);
+    hero->DoSling(1.0f, 0.0f);
+    EXPECT_EQ(hero->GetState(), UnitHero::DAMAGE);
+    bool hidden = false;
+    for (int i = 0; i < 20; ++i) {
+        hero->UpdateObj(kFrame);
+        hidden |= !hero->BODY_GROUP->IsActiveSelf();
+    }
+    EXPECT_TRUE(hidden);
+    for (int i = 0; i < 30; ++i) hero->UpdateObj(kFrame);
+    EXPECT_EQ(hero->GetState(), UnitHero::STAND); // 0.5 s of damage pose
+    for (int i = 0; i < 20; ++i) hero->UpdateObj(kFrame);
+    EXPECT_FALSE(hero->IsMuteki());
+    EXPECT_TRUE(hero->BODY_GROUP->IsActiveSelf());
+}
+
+TEST_F(Hero, ALethalHitEndsInDeath) {
+    st->mNowHp = 5;
+    hero->AddDamage(5, false, SoundId::SE_ZERO);
+    for (int i = 0; i < 60; ++i) hero->UpdateObj(kFrame);
+    EXPECT_EQ(hero->GetState(), UnitHero::DEATH);
+    hero->DoAttack(1.0f, 0.0f, 1.0f);
+    EXPECT_EQ(hero->GetState(), UnitHero::DEATH); // nothing moves a fallen hero
+    BaseMonster* mns = world->MONSTER_MANAGER->GetFreeMonster(true, MonsterId::SLIME);
+    mns->GetAttackData().InitAttackData(false, 1.0f, 6, ElementId::NORMAL, 0, 0.0f, SoundId::SE_DAMAGE);
+    hero->AddCollideReserveAttacker(mns);
+    hero->DoCollideProcess();
+    EXPECT_EQ(st->mNowHp, 0);
+}
+
+TEST_F(Hero, ItemsAreCollectedEvenWhileInvincible) {
+    hero->AddDamage(1, false, SoundId::SE_ZERO);
+    ASSERT_TRUE(hero->IsMuteki());
+    ObjBullet* coin = Bullet();
+    coin->InitMaterial(MaterialId::COIN, 1.4f, 0.0f, 0.0f);
+    hero->AddCollideReserveAttacker(coin);
+    hero->DoCollideProcess();
+    EXPECT_EQ(WorldSaveLink::GetMaterialHasNum(MaterialId::COIN), 0); // not collectable in its first 0.6 s
+    for (int i = 0; i < 40; ++i) coin->UpdateObj(kFrame);
+    hero->AddCollideReserveAttacker(coin);
+    hero->DoCollideProcess();
+    EXPECT_EQ(WorldSaveLink::GetMaterialHasNum(MaterialId::COIN), 1);
+    EXPECT_EQ(world->GetQuestResult()->mGetMaterialMap[MaterialId::COIN], 1);
+    EXPECT_EQ(coin->GetBulletId(), BulletId::MATERIAL_EFFECT);
+    EXPECT_EQ(sound.Count(SoundId::SE_GET_COIN), 1);
+    // A life gem restores the recovery power, capped at the maximum.
+    st->mNowHp = 48;
+    ObjBullet* gem = Bullet();
+    gem->InitMaterial(MaterialId::LIFEGEM, 1.4f, 0.0f, 0.0f);
+    for (int i = 0; i < 40; ++i) gem->UpdateObj(kFrame);
+    hero->AddCollideReserveAttacker(gem);
+    hero->DoCollideProcess();
+    EXPECT_EQ(st->mNowHp, 50);
+    EXPECT_EQ(sound.Count(SoundId::SE_GET_RECOVERY), 1);
+}
+
+TEST_F(Hero, MonsterBulletsHurtFromTheSideTheyComeFrom) {
+    ObjBullet* b = Bullet();
+    b->InitBullet(BulletTypeId::MONSTER_ATTACK, BulletId::SHURIKEN, 4, 1.0f, ElementId::NORMAL, 0, 1.0f, 0.1f, 1.0f,
+                  0.0f, false, false, 0.0f, 1.0f);
+    ASSERT_GT(b->GetMoveX(), 0.0f);
+    hero->SetLeftFlg(false, false);
+    hero->AddCollideReserveAttacker(b);
+    hero->DoCollideProcess();
+    EXPECT_EQ(st->mNowHp, 46);
+    EXPECT_TRUE(hero->IsLeft()); // faces the shot coming from the left
+    // The hero's own bullets do not hurt it.
+    hero->InitHero(nullptr);
+    ObjBullet* own = Bullet();
+    own->InitBullet(BulletTypeId::HERO_ATTACK, BulletId::ARROW, 4, 1.0f, ElementId::NORMAL, 0, 1.4f, 0.1f, 1.0f, 0.0f,
+                    false, false, 0.0f, 1.0f);
+    hero->AddCollideReserveAttacker(own);
+    hero->DoCollideProcess();
+    EXPECT_EQ(st->mNowHp, 46);
+}

@@ -1,0 +1,4 @@
+#include "TestWorld.h"
+
+// Before any test loads a resource.
+static const bool kTestAssets = (testworld::UseTestAssets(), true);

@@ -1,0 +1,87 @@
+#pragma once
+#include <unistd.h>
+// The main scene built without a window, with the world driven by hand, and
+// a sound recorder that notes every clip played.
+#include "battle/DebugStartOption.h"
+#include "battle/WorldManager.h"
+#include "battle/WorldSaveLink.h"
+#include "battle/WorldUiLink.h"
+#include "engine/Input.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+#include "engine/Sound.h"
+#include "frame/MainSceneBuilder.h"
+#include "frame/ids/SoundId.h"
+#include "ui/SwitchCurtain.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace testworld {
+
+// Every clip handed to the sound output, by resource path.
+class SoundRecorder : public engine::SoundBackend {
+public:
+    std::vector<std::string> played;
+    int Play(const engine::SoundClip* clip, float, bool) override {
+        played.push_back(clip->GetPath());
+        return static_cast<int>(played.size());
+    }
+    void Stop(int) override {}
+    void SetVolume(int, float) override {}
+    bool IsPlaying(int) const override { return false; }
+    int Count(SoundId::ID id) const {
+        return static_cast<int>(std::count(played.begin(), played.end(), SoundId::GetResourcePath(id)));
+    }
+};
+
+// The compiled sheets and sounds of the build, so that sounds have clips the
+// recorder can name.
+inline void UseTestAssets() { engine::Resources::SetAssetDir(TOCKLARK_ASSET_DIR); }
+
+struct World : ::testing::Test {
+    engine::Scene scene{"MainScene"};
+    WorldManager* world = nullptr;
+    UnitHero* hero = nullptr;
+    SoundRecorder sound;
+
+    void SetUp() override {
+        UseTestAssets();
+        DebugStartOption::Reset();
+        WorldSaveLink::Reset();
+        WorldUiLink::Reset();
+        engine::Input::Reset();
+        BuildMainScene(scene);
+        scene.FlushLifecycle();
+        world = scene.Find("WorldManager")->GetComponent<WorldManager>();
+        hero = world->UNIT_HERO;
+        engine::SoundBackend::SetCurrent(&sound);
+        // Apart from the last test's sounds (the same effect twice in a moment plays once).
+        engine::Time::Advance(1.0f);
+    }
+    void TearDown() override {
+        engine::SoundBackend::SetCurrent(nullptr);
+        DebugStartOption::Reset();
+    }
+    // Sets a stage up and lifts the opening curtain at once.
+    void Start(int rank, int stageNo) {
+        world->InitWorldManager(rank, stageNo, false);
+        world->SWITCH_CURTAIN->GetObject()->SetActive(false);
+        scene.FlushLifecycle();
+        sound.played.clear();
+    }
+    void Step(float dt, int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            engine::Time::Advance(dt);
+            world->UpdateWorldManager(dt);
+        }
+    }
+};
+
+} // namespace testworld

@@ -1,0 +1,375 @@
+// The quest world's frame: countdown and slow motion, slow death, hit stop,
+// the view, the spawn cadence and placement, and the end of a quest.
+#include "TestWorld.h"
+#include "battle/FinishCurtain.h"
+#include "battle/QuestClock.h"
+#include "battle/UnitHero.h"
+#include "equipment/HeroStatusData.h"
+#include "monsters/BaseMonster.h"
+#include "monsters/MonsterManager.h"
+#include "quests/ColosseumMaster.h"
+#include "quests/QuestResultData.h"
+#include "ui/AudioManager.h"
+#include "ui/PopupManager.h"
+
+#include <cmath>
+#include <set>
+
+using testworld::World;
+
+namespace {
+constexpr float kFrame = 1.0f / 60.0f;
+
+// The add timer runs on the world's scaled time, so its drop shows the scale.
+float ScaledDt(WorldManager* w, float dt) {
+    w->mMonsterAddCountNow = 3.0f;
+    float before = w->mMonsterAddCountNow;
+    w->UpdateWorldManager(dt);
+    return before - w->mMonsterAddCountNow;
+}
+
+int EnabledMonsters(WorldManager* w) { return w->MONSTER_MANAGER->CountMonsterNum(); }
+} // namespace
+
+TEST_F(World, StageTypesComeFromRankAndStage) {
+    EXPECT_EQ(WorldManager::StageTypeOf(0, 1), WorldManager::TOWN);
+    EXPECT_EQ(WorldManager::StageTypeOf(0, 2), WorldManager::COLOSSEUM);
+    EXPECT_EQ(WorldManager::StageTypeOf(1, 1), WorldManager::ZERO);
+    EXPECT_EQ(WorldManager::StageTypeOf(0, 3), WorldManager::ZERO);
+    Start(0, 1);
+    EXPECT_FLOAT_EQ(world->mQuestTimer, 0.0f); // the town has no countdown
+    EXPECT_FALSE(world->IsPause());            // the open menu does not pause the town
+    Start(1, 1);
+    EXPECT_FLOAT_EQ(world->mQuestTimer, 40.0f);
+    EXPECT_FLOAT_EQ(world->mReserveBgmCount, 1.9f);
+    EXPECT_FLOAT_EQ(BaseObj::msFieldRightEdge, world->GetFieldWidth());
+}
+
+TEST_F(World, CountdownStopsTheMusicAndOpensTheCurtainOnTheCrossingFrame) {
+    Start(1, 1);
+    AudioManager::Instance().PlayBgm(SoundId::BGM_LEISURELY_PLAIN, true);
+    world->mReserveBgmCount = 0.0f;
+    world->mQuestTimer = 1.2f;
+    Step(0.3f);
+    EXPECT_EQ(AudioManager::Instance().GetBgm(), SoundId::NUM); // stopped
+    EXPECT_FALSE(world->FINISH_CURTAIN->IsOpenCurtain());
+    world->mQuestTimer = 0.1f;
+    Step(0.2f);
+    EXPECT_FLOAT_EQ(world->mQuestTimer, 0.0f);
+    EXPECT_TRUE(world->FINISH_CURTAIN->IsOpenCurtain());
+    EXPECT_EQ(sound.Count(SoundId::JINGLE_QUEST_FINISH), 1);
+    EXPECT_TRUE(world->IsPause());
+    float play = world->mQuestPlayTime;
+    Step(0.5f);
+    EXPECT_FLOAT_EQ(world->mQuestPlayTime, play); // the world stands still under the curtain
+}
+
+TEST_F(World, TheLastTwoSecondsRunDownIntoSlowMotion) {
+    Start(1, 1);
+    world->mQuestTimer = 10.0f;
+    EXPECT_NEAR(ScaledDt(world, 0.1f), 0.1f, 1e-5);
+    world->mQuestTimer = 1.1f; // 1.0 left after the frame: half speed
+    EXPECT_NEAR(ScaledDt(world, 0.1f), 0.05f, 1e-5);
+    world->mQuestTimer = 0.6f;
+    EXPECT_NEAR(ScaledDt(world, 0.1f), 0.1f * 0.25f, 1e-5);
+    EXPECT_NEAR(world->mQuestPlayTime, 0.3f, 1e-5); // play time counts unscaled
+    EXPECT_FLOAT_EQ(world->QUEST_CLOCK->GetMeterFill(), 1.0f / 20.0f);
+}
+
+TEST_F(World, QuestClockDropsInTwentieths) {
+    Start(1, 1);
+    struct Case {
+        float timer, fill;
+    } cases[] = {{39.9f, 1.0f}, {38.0f, 0.95f}, {37.9f, 0.95f}, {20.5f, 0.55f}, {0.05f, 0.05f}};
+    for (const Case& c : cases) {
+        world->QUEST_CLOCK->SetMeterRatio(c.timer / 40.0f);
+        EXPECT_NEAR(world->QUEST_CLOCK->GetMeterFill(), c.fill, 1e-6) << c.timer;
+    }
+}
+
+TEST_F(World, HpZeroStartsASlowDeathWithTheGameOverJingle) {
+    Start(1, 1);
+    hero->GetStatus()->mNowHp = 0;
+    Step(0.1f);
+    EXPECT_FLOAT_EQ(world->mDeathSlowCount, 3.0f);
+    // Half speed at first, slowing towards a stop.
+    EXPECT_NEAR(ScaledDt(world, 0.3f), 0.3f * 0.5f * (2.7f / 3.0f), 1e-5);
+    EXPECT_EQ(sound.Count(SoundId::JINGLE_GAMEOVER), 0);
+    ScaledDt(world, 0.3f); // 2.4 left
+    EXPECT_EQ(sound.Count(SoundId::JINGLE_GAMEOVER), 0);
+    ScaledDt(world, 0.3f); // crosses 2.25
+    EXPECT_EQ(sound.Count(SoundId::JINGLE_GAMEOVER), 1);
+    ScaledDt(world, 0.3f);
+    EXPECT_EQ(sound.Count(SoundId::JINGLE_GAMEOVER), 1);
+    for (int i = 0; i < 7 && !world->FINISH_CURTAIN->IsOpenCurtain(); ++i) Step(0.3f);
+    EXPECT_TRUE(world->FINISH_CURTAIN->IsOpenCurtain());
+    EXPECT_FLOAT_EQ(world->mDeathSlowCount, 0.0f);
+    EXPECT_FALSE(world->IsFinished()); // the result comes with the curtain
+}
+
+TEST_F(World, RetireFinishesAtOnceWithoutTheJingle) {
+    Start(1, 1);
+    hero->GetStatus()->mNowHp = -1;
+    Step(0.1f);
+    EXPECT_EQ(hero->GetStatus()->mNowHp, 0);
+    EXPECT_TRUE(world->IsFinished());
+    EXPECT_FLOAT_EQ(world->mDeathSlowCount, 0.0f);
+    EXPECT_EQ(world->POPUP_MANAGER->GetResultOpenCount(), 1);
+    EXPECT_EQ(sound.Count(SoundId::JINGLE_GAMEOVER), 0);
+}
+
+TEST_F(World, HitStopHoldsSpawnsAndObjectsButNotTimerScrollOrShake) {
+    Start(1, 1);
+    hero->DoAttack(1.0f, 0.0f, 1.0f);
+    ASSERT_TRUE(hero->IsAttacking());
+    float heroX = hero->GetPosX();
+    world->mHitStopCount = 0.1f;
+    world->mShakeCount = 0.5f;
+    world->mMonsterAddCountNow = 3.0f;
+    world->mMonsterRespawnCountNow = 0.01f;
+    world->mScrollPosXTCurrent = world->mScrollPosXTarget + 0.3f;
+    int monsters = EnabledMonsters(world);
+    float timer = world->mQuestTimer;
+    float scroll = world->mScrollPosXTCurrent;
+    Step(0.05f);
+    EXPECT_FLOAT_EQ(hero->GetPosX(), heroX);
+    EXPECT_FLOAT_EQ(world->mMonsterAddCountNow, 3.0f);
+    EXPECT_FLOAT_EQ(world->mMonsterRespawnCountNow, 0.01f);
+    EXPECT_EQ(EnabledMonsters(world), monsters);
+    EXPECT_NEAR(world->mQuestTimer, timer - 0.05f, 1e-5);
+    EXPECT_NE(world->mScrollPosXTCurrent, scroll);
+    EXPECT_NEAR(world->mShakeCount, 0.45f, 1e-5);
+    Step(0.06f); // the hit stop runs out: everything moves again next frame
+    Step(0.05f);
+    EXPECT_GT(hero->GetPosX(), heroX);
+    EXPECT_LT(world->mMonsterAddCountNow, 3.0f);
+}
+
+TEST_F(World, ShakeMovesTheWorldAndPutsItBack) {
+    Start(1, 1);
+    world->mShakeCount = 0.2f;
+    std::set<std::pair<int, int>> offsets;
+    for (int i = 0; i < 11; ++i) {
+        Step(kFrame);
+        const auto& p = world->GetObject()->GetLocalPosition();
+        offsets.insert({static_cast<int>(std::lround(p.x * 100)), static_cast<int>(std::lround(p.y * 100))});
+        EXPECT_LE(std::fabs(p.x), 0.0100001f);
+        EXPECT_LE(std::fabs(p.y), 0.0100001f);
+    }
+    EXPECT_GT(offsets.size(), 1u);
+    Step(kFrame);
+    Step(kFrame);
+    EXPECT_FLOAT_EQ(world->GetObject()->GetLocalPosition().x, 0.0f);
+    EXPECT_FLOAT_EQ(world->GetObject()->GetLocalPosition().y, 0.0f);
+}
+
+TEST_F(World, ScrollClampsHalfAScreenFromTheEdgesAndEasesIn) {
+    Start(1, 1);
+    float w = world->GetFieldWidth();
+    ASSERT_GT(w, 1.4f);
+    world->SetScrollPos(0.1f, true);
+    EXPECT_FLOAT_EQ(world->mScrollPosXTarget, -0.7f);
+    EXPECT_FLOAT_EQ(world->SCROLL_GROUP->GetLocalPosition().x, -0.7f);
+    world->SetScrollPos(w + 1.0f, false);
+    EXPECT_FLOAT_EQ(world->mScrollPosXTarget, -(w - 0.7f));
+    EXPECT_FLOAT_EQ(world->mScrollPosXTCurrent, -0.7f); // not instant
+    // Smooth scroll: current += dt x ((target - current) x 2 - 0.05) towards a smaller target.
+    float cur = world->mScrollPosXTCurrent, tgt = world->mScrollPosXTarget;
+    Step(0.1f);
+    EXPECT_NEAR(world->mScrollPosXTCurrent, cur + 0.1f * ((tgt - cur) * 2.0f - 0.05f), 1e-5);
+    for (int i = 0; i < 200; ++i) Step(0.1f);
+    EXPECT_FLOAT_EQ(world->mScrollPosXTCurrent, tgt); // clamped on arrival, no overshoot
+    // Towards a larger target, the small constant is added.
+    world->SetScrollPos(1.0f, false);
+    cur = world->mScrollPosXTCurrent;
+    tgt = world->mScrollPosXTarget;
+    Step(0.1f);
+    EXPECT_NEAR(world->mScrollPosXTCurrent, cur + 0.1f * ((tgt - cur) * 2.0f + 0.05f), 1e-5);
+}
+
+TEST_F(World, TheViewLeadsAMovingHeroAndHoldsForAStandingOne) {
+    Start(1, 1);
+    hero->SetPos(1.4f, 0.0f);
+    world->SetScrollPos(1.4f, true);
+    Step(kFrame);
+    EXPECT_FLOAT_EQ(world->mScrollPosXTarget, -1.4f); // standing: the view stays
+    hero->DoAttack(1.0f, 0.0f, 1.0f);
+    float x = hero->GetPosX();
+    Step(kFrame);
+    EXPECT_NEAR(world->mScrollPosXTarget, -(x + 0.3f), 1e-5);
+    hero->DoAttack(1.0f, 180.0f, 1.0f);
+    hero->SetLeftFlg(true, false);
+    x = hero->GetPosX();
+    Step(kFrame);
+    EXPECT_NEAR(world->mScrollPosXTarget, -(x - 0.3f), 1e-5);
+}
+
+TEST_F(World, FixedMonstersFirstThenDrawnOnesAtTheCadence) {
+    Start(1, 1);
+    StageParamData& p = world->mStageParam;
+    p.mBossPosRatio = 0.9f;
+    p.mZako[2].encountRatio = 0; // all three slots fixed
+    float w = world->GetFieldWidth();
+    for (int n = 0; n < 4; ++n) world->CreateMonster();
+    const auto& list = world->MONSTER_MANAGER->GetMonsterList();
+    ASSERT_EQ(list.size(), 4u);
+    EXPECT_EQ(list[0]->GetStatus().mMonsterId, p.GetBossId());
+    EXPECT_TRUE(list[0]->GetStatus().mBossFlg);
+    EXPECT_NEAR(list[0]->GetPosX(), 0.9f * w, 1e-4);
+    EXPECT_NEAR(list[1]->GetPosX(), 1.0f * w - 0.9f * w, 1e-4); // 1.0 -> 0.1
+    EXPECT_NEAR(list[3]->GetPosX(), 0.3f * w, 1e-4);            // 1.2 -> 0.3
+    EXPECT_EQ(list[3]->GetStatus().mMonsterId, p.GetZakoId(2));
+    EXPECT_TRUE(list[3]->IsLeft() == false);
+    world->CreateMonster(); // the fifth is drawn
+    EXPECT_FALSE(list[4]->GetStatus().mBossFlg);
+}
+
+TEST_F(World, RespawnKeepsTheMinimumAndAddsUpToTheMaximum) {
+    Start(1, 1);
+    const StageParamData& p = world->mStageParam;
+    ASSERT_EQ(EnabledMonsters(world), 0);
+    Step(0.5f); // the first respawn check
+    EXPECT_EQ(EnabledMonsters(world), 1);
+    Step(0.5f);
+    EXPECT_EQ(EnabledMonsters(world), p.GetMonsterNumMin());
+    Step(0.5f);
+    EXPECT_EQ(EnabledMonsters(world), p.GetMonsterNumMin()); // the add timer has not run out
+    // The add timer (4 s) lets one more in at the next check, up to the maximum.
+    for (int i = 0; i < 40; ++i) Step(0.1f);
+    EXPECT_EQ(EnabledMonsters(world), p.GetMonsterNumMin() + 1);
+    for (int i = 0; i < 400; ++i) Step(0.1f);
+    EXPECT_EQ(EnabledMonsters(world), p.GetMonsterNumMax());
+}
+
+TEST_F(World, EncounterDoublesSpawnsAndHalvesTheAddPeriod) {
+    WorldSaveLink::GetShareHeroStatusData()->SetTrialSkillPoint(SkillId::ENCOUNTER, 10);
+    Start(1, 1);
+    EXPECT_FLOAT_EQ(world->mMonsterAddCountMax, 2.0f);
+    Step(0.5f);
+    EXPECT_EQ(EnabledMonsters(world), 2);
+}
+
+TEST_F(World, ANewMonsterAtOnceWhenNoneIsAliveOutsideTheTown) {
+    Start(1, 1);
+    Step(kFrame);
+    EXPECT_EQ(EnabledMonsters(world), 1);
+    Start(0, 1);
+    Step(kFrame, 30);
+    EXPECT_EQ(EnabledMonsters(world), 0);
+}
+
+TEST_F(World, ANoneKindCreatesNothingEvenWhenAskedEveryFrame) {
+    Start(1, 1);
+    // A stage whose fixed and drawn kinds are all none.
+    world->mStageParam.mBossId = MonsterId::ZERO;
+    for (auto& z : world->mStageParam.mZako) z.id = MonsterId::ZERO;
+    world->mRank = 0;
+    world->mStageNo = 1;
+    Step(kFrame, 20);
+    EXPECT_EQ(EnabledMonsters(world), 0);
+    EXPECT_EQ(world->mMonsterCreateNum, 20); // asked once a frame, nothing made
+    EXPECT_TRUE(world->MONSTER_MANAGER->GetMonsterList().size() <= 1u);
+}
+
+TEST_F(World, RandomPlacementAlternatesAndKeepsTheFirstFiveAway) {
+    Start(1, 1);
+    float w = world->GetFieldWidth();
+    for (int round = 0; round < 60; ++round) {
+        world->MONSTER_MANAGER->InitMonstertManager();
+        hero->SetPos(w * 0.5f, 0.0f);
+        world->mMonsterCreateNum = 5; // past the fixed slots
+        for (int k = 0; k < 2; ++k) {
+            int n = world->mMonsterCreateNum;
+            world->CreateMonster();
+            BaseMonster* m = nullptr;
+            for (BaseMonster* x : world->MONSTER_MANAGER->GetMonsterList())
+                if (x->IsObjEnable()) m = x;
+            ASSERT_NE(m, nullptr);
+            if (n % 2 == 1) EXPECT_LE(m->GetPosX(), w * 0.5f + 1e-4) << "odd: behind";
+            else EXPECT_GE(m->GetPosX(), w * 0.5f - 0.01f) << "even: ahead";
+            EXPECT_GE(m->GetPosX(), 0.0f);
+            EXPECT_LE(m->GetPosX(), w);
+            EXPECT_FLOAT_EQ(m->GetPosX() * 100.0f, std::floor(m->GetPosX() * 100.0f + 1e-3f)); // whole hundredths
+            m->SetObjEnable(false);
+        }
+    }
+    // The first five never land within 0.2 of the hero.
+    for (int round = 0; round < 60; ++round) {
+        world->MONSTER_MANAGER->InitMonstertManager();
+        world->mStageParam.mBossId = MonsterId::ZERO; // fixed slots empty: every one is drawn
+        for (auto& z : world->mStageParam.mZako) z.id = MonsterId::ZERO;
+        world->mMonsterCreateNum = 0;
+        hero->SetPos(w * 0.3f, 0.0f);
+        for (int n = 0; n < 5; ++n) {
+            world->CreateMonster();
+            for (BaseMonster* x : world->MONSTER_MANAGER->GetMonsterList())
+                if (x->IsObjEnable()) {
+                    EXPECT_GE(std::fabs(x->GetPosX() - hero->GetPosX()), 0.2f - 0.011f);
+                    x->SetObjEnable(false);
+                }
+        }
+    }
+}
+
+TEST_F(World, ColosseumBossesLevelsAndTheTwoSecondBonus) {
+    Start(0, 2);
+    world->mQuestTimer = 30.0f;
+    std::vector<MonsterId::ID> bosses = ColosseumMaster::GetBossList();
+    for (int n = 0; n < 20; ++n) {
+        world->CreateMonster();
+        BaseMonster* m = nullptr;
+        for (BaseMonster* x : world->MONSTER_MANAGER->GetMonsterList())
+            if (x->IsObjEnable()) m = x;
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->GetStatus().mLevel, n / 3 + 5) << n;
+        EXPECT_FALSE(m->GetStatus().mBossFlg);
+        if (n == 9) {
+            EXPECT_EQ(m->GetStatus().mMonsterId, bosses[0]);
+        } else if (n == 19) {
+            EXPECT_EQ(m->GetStatus().mMonsterId, bosses[1]);
+        } else if (n == 3) {
+            EXPECT_EQ(m->GetStatus().mLevel, 6);
+        } else if (n == 2) {
+            EXPECT_FLOAT_EQ(world->mQuestTimer, 36.0f);
+        }
+        m->SetObjEnable(false);
+    }
+    EXPECT_FLOAT_EQ(world->mQuestTimer, 40.0f); // capped
+}
+
+TEST_F(World, TheFinishCurtainEndsTheQuestOnce) {
+    Start(1, 1);
+    world->FINISH_CURTAIN->OpenCurtain();
+    for (int i = 0; i < 300; ++i) world->FINISH_CURTAIN->Update(kFrame); // 5 s
+    EXPECT_TRUE(world->IsFinished());
+    EXPECT_EQ(world->POPUP_MANAGER->GetResultOpenCount(), 1);
+    EXPECT_EQ(WorldSaveLink::GetSaveCount(), 1);
+    EXPECT_EQ(WorldSaveLink::GetTotalQuestNum(), 1);
+    EXPECT_FLOAT_EQ(world->FINISH_CURTAIN->CalcOpacity(), FinishCurtain::CURTAIN_OPACITY);
+    // Opacity over the 2 s: none, fading in, then held.
+    world->FINISH_CURTAIN->OpenCurtain();
+    EXPECT_FLOAT_EQ(world->FINISH_CURTAIN->CalcOpacity(), 0.0f);
+    for (int i = 0; i < 60; ++i) world->FINISH_CURTAIN->Update(kFrame);
+    EXPECT_NEAR(world->FINISH_CURTAIN->CalcOpacity(), 0.7f, 1e-4); // r = 0.5
+    for (int i = 0; i < 70; ++i) world->FINISH_CURTAIN->Update(kFrame);
+    EXPECT_EQ(world->POPUP_MANAGER->GetResultOpenCount(), 2); // a second opening finishes again
+}
+
+TEST_F(World, TheEndOfAQuestAddsKillsToTheTotals) {
+    Start(1, 1);
+    world->GetQuestResult()->AddKillMonster(MonsterId::SLIME);
+    world->GetQuestResult()->AddKillMonster(MonsterId::SLIME);
+    world->DoFinishQuest();
+    EXPECT_EQ(WorldSaveLink::GetTotalKillNum(), 2);
+    EXPECT_TRUE(world->GetQuestResult()->mFinishFlg);
+    Start(1, 1);
+    EXPECT_FALSE(world->IsFinished()); // a new set-up clears the mark
+}
+
+TEST_F(World, ReleasesDuringAPauseAreIgnored) {
+    Start(1, 1);
+    world->SWITCH_CURTAIN->DoAction(0.0f, 1.0f, 0.3f);
+    ASSERT_TRUE(world->IsPause());
+    world->InputSlingPower(1.0f, 0.0f, 1.0f);
+    EXPECT_EQ(hero->GetState(), UnitHero::STAND);
+}

@@ -1,0 +1,194 @@
+// A quest played by the real binary, headless, from a script of flings: the
+// hero moves and hits the training dummies, and the quest ends after 40 s of
+// game time under the finish curtain. Also the start options' errors.
+#include "engine/Json.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+namespace fs = std::filesystem;
+
+struct GameRun {
+    int status = -1;
+    std::string output;
+    engine::Json state;
+};
+
+fs::path TempDir() {
+    // One folder per test process: CTest runs the cases side by side.
+    fs::path d = fs::temp_directory_path() / ("tocklark_world_test_" + std::to_string(::getpid()));
+    fs::create_directories(d);
+    // Removed when the test process ends.
+    static struct Cleanup {
+        fs::path dir;
+        ~Cleanup() {
+            std::error_code ec;
+            fs::remove_all(dir, ec);
+        }
+    } cleanup{d};
+    return d;
+}
+
+// Flings to the right every 95 frames from frame 90: press, pull left over
+// 25 frames (charging), release.
+std::string FlingScript(int count, int pull = 25) {
+    std::ostringstream s;
+    int f = 90;
+    for (int i = 0; i < count; ++i, f += 95) {
+        s << f << " down 300 600\n";
+        for (int k = 1; k <= 5; ++k) s << f + k * (pull / 5) << " move " << 300 - k * 25 << " 600\n";
+        s << f + pull + 9 << " up 175 600\n";
+    }
+    return s.str();
+}
+
+GameRun RunGame(const std::string& args, const std::string& script = "", long frames = 0) {
+    fs::path dir = TempDir();
+    fs::path input = dir / "input.txt";
+    fs::path json = dir / "state.json";
+    fs::remove(json);
+    std::string cmd = std::string(TOCKLARK_BINARY) + " --headless --data-dir " + (dir / "data").string() + " " + args;
+    if (!script.empty()) {
+        std::ofstream(input) << script;
+        cmd += " --input " + input.string();
+    }
+    if (frames > 0) cmd += " --frames " + std::to_string(frames) + " --state-json " + json.string();
+    cmd += " 2>&1";
+    GameRun r;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    char buf[512];
+    while (size_t n = fread(buf, 1, sizeof buf, p)) r.output.append(buf, n);
+    int st = pclose(p);
+    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    std::ifstream in(json);
+    if (in) {
+        std::stringstream ss;
+        ss << in.rdbuf();
+        engine::Json::Parse(ss.str(), r.state);
+    }
+    return r;
+}
+
+double Num(const engine::Json& j, const char* obj, const char* key) {
+    const engine::Json* o = j.Find(obj);
+    const engine::Json* v = o ? o->Find(key) : nullptr;
+    return v ? v->AsFloat() : -12345.0;
+}
+
+bool Flag(const engine::Json& j, const char* obj, const char* key) {
+    const engine::Json* o = j.Find(obj);
+    const engine::Json* v = o ? o->Find(key) : nullptr;
+    return v && v->AsBool();
+}
+
+int EnabledOfType(const engine::Json& j, int type) {
+    int n = 0;
+    if (const engine::Json* list = j.Find("objects"))
+        for (size_t i = 0; i < list->Size(); ++i) {
+            const engine::Json& o = list->At(i);
+            n += o.Find("type")->AsInt() == type && o.Find("enabled")->AsBool();
+        }
+    return n;
+}
+} // namespace
+
+TEST(ScriptedQuest, FlingsMoveTheHeroHitTheDummiesAndTheQuestEnds) {
+    const std::string script = FlingScript(26);
+    // Before any input: the quest has started and the hero stands.
+    GameRun start = RunGame("--stage 1:1", script, 85);
+    ASSERT_EQ(start.status, 0) << start.output;
+    EXPECT_EQ(Num(start.state, "world", "mRank"), 1);
+    EXPECT_EQ(Num(start.state, "world", "mStageNo"), 1);
+    EXPECT_EQ(Num(start.state, "world", "mStageType"), 0);
+    EXPECT_GT(Num(start.state, "world", "mQuestTimer"), 39.0);
+    EXPECT_EQ(Num(start.state, "hero", "mState"), 1); // standing
+    double x0 = Num(start.state, "hero", "x");
+
+    // Aiming: the hero is in the sling pose while the finger is held.
+    GameRun aim = RunGame("--stage 1:1", script, 110);
+    EXPECT_EQ(Num(aim.state, "hero", "mState"), 2);
+    // In flight: attacking with the sword's side rush.
+    GameRun fling = RunGame("--stage 1:1", script, 130);
+    EXPECT_EQ(Num(fling.state, "hero", "mState"), 3);
+    EXPECT_EQ(Num(fling.state, "hero", "mAttackActionId"), 2);
+    EXPECT_GT(Num(fling.state, "hero", "x"), x0);
+
+    // A hit shakes the world for 0.2 s (the dummies never hit back, so only
+    // the hero's hits do): find one within the first flings.
+    bool hit = false;
+    for (long f = 140; f < 1000 && !hit; f += 10) {
+        GameRun r = RunGame("--stage 1:1", script, f);
+        hit = Num(r.state, "world", "mShakeCount") > 0.0;
+    }
+    EXPECT_TRUE(hit);
+
+    // 40 s of play after the opening curtain's second, then 2 s of the finish curtain.
+    GameRun almost = RunGame("--stage 1:1", script, 61 + 2390);
+    EXPECT_FALSE(Flag(almost.state, "world", "finishCurtainOpen"));
+    EXPECT_GT(Num(almost.state, "world", "mQuestTimer"), 0.0);
+    GameRun end = RunGame("--stage 1:1", script, 2700);
+    ASSERT_EQ(end.status, 0) << end.output;
+    EXPECT_EQ(Num(end.state, "world", "mQuestTimer"), 0.0);
+    EXPECT_NEAR(Num(end.state, "world", "mQuestPlayTime"), 40.0, 0.05);
+    EXPECT_TRUE(Flag(end.state, "world", "finishCurtainOpen"));
+    EXPECT_TRUE(Flag(end.state, "world", "finished"));
+    EXPECT_EQ(Num(end.state, "hero", "mNowHp"), Num(end.state, "hero", "mMaxHp"));
+    EXPECT_GT(Num(end.state, "hero", "x"), x0 + 1.0);
+}
+
+TEST(ScriptedQuest, ABowShootsArrowsAndRecoils) {
+    GameRun r = RunGame("--stage 1:1 --weapon WOODBOW", FlingScript(1), 90 + 34 + 3);
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(Num(r.state, "hero", "mAttackActionId"), 13);
+    EXPECT_GE(EnabledOfType(r.state, 3), 1); // an arrow in the air
+    GameRun before = RunGame("--stage 1:1 --weapon WOODBOW", FlingScript(1), 85);
+    EXPECT_LT(Num(r.state, "hero", "x"), Num(before.state, "hero", "x")); // pushed back
+}
+
+TEST(ScriptedQuest, TheTownAndTheColosseumStartDirectly) {
+    GameRun town = RunGame("--stage 0:1", "", 30);
+    EXPECT_EQ(Num(town.state, "world", "mStageType"), 1);
+    EXPECT_EQ(Num(town.state, "world", "mQuestTimer"), 0.0);
+    GameRun colosseum = RunGame("--stage 0:2", "", 200);
+    EXPECT_EQ(Num(colosseum.state, "world", "mStageType"), 2);
+    EXPECT_GE(EnabledOfType(colosseum.state, 2), 2);
+    // Every colosseum monster gave back 2 s (up to the full 40).
+    GameRun quest = RunGame("--stage 1:1", "", 200);
+    EXPECT_GT(Num(colosseum.state, "world", "mQuestTimer"), Num(quest.state, "world", "mQuestTimer") + 0.4);
+}
+
+TEST(ScriptedQuest, BadStartOptionsStopWithAClearMessage) {
+    struct Case {
+        const char* args;
+        const char* says;
+    } cases[] = {
+        {"--stage 9:1", "no rank 9"},
+        {"--stage 1:21", "stages 1 to 20"},
+        {"--stage 0:3", "stages 1 to 2"},
+        {"--stage one", "RANK:STAGE"},
+        {"--stage 1:", "RANK:STAGE"},
+        {"--weapon KATANA", "KATANA"},
+        {"--weapon 999", "999"},
+        {"--weapon 0", "--weapon"},
+        {"--stage", "needs a value"},
+    };
+    for (const Case& c : cases) {
+        GameRun r = RunGame(c.args, "", 0);
+        EXPECT_EQ(r.status, 2) << c.args;
+        EXPECT_NE(r.output.find(c.says), std::string::npos) << c.args << ": " << r.output;
+    }
+    GameRun ok = RunGame("--stage 4:10 --weapon 80", "", 1);
+    EXPECT_EQ(ok.status, 0) << ok.output;
+    GameRun bad = RunGame("", "5 keydown sideways\n", 1);
+    EXPECT_EQ(bad.status, 2);
+}
