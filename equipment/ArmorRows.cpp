@@ -43,15 +43,15 @@ ArmorParamMaster::Map ArmorParamMaster::BuildParamMap() {
     map.Add(ArmorId::DWARFARMOR, EquipmentParamData(EquipPartId::ARMOR, 1030071070, "Dwarf armor", "ドワーフアーマー", 1000121360, 1017134234, 1016000320, 1026030029, 1002002001));
     map.Add(ArmorId::DANCINGWEAR, EquipmentParamData(EquipPartId::ARMOR, 1049073072, "Dancing wear", "ダンスウェア", 1000097255, 1086224074, 1017000325, 1012075080, 1002001002));
     map.Add(ArmorId::FOXTAIL, EquipmentParamData(EquipPartId::ARMOR, 1033075074, "Fox tail", "狐のしっぽ", 1000135290, 1047075015, 1007000610, 1030052036, 1003002001));
-    map.Add(ArmorId::WHITEDRESS, EquipmentParamData(EquipPartId::ARMOR, 1036077076, "White dress", "ホワイトドレス", 1000095265, 1056034014, 1008000335, 1022061081, 1003001002));
+    map.Add(ArmorId::WHITEDRESS, EquipmentParamData(EquipPartId::ARMOR, 1036077076, "White dress", "ホワイトドレス", 1000095265, 1056034014, 1008000335, 1022061080, 1003001001));
     map.Add(ArmorId::ROBOTBODY, EquipmentParamData(EquipPartId::ARMOR, 1025079078, "Robot body", "ロボットボディ", 1000169390, 1018245025, 1019000600, 1029087034, 1003002001));
     map.Add(ArmorId::CACTUSARMOR, EquipmentParamData(EquipPartId::ARMOR, 1053081080, "Cactus armor", "サボテンアーマー", 1000125365, 1247014023, 1019000325, 1041031000, 1003002000));
     map.Add(ArmorId::GHOSTROBE, EquipmentParamData(EquipPartId::ARMOR, 1039083082, "Ghost robe", "白装束", 1000095260, 1046244034, 1020000330, 1019022069, 1002003001));
     map.Add(ArmorId::CAMOCLOTH, EquipmentParamData(EquipPartId::ARMOR, 1045085084, "Camo cloth", "迷彩服", 1000147325, 1047155095, 1048000615, 1013094080, 1003002002));
-    map.Add(ArmorId::EXPLORERCLOTH, EquipmentParamData(EquipPartId::ARMOR, 1047087086, "Explorer cloth", "探検服", 1000109280, 1096184014, 1048000320, 1022013038, 1003002001));
+    map.Add(ArmorId::EXPLORERCLOTH, EquipmentParamData(EquipPartId::ARMOR, 1047087086, "Explorer cloth", "探検服", 1000125280, 1096184014, 1048000320, 1022013038, 1003002001));
     map.Add(ArmorId::DEVILWING, EquipmentParamData(EquipPartId::ARMOR, 1026089088, "Devil wing", "デビルウィング", 1000145315, 1027085045, 1006000605, 1050069035, 1002002001));
     map.Add(ArmorId::KAISERARMOR, EquipmentParamData(EquipPartId::ARMOR, 1052091090, "Kaiser armor", "カイザーアーマー", 1000169400, 1018025105, 1006000610, 1045033026, 1003001002));
-    map.Add(ArmorId::SAINTROBE, EquipmentParamData(EquipPartId::ARMOR, 1035093092, "Saint robe", "聖者のローブ", 1000109295, 1057014174, 1015000335, 1061081007, 1001003002));
+    map.Add(ArmorId::SAINTROBE, EquipmentParamData(EquipPartId::ARMOR, 1035093092, "Saint robe", "聖者のローブ", 1000109295, 1057014174, 1015000335, 1061081008, 1001003002));
     map.Add(ArmorId::COOLINGARMOR, EquipmentParamData(EquipPartId::ARMOR, 1050095094, "Cooling armor", "冷却アーマー", 1000105280, 1017034064, 1015000320, 1093040085, 1003002001));
     map.Add(ArmorId::IRONARMOR, EquipmentParamData(EquipPartId::ARMOR, 1023097096, "Iron armor", "アイアンアーマー", 1000123365, 1017244023, 1024000325, 1026078000, 1003001000));
     map.Add(ArmorId::GOLDARMOR, EquipmentParamData(EquipPartId::ARMOR, 1051099098, "Gold armor", "ゴールドアーマー", 1000171400, 1018185025, 1024000610, 1028076026, 1002001002));

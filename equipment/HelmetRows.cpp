@@ -35,14 +35,14 @@ HelmetParamMaster::Map HelmetParamMaster::BuildParamMap() {
     map.Add(HelmetId::PIRATEHAT, EquipmentParamData(EquipPartId::HELMET, 1042056055, "Pirate hat", "海賊帽", 1000092130, 1026184014, 1008000320, 1022073000, 1003002000));
     map.Add(HelmetId::ASSASSINHOOD, EquipmentParamData(EquipPartId::HELMET, 1044058057, "Assassin hood", "アサシンフード", 1000085105, 1046114024, 1008000325, 1022069009, 1003001001));
     map.Add(HelmetId::ROBOTHEAD, EquipmentParamData(EquipPartId::HELMET, 1027060059, "Robot head", "ロボットヘッド", 1000103200, 1016094244, 1021000330, 1039029087, 1002002001));
-    map.Add(HelmetId::CACTUSHELM, EquipmentParamData(EquipPartId::HELMET, 1054062061, "Cactus helm", "サボテンヘルム", 1000092145, 1246014024, 1021000335, 1041031000, 1002002000));
+    map.Add(HelmetId::CACTUSHELM, EquipmentParamData(EquipPartId::HELMET, 1054062061, "Cactus helm", "サボテンヘルム", 1000096145, 1246014024, 1021000335, 1041031000, 1002002000));
     map.Add(HelmetId::BUGCAP, EquipmentParamData(EquipPartId::HELMET, 1019064063, "Bug cap", "バグキャップ", 1000085100, 1186164014, 1015000320, 1043012080, 1002002001));
     map.Add(HelmetId::FENGSHUICAP, EquipmentParamData(EquipPartId::HELMET, 1030066065, "Feng shui cap", "風水帽子", 1000090135, 1036144054, 1016000325, 1057060022, 1001001002));
     map.Add(HelmetId::PRIESTCROWN, EquipmentParamData(EquipPartId::HELMET, 1041068067, "Priest crown", "司祭の冠", 1000127160, 1037055015, 1016000610, 1071028089, 1001001002));
     map.Add(HelmetId::SILKHAT, EquipmentParamData(EquipPartId::HELMET, 1049070069, "Silk hat", "シルクハット", 1000085115, 1186164044, 1050000335, 1022080000, 1003002000));
     map.Add(HelmetId::IRONHELM, EquipmentParamData(EquipPartId::HELMET, 1025072071, "Iron helm", "アイアンヘルム", 1000103190, 1017024243, 1026000320, 1026078000, 1002001000));
     map.Add(HelmetId::GOLDHELM, EquipmentParamData(EquipPartId::HELMET, 1052074073, "Gold helm", "ゴールドヘルム", 1000146215, 1018025184, 1026000605, 1028076026, 1002001002));
-    map.Add(HelmetId::SAINTHAT, EquipmentParamData(EquipPartId::HELMET, 1035076075, "Saint hat", "聖者の帽子", 1000094140, 1056014174, 1017000330, 1061081007, 1001003002));
+    map.Add(HelmetId::SAINTHAT, EquipmentParamData(EquipPartId::HELMET, 1035076075, "Saint hat", "聖者の帽子", 1000094140, 1056014174, 1017000330, 1061081008, 1001003001));
     map.Add(HelmetId::PENGUINHAT, EquipmentParamData(EquipPartId::HELMET, 1051078077, "Penguin hat", "ペンギン頭巾", 1000090145, 1016064074, 1017000335, 1093022091, 1003002001));
     map.Add(HelmetId::DEVILMASK, EquipmentParamData(EquipPartId::HELMET, 1028080079, "Devil mask", "デビルマスク", 1000127150, 1027045035, 1005000600, 1050062035, 1002001001));
     map.Add(HelmetId::KAISERHELM, EquipmentParamData(EquipPartId::HELMET, 1053082081, "Kaiser helm", "カイザーヘルム", 1000148215, 1018025105, 1005000605, 1045033028, 1003001001));

@@ -38,8 +38,8 @@ ShieldParamMaster::Map ShieldParamMaster::BuildParamMap() {
     map.Add(ShieldId::MOONGUARD, EquipmentParamData(EquipPartId::SHIELD, 1033062061, "Moon guard", "ムーンガード", 1000097165, 1036014054, 1018000335, 1061016024, 1001003001));
     map.Add(ShieldId::ELECSHIELD, EquipmentParamData(EquipPartId::SHIELD, 1030064063, "Elec shield", "エレキシールド", 1000099150, 1246034014, 1007000320, 1059087017, 1001001002));
     map.Add(ShieldId::CRYSTALGUARD, EquipmentParamData(EquipPartId::SHIELD, 1036066065, "Crystal guard", "クリスタルガード", 1000130185, 1037015245, 1025000605, 1071024000, 1001003000));
-    map.Add(ShieldId::ICESHIELD, EquipmentParamData(EquipPartId::SHIELD, 1029068067, "Ice shield", "アイスシールド", 1000097160, 1016034064, 1025000330, 1085093024, 1001003001));
-    map.Add(ShieldId::FIRSTAIDKIT, EquipmentParamData(EquipPartId::SHIELD, 1024070069, "First aid kit", "救急箱", 1000090135, 1057174014, 1015000335, 1007022000, 1003003000));
+    map.Add(ShieldId::ICESHIELD, EquipmentParamData(EquipPartId::SHIELD, 1029068067, "Ice shield", "アイスシールド", 1000101160, 1016034064, 1025000330, 1085093024, 1001003001));
+    map.Add(ShieldId::FIRSTAIDKIT, EquipmentParamData(EquipPartId::SHIELD, 1024070069, "First aid kit", "救急箱", 1000090135, 1057174014, 1015000335, 1007022086, 1003002001));
     map.Add(ShieldId::IVYSHIELD, EquipmentParamData(EquipPartId::SHIELD, 1053072071, "Ivy shield", "ツタシールド", 1000130180, 1017055165, 1015000600, 1094051000, 1003002000));
     map.Add(ShieldId::BUGSHIELD, EquipmentParamData(EquipPartId::SHIELD, 1043074073, "Bug shield", "カバンシールド", 1000097155, 1186014164, 1038000325, 1043039000, 1003002000));
     map.Add(ShieldId::AQUASHIELD, EquipmentParamData(EquipPartId::SHIELD, 1028076075, "Aqua shield", "アクアシールド", 1000099160, 1016054034, 1004000330, 1057086040, 1001002002));
