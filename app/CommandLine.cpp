@@ -66,7 +66,7 @@ bool ParseStageOption(const std::string& text, int& rank, int& stageNo, std::str
         error = "--stage takes RANK:STAGE (for example 1:1; the town is 0:1, the colosseum 0:2), not '" + text + "'";
         return false;
     }
-    int num = r >= 0 && r <= 100 ? StageParamMaster::GetStageNum(static_cast<int>(r)) : 0;
+    int num = r >= 0 && r <= 100 ? StageParamMaster::CountStageNum(static_cast<int>(r)) : 0;
     if (num == 0) {
         error = "--stage: there is no rank " + std::to_string(r) + " (ranks are 0 to 4)";
         return false;
@@ -88,8 +88,13 @@ bool ParseWeaponOption(const std::string& text, int& weaponId, std::string& erro
         std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return std::toupper(c); });
         for (const auto& w : kWeaponNames)
             if (upper == w.name) id = w.id;
+        // Or the weapon's name as the lists show it ("Wood sword", "木刀").
+        if (id < 0) {
+            int found = WeaponParamMaster::SearchParam(text).GetEquipmentId();
+            if (found > 0) id = found;
+        }
     }
-    if (id <= 0 || id >= WeaponId::NUM || !WeaponParamMaster::HasParam(static_cast<int>(id))) {
+    if (id <= 0 || id >= WeaponId::NUM || !WeaponParamMaster::GetParamMap().ContainsKey(static_cast<int>(id))) {
         std::string names;
         for (const auto& w : kWeaponNames) names += std::string(names.empty() ? "" : ", ") + w.name;
         error = "--weapon: '" + text + "' is not a weapon with a catalog row (one of " + names + ", or its number)";

@@ -12,7 +12,7 @@ void Background::RemapReferences(const engine::CloneMap& map) {
 }
 
 void Background::InitBackground(const StageParamData& param) {
-    mSize = param.GetSize();
+    mSize = param.GetStageSize();
     mWidth = static_cast<float>(mSize) * DISPLAY_WIDTH;
     mCachePageIdx = -1;
     if (WALL_LEFT) WALL_LEFT->SetLocalPosition(0.0f, WALL_LEFT->GetLocalPosition().y);

@@ -105,7 +105,7 @@ void WorldManager::InitWorldManager(int rank, int stageNo, bool printTips) {
 
     // 6. The field.
     if (BACKGROUND) BACKGROUND->InitBackground(mStageParam);
-    mFieldWidth = mStageParam.GetFieldWidth();
+    mFieldWidth = mStageParam.GetStageSize() * Background::DISPLAY_WIDTH;
     BaseObj::SetFieldRightEdge(mFieldWidth);
 
     // 7. The hero's start.
@@ -138,8 +138,8 @@ void WorldManager::InitWorldManager(int rank, int stageNo, bool printTips) {
     if (DMG_LBL_MANAGER) DMG_LBL_MANAGER->InitDamageLabelManager();
 
     // 11. Monster timers.
-    mMonsterRespawnCountMax = mMonsterRespawnCountNow = mStageParam.GetRespawnInterval();
-    mMonsterAddCountMax = mStageParam.GetAddInterval();
+    mMonsterRespawnCountMax = mMonsterRespawnCountNow = mStageParam.GetMonsterRespawnInterval();
+    mMonsterAddCountMax = mStageParam.GetMonsterAddInterval();
     if (HasEncounter()) mMonsterAddCountMax *= 0.5f;
     mMonsterAddCountNow = mMonsterAddCountMax;
     mMonsterCreateNum = 0;

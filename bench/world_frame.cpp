@@ -19,6 +19,13 @@
 #include <memory>
 
 namespace {
+// The stage's packed field with its monster counts replaced: the minimum is
+// one digit (100s place), the maximum two (1s and 10s of the thousands).
+int WithMonsterCounts(int packed, int minNum, int maxNum) {
+    int minPart = (packed / 10000) % 10, maxPart = (packed / 100) % 100;
+    return packed - minPart * 10000 - maxPart * 100 + minNum * 10000 + maxNum * 100;
+}
+
 struct Quest {
     std::unique_ptr<engine::App> app;
     WorldManager* world = nullptr;
@@ -46,8 +53,9 @@ Quest& TheQuest() {
     for (int i = 0; i < 70; ++i) q.app->RunFrame(); // past the opening curtain
     q.world = q.app->GetScene()->Find("WorldManager")->GetComponent<WorldManager>();
     // Ten dummies in play, kept at ten by the respawn.
-    q.world->mStageParam.mMonsterNumMin = 10;
-    q.world->mStageParam.mMonsterNumMax = 10;
+    // Stage size, minimum and maximum of monsters sit in one packed field:
+    // keep the rest, set both counts to 10.
+    q.world->mStageParam.mFieldPosSizeMinMaxBgm = WithMonsterCounts(q.world->mStageParam.mFieldPosSizeMinMaxBgm, 9, 10);
     for (int i = 0; i < 10; ++i) q.world->CreateMonster();
     return q;
     }();

@@ -1,40 +1,73 @@
 #pragma once
-#include "frame/ids/EquipPartId.h"
-#include "frame/ids/SkillId.h"
-
 #include <string>
 
-// One catalog entry of a piece of equipment. Numbers are packed into decimal
-// digit groups: 1000000000 + a x 1000000 + b x 1000 + c unless said otherwise.
+#include "frame/ids/ArmorId.h"
+#include "frame/ids/BootsId.h"
+#include "frame/ids/EquipPartId.h"
+#include "frame/ids/HelmetId.h"
+#include "frame/ids/MaterialId.h"
+#include "frame/ids/RingId.h"
+#include "frame/ids/ShieldId.h"
+#include "frame/ids/SkillId.h"
+#include "frame/ids/WeaponId.h"
+
+// One piece of equipment as the catalog holds it. Packed numbers are
+// 1000000000 + a x 1000000 + b x 1000 + c unless said otherwise:
+//   mIdPicFrame        a identifier, b picture, c frame (outline) on the part's sheet
+//   mCapabilityWeight  power and weight: weapon attack, helmet/armor/shield HP,
+//                      boots HP (4 digits) and friction (2 digits), ring capability;
+//                      weight = value mod 1000 for every part
+//   mSkillPoints       three slots of a two-digit SkillId and a one-digit point count
+//   mFromPrice         a = the piece it is upgraded from (0: made from materials);
+//                      price = value mod 1000000
+//   mNeedMaterialIds   three recipe materials (0: empty slot)
+//   mNeedMaterialNums  their amounts
 class EquipmentParamData {
 public:
-    EquipmentParamData() = default;
     EquipmentParamData(EquipPartId::ID partId, int idPicFrame, std::string nameEng, std::string nameJpn,
                        int capabilityWeight, int skillPoints, int fromPrice, int needMaterialIds,
                        int needMaterialNums);
     virtual ~EquipmentParamData() = default;
 
-    EquipPartId::ID mPartId = EquipPartId::ZERO;
-    int mIdPicFrame = 1000000000;
-    std::string mNameEng = "-";
-    std::string mNameJpn = "ー";
-    int mCapabilityWeight = 1000000000;
-    int mSkillPoints = 1000000000;
-    int mFromPrice = 1000000000;
-    int mNeedMaterialIds = 1000000000;
-    int mNeedMaterialNums = 1000000000;
-
+    EquipPartId::ID GetPartId() const { return mPartId; }
     const std::string& GetName(bool eng) const { return eng ? mNameEng : mNameJpn; }
-    int GetEquipmentId() const { return mIdPicFrame / 1000000 % 1000; }
-    int GetPicNo() const { return mIdPicFrame / 1000 % 1000; }
-    int GetFrameNo() const { return mIdPicFrame % 1000; }
-    int GetWeight() const { return mCapabilityWeight % 1000; }
+
+    int GetEquipmentId() const;
+    WeaponId::ID GetWeaponId() const;
+    ShieldId::ID GetShieldId() const;
+    HelmetId::ID GetHelmetId() const;
+    ArmorId::ID GetArmorId() const;
+    BootsId::ID GetBootsId() const;
+    RingId::ID GetRingId() const;
+    int GetPicNo() const;
+    int GetFrameNo() const;
+
+    int GetWeight() const;
+    // The catalog values at level 1; each only for its parts, 0 for the others.
     int GetAttackPower() const;
     int GetHpPower() const;
     int GetFrictionPower() const;
     int GetRingCapability() const;
+
+    // Slots 0 .. 2; ZERO / 0 outside them, ZERO for a stored skill of 26 or more.
     SkillId::ID GetSkillId(int slot) const;
     int GetSkillPoint(int slot) const;
-    int GetFromEquipmentId() const { return mFromPrice / 1000000 % 1000; }
-    int GetPrice() const { return mFromPrice % 1000000; }
+
+    int GetFromEquipmentId() const;
+    bool CheckFromEquipment(int id) const { return GetFromEquipmentId() == id; }
+    int GetPrice() const;
+
+    // Slots 0 .. 2; a stored material of 96 or more reads as ZERO.
+    MaterialId::ID GetNeedMaterialId(int slot) const;
+    int GetNeedMaterialNum(int slot) const;
+
+    EquipPartId::ID mPartId;
+    int mIdPicFrame;
+    std::string mNameEng;
+    std::string mNameJpn;
+    int mCapabilityWeight;
+    int mSkillPoints;
+    int mFromPrice;
+    int mNeedMaterialIds;
+    int mNeedMaterialNums;
 };

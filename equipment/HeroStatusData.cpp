@@ -54,7 +54,7 @@ HeroStatusData::HeroStatusData() { InitHeroStatusData(0); }
 void HeroStatusData::InitHeroStatusData(int setIndex) {
     mEquipSetIndex = setIndex;
     WeaponId::ID weapon = DebugStartOption::GetWeaponId();
-    if (weapon == WeaponId::ZERO || !WeaponParamMaster::HasParam(weapon)) weapon = WeaponId::WOODSWORD;
+    if (weapon == WeaponId::ZERO || !WeaponParamMaster::GetParamMap().ContainsKey(weapon)) weapon = WeaponId::WOODSWORD;
     mEquipIds.fill(0);
     mEquipIds[EquipPartId::WEAPON] = weapon;
     mEquipIds[EquipPartId::HELMET] = HelmetId::FACE;

@@ -1,22 +1,26 @@
 #pragma once
+#include <string>
+
+#include "frame/CatalogMap.h"
 #include "equipment/WeaponParamData.h"
 
-#include <map>
-#include <string>
-#include <vector>
-
-// The weapon catalog: weapon identifier -> entry, in row order. This first
-// form holds the rows whose numbers are fixed so far (enough to try every
-// weapon type); the equipment catalog fills in the rest.
+// The weapon catalog, in the order of the lists and the collection book.
+// The first rows (ZERO and the bare entry, HAND and ARROW) are never made or
+// sold. A look-up of an identifier without a row gives the ZERO row.
 class WeaponParamMaster {
 public:
-    static const std::map<WeaponId::ID, WeaponParamData>& GetParamMap();
-    // Identifiers in row order.
-    static const std::vector<WeaponId::ID>& GetRowOrder();
-    // The entry, or the ZERO row for an identifier without a row.
+    using Map = CatalogMap<WeaponId::ID, WeaponParamData>;
+
+    static const Map& GetParamMap();
     static const WeaponParamData& GetParam(int id);
-    static bool HasParam(int id);
-    // The first entry, in row order, whose English or Japanese name is exactly
-    // the text; the ZERO row when none is.
+    // The first row whose English or Japanese name is exactly `name`; ZERO otherwise.
     static const WeaponParamData& SearchParam(const std::string& name);
+    static int GetUnproducibleItemNum() { return 3; }
+    static int GetProducibleItemNum() { return GetParamMap().Count() - GetUnproducibleItemNum(); }
+    // A random producible weapon: a row from the fourth to the last, uniformly.
+    static WeaponId::ID GetRandomWeaponId();
+
+private:
+    // The rows themselves, in WeaponRows.cpp.
+    static Map BuildParamMap();
 };

@@ -1,4 +1,5 @@
 #include "monsters/BaseMonster.h"
+#include "monsters/MonsterParamData.h"
 
 #include "battle/BulletManager.h"
 #include "battle/ColorMasterLink.h"
@@ -158,7 +159,7 @@ void BaseMonster::Die() {
                 b->InitMaterial(MaterialId::LIFEGEM, GetPosX(), GetPosY() + 0.05f, 0.0f);
     }
     if (WORLD_MANAGER && WORLD_MANAGER->GetQuestResult())
-        WORLD_MANAGER->GetQuestResult()->AddKillMonster(mStatus.mMonsterId);
+        WORLD_MANAGER->GetQuestResult()->AddKillMonster(mStatus.mParam ? mStatus.mParam->GetMonsterId() : MonsterId::ZERO);
 }
 
 void BaseMonster::SubLanding(float) {

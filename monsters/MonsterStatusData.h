@@ -1,23 +1,39 @@
 #pragma once
+
 #include "frame/ids/ElementId.h"
+#include "frame/ids/MonsterActionTypeId.h"
 #include "frame/ids/MonsterId.h"
 
-// A monster's working status, refilled whenever the monster starts.
-//
-// This first form gives every kind the numbers of a training dummy that grow
-// with the level; the monster catalog replaces them.
+class MonsterParamData;
+
+// The working status of one monster, computed from its catalog row, its level
+// and whether it was created as a boss. HP and attack grow by a fifth of the
+// row's values per level above 1; a boss has five times the HP.
 class MonsterStatusData {
 public:
-    MonsterId::ID mMonsterId = MonsterId::ZERO;
-    int mLevel = 1;
-    bool mBossFlg = false;
-    int mMaxHp = 1;
-    int mNowHp = 1;
-    int mPrevHp = 1;
-    int mDamagePower = 0;
-    ElementId::ID mWeakElementId = ElementId::NORMAL;
-    float mGravity = 2.5f;
+    MonsterStatusData();
 
     void InitMonsterStatusData(MonsterId::ID id, int level, bool bossFlg);
-    float CalcHpRatio() const { return mMaxHp > 0 ? static_cast<float>(mNowHp) / static_cast<float>(mMaxHp) : 0.0f; }
+    // mNowHp / mMaxHp; 0 when mMaxHp is 0 or less.
+    float CalcHpRatio() const;
+
+    bool mBossFlg = false;
+    int mLevel = 1;
+    int mMaxHp = 0;
+    int mNowHp = 0;
+    int mPrevHp = 0;
+    int mDamagePower = 0;
+    MonsterActionTypeId::ID mActionTypeId = MonsterActionTypeId::ZERO;
+    int mActionTypeOpt1 = 0;
+    int mActionTypeOpt2 = 0;
+    int mActionTypeOpt3 = 0;
+    int mActionTypeOpt4 = 0;
+    float mMoveSpeed = 0.0f;
+    float mJumpPower = 0.0f;
+    float mGravity = 0.0f;
+    float mInterval = 0.0f;
+    bool mFlyFlg = false;
+    ElementId::ID mWeakElementId = ElementId::NORMAL;
+    // The catalog row; owned by the catalog, which lives to the end of the process.
+    const MonsterParamData* mParam = nullptr;
 };

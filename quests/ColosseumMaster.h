@@ -1,17 +1,32 @@
 #pragma once
+#include <array>
+
+#include "frame/ids/FieldId.h"
 #include "frame/ids/MonsterId.h"
 
-#include <vector>
-
-// The colosseum's monsters: a boss order shuffled at every start and the
-// ordinary monsters drawn by how far the fight has come. This first form
-// uses lists of our own; the colosseum catalog replaces them.
+// The colosseum's own monster lists. Ordinary monsters come from ZAKO_ARRAY,
+// three kinds per packed entry (48 slots), a new slot opening every third
+// monster; every tenth monster is a boss from BOSS_ARRAY, whose order is
+// shuffled within its four groups at the start of every fight.
 class ColosseumMaster {
 public:
+    static constexpr int ADD_NEW_MNS_INTERVAL = 3;
+    static constexpr int MNS_NUM_IN_BLOCK = 3;
+    static constexpr int ZAKO_ENTRY_NUM = 16;
+    static constexpr int BOSS_NUM = 17;
+
+    static const std::array<int, ZAKO_ENTRY_NUM> ZAKO_ARRAY;
+    static std::array<MonsterId::ID, BOSS_NUM> BOSS_ARRAY;
+
+    // The kind of the colosseum's ordinary monster number `zakoCreateNum` (from 0).
+    static MonsterId::ID LotteryEncountZako(int zakoCreateNum);
     static void ShuffleBossList();
-    // The boss for the i-th boss encounter (wrapping around the list).
-    static MonsterId::ID LotteryEncountBoss(int index);
-    // An ordinary monster for the n-th monster of the fight.
-    static MonsterId::ID LotteryEncountZako(int createNum);
-    static const std::vector<MonsterId::ID>& GetBossList();
+    static void ShuffleBossListProcess(int min, int max);
+    // Entry bossCreateNum modulo the list length.
+    static MonsterId::ID LotteryEncountBoss(int bossCreateNum);
+    // The field the background shows in the colosseum.
+    static FieldId::ID LotteryColosseumField();
+
+    // The kind in slot `slot` of ZAKO_ARRAY (0 .. 47); ZERO outside.
+    static MonsterId::ID GetZakoSlot(int slot);
 };

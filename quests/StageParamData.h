@@ -1,49 +1,82 @@
 #pragma once
+#include <string>
+
+#include "frame/ids/FieldId.h"
+#include "frame/ids/MaterialId.h"
+#include "frame/ids/MissionId.h"
 #include "frame/ids/MonsterId.h"
 #include "frame/ids/SoundId.h"
 
-#include <array>
-
-// One stage's entry: its size, where the hero starts, its fixed monsters
-// (the boss and three slots), how many monsters are in play and how fast
-// they come, its music.
-//
-// This first form carries only what the quest world reads, with numbers of
-// our own; the stage catalog replaces it.
+// One stage. Packed numbers are a guard digit 1 and nine digits:
+//   mFieldPosSizeMinMaxBgm    FF P S N MM BB   field, hero start (x0.1, 0 = random),
+//                                              length (screens), fewest and most monsters, music
+//   mBossInfo                 R LLLLL III      boss position (x0.1, 0 = random), level, kind
+//   mZakoInfo1 .. 3           E LLLLL III      encounter weight, level, kind of an ordinary monster
+//   mMissionCondition1 .. 3   MM AAA BBBB      mission kind and its two arguments
+//   mMissionReward1 .. 3      III NNNNNN       reward material and count
 class StageParamData {
 public:
-    struct ZakoSlot {
-        MonsterId::ID id = MonsterId::ZERO;
-        int level = 1;
-        int encountRatio = 0; // 0: a fixed monster, else a share in the draw
-    };
+    // An empty stage (the row of no stage): every packed field 0.
+    StageParamData() : StageParamData("", "", "", "", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0) {}
+    StageParamData(std::string titleEng, std::string titleJpn, std::string serifEng, std::string serifJpn,
+                   int fieldPosSizeMinMaxBgm, int bossInfo, int zakoInfo1, int zakoInfo2, int zakoInfo3,
+                   int missionCondition1, int missionReward1, int missionCondition2, int missionReward2,
+                   int missionCondition3, int missionReward3);
 
-    int mRank = 0;
-    int mStageNo = 1;
-    int mSize = 1; // screens
-    float mStartPosRatio = 0.5f;
-    MonsterId::ID mBossId = MonsterId::ZERO;
-    int mBossLevel = 1;
-    float mBossPosRatio = 0.7f;
-    std::array<ZakoSlot, 3> mZako{};
-    int mMonsterNumMin = 0;
-    int mMonsterNumMax = 0;
-    float mRespawnInterval = 0.5f;
-    float mAddInterval = 4.0f;
-    SoundId::ID mBgm = SoundId::BGM_TOWN;
+    const std::string& GetTitle(bool eng) const { return eng ? mTitleEng : mTitleJpn; }
+    const std::string& GetSerif(bool eng) const { return eng ? mSerifEng : mSerifJpn; }
 
-    int GetSize() const { return mSize; }
-    float GetFieldWidth() const { return static_cast<float>(mSize) * 1.4f; }
-    float GetStartPosRatio() const { return mStartPosRatio; }
-    MonsterId::ID GetBossId() const { return mBossId; }
-    int GetBossLevel() const { return mBossLevel; }
-    float GetBossPosRatio() const { return mBossPosRatio; }
-    MonsterId::ID GetZakoId(int slot) const;
-    int GetZakoLevel(int slot) const;
-    int GetZakoEncountRatio(int slot) const;
-    int GetMonsterNumMin() const { return mMonsterNumMin; }
-    int GetMonsterNumMax() const { return mMonsterNumMax; }
-    float GetRespawnInterval() const { return mRespawnInterval; }
-    float GetAddInterval() const { return mAddInterval; }
-    SoundId::ID GetStageBgm() const { return mBgm; }
+    FieldId::ID GetFieldId() const;
+    // P x 0.1, or a random ratio in [0.1, 0.9] when P is 0.
+    float GetStartPosRatio() const;
+    int GetStageSize() const;
+    int GetMonsterNumMin() const;
+    int GetMonsterNumMax() const;
+    SoundId::ID GetStageBgm() const;
+
+    // R x 0.1, or a random tenth from 0.1 to 0.9 at each call when R is 0.
+    float GetBossPosRatio() const;
+    int GetBossLevel() const;
+    MonsterId::ID GetBossId() const;
+
+    // idx 0 .. 2; any other idx gives weight 0, level 99999 and no monster.
+    int GetZakoEncountRatio(int idx) const;
+    int GetZakoLevel(int idx) const;
+    MonsterId::ID GetZakoId(int idx) const;
+
+    // idx 0 .. 2; ZERO / 0 for any other idx.
+    MissionId::ID GetMissionId(int idx) const;
+    int GetMissionArg1(int idx) const;
+    int GetMissionArg2(int idx) const;
+    MaterialId::ID GetMissionRewardId(int idx) const;
+    int GetMissionRewardNum(int idx) const;
+
+    static float GetMonsterRespawnInterval() { return 0.5f; }
+    static float GetMonsterAddInterval() { return 4.0f; }
+
+    // The stage's monsters one per line, "Lv{level} {name}".
+    std::string CreateMonstersStr(bool eng) const;
+    std::string CreateMissionConditionStr(int idx, bool eng) const;
+    std::string CreateMissionRewardStr(int idx, bool eng) const;
+
+    std::string mTitleEng;
+    std::string mTitleJpn;
+    std::string mSerifEng;
+    std::string mSerifJpn;
+    int mFieldPosSizeMinMaxBgm;
+    int mBossInfo;
+    int mZakoInfo1;
+    int mZakoInfo2;
+    int mZakoInfo3;
+    int mMissionCondition1;
+    int mMissionReward1;
+    int mMissionCondition2;
+    int mMissionReward2;
+    int mMissionCondition3;
+    int mMissionReward3;
+
+private:
+    int ZakoInfo(int idx) const;
+    int MissionCondition(int idx) const;
+    int MissionReward(int idx) const;
 };

@@ -1,55 +1,74 @@
 #include "quests/StageParamMaster.h"
 
-#include "frame/GameConst.h"
 #include "save/RandomManager.h"
 
-namespace {
-const MonsterId::ID kZakoKinds[] = {MonsterId::SLIME, MonsterId::RABBY, MonsterId::CACTUS, MonsterId::BAT,
-                                    MonsterId::GOBLIN, MonsterId::STUMPY};
-constexpr int kZakoKindNum = sizeof(kZakoKinds) / sizeof(kZakoKinds[0]);
-} // namespace
+int StageParamMaster::msCacheRank = -1;
+int StageParamMaster::msCacheStageNo = -1;
+int StageParamMaster::msMaxThreshold = 0;
+std::array<MonsterId::ID, StageParamMaster::MAX_ZAKO_ARRAY_NUM> StageParamMaster::msCacheZakoIdArray = {};
+std::array<int, StageParamMaster::MAX_ZAKO_ARRAY_NUM> StageParamMaster::msCacheZakoLevelArray = {};
+std::array<int, StageParamMaster::MAX_ZAKO_ARRAY_NUM> StageParamMaster::msCacheZakoThresholdArray = {};
 
-int StageParamMaster::GetStageNum(int rank) {
-    static const int kStageNums[] = {2, 20, 30, 26, 10};
-    return rank >= 0 && rank < 5 ? kStageNums[rank] : 0;
+const std::vector<std::vector<StageParamData>>& StageParamMaster::GetStageData() {
+    static const std::vector<std::vector<StageParamData>> STAGE_DATA = BuildStageData();
+    return STAGE_DATA;
 }
 
-StageParamData StageParamMaster::GetStageParam(int rank, int stageNo) {
-    StageParamData p;
-    p.mRank = rank;
-    p.mStageNo = stageNo;
-    if (rank == GameConst::TOWN_RANK && stageNo == GameConst::TOWN_STAGE_NO) {
-        p.mSize = 1;
-        p.mStartPosRatio = 0.5f;
-        p.mBgm = SoundId::BGM_TOWN;
-        return p;
-    }
-    if (rank == GameConst::COLOSSEUM_RANK && stageNo == GameConst::COLOSSEUM_STAGE_NO) {
-        p.mSize = 2;
-        p.mStartPosRatio = 0.5f;
-        p.mMonsterNumMin = 2;
-        p.mMonsterNumMax = 4;
-        p.mBgm = SoundId::BGM_WAR_CAVE;
-        return p;
-    }
-    int r = rank < 1 ? 1 : rank;
-    p.mSize = r >= 3 ? 3 : 2;
-    p.mStartPosRatio = stageNo % 2 == 1 ? 0.2f : 0.0f; // 0: a random start
-    p.mBossId = MonsterId::SLIMEKING;
-    p.mBossLevel = r * 3 + stageNo;
-    p.mBossPosRatio = 0.6f;
-    p.mZako[0] = {MonsterId::SLIME, r * 2 + stageNo, 0};
-    p.mZako[1] = {MonsterId::RABBY, r * 2 + stageNo, 0};
-    p.mZako[2] = {MonsterId::CACTUS, r * 2 + stageNo, 30};
-    p.mMonsterNumMin = 2;
-    p.mMonsterNumMax = 3 + r / 2;
-    p.mBgm = r % 2 == 1 ? SoundId::BGM_LEISURELY_PLAIN : SoundId::BGM_MANY_HEAVEN;
-    return p;
+const StageParamData& StageParamMaster::GetStageParam(int rank, int stageNo) {
+    const auto& data = GetStageData();
+    if (rank < 0 || rank >= static_cast<int>(data.size())) return data[0][0];
+    const auto& stages = data[rank];
+    if (stageNo < 1 || stageNo > static_cast<int>(stages.size())) return data[0][0];
+    return stages[stageNo - 1];
 }
 
-MonsterId::ID StageParamMaster::GetEncountZako(int rank, int stageNo, int& level) {
-    if (rank == GameConst::TOWN_RANK && stageNo == GameConst::TOWN_STAGE_NO) return MonsterId::ZERO;
-    int r = rank < 1 ? 1 : rank;
-    level = r * 2 + stageNo;
-    return kZakoKinds[RandomManager::Instance().GetIntRand(0, kZakoKindNum)];
+int StageParamMaster::CountRankNum() { return static_cast<int>(GetStageData().size()) - 1; }
+
+int StageParamMaster::CountStageNum(int rank) {
+    const auto& data = GetStageData();
+    if (rank < 0 || rank >= static_cast<int>(data.size())) return 0;
+    return static_cast<int>(data[rank].size());
+}
+
+int StageParamMaster::CountAllStarNum() {
+    int num = 0;
+    const int ranks = static_cast<int>(GetStageData().size());
+    for (int rank = 1; rank < ranks - 1; ++rank) num += CountStageNum(rank);
+    return num * 3;
+}
+
+std::string StageParamMaster::GetKingSerifByRank(int rankIdx, bool eng) {
+    if (rankIdx == 4) {
+        return eng ? "These are experimental stages. No stars are earned."
+                   : "これらは開発中の実験的なステージじゃ。クリアしても星は貰えんぞ！！";
+    }
+    return eng ? "Which quest do you want to take on?" : "どのクエストに挑戦するのじゃ？";
+}
+
+MonsterId::ID StageParamMaster::GetEncountZako(int rank, int stageNo, int& encountLevel) {
+    if (rank != msCacheRank || stageNo != msCacheStageNo) {
+        const StageParamData& stage = GetStageParam(rank, stageNo);
+        msCacheRank = rank;
+        msCacheStageNo = stageNo;
+        msMaxThreshold = 0;
+        for (int i = 0; i < MAX_ZAKO_ARRAY_NUM; ++i) {
+            msCacheZakoIdArray[i] = stage.GetZakoId(i);
+            msCacheZakoLevelArray[i] = stage.GetZakoLevel(i);
+            // An entry without a monster kind is never drawn, whatever its weight
+            // (the town, the colosseum and the last experimental stage name none).
+            if (msCacheZakoIdArray[i] > MonsterId::ZERO) msMaxThreshold += stage.GetZakoEncountRatio(i);
+            msCacheZakoThresholdArray[i] = msMaxThreshold;
+        }
+    }
+    if (msMaxThreshold > 0) {
+        const int r = RandomManager::Instance().GetIntRand(0, msMaxThreshold);
+        for (int i = 0; i < MAX_ZAKO_ARRAY_NUM; ++i) {
+            if (msCacheZakoThresholdArray[i] > r) {
+                encountLevel = msCacheZakoLevelArray[i];
+                return msCacheZakoIdArray[i];
+            }
+        }
+    }
+    encountLevel = msCacheZakoLevelArray[0];
+    return msCacheZakoIdArray[0];
 }

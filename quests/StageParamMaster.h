@@ -1,15 +1,42 @@
 #pragma once
+#include <array>
+#include <string>
+#include <vector>
+
 #include "quests/StageParamData.h"
 
-// The stages by rank and number. This first form makes every stage from a
-// rule of our own (the town and the colosseum are one screen and two
-// screens; quests grow with the rank); the stage catalog replaces it.
+// The stages, by rank and stage number (both from the caller's side: rank
+// 0 .. 4, stage 1 ..). Rank 0 holds the town and the colosseum; rank 4 the
+// experimental stages, which earn no stars.
 class StageParamMaster {
 public:
-    static StageParamData GetStageParam(int rank, int stageNo);
-    // Stages of a rank (0 for a rank that does not exist): the town and the
-    // colosseum make rank 0.
-    static int GetStageNum(int rank);
-    // Draws an ordinary monster of the stage; `level` receives its level.
-    static MonsterId::ID GetEncountZako(int rank, int stageNo, int& level);
+    static constexpr int MAX_ZAKO_ARRAY_NUM = 3;
+
+    // Stage 1 of rank 0 (the town) when rank or stage number is out of range.
+    static const StageParamData& GetStageParam(int rank, int stageNo);
+    // The ranks a player can choose from: the number of ranks - 1.
+    static int CountRankNum();
+    // 0 for a rank out of range.
+    static int CountStageNum(int rank);
+    // 3 x the stages of ranks 1 up to the second-to-last rank.
+    static int CountAllStarNum();
+    static std::string GetKingSerifByRank(int rankIdx, bool eng);
+
+    // A random ordinary monster of the stage and its level, drawn by the
+    // entries' weights. Entries without a monster kind are skipped even when
+    // they carry a weight; when no entry can be drawn, entry 0 is returned.
+    static MonsterId::ID GetEncountZako(int rank, int stageNo, int& encountLevel);
+
+    static const std::vector<std::vector<StageParamData>>& GetStageData();
+
+private:
+    // The rows themselves, in StageRows.cpp.
+    static std::vector<std::vector<StageParamData>> BuildStageData();
+
+    static int msCacheRank;
+    static int msCacheStageNo;
+    static int msMaxThreshold;
+    static std::array<MonsterId::ID, MAX_ZAKO_ARRAY_NUM> msCacheZakoIdArray;
+    static std::array<int, MAX_ZAKO_ARRAY_NUM> msCacheZakoLevelArray;
+    static std::array<int, MAX_ZAKO_ARRAY_NUM> msCacheZakoThresholdArray;
 };

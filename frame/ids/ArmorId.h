@@ -60,6 +60,9 @@ struct ArmorId {
         CACTUSARMOR, // 53
         NUM
     };
+
+    // A uniform random producible piece (2 .. 53).
+    static ID GetRandomArmor();
 };
 
 static_assert(ArmorId::CACTUSARMOR == 53);

@@ -48,6 +48,9 @@ struct BootsId {
         CACTUSBOOTS, // 41
         NUM
     };
+
+    // A uniform random producible piece (2 .. 41).
+    static ID GetRandomBoots();
 };
 
 static_assert(BootsId::CACTUSBOOTS == 41);

@@ -61,6 +61,9 @@ struct HelmetId {
         CACTUSHELM, // 54
         NUM
     };
+
+    // A uniform random producible piece (2 .. 54).
+    static ID GetRandomHelmet();
 };
 
 static_assert(HelmetId::CACTUSHELM == 54);

@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+
+#include "frame/ids/MissionArgTypeId.h"
 
 // Kinds of stage mission.
 // Stored in save files and tables as the integer value, so the order is fixed.
@@ -18,6 +21,15 @@ struct MissionId {
         NO_KILL, // 11
         NUM
     };
+
+    // The condition's format text ({0}: argument 1 as the kind reads it, {1}:
+    // argument 2); "－" for ZERO, "???" for anything out of range.
+    static std::string GetFormat(int id, bool eng);
+    // How argument 1 of the kind is read; ZERO outside 1 .. 11.
+    static MissionArgTypeId::ID GetMissionArgTypeId(int id);
+    // The filled-in condition text, with monster, material and weapon-kind
+    // names in the language asked for.
+    static std::string CreateConditionStr(int id, int arg1, int arg2, bool eng);
 };
 
 static_assert(MissionId::NO_KILL == 11);

@@ -17,6 +17,9 @@ struct MonsterActionTypeId {
         OSTRICH, // 10
         NUM
     };
+
+    // True for the behaviours that fly: BAT, BEE, EYEBALL, AHRIMAN, BLUEGILL.
+    static bool IsFly(int id);
 };
 
 static_assert(MonsterActionTypeId::OSTRICH == 10);

@@ -73,6 +73,11 @@ struct MonsterId {
         PLAGUE, // 66
         NUM
     };
+
+    // The dedicated list icon of the eight large monsters (1 .. 8), 0 for the others.
+    static int GetIconNo(int id);
+    // A uniform random monster kind, SLIME .. PLAGUE.
+    static ID GetRandomMonster();
 };
 
 static_assert(MonsterId::BEHEMOTH == 38);

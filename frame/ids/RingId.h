@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 // Rings. NONE (1) is the bare entry: a ring with no effect.
 // Stored in save files and tables as the integer value, so the order is fixed.
@@ -36,6 +37,12 @@ struct RingId {
         BATTLERINGZ, // 29
         NUM
     };
+
+    // A uniform random ring, NONE .. BATTLERINGZ.
+    static ID GetRandomRing();
+    // The ring's effect text with `value` in place of {0}; "???" outside 1 .. 29,
+    // the empty text for NONE.
+    static std::string CreateInfoStr(int id, int value, bool eng);
 };
 
 static_assert(RingId::NONE == 1);

@@ -61,6 +61,9 @@ struct ShieldId {
         DRAGONSHIELD, // 54
         NUM
     };
+
+    // A uniform random producible piece (2 .. 54).
+    static ID GetRandomShield();
 };
 
 static_assert(ShieldId::DRAGONSHIELD == 54);

@@ -93,7 +93,7 @@ struct HeroAttack : World {
     HeroStatusData* st = nullptr;
     void SetUp() override {
         World::SetUp();
-        Start(1, 1);
+        StartWideQuest();
         st = hero->GetStatus();
         hero->SetPos(1.4f, 0.0f);
     }
@@ -115,7 +115,8 @@ struct HeroAttack : World {
 // Every weapon with a row, every direction, ground and air: the release
 // starts the action the row names.
 TEST_F(HeroAttack, EveryWeaponRowAndDirectionStartsItsAction) {
-    for (WeaponId::ID w : WeaponParamMaster::GetRowOrder()) {
+    for (const auto& entry : WeaponParamMaster::GetParamMap()) {
+        WeaponId::ID w = entry.first;
         if (w == WeaponId::ZERO) continue;
         Equip(w);
         const WeaponParamData& row = WeaponParamMaster::GetParam(w);

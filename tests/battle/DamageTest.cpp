@@ -71,7 +71,7 @@ struct MonsterDamage : World {
     BaseMonster* mns = nullptr;
     void SetUp() override {
         World::SetUp();
-        Start(1, 1);
+        StartWideQuest();
         mns = world->MONSTER_MANAGER->GetFreeMonster(true, MonsterId::SLIME);
         mns->InitMonster(MonsterId::SLIME, 50, false); // plenty of HP
         mns->SetPos(1.0f, 0.0f);
@@ -162,7 +162,7 @@ struct HeroDamage : World {
     HeroStatusData* st = nullptr;
     void SetUp() override {
         World::SetUp();
-        Start(1, 1);
+        StartWideQuest();
         st = hero->GetStatus();
         st->mNowHp = 30;
     }

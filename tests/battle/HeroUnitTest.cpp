@@ -21,7 +21,7 @@ struct Hero : World {
     HeroStatusData* st = nullptr;
     void SetUp() override {
         World::SetUp();
-        Start(1, 1);
+        StartWideQuest();
         st = hero->GetStatus();
         hero->SetPos(1.4f, 0.0f);
     }

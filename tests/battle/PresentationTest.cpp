@@ -18,7 +18,7 @@
 using testworld::World;
 
 TEST_F(World, DamageNumbersRotateThroughTenLabels) {
-    Start(1, 1);
+    StartWideQuest();
     DamageLabelManager* labels = world->DMG_LBL_MANAGER;
     ASSERT_EQ(labels->LIST_DMG_LBL.size(), 10u);
     DamageLabel* first = nullptr;
@@ -50,7 +50,7 @@ TEST_F(World, DamageNumbersRotateThroughTenLabels) {
 }
 
 TEST_F(World, LifeBarWarnsAtAThirdAndTheBackBarFollowsAfterAWait) {
-    Start(1, 1);
+    StartWideQuest();
     LifeBar* bar = hero->LIFE_BAR;
     bar->SetLifeRatioAndValue(1.0f, 50, 50, true);
     bar->SetLifeRatioAndValue(0.357f, 18, 50, false);
@@ -68,7 +68,7 @@ TEST_F(World, LifeBarWarnsAtAThirdAndTheBackBarFollowsAfterAWait) {
 }
 
 TEST_F(World, ComboBonusCapsAtTheFiftiethHitAndRunsOut) {
-    Start(1, 1);
+    StartWideQuest();
     ComboBoard* c = world->COMBO_BOARD;
     for (int i = 0; i < 49; ++i) c->DoCountUp();
     EXPECT_EQ(c->GetBonusValue(), 98);
@@ -83,7 +83,7 @@ TEST_F(World, ComboBonusCapsAtTheFiftiethHitAndRunsOut) {
 }
 
 TEST_F(World, FieldMapPlacesTheHeroAndMonstersOnlyWithRadar) {
-    Start(1, 1);
+    StartWideQuest();
     HudMap* map = world->HUD_MAP;
     map->UpdateHeroPos(0.5f);
     EXPECT_FLOAT_EQ(map->HERO_CHIP->GetLocalPosition().x, 25.0f); // 24.5 + 0.5

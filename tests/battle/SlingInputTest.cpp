@@ -110,7 +110,7 @@ TEST_F(Ring, SixtyFourMarksWithTheChosenDirectionsArcRaised) {
 }
 
 TEST_F(Ring, ThePanelFlingsTheHeroOnRelease) {
-    Start(1, 1);
+    StartWideQuest();
     auto* panel = scene.Find("Canvas/InputPanel")->GetComponent<InputPanel>();
     engine::PointerEvent e;
     e.canvasPosition = {0, -50};
@@ -152,7 +152,7 @@ TEST(PadAngles, HorizontalAndVerticalChanges) {
 }
 
 TEST_F(Ring, ArrowKeysChargeAndReleaseThroughThePad) {
-    Start(1, 1);
+    StartWideQuest();
     auto* pad = scene.Find("Canvas/VirtualPad")->GetComponent<VirtualPad>();
     engine::Input::SetKey(engine::Key::Left, true);
     engine::Input::SetKey(engine::Key::Up, true);

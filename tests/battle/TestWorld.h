@@ -1,5 +1,6 @@
 #pragma once
 #include <unistd.h>
+#include "quests/StageParamMaster.h"
 // The main scene built without a window, with the world driven by hand, and
 // a sound recorder that notes every clip played.
 #include "battle/DebugStartOption.h"
@@ -75,6 +76,19 @@ struct World : ::testing::Test {
         world->SWITCH_CURTAIN->GetObject()->SetActive(false);
         scene.FlushLifecycle();
         sound.played.clear();
+    }
+    // A normal quest on a field three screens wide with a boss: the first such
+    // stage of the catalog, so that the tests do not hang on one stage's design.
+    void StartWideQuest() {
+        for (int rank = 1; rank <= StageParamMaster::CountRankNum(); ++rank)
+            for (int no = 1; no <= StageParamMaster::CountStageNum(rank); ++no) {
+                const StageParamData& p = StageParamMaster::GetStageParam(rank, no);
+                if (p.GetStageSize() == 3 && p.GetBossId() != MonsterId::ZERO && p.GetMonsterNumMin() >= 2) {
+                    Start(rank, no);
+                    return;
+                }
+            }
+        ADD_FAILURE() << "no three-screen stage with a boss in the catalog";
     }
     void Step(float dt, int frames = 1) {
         for (int i = 0; i < frames; ++i) {

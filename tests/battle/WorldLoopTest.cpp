@@ -1,5 +1,6 @@
 // The quest world's frame: countdown and slow motion, slow death, hit stop,
 // the view, the spawn cadence and placement, and the end of a quest.
+#include "monsters/MonsterParamData.h"
 #include "TestWorld.h"
 #include "battle/FinishCurtain.h"
 #include "battle/QuestClock.h"
@@ -18,6 +19,20 @@
 using testworld::World;
 
 namespace {
+// A stage's boss or ordinary-monster field: guard digit, the first digit
+// (boss position in tenths, or encounter weight), level, kind.
+int PackStageMonster(int first, int level, int kind) {
+    return 1000000000 + first * 100000000 + level * 1000 + kind;
+}
+
+// Empties the boss and the three ordinary slots of a stage.
+void SetNoMonsters(StageParamData& p) {
+    p.mBossInfo = PackStageMonster(0, 1, MonsterId::ZERO);
+    p.mZakoInfo1 = PackStageMonster(0, 1, MonsterId::ZERO);
+    p.mZakoInfo2 = PackStageMonster(0, 1, MonsterId::ZERO);
+    p.mZakoInfo3 = PackStageMonster(0, 1, MonsterId::ZERO);
+}
+
 constexpr float kFrame = 1.0f / 60.0f;
 
 // The add timer runs on the world's scaled time, so its drop shows the scale.
@@ -39,14 +54,14 @@ TEST_F(World, StageTypesComeFromRankAndStage) {
     Start(0, 1);
     EXPECT_FLOAT_EQ(world->mQuestTimer, 0.0f); // the town has no countdown
     EXPECT_FALSE(world->IsPause());            // the open menu does not pause the town
-    Start(1, 1);
+    StartWideQuest();
     EXPECT_FLOAT_EQ(world->mQuestTimer, 40.0f);
     EXPECT_FLOAT_EQ(world->mReserveBgmCount, 1.9f);
     EXPECT_FLOAT_EQ(BaseObj::msFieldRightEdge, world->GetFieldWidth());
 }
 
 TEST_F(World, CountdownStopsTheMusicAndOpensTheCurtainOnTheCrossingFrame) {
-    Start(1, 1);
+    StartWideQuest();
     AudioManager::Instance().PlayBgm(SoundId::BGM_LEISURELY_PLAIN, true);
     world->mReserveBgmCount = 0.0f;
     world->mQuestTimer = 1.2f;
@@ -65,7 +80,7 @@ TEST_F(World, CountdownStopsTheMusicAndOpensTheCurtainOnTheCrossingFrame) {
 }
 
 TEST_F(World, TheLastTwoSecondsRunDownIntoSlowMotion) {
-    Start(1, 1);
+    StartWideQuest();
     world->mQuestTimer = 10.0f;
     EXPECT_NEAR(ScaledDt(world, 0.1f), 0.1f, 1e-5);
     world->mQuestTimer = 1.1f; // 1.0 left after the frame: half speed
@@ -77,7 +92,7 @@ TEST_F(World, TheLastTwoSecondsRunDownIntoSlowMotion) {
 }
 
 TEST_F(World, QuestClockDropsInTwentieths) {
-    Start(1, 1);
+    StartWideQuest();
     struct Case {
         float timer, fill;
     } cases[] = {{39.9f, 1.0f}, {38.0f, 0.95f}, {37.9f, 0.95f}, {20.5f, 0.55f}, {0.05f, 0.05f}};
@@ -88,7 +103,7 @@ TEST_F(World, QuestClockDropsInTwentieths) {
 }
 
 TEST_F(World, HpZeroStartsASlowDeathWithTheGameOverJingle) {
-    Start(1, 1);
+    StartWideQuest();
     hero->GetStatus()->mNowHp = 0;
     Step(0.1f);
     EXPECT_FLOAT_EQ(world->mDeathSlowCount, 3.0f);
@@ -108,7 +123,7 @@ TEST_F(World, HpZeroStartsASlowDeathWithTheGameOverJingle) {
 }
 
 TEST_F(World, RetireFinishesAtOnceWithoutTheJingle) {
-    Start(1, 1);
+    StartWideQuest();
     hero->GetStatus()->mNowHp = -1;
     Step(0.1f);
     EXPECT_EQ(hero->GetStatus()->mNowHp, 0);
@@ -119,7 +134,10 @@ TEST_F(World, RetireFinishesAtOnceWithoutTheJingle) {
 }
 
 TEST_F(World, HitStopHoldsSpawnsAndObjectsButNotTimerScrollOrShake) {
-    Start(1, 1);
+    StartWideQuest();
+    hero->SetPos(1.4f, 0.0f); // away from the walls, facing right
+    hero->SetLeftFlg(false, false);
+    world->SetScrollPos(1.4f, true);
     hero->DoAttack(1.0f, 0.0f, 1.0f);
     ASSERT_TRUE(hero->IsAttacking());
     float heroX = hero->GetPosX();
@@ -146,7 +164,7 @@ TEST_F(World, HitStopHoldsSpawnsAndObjectsButNotTimerScrollOrShake) {
 }
 
 TEST_F(World, ShakeMovesTheWorldAndPutsItBack) {
-    Start(1, 1);
+    StartWideQuest();
     world->mShakeCount = 0.2f;
     std::set<std::pair<int, int>> offsets;
     for (int i = 0; i < 11; ++i) {
@@ -164,7 +182,7 @@ TEST_F(World, ShakeMovesTheWorldAndPutsItBack) {
 }
 
 TEST_F(World, ScrollClampsHalfAScreenFromTheEdgesAndEasesIn) {
-    Start(1, 1);
+    StartWideQuest();
     float w = world->GetFieldWidth();
     ASSERT_GT(w, 1.4f);
     world->SetScrollPos(0.1f, true);
@@ -188,8 +206,9 @@ TEST_F(World, ScrollClampsHalfAScreenFromTheEdgesAndEasesIn) {
 }
 
 TEST_F(World, TheViewLeadsAMovingHeroAndHoldsForAStandingOne) {
-    Start(1, 1);
+    StartWideQuest();
     hero->SetPos(1.4f, 0.0f);
+    hero->SetLeftFlg(false, false); // facing right, whatever the stage's start
     world->SetScrollPos(1.4f, true);
     Step(kFrame);
     EXPECT_FLOAT_EQ(world->mScrollPosXTarget, -1.4f); // standing: the view stays
@@ -205,52 +224,58 @@ TEST_F(World, TheViewLeadsAMovingHeroAndHoldsForAStandingOne) {
 }
 
 TEST_F(World, FixedMonstersFirstThenDrawnOnesAtTheCadence) {
-    Start(1, 1);
+    StartWideQuest();
     StageParamData& p = world->mStageParam;
-    p.mBossPosRatio = 0.9f;
-    p.mZako[2].encountRatio = 0; // all three slots fixed
+    p.mBossInfo = PackStageMonster(9, p.GetBossLevel(), p.GetBossId()); // boss at ratio 0.9
+    p.mZakoInfo1 = PackStageMonster(0, p.GetZakoLevel(0), p.GetZakoId(0)); // all three slots fixed
+    p.mZakoInfo2 = PackStageMonster(0, p.GetZakoLevel(1), p.GetZakoId(1));
+    p.mZakoInfo3 = PackStageMonster(0, p.GetZakoLevel(2), p.GetZakoId(2));
     float w = world->GetFieldWidth();
     for (int n = 0; n < 4; ++n) world->CreateMonster();
     const auto& list = world->MONSTER_MANAGER->GetMonsterList();
     ASSERT_EQ(list.size(), 4u);
-    EXPECT_EQ(list[0]->GetStatus().mMonsterId, p.GetBossId());
+    EXPECT_EQ(list[0]->GetStatus().mParam->GetMonsterId(), p.GetBossId());
     EXPECT_TRUE(list[0]->GetStatus().mBossFlg);
     EXPECT_NEAR(list[0]->GetPosX(), 0.9f * w, 1e-4);
     EXPECT_NEAR(list[1]->GetPosX(), 1.0f * w - 0.9f * w, 1e-4); // 1.0 -> 0.1
     EXPECT_NEAR(list[3]->GetPosX(), 0.3f * w, 1e-4);            // 1.2 -> 0.3
-    EXPECT_EQ(list[3]->GetStatus().mMonsterId, p.GetZakoId(2));
+    EXPECT_EQ(list[3]->GetStatus().mParam->GetMonsterId(), p.GetZakoId(2));
     EXPECT_TRUE(list[3]->IsLeft() == false);
     world->CreateMonster(); // the fifth is drawn
     EXPECT_FALSE(list[4]->GetStatus().mBossFlg);
 }
 
 TEST_F(World, RespawnKeepsTheMinimumAndAddsUpToTheMaximum) {
-    Start(1, 1);
+    StartWideQuest();
     const StageParamData& p = world->mStageParam;
+    const int minNum = p.GetMonsterNumMin(), maxNum = p.GetMonsterNumMax();
+    ASSERT_LE(minNum, 6); // reached before the first add, 4 s in
+    ASSERT_GT(maxNum, minNum);
     ASSERT_EQ(EnabledMonsters(world), 0);
-    Step(0.5f); // the first respawn check
-    EXPECT_EQ(EnabledMonsters(world), 1);
-    Step(0.5f);
-    EXPECT_EQ(EnabledMonsters(world), p.GetMonsterNumMin());
-    Step(0.5f);
-    EXPECT_EQ(EnabledMonsters(world), p.GetMonsterNumMin()); // the add timer has not run out
-    // The add timer (4 s) lets one more in at the next check, up to the maximum.
-    for (int i = 0; i < 40; ++i) Step(0.1f);
-    EXPECT_EQ(EnabledMonsters(world), p.GetMonsterNumMin() + 1);
+    // One more at every check (each 0.5 s) up to the minimum, and no more
+    // while the add timer (4 s) has not run out.
+    for (int check = 1; check <= 7; ++check) {
+        Step(0.5f);
+        EXPECT_EQ(EnabledMonsters(world), std::min(check, minNum)) << "check " << check;
+    }
+    // The add timer runs out at 4 s and lets one more in at the next check.
+    for (int i = 0; i < 12; ++i) Step(0.05f);
+    EXPECT_EQ(EnabledMonsters(world), minNum + 1);
+    // Every 4 s another, up to the maximum.
     for (int i = 0; i < 400; ++i) Step(0.1f);
-    EXPECT_EQ(EnabledMonsters(world), p.GetMonsterNumMax());
+    EXPECT_EQ(EnabledMonsters(world), maxNum);
 }
 
 TEST_F(World, EncounterDoublesSpawnsAndHalvesTheAddPeriod) {
     WorldSaveLink::GetShareHeroStatusData()->SetTrialSkillPoint(SkillId::ENCOUNTER, 10);
-    Start(1, 1);
+    StartWideQuest();
     EXPECT_FLOAT_EQ(world->mMonsterAddCountMax, 2.0f);
     Step(0.5f);
     EXPECT_EQ(EnabledMonsters(world), 2);
 }
 
 TEST_F(World, ANewMonsterAtOnceWhenNoneIsAliveOutsideTheTown) {
-    Start(1, 1);
+    StartWideQuest();
     Step(kFrame);
     EXPECT_EQ(EnabledMonsters(world), 1);
     Start(0, 1);
@@ -259,10 +284,9 @@ TEST_F(World, ANewMonsterAtOnceWhenNoneIsAliveOutsideTheTown) {
 }
 
 TEST_F(World, ANoneKindCreatesNothingEvenWhenAskedEveryFrame) {
-    Start(1, 1);
+    StartWideQuest();
     // A stage whose fixed and drawn kinds are all none.
-    world->mStageParam.mBossId = MonsterId::ZERO;
-    for (auto& z : world->mStageParam.mZako) z.id = MonsterId::ZERO;
+    SetNoMonsters(world->mStageParam);
     world->mRank = 0;
     world->mStageNo = 1;
     Step(kFrame, 20);
@@ -272,7 +296,7 @@ TEST_F(World, ANoneKindCreatesNothingEvenWhenAskedEveryFrame) {
 }
 
 TEST_F(World, RandomPlacementAlternatesAndKeepsTheFirstFiveAway) {
-    Start(1, 1);
+    StartWideQuest();
     float w = world->GetFieldWidth();
     for (int round = 0; round < 60; ++round) {
         world->MONSTER_MANAGER->InitMonstertManager();
@@ -296,8 +320,7 @@ TEST_F(World, RandomPlacementAlternatesAndKeepsTheFirstFiveAway) {
     // The first five never land within 0.2 of the hero.
     for (int round = 0; round < 60; ++round) {
         world->MONSTER_MANAGER->InitMonstertManager();
-        world->mStageParam.mBossId = MonsterId::ZERO; // fixed slots empty: every one is drawn
-        for (auto& z : world->mStageParam.mZako) z.id = MonsterId::ZERO;
+        SetNoMonsters(world->mStageParam); // fixed slots empty: every one is drawn
         world->mMonsterCreateNum = 0;
         hero->SetPos(w * 0.3f, 0.0f);
         for (int n = 0; n < 5; ++n) {
@@ -314,7 +337,7 @@ TEST_F(World, RandomPlacementAlternatesAndKeepsTheFirstFiveAway) {
 TEST_F(World, ColosseumBossesLevelsAndTheTwoSecondBonus) {
     Start(0, 2);
     world->mQuestTimer = 30.0f;
-    std::vector<MonsterId::ID> bosses = ColosseumMaster::GetBossList();
+    const auto& bosses = ColosseumMaster::BOSS_ARRAY;
     for (int n = 0; n < 20; ++n) {
         world->CreateMonster();
         BaseMonster* m = nullptr;
@@ -324,9 +347,9 @@ TEST_F(World, ColosseumBossesLevelsAndTheTwoSecondBonus) {
         EXPECT_EQ(m->GetStatus().mLevel, n / 3 + 5) << n;
         EXPECT_FALSE(m->GetStatus().mBossFlg);
         if (n == 9) {
-            EXPECT_EQ(m->GetStatus().mMonsterId, bosses[0]);
+            EXPECT_EQ(m->GetStatus().mParam->GetMonsterId(), bosses[0]);
         } else if (n == 19) {
-            EXPECT_EQ(m->GetStatus().mMonsterId, bosses[1]);
+            EXPECT_EQ(m->GetStatus().mParam->GetMonsterId(), bosses[1]);
         } else if (n == 3) {
             EXPECT_EQ(m->GetStatus().mLevel, 6);
         } else if (n == 2) {
@@ -338,7 +361,7 @@ TEST_F(World, ColosseumBossesLevelsAndTheTwoSecondBonus) {
 }
 
 TEST_F(World, TheFinishCurtainEndsTheQuestOnce) {
-    Start(1, 1);
+    StartWideQuest();
     world->FINISH_CURTAIN->OpenCurtain();
     for (int i = 0; i < 300; ++i) world->FINISH_CURTAIN->Update(kFrame); // 5 s
     EXPECT_TRUE(world->IsFinished());
@@ -356,18 +379,18 @@ TEST_F(World, TheFinishCurtainEndsTheQuestOnce) {
 }
 
 TEST_F(World, TheEndOfAQuestAddsKillsToTheTotals) {
-    Start(1, 1);
+    StartWideQuest();
     world->GetQuestResult()->AddKillMonster(MonsterId::SLIME);
     world->GetQuestResult()->AddKillMonster(MonsterId::SLIME);
     world->DoFinishQuest();
     EXPECT_EQ(WorldSaveLink::GetTotalKillNum(), 2);
     EXPECT_TRUE(world->GetQuestResult()->mFinishFlg);
-    Start(1, 1);
+    StartWideQuest();
     EXPECT_FALSE(world->IsFinished()); // a new set-up clears the mark
 }
 
 TEST_F(World, ReleasesDuringAPauseAreIgnored) {
-    Start(1, 1);
+    StartWideQuest();
     world->SWITCH_CURTAIN->DoAction(0.0f, 1.0f, 0.3f);
     ASSERT_TRUE(world->IsPause());
     world->InputSlingPower(1.0f, 0.0f, 1.0f);

@@ -4,6 +4,7 @@
 #include "engine/Json.h"
 
 #include <gtest/gtest.h>
+#include "quests/StageParamMaster.h"
 #include <unistd.h>
 
 #include <sys/wait.h>
@@ -49,6 +50,20 @@ std::string FlingScript(int count, int pull = 25) {
         s << f + pull + 9 << " up 175 600\n";
     }
     return s.str();
+}
+
+// A normal stage three screens wide whose hero starts at a fixed place in the
+// left half, so that separate runs start alike and flings to the right have
+// room: the first such stage of the catalog.
+std::string StageArg() {
+    for (int rank = 1; rank <= StageParamMaster::CountRankNum(); ++rank)
+        for (int no = 1; no <= StageParamMaster::CountStageNum(rank); ++no) {
+            const StageParamData& p = StageParamMaster::GetStageParam(rank, no);
+            int start = (p.mFieldPosSizeMinMaxBgm / 1000000) % 10; // tenths; 0 = random
+            if (p.GetStageSize() == 3 && start >= 1 && start <= 4)
+                return "--stage " + std::to_string(rank) + ":" + std::to_string(no);
+        }
+    return "--stage 1:1";
 }
 
 GameRun RunGame(const std::string& args, const std::string& script = "", long frames = 0) {
@@ -105,20 +120,20 @@ int EnabledOfType(const engine::Json& j, int type) {
 TEST(ScriptedQuest, FlingsMoveTheHeroHitTheDummiesAndTheQuestEnds) {
     const std::string script = FlingScript(26);
     // Before any input: the quest has started and the hero stands.
-    GameRun start = RunGame("--stage 1:1", script, 85);
+    GameRun start = RunGame(StageArg(), script, 85);
     ASSERT_EQ(start.status, 0) << start.output;
-    EXPECT_EQ(Num(start.state, "world", "mRank"), 1);
-    EXPECT_EQ(Num(start.state, "world", "mStageNo"), 1);
+    EXPECT_GE(Num(start.state, "world", "mRank"), 1);
+    EXPECT_GE(Num(start.state, "world", "mStageNo"), 1);
     EXPECT_EQ(Num(start.state, "world", "mStageType"), 0);
     EXPECT_GT(Num(start.state, "world", "mQuestTimer"), 39.0);
     EXPECT_EQ(Num(start.state, "hero", "mState"), 1); // standing
     double x0 = Num(start.state, "hero", "x");
 
     // Aiming: the hero is in the sling pose while the finger is held.
-    GameRun aim = RunGame("--stage 1:1", script, 110);
+    GameRun aim = RunGame(StageArg(), script, 110);
     EXPECT_EQ(Num(aim.state, "hero", "mState"), 2);
     // In flight: attacking with the sword's side rush.
-    GameRun fling = RunGame("--stage 1:1", script, 130);
+    GameRun fling = RunGame(StageArg(), script, 130);
     EXPECT_EQ(Num(fling.state, "hero", "mState"), 3);
     EXPECT_EQ(Num(fling.state, "hero", "mAttackActionId"), 2);
     EXPECT_GT(Num(fling.state, "hero", "x"), x0);
@@ -127,16 +142,16 @@ TEST(ScriptedQuest, FlingsMoveTheHeroHitTheDummiesAndTheQuestEnds) {
     // the hero's hits do): find one within the first flings.
     bool hit = false;
     for (long f = 140; f < 1000 && !hit; f += 10) {
-        GameRun r = RunGame("--stage 1:1", script, f);
+        GameRun r = RunGame(StageArg(), script, f);
         hit = Num(r.state, "world", "mShakeCount") > 0.0;
     }
     EXPECT_TRUE(hit);
 
     // 40 s of play after the opening curtain's second, then 2 s of the finish curtain.
-    GameRun almost = RunGame("--stage 1:1", script, 61 + 2390);
+    GameRun almost = RunGame(StageArg(), script, 61 + 2390);
     EXPECT_FALSE(Flag(almost.state, "world", "finishCurtainOpen"));
     EXPECT_GT(Num(almost.state, "world", "mQuestTimer"), 0.0);
-    GameRun end = RunGame("--stage 1:1", script, 2700);
+    GameRun end = RunGame(StageArg(), script, 2700);
     ASSERT_EQ(end.status, 0) << end.output;
     EXPECT_EQ(Num(end.state, "world", "mQuestTimer"), 0.0);
     EXPECT_NEAR(Num(end.state, "world", "mQuestPlayTime"), 40.0, 0.05);
@@ -147,11 +162,11 @@ TEST(ScriptedQuest, FlingsMoveTheHeroHitTheDummiesAndTheQuestEnds) {
 }
 
 TEST(ScriptedQuest, ABowShootsArrowsAndRecoils) {
-    GameRun r = RunGame("--stage 1:1 --weapon WOODBOW", FlingScript(1), 90 + 34 + 3);
+    GameRun r = RunGame(StageArg() + " --weapon WOODBOW", FlingScript(1), 90 + 34 + 3);
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_EQ(Num(r.state, "hero", "mAttackActionId"), 13);
     EXPECT_GE(EnabledOfType(r.state, 3), 1); // an arrow in the air
-    GameRun before = RunGame("--stage 1:1 --weapon WOODBOW", FlingScript(1), 85);
+    GameRun before = RunGame(StageArg() + " --weapon WOODBOW", FlingScript(1), 85);
     EXPECT_LT(Num(r.state, "hero", "x"), Num(before.state, "hero", "x")); // pushed back
 }
 
@@ -163,7 +178,7 @@ TEST(ScriptedQuest, TheTownAndTheColosseumStartDirectly) {
     EXPECT_EQ(Num(colosseum.state, "world", "mStageType"), 2);
     EXPECT_GE(EnabledOfType(colosseum.state, 2), 2);
     // Every colosseum monster gave back 2 s (up to the full 40).
-    GameRun quest = RunGame("--stage 1:1", "", 200);
+    GameRun quest = RunGame(StageArg(), "", 200);
     EXPECT_GT(Num(colosseum.state, "world", "mQuestTimer"), Num(quest.state, "world", "mQuestTimer") + 0.4);
 }
 

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "equipment/MaterialParamData.h"
+#include "frame/CatalogMap.h"
+
+// The material catalog, in the order of the collection book. A look-up of an
+// identifier without a row gives the ZERO row.
+class MaterialParamMaster {
+public:
+    using Map = CatalogMap<MaterialId::ID, MaterialParamData>;
+
+    static const MaterialParamData& GetParam(int id);
+    static const Map& GetParamMap();
+
+private:
+    static Map BuildParamMap();
+};

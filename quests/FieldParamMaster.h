@@ -1,0 +1,17 @@
+#pragma once
+
+#include "frame/CatalogMap.h"
+#include "frame/ids/FieldId.h"
+#include "quests/FieldParamData.h"
+
+// The fields, one row per FieldId; an unknown identifier gives the ZERO row.
+class FieldParamMaster {
+public:
+    using Map = CatalogMap<FieldId::ID, FieldParamData>;
+
+    static const FieldParamData& GetParam(int id);
+    static const Map& GetParamMap();
+
+private:
+    static Map BuildParamMap();
+};
