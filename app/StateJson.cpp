@@ -1,5 +1,7 @@
 #include "app/StateJson.h"
 
+#include "save/SaveStateJson.h"
+
 #include "battle/BaseObj.h"
 #include "battle/FinishCurtain.h"
 #include "battle/UnitHero.h"
@@ -72,5 +74,6 @@ engine::Json BuildStateJson(engine::App& app) {
         root["world"] = WorldJson(*w);
         if (w->UNIT_HERO) root["hero"] = HeroJson(*w->UNIT_HERO);
     }
+    AppendSaveStateJson(root);
     return root;
 }

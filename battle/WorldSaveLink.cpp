@@ -3,83 +3,87 @@
 #include "equipment/HeroStatusData.h"
 #include "frame/GameConst.h"
 #include "quests/QuestResultData.h"
+#include "save/Global.h"
 
 #include <algorithm>
 
 namespace {
-struct State {
-    int totalQuestNum = 0;
-    int totalKillNum = 0;
-    std::map<MaterialId::ID, int> materials;
-    std::map<int, int> stars; // rank * 100 + stage index -> stars
-    std::map<MonsterId::ID, int> kills;
-    int maxCombo = 0;
-    int colosseumBest = 0;
-    int saveCount = 0;
-    std::shared_ptr<HeroStatusData> hero;
-    std::shared_ptr<QuestResultData> result;
-};
-
-State& S() {
-    static State s;
-    return s;
-}
+int gSaveCount = 0;
 
 int AddCapped(int a, int b) {
     long long v = static_cast<long long>(a) + b;
-    return static_cast<int>(std::min<long long>(v, GameConst::MAX_INT_VALUE));
+    return static_cast<int>(std::clamp<long long>(v, 0, GameConst::MAX_INT_VALUE));
 }
+
+Global& G() { return Global::Instance(); }
 } // namespace
 
-int WorldSaveLink::GetPullLength() { return 100; }
-bool WorldSaveLink::GetPullReverseFlg() { return false; }
-int WorldSaveLink::GetTipsIndex() { return 0; }
-bool WorldSaveLink::GetReviewRequestFlg() { return false; }
-int WorldSaveLink::GetTotalQuestNum() { return S().totalQuestNum; }
-int WorldSaveLink::GetTotalKillNum() { return S().totalKillNum; }
-int WorldSaveLink::GetEquipSetIndex() { return 0; }
+int WorldSaveLink::GetPullLength() { return G().GetSystemSD().mPullLength; }
+bool WorldSaveLink::GetPullReverseFlg() { return G().GetSystemSD().mPullReverseFlg; }
+int WorldSaveLink::GetTipsIndex() { return G().GetSystemSD().mTipsIndex; }
+bool WorldSaveLink::GetReviewRequestFlg() { return G().GetSystemSD().mReviewRequestFlg; }
+int WorldSaveLink::GetTotalQuestNum() { return G().GetSystemSD().mTotalQuestNum; }
+int WorldSaveLink::GetTotalKillNum() { return G().GetSystemSD().mTotalKillNum; }
+int WorldSaveLink::GetEquipSetIndex() { return G().GetPlayerSD().mEquipSetIndex; }
 
 std::shared_ptr<HeroStatusData> WorldSaveLink::GetShareHeroStatusData() {
-    if (!S().hero) S().hero = std::make_shared<HeroStatusData>();
-    return S().hero;
+    auto& p = G().GetShareData().mHeroStatusData;
+    if (!p) p = std::make_shared<HeroStatusData>();
+    return p;
 }
 
 std::shared_ptr<QuestResultData> WorldSaveLink::GetShareQuestResultData() {
-    if (!S().result) S().result = std::make_shared<QuestResultData>();
-    return S().result;
+    auto& p = G().GetShareData().mQuestResultData;
+    if (!p) p = std::make_shared<QuestResultData>();
+    return p;
 }
 
-void WorldSaveLink::AddMaterialHasNum(MaterialId::ID id, int num) { S().materials[id] = AddCapped(S().materials[id], num); }
-int WorldSaveLink::GetMaterialHasNum(MaterialId::ID id) {
-    auto it = S().materials.find(id);
-    return it == S().materials.end() ? 0 : it->second;
-}
+void WorldSaveLink::AddMaterialHasNum(MaterialId::ID id, int num) { G().GetMaterialSD().AddHasNum(id, num); }
+int WorldSaveLink::GetMaterialHasNum(MaterialId::ID id) { return G().GetMaterialSD().GetHasNum(id); }
 
 bool WorldSaveLink::UpdateStarNum(int rank, int stageIndex, int starNum) {
-    int& s = S().stars[rank * 100 + stageIndex];
-    if (starNum <= s) return false;
-    s = starNum;
+    StarSaveData& stars = G().GetStarSD();
+    if (!stars.UpdateStarNum(rank, stageIndex, starNum)) return false;
+    // A better star record is written at once, with the rank's new sum.
+    stars.UpdateStarSum(rank);
+    G().SaveStarSD();
     return true;
 }
 
-void WorldSaveLink::AddKillNum(MonsterId::ID id, int num) { S().kills[id] = AddCapped(S().kills[id], num); }
-void WorldSaveLink::UpdateMaxComboNum(int combo) { S().maxCombo = std::max(S().maxCombo, combo); }
+void WorldSaveLink::AddKillNum(MonsterId::ID id, int num) { G().GetRecordSD().AddKillNum(id, num); }
+void WorldSaveLink::UpdateMaxComboNum(int combo) { G().GetRecordSD().UpdateMaxComboNum(combo); }
 
-bool WorldSaveLink::UpdateColosseumScore(int score, int, int) {
-    if (score <= S().colosseumBest) return false;
-    S().colosseumBest = score;
+bool WorldSaveLink::UpdateColosseumScore(int score, int maxCombo, int playTime) {
+    RecordSaveData& r = G().GetRecordSD();
+    if (score <= r.mColosseumScore) return false;
+    r.mColosseumScore = score;
+    r.mColosseumComboNum = maxCombo;
+    r.mColosseumTime = playTime;
     return true;
 }
 
-void WorldSaveLink::ResetLastNcmbAccessTime() {}
+void WorldSaveLink::ResetLastNcmbAccessTime() { G().GetSystemSD().ResetLastNcmbAccessTime(); }
 
 void WorldSaveLink::AddTotalQuestAndKill(int kills) {
-    S().totalQuestNum = AddCapped(S().totalQuestNum, 1);
-    S().totalKillNum = AddCapped(S().totalKillNum, kills);
+    SystemSaveData& s = G().GetSystemSD();
+    s.mTotalQuestNum = AddCapped(s.mTotalQuestNum, 1);
+    s.mTotalKillNum = AddCapped(s.mTotalKillNum, kills);
 }
 
-void WorldSaveLink::ReserveRecordAndMaterialSave() {}
-void WorldSaveLink::SaveAllSD() { ++S().saveCount; }
-int WorldSaveLink::GetSaveCount() { return S().saveCount; }
+void WorldSaveLink::ReserveRecordAndMaterialSave() {
+    ShareData& share = G().GetShareData();
+    share.SetSaveReserveFlg(SaveFileId::RECORD, true);
+    share.SetSaveReserveFlg(SaveFileId::MATERIAL, true);
+}
 
-void WorldSaveLink::Reset() { S() = State(); }
+void WorldSaveLink::SaveAllSD() {
+    ++gSaveCount;
+    G().SaveAllSD();
+}
+
+int WorldSaveLink::GetSaveCount() { return gSaveCount; }
+
+void WorldSaveLink::Reset() {
+    gSaveCount = 0;
+    Global::ResetInstance();
+}

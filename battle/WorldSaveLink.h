@@ -13,8 +13,7 @@ class QuestResultData;
 // flag, the quest and kill totals, the equipment set in use, the materials
 // picked up, the stars and kill records, and saving.
 //
-// This first form keeps them in memory with the defaults of a new save; the
-// save store is wired in here later, and nothing else changes.
+// All of it lives in the save store's records and shared data.
 class WorldSaveLink {
 public:
     static int GetPullLength();
@@ -42,6 +41,7 @@ public:
     // How often the reserved files were written (for checks of the end of a quest).
     static int GetSaveCount();
 
-    // Test support: back to a new save.
+    // Test support: forgets the loaded records, so that the next use loads
+    // again from the data folder (a new game in an empty folder).
     static void Reset();
 };

@@ -1,5 +1,7 @@
 #include "frame/SaveLink.h"
 
+#include "battle/PowerRing.h"
+#include "battle/WorldManager.h"
 #include "save/Global.h"
 
 bool SaveLink::CheckScoreResetValue() { return Global::Instance().GetRecordSD().CheckScoreResetValue(); }
@@ -8,4 +10,8 @@ void SaveLink::ResetLastNcmbAccessTime() { Global::Instance().GetSystemSD().Rese
 
 void SaveLink::OnApplicationPause() { Global::Instance().OnApplicationPause(); }
 
-void SaveLink::InitPowerRing(WorldManager*) {}
+void SaveLink::InitPowerRing(WorldManager* world) {
+    if (!world || !world->GetPowerRing()) return;
+    const SystemSaveData& ssd = Global::Instance().GetSystemSD();
+    world->GetPowerRing()->InitPowerRing(ssd.mPullLength, ssd.mPullReverseFlg);
+}

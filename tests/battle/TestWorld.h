@@ -1,6 +1,8 @@
 #pragma once
 #include <unistd.h>
 #include "quests/StageParamMaster.h"
+#include "engine/DataFolder.h"
+#include <filesystem>
 // The main scene built without a window, with the world driven by hand, and
 // a sound recorder that notes every clip played.
 #include "battle/DebugStartOption.h"
@@ -55,6 +57,17 @@ struct World : ::testing::Test {
     void SetUp() override {
         UseTestAssets();
         DebugStartOption::Reset();
+        // Saves go to a fresh folder of this test process, never the player's.
+        auto dataDir = std::filesystem::temp_directory_path() / ("tocklark_battle_data_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dataDir);
+        engine::DataFolder::SetPath(dataDir.string());
+        static struct Cleanup {
+            std::filesystem::path dir;
+            ~Cleanup() {
+                std::error_code ec;
+                std::filesystem::remove_all(dir, ec);
+            }
+        } cleanup{dataDir};
         WorldSaveLink::Reset();
         WorldUiLink::Reset();
         engine::Input::Reset();

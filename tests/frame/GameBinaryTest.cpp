@@ -113,6 +113,16 @@ TEST_F(GameBinary, HeadlessRunWritesTheScreenshotAndTheSnapshot) {
         }
     }
     EXPECT_TRUE(hero);
+    // The saved records as the game holds them: a new game in a new folder.
+    const engine::Json* save = state.Find("save");
+    ASSERT_NE(save, nullptr);
+    for (const char* key : {"mEquipSetIndex", "mMaxEquipSetNum", "coins", "materials", "mTotalPlayTime",
+                            "mTotalQuestNum", "mTotalKillNum", "mPlayerName", "mBgmVolume", "mSeVolume", "extensions"})
+        EXPECT_NE(save->Find(key), nullptr) << key;
+    EXPECT_EQ(save->Find("mEquipSetIndex")->AsInt(), 0);
+    // 120 frames of 1/60 s, the first of them the boot scene: the second has ticked once.
+    EXPECT_EQ(save->Find("mTotalPlayTime")->AsInt(), 1);
+    EXPECT_EQ(save->Find("mBgmVolume")->AsInt(), 50);
     // The data folder was made and the debug log went there.
     EXPECT_TRUE(fs::exists(Path("data") + "/debug.log"));
 }
