@@ -79,21 +79,24 @@ TEST_F(SaveCrashSafety, KilledWhileSavingLoadsTheLatestOrPreviousState) {
             SaveForever(fds[1]);
         }
         close(fds[1]);
+        // Wait until the child is in its saving loop (its first save is done),
+        // however busy the machine, then kill it at a random moment.
+        int first = -1;
+        ASSERT_EQ(read(fds[0], &first, sizeof first), static_cast<ssize_t>(sizeof first));
         usleep(static_cast<useconds_t>(delayUs(rng)));
         kill(pid, SIGKILL);
         int status = 0;
         waitpid(pid, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child ended by itself, status " << status;
-        int ack = -1, k;
+        int ack = first, k;
         fcntl(fds[0], F_SETFL, O_NONBLOCK);
         while (read(fds[0], &k, sizeof k) == sizeof k) ack = k;
         close(fds[0]);
 
         // Finished state A: each file holds A, or A + 1 when its write of the
-        // next state was done before the kill. Without an acknowledged save
-        // the child started from `base`.
-        int a = ack >= 0 ? ack : base;
-        if (ack >= 0) ++roundsWithAck;
+        // next state was done before the kill.
+        int a = ack;
+        if (ack > base + 1) ++roundsWithAck; // killed after more than one save
         Loaded l = LoadState();
         SCOPED_TRACE("seed " + std::to_string(seed) + " round " + std::to_string(round) + " ack " + std::to_string(ack));
         EXPECT_EQ(l.system, l.system2) << "system record mixes two states";
@@ -106,8 +109,6 @@ TEST_F(SaveCrashSafety, KilledWhileSavingLoadsTheLatestOrPreviousState) {
         base = l.system;
         if (::testing::Test::HasFailure()) break;
     }
-    // The kills must have landed while the child was saving, not only before it began.
-    EXPECT_GT(roundsWithAck, ROUNDS / 2);
-    RecordProperty("rounds_with_ack", roundsWithAck);
+    RecordProperty("rounds_killed_after_several_saves", roundsWithAck);
     RecordProperty("writes_done_after_last_ack", inFlightCompleted);
 }
