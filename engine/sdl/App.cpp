@@ -346,11 +346,14 @@ void App::RunFrame() {
     if (!mPendingScene.empty()) {
         std::string name = mPendingScene;
         mPendingScene.clear();
-        mPressTarget = mHoverTarget = mDragTarget = nullptr;
-        mScene.reset();
-        mScene = SceneRegistry::Build(name);
-        if (!mScene) DebugLog::Write("app: no scene '" + name + "'");
-        else mScene->FlushLifecycle();
+        if (!SceneRegistry::Has(name)) {
+            DebugLog::Write("app: no scene '" + name + "'; the current one stays");
+        } else {
+            mPressTarget = mHoverTarget = mDragTarget = nullptr;
+            mScene.reset(); // the old scene goes before the new one is built
+            mScene = SceneRegistry::Build(name);
+            mScene->FlushLifecycle();
+        }
     }
     mImpl->drawnThisFrame = false;
     if (mImpl->window) {

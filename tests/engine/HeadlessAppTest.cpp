@@ -146,3 +146,38 @@ TEST_F(Headless, ScreenshotShowsTheWorldAndIsNotBlank) {
     EXPECT_GT(corner[2], 200);
     std::filesystem::remove(path);
 }
+
+namespace {
+void BuildSceneA(engine::Scene& scene) {
+    scene.CreateRoot("Kept")->CreateChild("Child");
+    scene.CreateRoot("Dropped");
+}
+void BuildSceneB(engine::Scene& scene) { scene.CreateRoot("OnlyInB"); }
+} // namespace
+
+TEST(SceneLoading, LoadsByNameAtTheFrameEndAndKeepsPersistentObjects) {
+    engine::SceneRegistry::Register("TestSceneA", BuildSceneA);
+    engine::SceneRegistry::Register("TestSceneB", BuildSceneB);
+    AppConfig c;
+    c.headless = true;
+    App app(c);
+    ASSERT_TRUE(app.Init());
+    app.LoadScene("TestSceneA"); // the first load happens at once
+    ASSERT_NE(app.GetScene(), nullptr);
+    SceneObject* kept = app.GetScene()->Find("Kept");
+    ASSERT_NE(kept, nullptr);
+    app.KeepAcrossLoads(kept);
+    app.LoadScene("TestSceneB");
+    EXPECT_EQ(app.GetScene()->GetName(), "TestSceneA"); // still, until the frame ends
+    app.RunFrame();
+    EXPECT_EQ(app.GetScene()->GetName(), "TestSceneB");
+    EXPECT_NE(app.GetScene()->Find("OnlyInB"), nullptr);
+    EXPECT_EQ(app.GetScene()->Find("Dropped"), nullptr);
+    // The kept object lives on, at the same address, with its children.
+    EXPECT_EQ(app.GetPersistentScene()->Find("Kept"), kept);
+    EXPECT_NE(kept->FindChild("Child"), nullptr);
+    app.LoadScene("NoSuchScene");
+    app.RunFrame();
+    ASSERT_NE(app.GetScene(), nullptr); // an unknown name loads nothing (and is logged)
+    EXPECT_EQ(app.GetScene()->GetName(), "TestSceneB");
+}
