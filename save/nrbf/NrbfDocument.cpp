@@ -107,37 +107,36 @@ const Object* ClassView::PrimitiveArray(const char* name, PrimitiveType t, bool&
     return o;
 }
 
-bool ClassView::ReadInt32Array(const char* name, std::vector<int32_t>& out) const {
-    bool ok, isNull;
-    const Object* o = PrimitiveArray(name, PrimitiveType::Int32, ok, isNull);
+namespace {
+// Copies a primitive array's raw elements into `out`, converted to T; a null
+// array empties it.
+template <class T>
+bool CopyPrimitiveArray(const Object* o, bool ok, bool isNull, std::vector<T>& out) {
     if (isNull) out.clear();
     if (o) {
         out.resize(o->raw.size());
-        for (size_t i = 0; i < o->raw.size(); ++i) out[i] = static_cast<int32_t>(o->raw[i]);
+        for (size_t i = 0; i < o->raw.size(); ++i) out[i] = static_cast<T>(o->raw[i]);
     }
     return ok;
+}
+} // namespace
+
+bool ClassView::ReadInt32Array(const char* name, std::vector<int32_t>& out) const {
+    bool ok, isNull;
+    const Object* o = PrimitiveArray(name, PrimitiveType::Int32, ok, isNull);
+    return CopyPrimitiveArray(o, ok, isNull, out);
 }
 
 bool ClassView::ReadBoolArray(const char* name, std::vector<bool>& out) const {
     bool ok, isNull;
     const Object* o = PrimitiveArray(name, PrimitiveType::Boolean, ok, isNull);
-    if (isNull) out.clear();
-    if (o) {
-        out.resize(o->raw.size());
-        for (size_t i = 0; i < o->raw.size(); ++i) out[i] = o->raw[i] != 0;
-    }
-    return ok;
+    return CopyPrimitiveArray(o, ok, isNull, out); // any non-zero byte is true
 }
 
 bool ClassView::ReadCharArray(const char* name, std::vector<char16_t>& out) const {
     bool ok, isNull;
     const Object* o = PrimitiveArray(name, PrimitiveType::Char, ok, isNull);
-    if (isNull) out.clear();
-    if (o) {
-        out.resize(o->raw.size());
-        for (size_t i = 0; i < o->raw.size(); ++i) out[i] = static_cast<char16_t>(o->raw[i]);
-    }
-    return ok;
+    return CopyPrimitiveArray(o, ok, isNull, out);
 }
 
 bool ClassView::ReadStringArray(const char* name, std::vector<std::string>& out) const {
