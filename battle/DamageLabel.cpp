@@ -1,20 +1,17 @@
 #include "battle/DamageLabel.h"
 
-#include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/SpriteRenderer.h"
+#include "ui/AsciiMaster.h"
+#include "ui/OtherSpriteMaster.h"
 
 #include <cmath>
 
 namespace {
 constexpr float kPi = 3.14159265f;
+// The "?" glyph, drawn for a character without one.
+constexpr int QUESTION_INDEX = 31;
 
-const engine::Sprite* Glyph(int index) {
-    const engine::SpriteSheet* s = engine::Resources::LoadSheet("Sprites/Ui/font_8x9");
-    if (!s || s->sprites.empty()) return nullptr;
-    if (index < 0 || index >= static_cast<int>(s->sprites.size())) index = 0;
-    return &s->sprites[static_cast<size_t>(index)];
-}
 } // namespace
 
 void DamageLabel::RemapReferences(const engine::CloneMap& map) {
@@ -22,18 +19,11 @@ void DamageLabel::RemapReferences(const engine::CloneMap& map) {
     for (auto*& s : LIST_SPRITE) s = map.Map(s);
 }
 
-int DamageLabel::GetGlyphIndex(char c) {
-    // The font holds every printable character but the backslash, the grave
-    // accent and some lower-case letters; numbers and signs are all there.
-    static const std::string kMissing = "\\`bcefgijlquwxz";
-    if (c < 0x20 || c > 0x7e || kMissing.find(c) != std::string::npos) return 31;
-    return c - 0x20;
-}
-
 void DamageLabel::InitDamageLabel(const std::string& str, const engine::Color& color) {
     mText = str;
     mColor = color;
-    size_t n = str.size();
+    const std::vector<std::string> chars = AsciiMaster::SplitChars(str);
+    size_t n = chars.size();
     while (LIST_SPRITE.size() < n && !LIST_SPRITE.empty()) {
         engine::SceneObject* copy = LIST_SPRITE.front()->GetObject()->Copy();
         LIST_SPRITE.push_back(copy->GetComponent<engine::SpriteRenderer>());
@@ -43,7 +33,8 @@ void DamageLabel::InitDamageLabel(const std::string& str, const engine::Color& c
         bool used = i < n;
         sr->GetObject()->SetActive(used);
         if (!used) continue;
-        sr->SetSprite(Glyph(GetGlyphIndex(str[i])));
+        int index = AsciiMaster::GetCodeIndex(chars[i]);
+        sr->SetSprite(OtherSpriteMaster::GetFont8x9Sprite(index < 0 ? QUESTION_INDEX : index));
         sr->SetColor(color);
         sr->GetObject()->SetLocalPosition(static_cast<float>(i) * FONT_WIDTH, 0.0f);
     }

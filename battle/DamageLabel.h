@@ -29,9 +29,6 @@ public:
     bool IsAction() const { return mActionCount > 0.0f; }
     const std::string& GetText() const { return mText; }
     float GetBasePosY() const { return mBasePosY; }
-    // The glyph of a character in the font sheets (printable ASCII from the
-    // space), 31 ("?") for a character without one.
-    static int GetGlyphIndex(char c);
 
 private:
     void SetOpacity(float a);

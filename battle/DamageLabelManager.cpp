@@ -1,7 +1,7 @@
 #include "battle/DamageLabelManager.h"
 
 #include "battle/BaseObj.h"
-#include "battle/ColorMasterLink.h"
+#include "ui/ColorMaster.h"
 #include "battle/DamageLabel.h"
 #include "engine/SceneObject.h"
 #include "frame/ids/ElementId.h"
@@ -37,7 +37,7 @@ void DamageLabelManager::Pop(float x, float y, int value, const engine::Color& c
 void DamageLabelManager::PopMonsterDamageLabel(const BaseObj* mns, int damage, int elmId, int elmDmg) {
     float x = mns->GetPosX(), y = mns->GetPosY();
     if (damage > 0) Pop(x, y + 0.1f, damage, engine::Color::White());
-    if (elmDmg > 0) Pop(x, y + (damage > 0 ? 0.16f : 0.1f), elmDmg, ColorMasterLink::GetColor(ElementId::GetColorId(elmId)));
+    if (elmDmg > 0) Pop(x, y + (damage > 0 ? 0.16f : 0.1f), elmDmg, ColorMaster::GetColor(ElementId::GetColorId(elmId)));
 }
 
 void DamageLabelManager::PopHeroDamageLabel(const BaseObj* hero, int damage) {

@@ -2,7 +2,7 @@
 
 #include "battle/BulletManager.h"
 #include "battle/Colliders.h"
-#include "battle/ColorMasterLink.h"
+#include "ui/ColorMaster.h"
 #include "battle/UnitHero.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
@@ -136,9 +136,9 @@ void ObjBullet::InitBullet(BulletTypeId::ID type, int id, int damageValue, float
                                    mParam->mHitSoundId);
     }
     if (SPRITE_BODY && BulletParamMaster::IsEnableElementColor(id))
-        SPRITE_BODY->SetColor(ColorMasterLink::GetColor(ElementId::GetColorId(mAttackData.mElementId)));
+        SPRITE_BODY->SetColor(ColorMaster::GetColor(ElementId::GetColorId(mAttackData.mElementId)));
     else if (SPRITE_BODY && !BulletSprite(mBasePicNo))
-        SPRITE_BODY->SetColor(ColorMasterLink::GetColor(ElementId::GetColorId(mAttackData.mElementId)));
+        SPRITE_BODY->SetColor(ColorMaster::GetColor(ElementId::GetColorId(mAttackData.mElementId)));
     SetLeftFlg(leftFlg, true);
     float a = static_cast<float>(mParam->mOption1) * 0.1f;
     if (a > 0.0f) {

@@ -1,5 +1,6 @@
 #include "frame/MainSceneBuilder.h"
 
+#include "battle/BackView.h"
 #include "battle/Background.h"
 #include "battle/BulletManager.h"
 #include "battle/Colliders.h"
@@ -12,6 +13,7 @@
 #include "battle/HeroFigure.h"
 #include "battle/HudMap.h"
 #include "battle/InputPanel.h"
+#include "battle/LandChip.h"
 #include "battle/LifeBar.h"
 #include "battle/ObjBullet.h"
 #include "battle/PowerRing.h"
@@ -153,30 +155,54 @@ struct WorldParts {
     MonsterManager* monsters = nullptr;
 };
 
-void BuildBackground(SceneObject* scroll, WorldManager* world) {
+engine::SpriteRenderer* AddWorldSprite(SceneObject* parent, const char* name, float x, float y, int order) {
+    SceneObject* o = parent->CreateChild(name);
+    o->SetLocalPosition(x, y);
+    auto* sr = o->AddComponent<engine::SpriteRenderer>();
+    sr->SetSortingOrder(order);
+    return sr;
+}
+
+// Drawing order of the backdrop, back to front: sky, far view, back wall,
+// scenery, earth, top ground tile; everything of the quest draws above.
+constexpr int kSkyOrder = -100;
+constexpr int kViewOrder = -90;
+constexpr int kWallOrder = -80;
+constexpr int kDecoOrder = -75;
+constexpr int kLandBOrder = -71;
+constexpr int kLandAOrder = -70;
+
+void BuildBackground(SceneObject* camObj, float viewHeight, SceneObject* scroll, WorldManager* world) {
     SceneObject* bgObj = scroll->CreateChild("Background");
     auto* bg = bgObj->AddComponent<Background>();
-    // A strip of ground tiles that follows the hero in whole tiles; it is
-    // wider than a screen on both sides of the view.
+    // The sky stays with the camera and covers the view from the ground line
+    // up, so that its lower colour meets the horizon.
+    const float skyTop = viewHeight * 0.5f + 0.05f;
+    const float skyBottom = -kCameraY - 0.02f;
+    engine::SpriteRenderer* sky = AddWorldSprite(camObj, "Sky", 0.0f, (skyTop + skyBottom) * 0.5f, kSkyOrder);
+    sky->SetSize(1.6f, skyTop - skyBottom);
+    bg->BACKGROUND_COLOR_MATERIAL = sky;
+
+    SceneObject* viewObj = bgObj->CreateChild("BackView");
+    auto* view = viewObj->AddComponent<BackView>();
+    view->LIST_SPRITE_VIEW.push_back(AddWorldSprite(viewObj, "View", 0.0f, 0.0f, kViewOrder));
+    bg->BACK_VIEW = view;
+
+    SceneObject* decoGroup = bgObj->CreateChild("DecoGroup");
+    bg->LIST_DECO.push_back(AddWorldSprite(decoGroup, "Deco", 0.0f, Background::DECO_POS_Y, kDecoOrder));
+
+    // The ground strip: one tile column as the template of the 22.
     SceneObject* base = bgObj->CreateChild("BaseGroup");
-    // The strip runs 1.6 units to each side of the hero's tile.
-    AddWorldBox(base, "Earth", 0.8f, -0.4f, 3.52f, 0.8f, Color::FromBytes(150, 104, 62), -10);
-    AddWorldBox(base, "Grass", 0.8f, -0.02f, 3.52f, 0.04f, Color::FromBytes(96, 176, 64), -9);
-    for (int i = 1; i < 22; ++i) {
-        float x = static_cast<float>(i) * Background::LAND_CHIP_WIDTH - 0.96f;
-        AddWorldBox(base, "Tuft", x, 0.008f, 0.02f, 0.016f, Color::FromBytes(70, 140, 48), -8);
-        AddWorldBox(base, "Stone", x + 0.08f, -0.12f - 0.05f * static_cast<float>(i % 3), 0.03f, 0.02f,
-                    Color::FromBytes(120, 84, 50), -9);
-    }
+    const float backTop = -0.01f, backBottom = -0.16f - LandChip::LAND_B_HEIGHT;
+    bg->LAND_BACK = AddWorldSprite(base, "LandBack", 0.8f, (backTop + backBottom) * 0.5f, kLandBOrder - 1);
+    bg->LAND_BACK->SetSize(21 * Background::LAND_CHIP_WIDTH, backTop - backBottom);
+    SceneObject* chipObj = base->CreateChild("LandChip");
+    auto* chip = chipObj->AddComponent<LandChip>();
+    chip->WALL = AddWorldSprite(chipObj, "Wall", 0.0f, LandChip::WALL_HEIGHT * 0.5f, kWallOrder);
+    chip->LAND_B = AddWorldSprite(chipObj, "LandB", 0.0f, -0.16f - LandChip::LAND_B_HEIGHT * 0.5f, kLandBOrder);
+    chip->LAND_A = AddWorldSprite(chipObj, "LandA", 0.0f, -0.06f, kLandAOrder);
     bg->BASE_GROUP = base;
-    for (int side = 0; side < 2; ++side) {
-        SceneObject* wall = bgObj->CreateChild(side == 0 ? "WallLeft" : "WallRight");
-        float w = 0.06f;
-        AddWorldBox(wall, "Post", side == 0 ? -w * 0.5f : w * 0.5f, 0.3f, w, 0.6f, Color::FromBytes(90, 70, 60), -7);
-        AddWorldBox(wall, "Cap", side == 0 ? -w * 0.5f : w * 0.5f, 0.61f, w + 0.02f, 0.03f,
-                    Color::FromBytes(60, 46, 40), -7);
-        (side == 0 ? bg->WALL_LEFT : bg->WALL_RIGHT) = wall;
-    }
+    bg->LIST_LAND_CHIP.push_back(chip);
     world->BACKGROUND = bg;
 }
 
@@ -292,12 +318,13 @@ WorldParts BuildWorld(engine::Scene& scene) {
     cam->SetOrthographicSize(0.75f / (static_cast<float>(engine::Screen::Width()) / engine::Screen::Height()));
     cam->SetBackgroundColor(Color(0.55f, 0.82f, 1.0f));
     camObj->SetLocalPosition(0.0f, kCameraY);
+    const float viewHeight = 2.0f * cam->GetOrthographicSize();
 
     SceneObject* worldObj = scene.CreateRoot("WorldManager");
     auto* world = worldObj->AddComponent<WorldManager>();
     SceneObject* scroll = worldObj->CreateChild("ScrollGroup");
     world->SCROLL_GROUP = scroll;
-    BuildBackground(scroll, world);
+    BuildBackground(camObj, viewHeight, scroll, world);
     parts.world = world;
     parts.labels = BuildDamageLabels(scroll, world);
     parts.hero = BuildHero(scroll, world);

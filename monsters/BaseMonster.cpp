@@ -2,7 +2,7 @@
 #include "monsters/MonsterParamData.h"
 
 #include "battle/BulletManager.h"
-#include "battle/ColorMasterLink.h"
+#include "ui/ColorMaster.h"
 #include "battle/ComboBoard.h"
 #include "battle/DamageLabelManager.h"
 #include "battle/ObjBullet.h"
@@ -42,7 +42,7 @@ void BaseMonster::InitMonster(MonsterId::ID id, int level, bool bossFlg) {
     }
     if (SPRITE_HEAD) {
         // The target's colour shows the weakness.
-        engine::Color c = ColorMasterLink::GetColor(ElementId::GetColorId(mStatus.mWeakElementId));
+        engine::Color c = ColorMaster::GetColor(ElementId::GetColorId(mStatus.mWeakElementId));
         if (mStatus.mWeakElementId == ElementId::NORMAL) c = engine::Color::FromBytes(236, 72, 72);
         SPRITE_HEAD->SetColor(c);
     }
@@ -119,7 +119,7 @@ void BaseMonster::AddDamage(int dmgValue, bool critical, ElementId::ID elmId, in
         dmgValue = static_cast<int>(static_cast<float>(dmgValue) * GameConst::CRITICAL_DAMAGE_RATIO + 0.5f);
     }
     if (elmId != ElementId::NORMAL && elmId == mStatus.mWeakElementId) {
-        if (WORLD_MANAGER) WORLD_MANAGER->DoCriticalFlash(ColorMasterLink::GetColor(ElementId::GetColorId(elmId)));
+        if (WORLD_MANAGER) WORLD_MANAGER->DoCriticalFlash(ColorMaster::GetColor(ElementId::GetColorId(elmId)));
         elmValue *= 2;
     }
     AudioManager::Instance().PlayOneShotSe(sound);

@@ -9,6 +9,7 @@
 #include "battle/LifeBar.h"
 #include "battle/UnitHero.h"
 #include "battle/UnitMob.h"
+#include "ui/OtherSpriteMaster.h"
 #include "engine/SceneObject.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Ui.h"
@@ -45,8 +46,12 @@ TEST_F(World, DamageNumbersRotateThroughTenLabels) {
     EXPECT_EQ(l->GetText(), "7");
     EXPECT_NEAR(l->GetBasePosY(), 0.1f, 1e-6);
     EXPECT_NE(l->LIST_SPRITE[0]->GetColor(), engine::Color::White());
-    EXPECT_EQ(DamageLabel::GetGlyphIndex('0'), 16);
-    EXPECT_EQ(DamageLabel::GetGlyphIndex('b'), 31); // no glyph: "?"
+    // Digits draw their own glyphs of the small font.
+    labels->PopHeroDamageLabel(hero, 90);
+    DamageLabel* nine = labels->LIST_DMG_LBL[static_cast<size_t>(labels->GetCurrentIndex())];
+    ASSERT_NE(nine->LIST_SPRITE[0]->GetSprite(), nullptr);
+    EXPECT_EQ(nine->LIST_SPRITE[0]->GetSprite()->x, OtherSpriteMaster::GetFont8x9Sprite(25)->x);
+    EXPECT_EQ(nine->LIST_SPRITE[0]->GetSprite()->y, OtherSpriteMaster::GetFont8x9Sprite(25)->y);
 }
 
 TEST_F(World, LifeBarWarnsAtAThirdAndTheBackBarFollowsAfterAWait) {

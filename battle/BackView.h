@@ -1,0 +1,16 @@
+#pragma once
+#include "engine/Component.h"
+
+#include <vector>
+
+namespace engine {
+class SpriteRenderer;
+}
+
+// The far view: copies of one picture side by side along the field.
+class BackView : public engine::Component {
+    ENGINE_COMPONENT(BackView)
+public:
+    std::vector<engine::SpriteRenderer*> LIST_SPRITE_VIEW;
+    void RemapReferences(const engine::CloneMap& map) override;
+};

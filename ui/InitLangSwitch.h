@@ -1,0 +1,19 @@
+#pragma once
+#include "engine/Component.h"
+
+namespace engine {
+class SceneObject;
+}
+
+// Shows the English or the Japanese variant of a scene part, by the
+// language chosen.
+class InitLangSwitch : public engine::Component {
+    ENGINE_COMPONENT(InitLangSwitch)
+public:
+    engine::SceneObject* OBJ_ENG = nullptr;
+    engine::SceneObject* OBJ_JPN = nullptr;
+
+    void RemapReferences(const engine::CloneMap& map) override;
+    void Start() override { UpdateLangSwitch(); }
+    void UpdateLangSwitch();
+};

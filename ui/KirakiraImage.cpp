@@ -1,0 +1,48 @@
+#include "ui/KirakiraImage.h"
+
+#include "engine/Ui.h"
+#include "save/RandomManager.h"
+
+namespace {
+engine::Color Sparkle(float alpha) {
+    RandomManager& r = RandomManager::Instance();
+    float red = r.GetFloatRand(0.5f, 1.0f);
+    float green = r.GetFloatRand(0.5f, 1.0f);
+    float blue = r.GetFloatRand(0.5f, 1.0f);
+    return engine::Color(red, green, blue, alpha);
+}
+} // namespace
+
+void KirakiraImage::RemapReferences(const engine::CloneMap& map) { IMG_TARGET = map.Map(IMG_TARGET); }
+
+void KirakiraImage::SetEnableFlg(bool flg) {
+    ENABLE_FLG = flg;
+    mKiraKiraCount = KIRAKIRA_INTERVAL;
+    if (IMG_TARGET) IMG_TARGET->SetColor(engine::Color(1, 1, 1, 1));
+}
+
+void KirakiraImage::Update(float deltaTime) {
+    if (!ENABLE_FLG || !IMG_TARGET) return;
+    mKiraKiraCount -= deltaTime;
+    if (mKiraKiraCount < 0.0f) {
+        mKiraKiraCount = KIRAKIRA_INTERVAL;
+        IMG_TARGET->SetColor(Sparkle(IMG_TARGET->GetColor().a));
+    }
+}
+
+void KirakiraText::RemapReferences(const engine::CloneMap& map) { TXT_TARGET = map.Map(TXT_TARGET); }
+
+void KirakiraText::SetEnableFlg(bool flg) {
+    ENABLE_FLG = flg;
+    mKiraKiraCount = KIRAKIRA_INTERVAL;
+    if (TXT_TARGET) TXT_TARGET->SetColor(engine::Color(1, 1, 1, 1));
+}
+
+void KirakiraText::Update(float deltaTime) {
+    if (!ENABLE_FLG || !TXT_TARGET) return;
+    mKiraKiraCount -= deltaTime;
+    if (mKiraKiraCount < 0.0f) {
+        mKiraKiraCount = KIRAKIRA_INTERVAL;
+        TXT_TARGET->SetColor(Sparkle(TXT_TARGET->GetColor().a));
+    }
+}

@@ -1,0 +1,47 @@
+#pragma once
+#include "frame/ids/SkillId.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace engine {
+class UiText;
+}
+class EquipmentParamData;
+class MonsterParamData;
+
+// The texts that the screens show: times, stars, ratios, coins, ranking
+// scores, monster and equipment lines. "eng" selects English, else Japanese.
+class MyStringUtil {
+public:
+    // The name of a skill in one language.
+    using SkillNameFunc = std::function<std::string(SkillId::ID, bool eng)>;
+
+    static std::string CreateTimeStr(int sec, bool eng);
+    // The status line of a piece: its catalog row at a level.
+    static std::string CreateEquipmentStatusStr(const EquipmentParamData& param, int level, bool eng);
+    static std::string CreateMonsterParamStr(const MonsterParamData& param, bool eng);
+    // The skill points of a piece: its three catalog slots, then its option
+    // skill when that has at least 1 point.
+    static std::string CreateEquipmentSkillPointsStr(const EquipmentParamData& param, SkillId::ID optSkillId,
+                                                     int optSkillPoint, bool eng, const std::string& splitStr,
+                                                     const SkillNameFunc& skillName);
+    static std::string CreateStarStr(int bunshi, int bunbo, bool wideFlg, bool emptyStarFlg);
+    static std::string CreateStarStr(int starNum);
+    static void SetOpacity(engine::UiText* text, float opacity);
+    // The current date and time in a date format of the tokens yyyy, MM, dd,
+    // HH, mm and ss (other characters stand as they are).
+    static std::string CreateTimestampStr(const std::string& fmt, bool isUtc);
+    static std::string CreateCoinNumStr(int upperNum, int lowerNum);
+    static std::string CreateIntRatioStr(int bunsi, int bunbo);
+    static std::string CreateRankingScoreStr(int starNum, int colosseumScore, bool eng);
+
+    // "{0:D2}": at least two digits.
+    static std::string D2(int64_t v);
+    // The piece's power at a level: (0.8 + 0.2 x level) x catalog value,
+    // rounded to the nearest whole number.
+    static int CalcLevelPower(int catalogValue, int level);
+    // A ratio in whole percent rounded up; 99 while it is not complete.
+    static int CreateIntRatio(int bunsi, int bunbo);
+};

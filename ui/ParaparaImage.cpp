@@ -1,0 +1,21 @@
+#include "ui/ParaparaImage.h"
+
+#include "engine/Ui.h"
+
+void ParaparaImage::RemapReferences(const engine::CloneMap& map) { IMG_TARGET = map.Map(IMG_TARGET); }
+
+void ParaparaImage::Start() {
+    if (IMG_TARGET) IMG_TARGET->SetSprite(PIC_1);
+    mPicSwitchFlg = true;
+    mParaparaCount = PARA_INTERVAL;
+}
+
+void ParaparaImage::Update(float deltaTime) {
+    if (mParaparaCount > 0.0f) {
+        mParaparaCount -= deltaTime;
+        return;
+    }
+    mParaparaCount = PARA_INTERVAL;
+    if (IMG_TARGET) IMG_TARGET->SetSprite(mPicSwitchFlg ? PIC_2 : PIC_1);
+    mPicSwitchFlg = !mPicSwitchFlg;
+}
