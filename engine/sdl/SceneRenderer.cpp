@@ -84,12 +84,17 @@ void SceneRenderer::Submit(const Quad& q, SDL_Texture* tex) {
             src = {src.x + il, src.y + it, src.w - il - ir, src.h - it - ib};
             if (src.w <= 0 || src.h <= 0) return;
         }
-        SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+        // Whole-pixel edges: neighbouring rectangles (tiles, columns) then meet
+        // exactly, with no hairline between them.
+        int ix0 = static_cast<int>(std::lround(x0)), ix1 = static_cast<int>(std::lround(x1));
+        int iy0 = static_cast<int>(std::lround(y0)), iy1 = static_cast<int>(std::lround(y1));
+        if (ix1 <= ix0 || iy1 <= iy0) return;
+        SDL_Rect dst{ix0, iy0, ix1 - ix0, iy1 - iy0};
         const Color& col = q.colors[0];
         SDL_SetTextureColorMod(tex, ToByte(col.r), ToByte(col.g), ToByte(col.b));
         SDL_SetTextureAlphaMod(tex, ToByte(col.a));
-        if (flip == SDL_FLIP_NONE) SDL_RenderCopyF(mRenderer, tex, &src, &dst);
-        else SDL_RenderCopyExF(mRenderer, tex, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        if (flip == SDL_FLIP_NONE) SDL_RenderCopy(mRenderer, tex, &src, &dst);
+        else SDL_RenderCopyEx(mRenderer, tex, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
         SDL_SetTextureColorMod(tex, 255, 255, 255);
         SDL_SetTextureAlphaMod(tex, 255);
         ++mDrawCalls;
