@@ -87,7 +87,9 @@ TEST_F(MonsterFramework, KnockBackFliesAwayFromTheFacingLandsSquashesAndFightsOn
     ASSERT_EQ(m->GetState(), BaseMonster::DAMAGE);
     EXPECT_EQ(m->GetPose(), 2); // the hurt picture
     Run(m, 0.1f);
-    EXPECT_GT(m->GetPosX(), x); // facing left: thrown to the right
+    // Thrown away from where it faces (a slime picks its facing at birth).
+    if (m->IsLeft()) EXPECT_GT(m->GetPosX(), x);
+    else EXPECT_LT(m->GetPosX(), x);
     EXPECT_GT(m->GetPosY(), 0.0f);
     int landed = RunUntil(m, 2.0f, [&] { return m->GetState() != BaseMonster::DAMAGE; });
     ASSERT_GT(landed, 0);
