@@ -239,6 +239,7 @@ MonsterManager* BuildMonsters(SceneObject* scroll, WorldManager* world, UnitHero
     circle->SPRITE_CIRCLE = circleSprite->AddComponent<engine::SpriteRenderer>();
     circle->SPRITE_CIRCLE->SetSortingOrder(-5);
     circleObj->SetActive(false);
+    circle->SetTicked(true); // its frames turn by themselves
     SceneObject* barObj = mObj->CreateChild("MiniLifeBar");
     barObj->SetLocalPosition(0.0f, -0.03f);
     auto* bar = barObj->AddComponent<MiniLifeBar>();
@@ -255,6 +256,7 @@ MonsterManager* BuildMonsters(SceneObject* scroll, WorldManager* world, UnitHero
     bar->BACK_BAR = back;
     bar->FRONT_BAR = front;
     barGroup->SetActive(false);
+    bar->SetTicked(true); // the back bar follows by itself
     m->DIR_GROUP = dir;
     m->BODY_GROUP = body;
     m->SPRITE_BODY = sprite;

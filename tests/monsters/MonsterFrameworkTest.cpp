@@ -118,6 +118,12 @@ TEST_F(MonsterFramework, HitsCountOnlyInTheFightingStatesAndWeakShotsDoNotKnockB
     EXPECT_EQ(m->GetState(), BaseMonster::BATTLE);
     EXPECT_EQ(m->IsLeft(), left);
     EXPECT_FLOAT_EQ(m->GetMutekiCount(), 0.5f);
+    // The small life bar shows the loss at once; its back bar follows later.
+    EXPECT_FLOAT_EQ(m->MINI_LIFE_BAR->GetFrontRatio(), m->GetStatus().CalcHpRatio());
+    EXPECT_FLOAT_EQ(m->MINI_LIFE_BAR->GetBackRatio(), 1.0f);
+    EXPECT_TRUE(m->MINI_LIFE_BAR->BAR_GROUP->IsActiveSelf());
+    EXPECT_TRUE(m->MINI_LIFE_BAR->IsTicked());
+    EXPECT_TRUE(m->MAGIC_CIRCLE->IsTicked());
     const int hp2 = m->GetStatus().mNowHp;
     shoot(1.0f); // invulnerable
     EXPECT_EQ(m->GetStatus().mNowHp, hp2);
