@@ -145,3 +145,25 @@ TEST_F(GroundBehaviour, AChargingVolganusThatIsKnockedBackLosesItsCharge) {
     ASSERT_GT(RunUntil(m, 3.0f, [&] { return m->GetState() != BaseMonster::DAMAGE; }), 0);
     EXPECT_FLOAT_EQ(m->GetActionOptFloat(), 0.0f);
 }
+
+TEST_F(GroundBehaviour, ASlimeTypeWithoutJumpTurnsToTheHeroAndSquashesInsteadOfJumping) {
+    // The zombie row: no jump power, an action every 0.1 s.
+    struct Case {
+        float x;
+        bool left;
+        const char* what;
+    } cases[] = {{0.05f, true, "at the wall ahead"}, {0.8f, true, "its action time run out"}};
+    for (const Case& c : cases) {
+        mgr->InitMonstertManager();
+        hero->SetPos(1.5f, 0.0f);
+        MonsterSimple* m = Spawn(MonsterId::ZOMBIE, 1, c.x, c.left);
+        ASSERT_FLOAT_EQ(m->GetStatus().mJumpPower, 0.0f);
+        Born(m);
+        m->SetLeftFlg(c.left, false); // facing away from the hero
+        int frames = RunUntil(m, 1.0f, [&] { return m->GetState() == BaseMonster::PONYON; });
+        ASSERT_GT(frames, 0) << c.what;
+        EXPECT_FALSE(m->IsLeft()) << c.what;
+        EXPECT_FALSE(m->IsJumping()) << c.what;
+        EXPECT_LE(frames * kFrame, 0.1f + 2 * kFrame) << c.what;
+    }
+}
