@@ -3,6 +3,7 @@
 // stop with a message.
 #include "engine/Json.h"
 #include "monsters/DebugMonsterOption.h"
+#include "monsters/MonsterParamMaster.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -103,4 +104,43 @@ TEST(MonsterOption, BadValuesAreRefusedWithAMessage) {
     GameRun r = RunGame("--frames 1 --monster NOSUCH");
     EXPECT_NE(r.status, 0);
     EXPECT_NE(r.output.find("--monster"), std::string::npos) << r.output;
+}
+
+namespace {
+// Flings to the right every 95 frames from frame 90.
+std::string FlingScript(int count) {
+    std::ostringstream s;
+    for (int i = 0, f = 90; i < count; ++i, f += 95) {
+        s << f << " down 300 600\n";
+        for (int k = 1; k <= 5; ++k) s << f + k * 5 << " move " << 300 - k * 25 << " 600\n";
+        s << f + 34 << " up 175 600\n";
+    }
+    return s.str();
+}
+} // namespace
+
+// A whole quest against each kind of ground monster, the hero flinging
+// itself about: every run ends normally with the quest finished, and the
+// hero fells some of them over all.
+TEST(MonsterOption, AQuestAgainstEveryGroundMonsterRunsToItsEnd) {
+    fs::path script = fs::temp_directory_path() / ("tocklark_monster_flings_" + std::to_string(::getpid()) + ".txt");
+    std::ofstream(script) << FlingScript(26);
+    int kinds = 0;
+    long kills = 0;
+    for (const auto& [id, row] : MonsterParamMaster::GetParamMap()) {
+        const auto t = row.GetActionTypeId();
+        if (id == MonsterId::ZERO || MonsterActionTypeId::IsFly(t) || t == MonsterActionTypeId::ZERO) continue;
+        GameRun r = RunGame("--stage 1:1 --frames 2700 --input " + script.string() + " --monster " +
+                            std::to_string(static_cast<int>(id)) + ":1");
+        ASSERT_EQ(r.status, 0) << "monster " << id << "\n" << r.output;
+        const engine::Json* world = r.state.Find("world");
+        ASSERT_NE(world, nullptr) << "monster " << id;
+        EXPECT_TRUE(world->Find("finished")->AsBool()) << "monster " << id;
+        if (const engine::Json* save = r.state.Find("save")) kills += save->Find("mTotalKillNum")->AsInt();
+        ++kinds;
+    }
+    std::error_code ec;
+    fs::remove(script, ec);
+    EXPECT_GE(kinds, 30);
+    EXPECT_GT(kills, 0);
 }
