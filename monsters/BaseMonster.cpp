@@ -1,5 +1,6 @@
 #include "monsters/BaseMonster.h"
 
+#include "battle/BattleCalcUtil.h"
 #include "battle/BulletManager.h"
 #include "battle/ColorMasterLink.h"
 #include "battle/ComboBoard.h"
@@ -87,8 +88,7 @@ float BaseMonster::CalcDistanceToTargetHero() const {
 
 float BaseMonster::CalcShootRadToTargetHero(float myOffsetY) const {
     if (!TARGET_HERO) return 0.0f;
-    return std::atan2(TARGET_HERO->GetPosY() + kHeroAimOffsetY - (GetPosY() + myOffsetY),
-                      TARGET_HERO->GetPosX() - GetPosX());
+    return BattleCalcUtil::CalcShootRad(this, myOffsetY, TARGET_HERO, kHeroAimOffsetY);
 }
 
 float BaseMonster::CalcShootDegToTargethero(float myOffsetY) const {

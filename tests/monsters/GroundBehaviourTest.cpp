@@ -167,3 +167,36 @@ TEST_F(GroundBehaviour, ASlimeTypeWithoutJumpTurnsToTheHeroAndSquashesInsteadOfJ
         EXPECT_LE(frames * kFrame, 0.1f + 2 * kFrame) << c.what;
     }
 }
+
+TEST_F(GroundBehaviour, LandingShotsOfParticularKinds) {
+    struct Case {
+        MonsterId::ID id;
+        std::vector<BulletId::ID> shots;
+    } cases[] = {
+        {MonsterId::KINGMUSH, {BulletId::SMOKE_SHOT}},
+        {MonsterId::ICEDRAKE, {BulletId::BLAST_S, BulletId::BLAST_S}},
+        {MonsterId::LEAFY, {BulletId::SPROUT}},
+        {MonsterId::RABBY, {}},
+    };
+    for (const Case& c : cases) {
+        mgr->InitMonstertManager();
+        world->BULLET_MANAGER->InitBulletManager();
+        hero->SetPos(1.5f, 0.0f);
+        MonsterSimple* m = Spawn(c.id, 1, 1.0f, false);
+        ASSERT_EQ(m->GetStatus().mActionTypeId, MonsterActionTypeId::RABBY) << c.id;
+        Born(m);
+        ASSERT_GT(RunUntil(m, 3.0f, [&] { return m->IsJumping(); }), 0) << c.id;
+        ASSERT_GT(RunUntil(m, 3.0f, [&] { return !m->IsJumping(); }), 0) << c.id;
+        EXPECT_EQ(m->GetState(), BaseMonster::PONYON) << c.id;
+        std::vector<BulletId::ID> got;
+        for (ObjBullet* b : world->BULLET_MANAGER->LIST_BULLET)
+            if (b->IsObjEnable() && b->CheckBulletType(BulletTypeId::MONSTER_ATTACK)) {
+                got.push_back(b->GetBulletId());
+                EXPECT_EQ(b->GetAttackData().mDamageValue + b->GetAttackData().mElementValue,
+                          m->GetStatus().mDamagePower)
+                    << c.id;
+                EXPECT_NEAR(b->GetPosX(), m->GetPosX(), 0.2f) << c.id;
+            }
+        EXPECT_EQ(got, c.shots) << c.id;
+    }
+}
