@@ -120,8 +120,9 @@ std::string FlingScript(int count) {
 } // namespace
 
 // A whole quest against each kind of ground monster, the hero flinging
-// itself about: every run ends normally with the quest finished, and the
-// hero fells some of them over all.
+// itself about: every run ends normally with the quest finished (40 s of
+// play, longer in frames by the hit stops, or the hero's fall), and the hero
+// fells some of them over all.
 TEST(MonsterOption, AQuestAgainstEveryGroundMonsterRunsToItsEnd) {
     fs::path script = fs::temp_directory_path() / ("tocklark_monster_flings_" + std::to_string(::getpid()) + ".txt");
     std::ofstream(script) << FlingScript(26);
@@ -130,7 +131,7 @@ TEST(MonsterOption, AQuestAgainstEveryGroundMonsterRunsToItsEnd) {
     for (const auto& [id, row] : MonsterParamMaster::GetParamMap()) {
         const auto t = row.GetActionTypeId();
         if (id == MonsterId::ZERO || MonsterActionTypeId::IsFly(t) || t == MonsterActionTypeId::ZERO) continue;
-        GameRun r = RunGame("--stage 1:1 --frames 2700 --input " + script.string() + " --monster " +
+        GameRun r = RunGame("--stage 1:1 --frames 4200 --input " + script.string() + " --monster " +
                             std::to_string(static_cast<int>(id)) + ":1");
         ASSERT_EQ(r.status, 0) << "monster " << id << "\n" << r.output;
         const engine::Json* world = r.state.Find("world");
