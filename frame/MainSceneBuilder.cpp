@@ -103,20 +103,6 @@ const engine::Sprite* DiscSprite() {
     return &s;
 }
 
-const engine::Sprite* SolidDiscSprite() {
-    static engine::Sprite s = [] {
-        const int n = 32;
-        std::vector<unsigned> px(n * n);
-        for (int y = 0; y < n; ++y)
-            for (int x = 0; x < n; ++x) {
-                float dx = (x + 0.5f) / n * 2 - 1, dy = (y + 0.5f) / n * 2 - 1;
-                px[y * n + x] = dx * dx + dy * dy <= 1.0f ? 0xFFFFFFFFu : 0xFFFFFF00u;
-            }
-        return engine::Resources::MakeTexture(n, n, px);
-    }();
-    return &s;
-}
-
 const engine::Sprite* CircleSprite() {
     static engine::Sprite s = [] {
         const int n = 96;

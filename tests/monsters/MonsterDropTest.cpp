@@ -46,7 +46,9 @@ TEST_F(MonsterDrop, HowManyPickupsAFallenMonsterLeaves) {
             EXPECT_LE(static_cast<int>(p.size()), c.most) << "boss " << c.boss << " up " << c.dropUp;
             auto kinds = Kinds(p);
             EXPECT_GE(kinds[MaterialId::COIN], c.coinsAtLeast);
-            if (c.seek >= 1.0f) EXPECT_GE(kinds[MaterialId::LIFEGEM], 1);
+            if (c.seek >= 1.0f) {
+                EXPECT_GE(kinds[MaterialId::LIFEGEM], 1);
+            }
             // Only the slime's own materials, gems, coins (and a boss's ring).
             const MonsterParamData& row = *m->GetStatus().mParam;
             for (const auto& [id, n] : kinds) {
