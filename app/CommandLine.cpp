@@ -3,6 +3,7 @@
 #include "battle/DebugStartOption.h"
 #include "engine/Input.h"
 #include "equipment/WeaponParamMaster.h"
+#include "monsters/DebugMonsterOption.h"
 #include "quests/StageParamMaster.h"
 
 #include <algorithm>
@@ -118,6 +119,7 @@ std::string CommandLine::Usage() {
            "  --state-json FILE    write a JSON snapshot of the game at exit\n"
            "  --stage RANK:STAGE   start in that stage at once (town 0:1, colosseum 0:2)\n"
            "  --weapon ID          try a weapon (number or name, e.g. WOODBOW)\n"
+           "  --monster ID[:LEVEL] the world creates only this monster (number or name, e.g. SLIME:5)\n"
            "  --verbose            debug log to stderr too\n"
            "  --help               this text\n";
 }
@@ -207,6 +209,11 @@ bool CommandLine::Parse(int argc, char** argv, std::string& error) {
         } else if (a == "--weapon") {
             if (!value(v)) return false;
             if (!ParseWeaponOption(v, weaponId, error)) return false;
+        } else if (a == "--monster") {
+            if (!value(v)) return false;
+            MonsterId::ID id = MonsterId::ZERO;
+            if (!DebugMonsterOption::Parse(v, id, monsterLevel, error)) return false;
+            monsterId = id;
         } else if (a == "--verbose") {
             verbose = true;
         } else {
@@ -217,6 +224,7 @@ bool CommandLine::Parse(int argc, char** argv, std::string& error) {
     // The developer start settings reach the world through its own layer.
     if (stageGiven) DebugStartOption::SetStartStage(stageRank, stageNo);
     if (weaponId > 0) DebugStartOption::SetWeaponId(static_cast<WeaponId::ID>(weaponId));
+    if (monsterId > 0) DebugMonsterOption::SetMonster(static_cast<MonsterId::ID>(monsterId), monsterLevel);
     if (!inputFile.empty()) {
         std::ifstream in(inputFile);
         if (!in) { error = "cannot read input file '" + inputFile + "'"; return false; }

@@ -20,6 +20,8 @@ struct CommandLine {
     int stageRank = 0;
     int stageNo = 1;
     int weaponId = 0; // 0: the starting weapon
+    int monsterId = 0; // 0: the stage's own monsters
+    int monsterLevel = 1;
     bool help = false;
     std::vector<engine::ScriptEvent> script;
 

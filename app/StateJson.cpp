@@ -9,6 +9,8 @@
 #include "equipment/HeroStatusData.h"
 #include "engine/App.h"
 #include "engine/SceneObject.h"
+#include "monsters/BaseMonster.h"
+#include "monsters/MonsterManager.h"
 
 namespace {
 void CollectFieldObjects(engine::SceneObject* o, engine::Json& list) {
@@ -61,6 +63,26 @@ engine::Json HeroJson(const UnitHero& h) {
 }
 } // namespace
 
+engine::Json MonstersJson(const MonsterManager* manager) {
+    engine::Json list = engine::Json::Array();
+    if (!manager) return list;
+    for (const BaseMonster* m : manager->LIST_ALL_MONSTER) {
+        if (!m->IsObjEnable()) continue;
+        const MonsterStatusData& st = m->GetStatus();
+        engine::Json j = engine::Json::Object();
+        j["id"] = static_cast<int>(m->GetMonsterId());
+        j["level"] = st.mLevel;
+        j["boss"] = st.mBossFlg;
+        j["state"] = static_cast<int>(m->GetState());
+        j["x"] = m->GetPosX();
+        j["y"] = m->GetPosY();
+        j["hp"] = st.mNowHp;
+        j["maxHp"] = st.mMaxHp;
+        list.Push(std::move(j));
+    }
+    return list;
+}
+
 engine::Json BuildStateJson(engine::App& app) {
     engine::Json root = engine::Json::Object();
     root["frame"] = static_cast<int64_t>(app.GetFrame());
@@ -73,6 +95,7 @@ engine::Json BuildStateJson(engine::App& app) {
     if (WorldManager* w = FindWorld(scene)) {
         root["world"] = WorldJson(*w);
         if (w->UNIT_HERO) root["hero"] = HeroJson(*w->UNIT_HERO);
+        root["monsters"] = MonstersJson(w->MONSTER_MANAGER);
     }
     AppendSaveStateJson(root);
     return root;

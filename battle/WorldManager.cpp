@@ -16,6 +16,7 @@
 #include "equipment/HeroStatusData.h"
 #include "frame/GameConst.h"
 #include "monsters/BaseMonster.h"
+#include "monsters/DebugMonsterOption.h"
 #include "monsters/MonsterManager.h"
 #include "quests/ColosseumMaster.h"
 #include "quests/QuestResultData.h"
@@ -337,6 +338,17 @@ void WorldManager::CreateMonster() {
         m->SetPos(x, 0.0f);
         if (UNIT_HERO) m->SetLeftFlg(x > UNIT_HERO->GetPosX(), false);
     };
+    if (DebugMonsterOption::HasMonster()) {
+        // Only the kind asked for on the command line; the stage's boss slot
+        // stays a boss.
+        MonsterId::ID id = DebugMonsterOption::GetMonsterId();
+        bool boss = n == 0 && mStageType != COLOSSEUM && mStageParam.GetBossId() != MonsterId::ZERO;
+        BaseMonster* m = MONSTER_MANAGER->GetFreeMonster(true, id);
+        if (!m) return;
+        m->InitMonster(id, DebugMonsterOption::GetMonsterLevel(), boss);
+        place(m, CalcRandomPosX(n));
+        return;
+    }
     if (mStageType == COLOSSEUM) {
         MonsterId::ID id = (n + 1) % GameConst::COLOSSEUM_BOSS_ENCOUNT_INTERVAL == 0
                                ? ColosseumMaster::LotteryEncountBoss(n / GameConst::COLOSSEUM_BOSS_ENCOUNT_INTERVAL)

@@ -30,7 +30,10 @@
 #include "engine/Ui.h"
 #include "frame/MainSceneManager.h"
 #include "monsters/BaseMonster.h"
+#include "monsters/MagicCircle.h"
+#include "monsters/MiniLifeBar.h"
 #include "monsters/MonsterManager.h"
+#include "monsters/MonsterSimple.h"
 #include "ui/ConfirmBoard.h"
 #include "ui/MenuBoard.h"
 #include "ui/PopupManager.h"
@@ -96,20 +99,6 @@ const engine::Sprite* DiscSprite() {
                 float d = std::sqrt(dx * dx + dy * dy);
                 unsigned a = d >= 1.0f ? 0u : static_cast<unsigned>(255 * (0.06f + 0.4f * d * d * d));
                 px[y * n + x] = 0xFFFFFF00u | a;
-            }
-        return engine::Resources::MakeTexture(n, n, px);
-    }();
-    return &s;
-}
-
-const engine::Sprite* SolidDiscSprite() {
-    static engine::Sprite s = [] {
-        const int n = 32;
-        std::vector<unsigned> px(n * n);
-        for (int y = 0; y < n; ++y)
-            for (int x = 0; x < n; ++x) {
-                float dx = (x + 0.5f) / n * 2 - 1, dy = (y + 0.5f) / n * 2 - 1;
-                px[y * n + x] = dx * dx + dy * dy <= 1.0f ? 0xFFFFFFFFu : 0xFFFFFF00u;
             }
         return engine::Resources::MakeTexture(n, n, px);
     }();
@@ -232,31 +221,61 @@ UnitHero* BuildHero(SceneObject* scroll, WorldManager* world) {
 MonsterManager* BuildMonsters(SceneObject* scroll, WorldManager* world, UnitHero* hero) {
     SceneObject* mgrObj = scroll->CreateChild("MonsterManager");
     auto* mgr = mgrObj->AddComponent<MonsterManager>();
-    // The training dummy: a post with a round target, rising from the ground,
-    // drawn behind the hero.
+    // The template of the data-driven monsters: a body sprite of the monster
+    // sheets in a body group (scaled by the state animations, blinked while
+    // invulnerable), the magic circle and the small life bar; the body and
+    // attack boxes are one pixel at scale 1 and sized per kind.
     SceneObject* mObj = mgrObj->CreateChild("Monster");
-    auto* m = mObj->AddComponent<BaseMonster>();
+    auto* m = mObj->AddComponent<MonsterSimple>();
     SceneObject* dir = mObj->CreateChild("DirGroup");
     SceneObject* body = dir->CreateChild("BodyGroup");
-    AddWorldBox(body, "Post", 0.0f, 0.06f, 0.03f, 0.12f, Color::FromBytes(160, 112, 64), -6);
-    AddWorldBox(body, "Bar", 0.0f, 0.09f, 0.1f, 0.02f, Color::FromBytes(140, 96, 54), -5);
-    AddWorldBox(body, "Base", 0.0f, 0.01f, 0.08f, 0.02f, Color::FromBytes(110, 76, 44), -5);
-    engine::SpriteRenderer* ring = AddWorldBox(body, "Target", 0.0f, 0.15f, 0.1f, 0.1f, Color::White(), -4);
-    ring->SetSprite(SolidDiscSprite());
-    engine::SpriteRenderer* head = AddWorldBox(body, "Centre", 0.0f, 0.15f, 0.06f, 0.06f, Color::White(), -3);
-    head->SetSprite(SolidDiscSprite());
-    auto* area = mObj->AddComponent<engine::TriggerArea>();
-    area->SetBox(0.0f, 0.1f, 0.1f, 0.2f);
+    SceneObject* spriteObj = body->CreateChild("Sprite");
+    auto* sprite = spriteObj->AddComponent<engine::SpriteRenderer>();
+    sprite->SetSortingOrder(-4);
+    SceneObject* bodyArea = dir->CreateChild("BodyCollider");
+    auto* area = bodyArea->AddComponent<engine::TriggerArea>();
+    area->SetBox(0.0f, 0.0f, 0.01f, 0.01f);
     area->SetLayer(FieldLayer::MONSTER_BODY);
-    mObj->AddComponent<BodyCollider>()->OWNER = m;
-    SceneObject* atkObj = mObj->CreateChild("AttackArea");
+    auto* bodyCollider = bodyArea->AddComponent<BodyCollider>();
+    bodyCollider->OWNER = m;
+    SceneObject* atkObj = dir->CreateChild("AttackCollider");
     auto* atk = atkObj->AddComponent<engine::TriggerArea>();
-    atk->SetBox(0.0f, 0.1f, 0.08f, 0.18f);
+    atk->SetBox(0.0f, 0.0f, 0.01f, 0.01f);
     atk->SetLayer(FieldLayer::MONSTER_ATTACK);
-    atkObj->AddComponent<AttackCollider>()->OWNER = m;
+    auto* atkCollider = atkObj->AddComponent<AttackCollider>();
+    atkCollider->OWNER = m;
+    SceneObject* circleObj = mObj->CreateChild("MagicCircle");
+    auto* circle = circleObj->AddComponent<MagicCircle>();
+    SceneObject* circleSprite = circleObj->CreateChild("Sprite");
+    circleSprite->SetLocalPosition(0.0f, 0.0f);
+    circle->SPRITE_CIRCLE = circleSprite->AddComponent<engine::SpriteRenderer>();
+    circle->SPRITE_CIRCLE->SetSortingOrder(-5);
+    circleObj->SetActive(false);
+    circle->SetTicked(true); // its frames turn by themselves
+    SceneObject* barObj = mObj->CreateChild("MiniLifeBar");
+    barObj->SetLocalPosition(0.0f, -0.03f);
+    auto* bar = barObj->AddComponent<MiniLifeBar>();
+    SceneObject* barGroup = barObj->CreateChild("Group");
+    AddWorldBox(barGroup, "Base", 0.0f, 0.0f, 0.16f, 0.04f, Color::FromBytes(28, 22, 38), 40);
+    // The bars grow from their left end.
+    SceneObject* back = barGroup->CreateChild("Back");
+    back->SetLocalPosition(-0.07f, 0.0f);
+    AddWorldBox(back, "Fill", 0.07f, 0.0f, 0.14f, 0.02f, Color::FromBytes(236, 72, 72), 41);
+    SceneObject* front = barGroup->CreateChild("Front");
+    front->SetLocalPosition(-0.07f, 0.0f);
+    AddWorldBox(front, "Fill", 0.07f, 0.0f, 0.14f, 0.02f, Color::FromBytes(120, 220, 90), 42);
+    bar->BAR_GROUP = barGroup;
+    bar->BACK_BAR = back;
+    bar->FRONT_BAR = front;
+    barGroup->SetActive(false);
+    bar->SetTicked(true); // the back bar follows by itself
     m->DIR_GROUP = dir;
     m->BODY_GROUP = body;
-    m->SPRITE_HEAD = head;
+    m->SPRITE_BODY = sprite;
+    m->BODY_COLLIDER = bodyCollider;
+    m->ATTACK_COLLIDER = atkCollider;
+    m->MAGIC_CIRCLE = circle;
+    m->MINI_LIFE_BAR = bar;
     m->TARGET_HERO = hero;
     m->WORLD_MANAGER = world;
     mgr->LIST_ALL_MONSTER.push_back(m);

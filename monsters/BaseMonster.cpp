@@ -1,6 +1,6 @@
 #include "monsters/BaseMonster.h"
-#include "monsters/MonsterParamData.h"
 
+#include "battle/BattleCalcUtil.h"
 #include "battle/BulletManager.h"
 #include "ui/ColorMaster.h"
 #include "battle/ComboBoard.h"
@@ -9,9 +9,12 @@
 #include "battle/UnitHero.h"
 #include "battle/WorldManager.h"
 #include "engine/SceneObject.h"
-#include "engine/SpriteRenderer.h"
 #include "equipment/HeroStatusData.h"
+#include "equipment/MaterialParamMaster.h"
 #include "frame/GameConst.h"
+#include "monsters/MagicCircle.h"
+#include "monsters/MiniLifeBar.h"
+#include "monsters/MonsterParamData.h"
 #include "quests/QuestResultData.h"
 #include "save/RandomManager.h"
 #include "ui/AudioManager.h"
@@ -19,53 +22,209 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+constexpr float kPi = 3.14159265f;
+// The hero is aimed at a little above its feet.
+constexpr float kHeroAimOffsetY = 0.04f;
+} // namespace
+
 void BaseMonster::RemapReferences(const engine::CloneMap& map) {
     BaseObj::RemapReferences(map);
     BULLET_MANAGER = map.Map(BULLET_MANAGER);
     DMG_LBL_MANAGER = map.Map(DMG_LBL_MANAGER);
     TARGET_HERO = map.Map(TARGET_HERO);
+    MINI_LIFE_BAR = map.Map(MINI_LIFE_BAR);
+    MAGIC_CIRCLE = map.Map(MAGIC_CIRCLE);
     BODY_GROUP = map.Map(BODY_GROUP);
-    SPRITE_HEAD = map.Map(SPRITE_HEAD);
+}
+
+MonsterId::ID BaseMonster::GetMonsterId() const {
+    return mStatus.mParam ? mStatus.mParam->GetMonsterId() : MonsterId::ZERO;
 }
 
 void BaseMonster::InitMonster(MonsterId::ID id, int level, bool bossFlg) {
     mStatus.InitMonsterStatusData(id, level, bossFlg);
-    mAttackData.InitAttackData(mStatus);
+    mAttackData.InitAttackData(false, 0.0f, mStatus.mDamagePower, ElementId::NORMAL, 0, 0.0f, SoundId::SE_DAMAGE);
     mMutekiCount = 0.0f;
     mBlowSpeed = 0.5f;
     mDamageContinueCount = 0.0f;
-    mDamageContinueNum = 0;
+    mDamageContinueNum = 0.0f;
     mJumpMoveY = 0.0f;
-    if (BODY_GROUP) {
-        BODY_GROUP->SetActive(true);
-        BODY_GROUP->SetLocalScale(bossFlg ? 1.4f : 1.0f, bossFlg ? 1.4f : 1.0f);
+    if (BODY_GROUP) BODY_GROUP->SetActive(true);
+    SubInitMonster();
+    if (MINI_LIFE_BAR) MINI_LIFE_BAR->SetLifeRatio(1.0f, true);
+    if (mStatus.mParam) {
+        const float size = MonsterSizeId::GetSize(mStatus.mParam->GetSize());
+        if (MAGIC_CIRCLE) MAGIC_CIRCLE->SetCircleSize(size);
+        // The life bar floats just over the monster's cell.
+        if (MINI_LIFE_BAR) MINI_LIFE_BAR->GetObject()->SetLocalPosition(0.0f, size * 0.01f + 0.02f);
     }
-    if (SPRITE_HEAD) {
-        // The target's colour shows the weakness.
-        engine::Color c = ColorMaster::GetColor(ElementId::GetColorId(mStatus.mWeakElementId));
-        if (mStatus.mWeakElementId == ElementId::NORMAL) c = engine::Color::FromBytes(236, 72, 72);
-        SPRITE_HEAD->SetColor(c);
-    }
-    ChangeState(id == MonsterId::ZERO ? ZERO : BORN);
+    ChangeState(BORN);
 }
 
-void BaseMonster::ChangeState(STATE state) {
-    mState = state;
-    switch (state) {
-    case BORN: mStateCountMax = BORN_TIME; break;
-    case PONYON: mStateCountMax = PONYON_TIME; break;
-    case DAMAGE: mStateCountMax = 0.5f; break;
-    case DEATH: mStateCountMax = DEATH_TIME; break;
-    default: mStateCountMax = 0.0f; break;
-    }
-    mStateCountNow = mStateCountMax;
-}
+bool BaseMonster::IsLive() const { return GetMonsterId() != MonsterId::ZERO && mStatus.mNowHp > 0; }
 
 bool BaseMonster::IsMuteki() const {
     return !(mState == BATTLE || mState == GUWA || mState == PONYON) || mMutekiCount > 0.0f;
 }
 
-float BaseMonster::SubGetGravity() const { return IsLive() ? mStatus.mGravity : 0.0f; }
+bool BaseMonster::IsLookTargetHero() const {
+    if (!TARGET_HERO) return false;
+    float hx = TARGET_HERO->GetPosX();
+    return IsLeft() ? hx <= GetPosX() : hx >= GetPosX();
+}
+
+void BaseMonster::LookTargetHero() {
+    if (TARGET_HERO) SetLeftFlg(TARGET_HERO->GetPosX() - GetPosX() < 0.0f, false);
+}
+
+float BaseMonster::CalcDiffXToTargetHero() const { return TARGET_HERO ? TARGET_HERO->GetPosX() - GetPosX() : 0.0f; }
+float BaseMonster::CalcDiffYToTargetHero() const { return TARGET_HERO ? TARGET_HERO->GetPosY() - GetPosY() : 0.0f; }
+float BaseMonster::CalcDistanceXToTargetHero() const { return std::fabs(CalcDiffXToTargetHero()); }
+float BaseMonster::CalcDistanceYToTargetHero() const { return std::fabs(CalcDiffYToTargetHero()); }
+float BaseMonster::CalcDistanceToTargetHero() const {
+    return std::hypot(CalcDiffXToTargetHero(), CalcDiffYToTargetHero());
+}
+
+float BaseMonster::CalcShootRadToTargetHero(float myOffsetY) const {
+    if (!TARGET_HERO) return 0.0f;
+    return BattleCalcUtil::CalcShootRad(this, myOffsetY, TARGET_HERO, kHeroAimOffsetY);
+}
+
+float BaseMonster::CalcShootDegToTargethero(float myOffsetY) const {
+    return CalcShootRadToTargetHero(myOffsetY) * 57.29578f;
+}
+
+void BaseMonster::SetBodyScale(float x, float y) {
+    if (BODY_GROUP) BODY_GROUP->SetLocalScale(x, y);
+}
+
+void BaseMonster::ChangeState(STATE state) {
+    mState = state;
+    SetBodyScale(1.0f, 1.0f);
+    mAttackData.mMotionRatio = state == BATTLE ? 1.0f : 0.0f;
+    switch (state) {
+    case BORN:
+        mStateCountMax = 1.5f;
+        SetBodyScale(0.0f, 0.0f);
+        if (MAGIC_CIRCLE) {
+            MAGIC_CIRCLE->SetOpenRatio(0.0f);
+            MAGIC_CIRCLE->SetShow(true);
+        }
+        SubChangeDefaultPose();
+        break;
+    case GUWA: mStateCountMax = 0.3f; break;
+    case PONYON: mStateCountMax = mStatus.mInterval; break;
+    case DAMAGE: mStateCountMax = 0.5f; break;
+    case DEATH:
+        mStateCountMax = 1.2f;
+        SetBodyScale(1.2f, 1.2f);
+        break;
+    default: mStateCountMax = 0.0f; break;
+    }
+    mStateCountNow = mStateCountMax;
+}
+
+void BaseMonster::UpdateByState(float deltaTime) {
+    float a = 0.0f, p = 0.0f;
+    if (mStateCountNow > 0.0f) {
+        float old = mStateCountNow;
+        mStateCountNow = std::max(0.0f, mStateCountNow - deltaTime);
+        if (mStateCountMax > 0.0f) {
+            a = mStateCountNow / mStateCountMax;
+            p = old / mStateCountMax;
+        }
+    }
+    const bool over = !(a > 0.0f);
+    switch (mState) {
+    case BORN:
+        if (over) {
+            if (MAGIC_CIRCLE) MAGIC_CIRCLE->SetShow(false);
+            SetBodyScale(1.0f, 1.0f);
+            ChangeState(BATTLE);
+            SubMonsterBorned();
+        } else if (a > 0.7f) {
+            if (MAGIC_CIRCLE) MAGIC_CIRCLE->SetOpenRatio((a - 0.7f) / -0.3f + 1.0f);
+        } else if (a > 0.5f) {
+            if (MAGIC_CIRCLE) MAGIC_CIRCLE->SetOpenRatio(1.0f);
+        } else if (a > 0.1f) {
+            float t = (a - 0.1f) / 0.4f;
+            SetBodyScale(1.0f - t, 1.0f - t);
+            if (BODY_GROUP) BODY_GROUP->SetLocalPosition(0.0f, t * 0.02f);
+        } else {
+            if (MAGIC_CIRCLE) MAGIC_CIRCLE->SetOpenRatio(a / 0.1f);
+            if (BODY_GROUP) BODY_GROUP->SetLocalPosition(0.0f, 0.0f);
+        }
+        break;
+    case BATTLE: SubMonsterUpdateBattle(deltaTime); break;
+    case GUWA:
+        if (over) {
+            SetBodyScale(1.0f, 1.0f);
+            ChangeState(BATTLE);
+        } else {
+            float s = 1.0f + 0.2f * std::sin(((1.0f - a) * 0.75f + 0.25f) * kPi);
+            SetBodyScale(s, s);
+        }
+        break;
+    case PONYON:
+        if (over) {
+            SetBodyScale(1.0f, 1.0f);
+            ChangeState(BATTLE);
+        } else {
+            float b = 0.2f * std::sin(a * kPi);
+            SetBodyScale(1.0f + b, 1.0f - b);
+        }
+        break;
+    case DAMAGE:
+        AddPosX((IsLeft() ? mBlowSpeed : -mBlowSpeed) * deltaTime, true);
+        if (GetPosY() <= 0.0f) ChangeState(PONYON);
+        break;
+    case DEATH:
+        if (a > 0.8f) {
+            float s = 1.0f + 0.2f * std::sin((a - 0.8f) / 0.2f * kPi);
+            SetBodyScale(s, s);
+        }
+        if (a <= 0.8f && p > 0.8f) AudioManager::Instance().PlayOneShotSe(SoundId::SE_DEATH);
+        if (over) {
+            SetObjEnable(false);
+        } else {
+            AddPosX((IsLeft() ? 0.02f : -0.02f) * deltaTime, true);
+            SubChangeDeathPose(a);
+        }
+        break;
+    default: break;
+    }
+}
+
+void BaseMonster::SubUpdate(float deltaTime) {
+    if (mMutekiCount > 0.0f) {
+        mMutekiCount = std::max(0.0f, mMutekiCount - deltaTime);
+        if (BODY_GROUP) BODY_GROUP->SetActive(static_cast<int>(mMutekiCount * 2.0f * 10.0f) % 3 != 1);
+    } else if (mDamageContinueCount > 0.0f) {
+        mDamageContinueCount -= deltaTime;
+        if (mDamageContinueCount <= 0.0f) {
+            mDamageContinueCount = 0.0f;
+            mDamageContinueNum = 0.0f;
+        }
+    }
+    UpdateByState(deltaTime);
+}
+
+float BaseMonster::SubGetGravity() const {
+    if (!IsLive()) return 0.0f;
+    if (mStatus.mFlyFlg && (mState == BATTLE || mState == GUWA) && mJumpMoveY < 0.0f) return 0.0f;
+    return mStatus.mGravity;
+}
+
+void BaseMonster::SubLanding(float jumpMoveY) {
+    if (mState == BATTLE) {
+        SubMonsterLanding(jumpMoveY, false);
+    } else if (mState == DAMAGE) {
+        SubChangeDefaultPose();
+        ChangeState(PONYON);
+        SubMonsterLanding(jumpMoveY, true);
+    }
+}
 
 void BaseMonster::SubCollideProcess() {
     while (BaseObj* a = GetCollideReserveAttacker()) {
@@ -74,6 +233,7 @@ void BaseMonster::SubCollideProcess() {
             auto* b = dynamic_cast<ObjBullet*>(a);
             if (!b || !b->CheckBulletType(BulletTypeId::HERO_ATTACK) || !b->GetAttackData().HasDamage()) continue;
             float m = b->GetAttackData().mMotionRatio;
+            // Hit from behind by a strong shot: turn to it.
             if (m >= 0.8f && b->IsLeft() == IsLeft()) SetLeftFlg(!b->IsLeft(), false);
             AddDamage(b->GetAttackData(), b->IsLeft() ? -0.3f : 0.3f, m >= 0.8f);
             b->DoHitReaction();
@@ -81,11 +241,11 @@ void BaseMonster::SubCollideProcess() {
             auto* hero = dynamic_cast<UnitHero*>(a);
             if (!hero || !hero->GetAttackData().HasDamage()) continue;
             float blow = hero->GetAttackMoveX() * 0.5f;
+            HeroStatusData* st = hero->GetStatus();
             BulletId::ID magic = hero->GetHitCreateBulletId();
             if (magic != BulletId::ZERO) {
                 ObjBullet* b = BULLET_MANAGER ? BULLET_MANAGER->GetFreeBullet() : nullptr;
-                if (b) {
-                    HeroStatusData* st = hero->GetStatus();
+                if (b && st) {
                     b->InitBullet(BulletTypeId::HERO_ATTACK, magic, st->mAttackPower, hero->GetAttackData().mMotionRatio,
                                   st->mElementId, st->mElementPower, GetPosX(),
                                   GetPosY() + BulletParamMaster::GetHitMagicOffsetY(magic), hero->GetAttackPowerX(),
@@ -98,15 +258,15 @@ void BaseMonster::SubCollideProcess() {
             } else {
                 AddDamage(hero->GetAttackData(), blow, true);
             }
-            mBlowSpeed = hero->GetStatus()->mBlowUpRatio * 0.5f;
-            SetLeftFlg(hero->GetPosX() < GetPosX(), false);
+            if (st) mBlowSpeed = st->mBlowUpRatio * 0.5f;
+            LookTargetHero();
         }
     }
 }
 
-void BaseMonster::AddDamage(const AttackData& atk, float blowPowerX, bool dmgReaction) {
-    AddDamage(atk.CalcNormalDamageValue(), atk.IsCritical(), atk.mElementId, atk.CalcElementDamageValue(),
-              atk.mHitSoundId, blowPowerX, dmgReaction);
+void BaseMonster::AddDamage(const AttackData& atkData, float blowPowerX, bool dmgReaction) {
+    AddDamage(atkData.CalcNormalDamageValue(), atkData.IsCritical(), atkData.mElementId,
+              atkData.CalcElementDamageValue(), atkData.mHitSoundId, blowPowerX, dmgReaction);
 }
 
 void BaseMonster::AddDamage(int dmgValue, bool critical, ElementId::ID elmId, int elmValue, SoundId::ID sound,
@@ -123,6 +283,7 @@ void BaseMonster::AddDamage(int dmgValue, bool critical, ElementId::ID elmId, in
         elmValue *= 2;
     }
     AudioManager::Instance().PlayOneShotSe(sound);
+    if (dmgReaction) SubChangeDamagePose();
     if (WORLD_MANAGER) {
         WORLD_MANAGER->DoHitStop(critical ? 0.2f : 0.1f);
         WORLD_MANAGER->DoShake(0.2f);
@@ -133,84 +294,48 @@ void BaseMonster::AddDamage(int dmgValue, bool critical, ElementId::ID elmId, in
     mStatus.mNowHp -= dmgValue;
     mStatus.mNowHp -= elmValue;
     if (mStatus.mNowHp <= 0) {
-        Die();
-        return;
+        Die(blowPowerX);
+    } else {
+        float n = mDamageContinueNum;
+        if (mDamageContinueCount > 0.0f) n = std::min(n + 1.0f, static_cast<float>(MAX_DMG_CONTINUE_NUM));
+        mDamageContinueNum = n;
+        mDamageContinueCount = DMG_CONTINUE_INTERVAL;
+        mMutekiCount = MUTEKI_TIME + n * 0.125f;
+        if (dmgReaction) {
+            DoJump((1.0f - n * 0.25f) * 0.75f);
+            ChangeState(DAMAGE);
+            SubMonsterDamageReaction(false);
+        }
     }
-    int n = mDamageContinueNum;
-    if (mDamageContinueCount > 0.0f) n = std::min(n + 1, MAX_DMG_CONTINUE_NUM);
-    mDamageContinueNum = n;
-    mDamageContinueCount = DMG_CONTINUE_INTERVAL;
-    mMutekiCount = 0.5f + static_cast<float>(n) * 0.125f;
-    if (dmgReaction) {
-        DoJump((1.0f - static_cast<float>(n) * 0.25f) * 0.75f);
-        ChangeState(DAMAGE);
-    }
+    if (MINI_LIFE_BAR) MINI_LIFE_BAR->SetLifeRatio(mStatus.CalcHpRatio(), false);
 }
 
-void BaseMonster::Die() {
+void BaseMonster::DropMaterial(MaterialId::ID id, float blowPowerX) {
+    ObjBullet* b = BULLET_MANAGER ? BULLET_MANAGER->GetFreeBullet() : nullptr;
+    if (b) b->InitMaterial(id, GetPosX(), GetPosY(), blowPowerX);
+}
+
+void BaseMonster::Die(float blowPowerX) {
+    RandomManager& rnd = RandomManager::Instance();
     mStatus.mNowHp = 0;
     ChangeState(DEATH);
-    if (BULLET_MANAGER) {
-        int coins = mStatus.mBossFlg ? 10 : 2;
-        for (int i = 0; i < coins; ++i)
-            if (ObjBullet* b = BULLET_MANAGER->GetFreeBullet()) b->InitMaterial(MaterialId::COIN, GetPosX(), GetPosY() + 0.05f, 0.0f);
-        if (RandomManager::Instance().GetRand() < GameConst::RECOVERY_ITEM_DROP_RATIO)
-            if (ObjBullet* b = BULLET_MANAGER->GetFreeBullet())
-                b->InitMaterial(MaterialId::LIFEGEM, GetPosX(), GetPosY() + 0.05f, 0.0f);
-    }
-    if (WORLD_MANAGER && WORLD_MANAGER->GetQuestResult())
-        WORLD_MANAGER->GetQuestResult()->AddKillMonster(mStatus.mParam ? mStatus.mParam->GetMonsterId() : MonsterId::ZERO);
-}
-
-void BaseMonster::SubLanding(float) {
-    if (mState == DAMAGE) ChangeState(PONYON);
-}
-
-void BaseMonster::SubUpdate(float deltaTime) {
-    if (mMutekiCount > 0.0f) {
-        mMutekiCount = std::max(0.0f, mMutekiCount - deltaTime);
-        if (BODY_GROUP) BODY_GROUP->SetActive(static_cast<int>(mMutekiCount * 2.0f * 10.0f) % 3 != 1);
-    } else if (mDamageContinueCount > 0.0f) {
-        mDamageContinueCount -= deltaTime;
-        if (mDamageContinueCount <= 0.0f) {
-            mDamageContinueCount = 0.0f;
-            mDamageContinueNum = 0;
+    const bool boss = mStatus.mBossFlg;
+    if (boss && rnd.GetRand() < GameConst::RING_DROP_RATIO) DropMaterial(MaterialId::RING, blowPowerX);
+    const HeroStatusData* hero = TARGET_HERO ? TARGET_HERO->GetStatus() : nullptr;
+    const int count = (boss ? 9 : 3) + (hero ? hero->mDropUpNum : 0);
+    for (int i = 0; i < count; ++i) {
+        MaterialId::ID drop = MaterialId::COIN;
+        if (rnd.GetRand() < GameConst::RECOVERY_ITEM_DROP_RATIO) {
+            drop = MaterialId::LIFEGEM;
+        } else if (mStatus.mParam) {
+            const auto& mat = MaterialParamMaster::GetParam(mStatus.mParam->GetDropMaterial(i));
+            int q = mat.GetRatio();
+            if (q >= 1 && rnd.GetIntRand(0, q) == 0) drop = mat.GetMaterialId();
         }
+        DropMaterial(drop, blowPowerX);
     }
-    if (mStateCountNow > 0.0f) mStateCountNow = std::max(0.0f, mStateCountNow - deltaTime);
-    float ratio = mStateCountMax > 0.0f ? mStateCountNow / mStateCountMax : 0.0f;
-    float base = mStatus.mBossFlg ? 1.4f : 1.0f;
-    switch (mState) {
-    case BORN:
-        // Rises out of the ground.
-        if (BODY_GROUP) BODY_GROUP->SetLocalPosition(0.0f, -0.2f * ratio);
-        if (mStateCountNow <= 0.0f) ChangeState(BATTLE);
-        break;
-    case DAMAGE:
-        AddPosX((IsLeft() ? mBlowSpeed : -mBlowSpeed) * deltaTime, true);
-        if (GetPosY() <= 0.0f) ChangeState(PONYON);
-        break;
-    case PONYON: {
-        float s = 0.15f * std::sin(ratio * 3.14159265f);
-        if (BODY_GROUP) BODY_GROUP->SetLocalScale(base * (1.0f + s), base * (1.0f - s));
-        if (mStateCountNow <= 0.0f) {
-            if (BODY_GROUP) BODY_GROUP->SetLocalScale(base, base);
-            ChangeState(BATTLE);
-        }
-        break;
-    }
-    case DEATH:
-        if (BODY_GROUP) {
-            BODY_GROUP->SetLocalEuler(0, 0, (1.0f - ratio) * 80.0f);
-            BODY_GROUP->SetActive(static_cast<int>(ratio * 20.0f) % 2 == 0);
-        }
-        if (mStateCountNow <= 0.0f) {
-            if (BODY_GROUP) BODY_GROUP->SetLocalEuler(0, 0, 0);
-            SetObjEnable(false);
-        }
-        break;
-    default:
-        if (BODY_GROUP && mState == BATTLE) BODY_GROUP->SetLocalPosition(0.0f, 0.0f);
-        break;
-    }
+    if (hero && rnd.GetRand() < hero->mSeekRecoveryRatio) DropMaterial(MaterialId::LIFEGEM, blowPowerX);
+    for (int i = 0, coins = boss ? 10 : 2; i < coins; ++i) DropMaterial(MaterialId::COIN, blowPowerX);
+    if (WORLD_MANAGER && WORLD_MANAGER->GetQuestResult()) WORLD_MANAGER->GetQuestResult()->AddKillMonster(GetMonsterId());
+    SubMonsterDamageReaction(true);
 }

@@ -6,6 +6,7 @@
 void MonsterManager::RemapReferences(const engine::CloneMap& map) {
     for (auto*& m : LIST_ALL_MONSTER) m = map.Map(m);
     for (auto*& m : LIST_SIMPLE_MONSTER) m = map.Map(m);
+    for (auto*& m : LIST_SKULLKNIGHT_MONSTER) m = map.Map(m);
 }
 
 void MonsterManager::InitMonstertManager() {
@@ -40,7 +41,15 @@ int MonsterManager::CountMonsterNum() const {
     return n;
 }
 
-BaseMonster* MonsterManager::GetFreeMonster(bool force, MonsterId::ID) {
+bool MonsterManager::IsExistMonster(MonsterId::ID id) const {
+    for (BaseMonster* m : LIST_ALL_MONSTER)
+        if (m->IsObjEnable() && m->GetMonsterId() == id) return true;
+    return false;
+}
+
+BaseMonster* MonsterManager::GetFreeMonster(bool force, MonsterId::ID id) {
+    const bool knight = id == MonsterId::SKULLKNIGHT || id == MonsterId::LIZARDMAN;
+    if (knight && !LIST_SKULLKNIGHT_MONSTER.empty()) return GetFreeMonsterFromList(force, LIST_SKULLKNIGHT_MONSTER);
     return GetFreeMonsterFromList(force, LIST_SIMPLE_MONSTER);
 }
 

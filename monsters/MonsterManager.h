@@ -6,8 +6,10 @@
 
 class BaseMonster;
 
-// The pool of the field's monsters, copied from the first one in the scene
-// up to ten, driven once per frame by the world.
+// The pool of the field's monsters: one list per monster class, each copied
+// from its first member up to ten; the pool grows and never shrinks. Driven
+// once per frame by the world. Until the knights have a class of their own
+// (an empty knight list), they come from the simple list.
 class MonsterManager : public engine::Component {
     ENGINE_COMPONENT(MonsterManager)
 public:
@@ -15,18 +17,21 @@ public:
 
     std::vector<BaseMonster*> LIST_ALL_MONSTER;
     std::vector<BaseMonster*> LIST_SIMPLE_MONSTER;
+    std::vector<BaseMonster*> LIST_SKULLKNIGHT_MONSTER;
 
     void RemapReferences(const engine::CloneMap& map) override;
 
     void InitMonstertManager();
     // Every monster free again (calling a monster from the collection).
     void ClearMonsters();
+    // The number of monsters alive after their update.
     int UpdateMonsterManager(float deltaTime);
     void DoMonstersCollideProcess();
+    // Enabled monsters, dying ones included.
     int CountMonsterNum() const;
+    bool IsExistMonster(MonsterId::ID id) const;
     BaseMonster* GetFreeMonster(bool force, MonsterId::ID id);
     const std::vector<BaseMonster*>& GetMonsterList() const { return LIST_ALL_MONSTER; }
 
-private:
     BaseMonster* GetFreeMonsterFromList(bool force, std::vector<BaseMonster*>& list);
 };

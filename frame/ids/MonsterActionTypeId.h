@@ -20,6 +20,9 @@ struct MonsterActionTypeId {
 
     // True for the behaviours that fly: BAT, BEE, EYEBALL, AHRIMAN, BLUEGILL.
     static bool IsFly(int id);
+    // A one-line note of what the four options of a behaviour mean, for the
+    // developer; nothing in the game depends on it.
+    static const char* GetOptionInfo(int id);
 };
 
 static_assert(MonsterActionTypeId::OSTRICH == 10);

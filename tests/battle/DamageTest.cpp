@@ -128,8 +128,8 @@ TEST_F(MonsterDamage, AHitStartsHitStopShakeAndCountsTheCombo) {
 TEST_F(MonsterDamage, TheHerosAttackDealsDamageOnlyWhileAttacking) {
     hero->SetPos(1.0f, 0.0f);
     mns->SetPos(1.0f, 0.0f);
-    // Let the dummy finish rising out of the ground.
-    for (int i = 0; i < 80; ++i) mns->UpdateObj(1.0f / 60.0f);
+    // Let the monster finish rising out of its magic circle (1.5 s).
+    for (int i = 0; i < 95; ++i) mns->UpdateObj(1.0f / 60.0f);
     ASSERT_EQ(mns->GetState(), BaseMonster::BATTLE);
     int hp = mns->GetStatus().mNowHp;
     mns->AddCollideReserveAttacker(hero);
@@ -148,7 +148,7 @@ TEST_F(MonsterDamage, TheHerosAttackDealsDamageOnlyWhileAttacking) {
 }
 
 TEST_F(MonsterDamage, AFallenMonsterCountsItsKillAndDropsCoins) {
-    for (int i = 0; i < 80; ++i) mns->UpdateObj(1.0f / 60.0f);
+    for (int i = 0; i < 95; ++i) mns->UpdateObj(1.0f / 60.0f);
     mns->AddDamage(100000, false, ElementId::NORMAL, 0, SoundId::SE_ZERO, 0.0f, true);
     EXPECT_EQ(mns->GetState(), BaseMonster::DEATH);
     EXPECT_FALSE(mns->IsLive());

@@ -1,6 +1,6 @@
 // A quest played by the real binary, headless, from a script of flings: the
-// hero moves and hits the training dummies, and the quest ends after 40 s of
-// game time under the finish curtain. Also the start options' errors.
+// hero moves and hits the monsters, and the quest ends after 40 s of game
+// time under the finish curtain. Also the start options' errors.
 #include "engine/Json.h"
 
 #include <gtest/gtest.h>
@@ -117,10 +117,21 @@ int EnabledOfType(const engine::Json& j, int type) {
 }
 } // namespace
 
-TEST(ScriptedQuest, FlingsMoveTheHeroHitTheDummiesAndTheQuestEnds) {
+// True when some monster of the snapshot has lost life.
+bool AnyMonsterHurt(const engine::Json& j) {
+    if (const engine::Json* list = j.Find("monsters"))
+        for (size_t i = 0; i < list->Size(); ++i)
+            if (list->At(i).Find("hp")->AsFloat() < list->At(i).Find("maxHp")->AsFloat()) return true;
+    return false;
+}
+
+TEST(ScriptedQuest, FlingsMoveTheHeroHitTheMonstersAndTheQuestEnds) {
     const std::string script = FlingScript(26);
+    // Practice slimes (level 0): slow, never fall and never hurt, so that the
+    // run is the same whatever they do.
+    const std::string stage = StageArg() + " --monster SLIME:0";
     // Before any input: the quest has started and the hero stands.
-    GameRun start = RunGame(StageArg(), script, 85);
+    GameRun start = RunGame(stage, script, 85);
     ASSERT_EQ(start.status, 0) << start.output;
     EXPECT_GE(Num(start.state, "world", "mRank"), 1);
     EXPECT_GE(Num(start.state, "world", "mStageNo"), 1);
@@ -130,28 +141,27 @@ TEST(ScriptedQuest, FlingsMoveTheHeroHitTheDummiesAndTheQuestEnds) {
     double x0 = Num(start.state, "hero", "x");
 
     // Aiming: the hero is in the sling pose while the finger is held.
-    GameRun aim = RunGame(StageArg(), script, 110);
+    GameRun aim = RunGame(stage, script, 110);
     EXPECT_EQ(Num(aim.state, "hero", "mState"), 2);
     // In flight: attacking with the sword's side rush.
-    GameRun fling = RunGame(StageArg(), script, 130);
+    GameRun fling = RunGame(stage, script, 130);
     EXPECT_EQ(Num(fling.state, "hero", "mState"), 3);
     EXPECT_EQ(Num(fling.state, "hero", "mAttackActionId"), 2);
     EXPECT_GT(Num(fling.state, "hero", "x"), x0);
 
-    // A hit shakes the world for 0.2 s (the dummies never hit back, so only
-    // the hero's hits do): find one within the first flings.
+    // A hit takes life off a monster: find one within the first flings.
     bool hit = false;
     for (long f = 140; f < 1000 && !hit; f += 10) {
-        GameRun r = RunGame(StageArg(), script, f);
-        hit = Num(r.state, "world", "mShakeCount") > 0.0;
+        GameRun r = RunGame(stage, script, f);
+        hit = AnyMonsterHurt(r.state);
     }
     EXPECT_TRUE(hit);
 
     // 40 s of play after the opening curtain's second, then 2 s of the finish curtain.
-    GameRun almost = RunGame(StageArg(), script, 61 + 2390);
+    GameRun almost = RunGame(stage, script, 61 + 2390);
     EXPECT_FALSE(Flag(almost.state, "world", "finishCurtainOpen"));
     EXPECT_GT(Num(almost.state, "world", "mQuestTimer"), 0.0);
-    GameRun end = RunGame(StageArg(), script, 2700);
+    GameRun end = RunGame(stage, script, 2700);
     ASSERT_EQ(end.status, 0) << end.output;
     EXPECT_EQ(Num(end.state, "world", "mQuestTimer"), 0.0);
     EXPECT_NEAR(Num(end.state, "world", "mQuestPlayTime"), 40.0, 0.05);
