@@ -1,5 +1,6 @@
 // Runs the game binary as a player's shell would: options, exit codes, the
 // headless screenshot and the state snapshot.
+#include "common/GameRunner.h"
 #include "engine/Json.h"
 
 #include <gtest/gtest.h>
@@ -14,22 +15,7 @@
 namespace fs = std::filesystem;
 
 namespace {
-struct RunResult {
-    int status = -1;
-    std::string output;
-};
-
-RunResult RunGame(const std::string& args) {
-    RunResult r;
-    std::string cmd = std::string(TOCKLARK_BINARY) + " " + args + " 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    char buf[512];
-    while (fgets(buf, sizeof buf, p)) r.output += buf;
-    int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return r;
-}
+testutil::GameRun RunGame(const std::string& args) { return testutil::RunGame(args); }
 
 struct GameBinary : ::testing::Test {
     fs::path dir;
@@ -66,7 +52,7 @@ TEST_F(GameBinary, BadOptionsAndValuesExitWithStatusTwoAndSayWhy) {
         {"--input /nonexistent/script.txt", "cannot read input file"},
     };
     for (const Case& c : cases) {
-        RunResult r = RunGame("--headless --data-dir " + dir.string() + " " + c.args);
+        testutil::GameRun r = RunGame("--headless --data-dir " + dir.string() + " " + c.args);
         EXPECT_EQ(r.status, 2) << c.args;
         EXPECT_NE(r.output.find(c.says), std::string::npos) << c.args << " said: " << r.output;
     }
@@ -74,14 +60,14 @@ TEST_F(GameBinary, BadOptionsAndValuesExitWithStatusTwoAndSayWhy) {
 
 TEST_F(GameBinary, MalformedInputScriptNamesTheLine) {
     std::ofstream(Path("in.txt")) << "# a comment\n10 down 100 200\n12 jump 1 2\n";
-    RunResult r = RunGame("--headless --frames 5 --input " + Path("in.txt") + " --data-dir " + dir.string());
+    testutil::GameRun r = RunGame("--headless --frames 5 --input " + Path("in.txt") + " --data-dir " + dir.string());
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.output.find("input line 3"), std::string::npos) << r.output;
 }
 
 TEST_F(GameBinary, HeadlessRunWritesTheScreenshotAndTheSnapshot) {
     std::ofstream(Path("in.txt")) << "5 down 270 500 # touch\n6 move 200 600\n7 up 200 600\n20 pause\n21 resume\n";
-    RunResult r = RunGame("--headless --frames 120 --input " + Path("in.txt") + " --screenshot " + Path("out.png") +
+    testutil::GameRun r = RunGame("--headless --frames 120 --input " + Path("in.txt") + " --screenshot " + Path("out.png") +
                     " --state-json " + Path("s.json") + " --data-dir " + Path("data"));
     ASSERT_EQ(r.status, 0) << r.output;
     std::string png = ReadFile(Path("out.png"));

@@ -6,6 +6,7 @@
 #include "monsters/MonsterParamMaster.h"
 
 #include <gtest/gtest.h>
+#include "common/GameRunner.h"
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,32 +19,13 @@
 namespace {
 namespace fs = std::filesystem;
 
-struct GameRun {
-    int status = -1;
-    std::string output;
-    engine::Json state;
-};
+using testutil::GameRun;
 
 GameRun RunGame(const std::string& args) {
     fs::path dir = fs::temp_directory_path() / ("tocklark_monster_option_" + std::to_string(::getpid()));
     fs::create_directories(dir);
-    fs::path json = dir / "state.json";
-    fs::remove(json);
-    std::string cmd = std::string(TOCKLARK_BINARY) + " --headless --data-dir " + (dir / "data").string() +
-                      " --state-json " + json.string() + " " + args + " 2>&1";
-    GameRun r;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    char buf[512];
-    while (size_t n = fread(buf, 1, sizeof buf, p)) r.output.append(buf, n);
-    int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    std::ifstream in(json);
-    if (in) {
-        std::stringstream ss;
-        ss << in.rdbuf();
-        engine::Json::Parse(ss.str(), r.state);
-    }
+    GameRun r = testutil::RunGame("--headless --data-dir " + (dir / "data").string() + " " + args,
+                                  (dir / "state.json").string());
     std::error_code ec;
     fs::remove_all(dir, ec);
     return r;

@@ -4,6 +4,7 @@
 #include "engine/Json.h"
 
 #include <gtest/gtest.h>
+#include "common/GameRunner.h"
 #include "quests/StageParamMaster.h"
 #include <unistd.h>
 
@@ -18,11 +19,7 @@
 namespace {
 namespace fs = std::filesystem;
 
-struct GameRun {
-    int status = -1;
-    std::string output;
-    engine::Json state;
-};
+using testutil::GameRun;
 
 fs::path TempDir() {
     // One folder per test process: CTest runs the cases side by side.
@@ -68,30 +65,13 @@ std::string StageArg() {
 
 GameRun RunGame(const std::string& args, const std::string& script = "", long frames = 0) {
     fs::path dir = TempDir();
-    fs::path input = dir / "input.txt";
-    fs::path json = dir / "state.json";
-    fs::remove(json);
-    std::string cmd = std::string(TOCKLARK_BINARY) + " --headless --data-dir " + (dir / "data").string() + " " + args;
+    std::string cmd = "--headless --data-dir " + (dir / "data").string() + " " + args;
     if (!script.empty()) {
-        std::ofstream(input) << script;
-        cmd += " --input " + input.string();
+        std::ofstream((dir / "input.txt").string()) << script;
+        cmd += " --input " + (dir / "input.txt").string();
     }
-    if (frames > 0) cmd += " --frames " + std::to_string(frames) + " --state-json " + json.string();
-    cmd += " 2>&1";
-    GameRun r;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    char buf[512];
-    while (size_t n = fread(buf, 1, sizeof buf, p)) r.output.append(buf, n);
-    int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    std::ifstream in(json);
-    if (in) {
-        std::stringstream ss;
-        ss << in.rdbuf();
-        engine::Json::Parse(ss.str(), r.state);
-    }
-    return r;
+    if (frames <= 0) return testutil::RunGame(cmd);
+    return testutil::RunGame(cmd + " --frames " + std::to_string(frames), (dir / "state.json").string());
 }
 
 double Num(const engine::Json& j, const char* obj, const char* key) {
