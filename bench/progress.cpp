@@ -14,6 +14,7 @@
 #include "frame/ids/RingId.h"
 #include "quests/QuestResultData.h"
 #include "save/EquipmentSaveData.h"
+#include "save/SaveFileStore.h"
 
 #include <benchmark/benchmark.h>
 
@@ -68,6 +69,9 @@ Quest& TheQuest() {
 // One end of a quest: a result with kills of three kinds and pickups, the
 // missions, rewards, star and kill records, and the reserved files written.
 void BM_DoFinishQuest(benchmark::State& state) {
+    // Argument 1: the files are synced to the disk as the game does; 0: not
+    // synced, to tell the step's own work from the disk's.
+    SaveFileStore::SetDurable(state.range(0) != 0);
     Quest& q = TheQuest();
     if (!q.app) {
         state.SkipWithError("no application");
@@ -86,6 +90,7 @@ void BM_DoFinishQuest(benchmark::State& state) {
         w->DoFinishQuest();
         benchmark::DoNotOptimize(r->mStarNum);
     }
+    SaveFileStore::SetDurable(true);
 }
-BENCHMARK(BM_DoFinishQuest)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DoFinishQuest)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 } // namespace
