@@ -9,8 +9,8 @@ class EquipmentParamData;
 
 // The rules the creation, upgrade and extension menus call: recipe checks,
 // the offered pieces, creating, levelling up, evolving and buying extension
-// levels. Each returns what happened, so that the menu plays its sound and
-// asks its question.
+// levels. Each plays its sound (refusal, creation, purchase) and returns
+// what happened, so that the menu asks its question or shows the piece.
 class EquipmentCraftUtil {
 public:
     enum Result {
