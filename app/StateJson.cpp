@@ -7,6 +7,8 @@
 #include "battle/UnitHero.h"
 #include "battle/WorldManager.h"
 #include "equipment/HeroStatusData.h"
+#include "quests/QuestResultData.h"
+#include "save/Global.h"
 #include "engine/App.h"
 #include "engine/SceneObject.h"
 #include "monsters/BaseMonster.h"
@@ -61,6 +63,83 @@ engine::Json HeroJson(const UnitHero& h) {
     j["mAttackActionId"] = static_cast<int>(h.GetAttackActionId());
     return j;
 }
+
+// The current set's six pieces in list order.
+engine::Json EquipSetJson(Global& g) {
+    engine::Json list = engine::Json::Array();
+    const int set = g.GetPlayerSD().mEquipSetIndex;
+    for (EquipPartId::ID part : EquipPartId::EQUIP_PART_ORDER_ARRAY) {
+        EquipmentStatusData piece = g.GetEquipmentStatusBySet(set, part);
+        engine::Json j = engine::Json::Object();
+        j["part"] = static_cast<int>(part);
+        j["id"] = piece.GetEquipmentId();
+        j["level"] = piece.GetLevel();
+        j["option"] = piece.GetOpt();
+        list.Push(std::move(j));
+    }
+    return list;
+}
+
+engine::Json StatusJson(const HeroStatusData& st) {
+    engine::Json j = engine::Json::Object();
+    j["mEquipSetIndex"] = st.mEquipSetIndex;
+    j["mMaxHp"] = st.mMaxHp;
+    j["mNowHp"] = st.mNowHp;
+    j["mPrevHp"] = st.mPrevHp;
+    j["mAttackPower"] = st.mAttackPower;
+    j["mElementId"] = static_cast<int>(st.mElementId);
+    j["mElementPower"] = st.mElementPower;
+    j["mCriticalRatio"] = st.mCriticalRatio;
+    j["mRecoveryPower"] = st.mRecoveryPower;
+    j["mWeight"] = st.mWeight;
+    j["mSlingFloatRatio"] = st.mSlingFloatRatio;
+    j["mBlowUpRatio"] = st.mBlowUpRatio;
+    j["mJumpValue"] = st.mJumpValue;
+    j["mJumpPower"] = st.mJumpPower;
+    j["mJumpNum"] = st.mJumpNum;
+    j["mFrictionValue"] = st.mFrictionValue;
+    j["mFrictionPower"] = st.mFrictionPower;
+    j["mMyGravity"] = st.mMyGravity;
+    j["mArrowId"] = static_cast<int>(st.mArrowId);
+    j["mSeekRecoveryRatio"] = st.mSeekRecoveryRatio;
+    j["mDropUpNum"] = st.mDropUpNum;
+    j["mDamageReflectRatio"] = st.mDamageReflectRatio;
+    engine::Json skills = engine::Json::Object();
+    for (const auto& [skill, points] : st.mSkillPointMap) skills[std::to_string(static_cast<int>(skill))] = points;
+    j["mSkillPointMap"] = std::move(skills);
+    return j;
+}
+
+template <class Map>
+engine::Json MapJson(const Map& m) {
+    engine::Json j = engine::Json::Object();
+    for (const auto& [key, value] : m) j[std::to_string(static_cast<int>(key))] = value;
+    return j;
+}
+
+engine::Json ResultJson(const QuestResultData& q) {
+    engine::Json j = engine::Json::Object();
+    j["mRetryNum"] = q.mRetryNum;
+    j["mRank"] = q.mRank;
+    j["mStageNo"] = q.mStageNo;
+    j["mNowHp"] = q.mNowHp;
+    j["mMaxHp"] = q.mMaxHp;
+    j["mAttackPower"] = q.mAttackPower;
+    j["mWeaponTypeId"] = static_cast<int>(q.mWeaponTypeId);
+    j["mMaxComboNum"] = q.mMaxComboNum;
+    j["mTotalDamage"] = static_cast<int64_t>(q.mTotalDamage);
+    j["mTotalKillNum"] = q.mTotalKillNum;
+    j["mTotalCoinNum"] = q.mTotalCoinNum;
+    j["mTotalMaterialNum"] = q.mTotalMaterialNum;
+    j["mKillMonsterMap"] = MapJson(q.mKillMonsterMap);
+    j["mGetMaterialMap"] = MapJson(q.mGetMaterialMap);
+    engine::Json stars = engine::Json::Array();
+    for (bool s : q.mResultStarArray) stars.Push(s);
+    j["mResultStarArray"] = std::move(stars);
+    j["mNewRecord"] = q.mNewRecord;
+    j["mPerfectBonusRewardIndex"] = q.mPerfectBonusRewardIndex;
+    return j;
+}
 } // namespace
 
 engine::Json MonstersJson(const MonsterManager* manager) {
@@ -97,6 +176,11 @@ engine::Json BuildStateJson(engine::App& app) {
         if (w->UNIT_HERO) root["hero"] = HeroJson(*w->UNIT_HERO);
         root["monsters"] = MonstersJson(w->MONSTER_MANAGER);
     }
+    Global& g = Global::Instance();
+    root["equipSet"] = EquipSetJson(g);
+    const ShareData& share = g.GetShareData();
+    root["status"] = share.mHeroStatusData ? StatusJson(*share.mHeroStatusData) : engine::Json::Object();
+    root["result"] = share.mQuestResultData ? ResultJson(*share.mQuestResultData) : engine::Json::Object();
     AppendSaveStateJson(root);
     return root;
 }

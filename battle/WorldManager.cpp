@@ -416,23 +416,29 @@ void WorldManager::DoFinishQuest() {
     // 1.
     result->mMaxComboNum = COMBO_BOARD ? COMBO_BOARD->GetMaxComboNum() : 0;
     result->SetFinishState(mHeroStatus.get(), mRank, mStageNo, mStageParam);
-    // 2. Stars (mission rewards come with the missions).
+    // 2. Every cleared mission pays its reward; a perfect quest pays one twice.
     int stars = 0;
-    for (int i = 0; i < 3; ++i)
-        if (result->CheckClearStar(i)) ++stars;
+    for (int i = 0; i < 3; ++i) {
+        if (!result->CheckClearStar(i)) continue;
+        WorldSaveLink::AddMaterialHasNum(mStageParam.GetMissionRewardId(i), mStageParam.GetMissionRewardNum(i));
+        ++stars;
+    }
+    int bonus = result->mPerfectBonusRewardIndex;
+    if (bonus >= 0 && bonus < 3)
+        WorldSaveLink::AddMaterialHasNum(mStageParam.GetMissionRewardId(bonus), mStageParam.GetMissionRewardNum(bonus));
     result->mStarNum = stars;
     // 3.
-    if (WorldSaveLink::UpdateStarNum(mRank, mStageNo - 1, stars)) result->mNewRecordFlg = true;
+    if (WorldSaveLink::UpdateStarNum(mRank, mStageNo - 1, stars)) result->mNewRecord = true;
     // 4.
-    for (const auto& [id, count] : result->mKillMap) WorldSaveLink::AddKillNum(id, count);
+    for (const auto& [id, count] : result->mKillMonsterMap) WorldSaveLink::AddKillNum(id, count);
     WorldSaveLink::UpdateMaxComboNum(result->mMaxComboNum);
     // 5.
-    int kills = result->GetTotalKillNum();
+    int kills = result->mTotalKillNum;
     if (mStageType == COLOSSEUM) {
-        result->mNewRecordFlg = false;
+        result->mNewRecord = false;
         int playTime = static_cast<int>(mQuestPlayTime + 0.5f);
-        if (WorldSaveLink::UpdateColosseumScore(kills, result->mMaxComboNum, playTime)) {
-            result->mNewRecordFlg = true;
+        if (mHeroStatus && WorldSaveLink::UpdateColosseumScore(kills, result->mMaxComboNum, playTime, *mHeroStatus)) {
+            result->mNewRecord = true;
             if (kills >= GameConst::NCMB_ACCESS_SCORE_THRESHOLD) WorldSaveLink::ResetLastNcmbAccessTime();
         }
     }

@@ -53,13 +53,8 @@ bool WorldSaveLink::UpdateStarNum(int rank, int stageIndex, int starNum) {
 void WorldSaveLink::AddKillNum(MonsterId::ID id, int num) { G().GetRecordSD().AddKillNum(id, num); }
 void WorldSaveLink::UpdateMaxComboNum(int combo) { G().GetRecordSD().UpdateMaxComboNum(combo); }
 
-bool WorldSaveLink::UpdateColosseumScore(int score, int maxCombo, int playTime) {
-    RecordSaveData& r = G().GetRecordSD();
-    if (score <= r.mColosseumScore) return false;
-    r.mColosseumScore = score;
-    r.mColosseumComboNum = maxCombo;
-    r.mColosseumTime = playTime;
-    return true;
+bool WorldSaveLink::UpdateColosseumScore(int score, int maxCombo, int playTime, const HeroStatusData& heroSt) {
+    return G().GetRecordSD().UpdateColosseumScore(score, maxCombo, playTime, heroSt);
 }
 
 void WorldSaveLink::ResetLastNcmbAccessTime() { G().GetSystemSD().ResetLastNcmbAccessTime(); }

@@ -33,7 +33,7 @@ public:
     static void AddKillNum(MonsterId::ID id, int num);
     static void UpdateMaxComboNum(int combo);
     // Returns whether this is a new best.
-    static bool UpdateColosseumScore(int score, int maxCombo, int playTime);
+    static bool UpdateColosseumScore(int score, int maxCombo, int playTime, const HeroStatusData& heroSt);
     static void ResetLastNcmbAccessTime();
     static void AddTotalQuestAndKill(int kills);
     static void ReserveRecordAndMaterialSave();

@@ -1,125 +1,156 @@
 #include "equipment/HeroStatusData.h"
 
 #include "battle/DebugStartOption.h"
+#include "equipment/GameCalcUtil.h"
+#include "equipment/SkillParamMaster.h"
 #include "equipment/WeaponParamMaster.h"
 #include "frame/GameConst.h"
-#include "frame/ids/ArmorId.h"
-#include "frame/ids/BootsId.h"
-#include "frame/ids/HelmetId.h"
 #include "frame/ids/RingId.h"
-#include "frame/ids/ShieldId.h"
 #include "frame/ids/WeaponTypeId.h"
+#include "save/EquipmentSaveData.h"
+#include "save/Global.h"
+#include "save/RandomManager.h"
 
 #include <algorithm>
 
 namespace {
-// Base value, step per level and highest level of every skill.
-struct SkillRow {
-    int base, step, maxLevel;
-};
-const SkillRow kSkills[SkillId::NUM] = {
-    {0, 0, 0},   {20, 10, 4}, {10, 5, 4}, {20, 10, 4}, {10, 5, 4},  {25, 25, 4}, {10, 5, 3},
-    {10, 5, 3},  {1, 1, 4},   {1, 0, 1},  {20, 10, 4}, {20, 10, 4}, {20, 10, 4}, {20, 10, 4},
-    {20, 10, 4}, {20, 10, 4}, {1, 0, 1},  {5, 5, 4},   {1, 1, 2},   {1, 0, 1},   {1, 0, 1},
-    {2, 1, 2},   {20, 20, 3}, {50, 50, 4}, {50, 50, 4}, {1, 0, 1},
-};
-
-// The pieces of the starting set besides the weapon (our own numbers):
-// part, identifier, HP, friction (boots), weight, picture, outline.
-struct Piece {
-    EquipPartId::ID part;
-    int id, hp, friction, weight, pic, frame;
-};
-const Piece kPieces[] = {
-    {EquipPartId::HELMET, HelmetId::FACE, 10, 0, 0, 2, 1},
-    {EquipPartId::ARMOR, ArmorId::BODY, 10, 0, 0, 2, 1},
-    {EquipPartId::ARMOR, ArmorId::CLOTHES, 30, 0, 40, 3, 1},
-    {EquipPartId::SHIELD, ShieldId::HAND, 0, 0, 0, 2, 1},
-    {EquipPartId::BOOTS, BootsId::BAREFOOT, 0, 40, 0, 2, 1},
-    {EquipPartId::BOOTS, BootsId::CLOTHSHOES, 10, 30, 30, 3, 1},
-    {EquipPartId::RING, RingId::NONE, 0, 0, 0, 0, 0},
-};
-
-const Piece* FindPiece(EquipPartId::ID part, int id) {
-    for (const Piece& p : kPieces)
-        if (p.part == part && p.id == id) return &p;
-    return nullptr;
-}
-
 int Round(float v) { return static_cast<int>(v + 0.5f); }
 } // namespace
 
-HeroStatusData::HeroStatusData() { InitHeroStatusData(0); }
-
-void HeroStatusData::InitHeroStatusData(int setIndex) {
-    mEquipSetIndex = setIndex;
-    WeaponId::ID weapon = DebugStartOption::GetWeaponId();
-    if (weapon == WeaponId::ZERO || !WeaponParamMaster::GetParamMap().ContainsKey(weapon)) weapon = WeaponId::WOODSWORD;
-    mEquipIds.fill(0);
-    mEquipIds[EquipPartId::WEAPON] = weapon;
-    mEquipIds[EquipPartId::HELMET] = HelmetId::FACE;
-    mEquipIds[EquipPartId::ARMOR] = ArmorId::CLOTHES;
-    mEquipIds[EquipPartId::SHIELD] = ShieldId::HAND;
-    mEquipIds[EquipPartId::BOOTS] = BootsId::CLOTHSHOES;
-    mEquipIds[EquipPartId::RING] = RingId::NONE;
+HeroStatusData::HeroStatusData() {
+    for (int part = EquipPartId::ZERO; part <= EquipPartId::RING; ++part)
+        mEquipmentStatusMap.emplace(static_cast<EquipPartId::ID>(part), EquipmentStatusData());
+    for (int part = EquipPartId::HELMET; part <= EquipPartId::RING; ++part)
+        ChangeEquipment(static_cast<EquipPartId::ID>(part), 1002001000);
     RefreshHeroStatusData();
 }
 
-void HeroStatusData::ChangeEquipment(EquipPartId::ID part, int equipmentId) {
-    if (part > EquipPartId::ZERO && part < EquipPartId::NUM) mEquipIds[part] = equipmentId;
+void HeroStatusData::InitHeroStatusData(int setIndex) {
+    mEquipSetIndex = setIndex;
+    Global& g = Global::Instance();
+    for (int part = EquipPartId::HELMET; part <= EquipPartId::RING; ++part) {
+        auto id = static_cast<EquipPartId::ID>(part);
+        ChangeEquipment(id, g.GetEquipmentStatusBySet(setIndex, id).GetDataValue());
+    }
+    WeaponId::ID weapon = DebugStartOption::GetWeaponId();
+    if (weapon != WeaponId::ZERO && WeaponParamMaster::GetParamMap().ContainsKey(weapon))
+        ChangeEquipment(EquipPartId::WEAPON, EquipmentSaveData::CreateWeaponDataValue(weapon, 1, 0));
+    RefreshHeroStatusData();
+}
+
+void HeroStatusData::CopyHeroStatusData(const HeroStatusData& source) {
+    for (int part = EquipPartId::HELMET; part <= EquipPartId::RING; ++part) {
+        auto id = static_cast<EquipPartId::ID>(part);
+        ChangeEquipment(id, source.GetEquipmentStatus(id).GetDataValue());
+    }
+    RefreshHeroStatusData();
+}
+
+void HeroStatusData::ChangeEquipment(EquipPartId::ID part, int dataValue) {
+    if (part <= EquipPartId::ZERO || part >= EquipPartId::NUM) return;
+    mEquipmentStatusMap[part].InitEquipmentStatusData(part, dataValue);
+}
+
+void HeroStatusData::ChangeEquipment(const EquipmentStatusData& status) {
+    ChangeEquipment(status.GetPartId(), status.GetDataValue());
+}
+
+const EquipmentStatusData& HeroStatusData::GetEquipmentStatus(EquipPartId::ID part) const {
+    auto it = mEquipmentStatusMap.find(part);
+    return it == mEquipmentStatusMap.end() ? mEquipmentStatusMap.at(EquipPartId::ZERO) : it->second;
 }
 
 int HeroStatusData::GetEquipmentId(EquipPartId::ID part) const {
-    return part >= 0 && part < EquipPartId::NUM ? mEquipIds[part] : 0;
+    if (part <= EquipPartId::ZERO || part >= EquipPartId::NUM) return 0;
+    return GetEquipmentStatus(part).GetEquipmentId();
 }
 
-int HeroStatusData::GetEquipmentPicNo(EquipPartId::ID part) const {
-    if (part == EquipPartId::WEAPON) return WeaponParamMaster::GetParam(GetWeaponId()).GetPicNo();
-    const Piece* p = FindPiece(part, GetEquipmentId(part));
-    return p ? p->pic : 0;
-}
+int HeroStatusData::GetEquipmentPicNo(EquipPartId::ID part) const { return GetEquipmentStatus(part).GetParam().GetPicNo(); }
 
 int HeroStatusData::GetEquipmentFrameNo(EquipPartId::ID part) const {
-    if (part == EquipPartId::WEAPON) return WeaponParamMaster::GetParam(GetWeaponId()).GetFrameNo();
-    const Piece* p = FindPiece(part, GetEquipmentId(part));
-    return p ? p->frame : 0;
+    return GetEquipmentStatus(part).GetParam().GetFrameNo();
 }
 
 void HeroStatusData::SetTrialSkillPoint(SkillId::ID skill, int points) { mTrialSkillPointMap[skill] = points; }
 
+void HeroStatusData::AddSkillPoint(SkillId::ID skill, int points, std::vector<SkillId::ID>& order) {
+    auto [it, inserted] = mSkillPointMap.emplace(skill, 0);
+    if (inserted) order.push_back(skill);
+    it->second += points;
+}
+
 void HeroStatusData::RefreshHeroStatusData() {
+    std::vector<SkillId::ID> order;
+    order.reserve(16);
     mSkillPointMap.clear();
     mJumpNum = 2;
-    const WeaponParamData& w = WeaponParamMaster::GetParam(GetWeaponId());
-    mAttackPower = w.GetAttackPower();
+
+    const EquipmentStatusData& weapon = GetEquipmentStatus(EquipPartId::WEAPON);
+    const WeaponParamData& w = weapon.GetWeaponParam() ? *weapon.GetWeaponParam() : WeaponParamMaster::GetParam(0);
+    mAttackPower = weapon.CalcAttackPower();
     mElementId = w.GetElementId();
-    mElementPower = w.GetElementPower();
+    mElementPower = weapon.CalcElementPower();
     mCriticalRatio = static_cast<float>(w.GetCriticalValue()) * 0.01f;
-    const Piece* boots = FindPiece(EquipPartId::BOOTS, GetEquipmentId(EquipPartId::BOOTS));
-    mFrictionValue = boots ? boots->friction : 0;
+
+    mFrictionValue = GetEquipmentStatus(EquipPartId::BOOTS).GetParam().GetFrictionPower();
+
     mMaxHp = 0;
     mWeight = 0;
     mDamageReflectRatio = 0.0f;
     mSlingFloatRatio = 0.8f;
     mBlowUpRatio = 1.0f;
     float gravityMul = 1.0f, elementMul = 1.0f, attackMul = 1.0f, hpMul = 1.0f, recoveryMul = 1.0f;
+
     for (int part = EquipPartId::HELMET; part <= EquipPartId::RING; ++part) {
-        auto id = static_cast<EquipPartId::ID>(part);
-        if (id == EquipPartId::WEAPON) {
-            mWeight += w.GetWeight();
-            for (int slot = 0; slot < 3; ++slot)
-                if (w.GetSkillPoint(slot) > 0) mSkillPointMap[w.GetSkillId(slot)] += w.GetSkillPoint(slot);
-            continue;
-        }
-        if (const Piece* p = FindPiece(id, GetEquipmentId(id))) {
-            mMaxHp += p->hp;
-            mWeight += p->weight;
-        }
+        const EquipmentStatusData& piece = GetEquipmentStatus(static_cast<EquipPartId::ID>(part));
+        const EquipmentParamData& row = piece.GetParam();
+        mMaxHp += piece.CalcHpPower();
+        mWeight += row.GetWeight();
+        for (int slot = 0; slot < 3; ++slot)
+            if (row.GetSkillPoint(slot) > 0) AddSkillPoint(row.GetSkillId(slot), row.GetSkillPoint(slot), order);
+        if (piece.GetOptSkillPoint() > 0) AddSkillPoint(piece.GetOptSkillId(), piece.GetOptSkillPoint(), order);
     }
-    for (const auto& [skill, points] : mTrialSkillPointMap) mSkillPointMap[skill] += points;
-    float weightRatio = std::clamp((static_cast<float>(mWeight) - 400.0f) / 1000.0f, 0.0f, 1.0f);
-    mJumpValue = 600 - Round(weightRatio * 200.0f);
-    // The starting set carries no ring.
+    for (const auto& [skill, points] : mTrialSkillPointMap)
+        if (points > 0) AddSkillPoint(skill, points, order);
+
+    mJumpValue = 600 - Round(GameCalcUtil::CalcWeightRatio(mWeight) * 200.0f);
+
+    const EquipmentParamData& ring = GetEquipmentStatus(EquipPartId::RING).GetParam();
+    float c = static_cast<float>(ring.GetRingCapability());
+    switch (ring.GetRingId()) {
+    case RingId::POWERRING:
+    case RingId::POWERRINGZ: attackMul = 1.0f + c * 0.01f; break;
+    case RingId::ELEMENTRING:
+    case RingId::ELEMENTRINGZ: elementMul = 1.0f + c * 0.01f; break;
+    case RingId::SMASHRING:
+    case RingId::SMASHRINGZ: mCriticalRatio += c * 0.01f; break;
+    case RingId::RECOVERYRING:
+    case RingId::RECOVERYRINGZ: recoveryMul = 1.0f + c * 0.01f; break;
+    case RingId::SMOOTHRING:
+    case RingId::SMOOTHRINGZ: mFrictionValue -= ring.GetRingCapability(); break;
+    case RingId::RUBBERRING:
+    case RingId::RUBBERRINGZ: mFrictionValue += ring.GetRingCapability(); break;
+    case RingId::FEATHERRING:
+    case RingId::FEATHERRINGZ: gravityMul = 1.0f - c * 0.01f; break;
+    case RingId::GRAVITYRING:
+    case RingId::GRAVITYRINGZ: gravityMul = 1.0f + c * 0.01f; break;
+    case RingId::SPRINGRING:
+    case RingId::SPRINGRINGZ: mJumpValue += ring.GetRingCapability() * 10; break;
+    case RingId::WINGRING:
+    case RingId::WINGRINGZ: mJumpNum += ring.GetRingCapability(); break;
+    case RingId::PROPELLERRING: mSlingFloatRatio -= 0.15f; break;
+    case RingId::PROPELLERRINGZ: mSlingFloatRatio -= 0.25f; break;
+    case RingId::REFLECTRING:
+    case RingId::REFLECTRINGZ: mDamageReflectRatio += c * 0.01f; break;
+    case RingId::BATTLERING:
+    case RingId::BATTLERINGZ:
+        hpMul = 1.0f + c * 0.01f;
+        recoveryMul = 1.0f + c * 0.01f;
+        break;
+    case RingId::LIFERING:
+    case RingId::LIFERINGZ: hpMul = 1.0f + c * 0.01f; break;
+    default: break;
+    }
 
     mCriticalRatio += static_cast<float>(GetSkillValue(SkillId::CRITUP)) * 0.01f;
     mFrictionValue -= GetSkillValue(SkillId::FRICDWN);
@@ -140,6 +171,7 @@ void HeroStatusData::RefreshHeroStatusData() {
     mSeekRecoveryRatio = static_cast<float>(GetSkillValue(SkillId::SEEKRCV)) * 0.01f;
     mDropUpNum = GetSkillValue(SkillId::DROPUP);
     mDamageReflectRatio += static_cast<float>(GetSkillValue(SkillId::REFLECTOR)) * 0.01f;
+
     mNowHp = mPrevHp = mMaxHp;
     mJumpPower = static_cast<float>(mJumpValue) / 1000.0f * 2.2f + 0.2f;
     mFrictionPower = static_cast<float>(mFrictionValue) / 100.0f * 3.0f + 0.5f;
@@ -150,6 +182,11 @@ void HeroStatusData::RefreshHeroStatusData() {
         mArrowId = BulletId::PENETRATING_ARROW;
     else
         mArrowId = BulletId::ARROW;
+
+    mSortedSkillPointEnumerable.clear();
+    for (SkillId::ID s : order) mSortedSkillPointEnumerable.emplace_back(s, mSkillPointMap[s]);
+    std::stable_sort(mSortedSkillPointEnumerable.begin(), mSortedSkillPointEnumerable.end(),
+                     [](const auto& a, const auto& b) { return a.second > b.second; });
 }
 
 float HeroStatusData::CalcHpRatio() const {
@@ -163,12 +200,17 @@ int HeroStatusData::GetSkillPoint(SkillId::ID skill) const {
 }
 
 int HeroStatusData::GetSkillLevel(SkillId::ID skill) const {
-    if (skill <= SkillId::ZERO || skill >= SkillId::NUM) return 0;
-    return std::min(GetSkillPoint(skill) / GameConst::SKILL_LEVEL_UP_POINT, kSkills[skill].maxLevel);
+    return std::min(GetSkillPoint(skill) / GameConst::SKILL_LEVEL_UP_POINT, SkillParamMaster::GetParam(skill).GetMaxLevel());
 }
 
 int HeroStatusData::GetSkillValue(SkillId::ID skill) const {
     int level = GetSkillLevel(skill);
     if (level <= 0) return 0;
-    return kSkills[skill].base + kSkills[skill].step * (level - 1);
+    const SkillParamData& p = SkillParamMaster::GetParam(skill);
+    return p.GetBaseValue() + p.GetDiffValue() * (level - 1);
+}
+
+bool HeroStatusData::LotterySeekRecovery() const {
+    if (!(mSeekRecoveryRatio > 0.0f)) return false;
+    return RandomManager::Instance().GetRand() < mSeekRecoveryRatio;
 }

@@ -1,20 +1,20 @@
 #pragma once
+#include "equipment/EquipmentStatusData.h"
 #include "frame/ids/BulletId.h"
 #include "frame/ids/ElementId.h"
 #include "frame/ids/EquipPartId.h"
 #include "frame/ids/SkillId.h"
 #include "frame/ids/WeaponId.h"
 
-#include <array>
 #include <map>
+#include <utility>
+#include <vector>
 
-// The hero's computed status for one equipment set: HP, attack, element,
-// critical ratio, recovery, jump, friction, gravity and the summed skills.
-//
-// This first form dresses the hero in the starting set (wood sword, clothes,
-// cloth shoes, bare head and hand, no ring; the weapon can be swapped to try
-// others) and computes the numbers the quest reads from it; the equipment
-// sets and the full piece catalog replace the set and its small table.
+// The hero's computed status for one equipment set: the six worn pieces and
+// what follows from them (HP, attack, element, critical ratio, recovery,
+// weight, jump, friction, gravity, sling float, knock-back, arrow) with the
+// summed skills. One lives in the shared data for the current set; menus
+// make temporary ones to preview other pieces.
 class HeroStatusData {
 public:
     HeroStatusData();
@@ -41,13 +41,21 @@ public:
     float mSeekRecoveryRatio = 0.0f;
     int mDropUpNum = 0;
     float mDamageReflectRatio = 0.0f;
+    std::map<EquipPartId::ID, EquipmentStatusData> mEquipmentStatusMap;
     std::map<SkillId::ID, int> mSkillPointMap;
+    // Skills by points, highest first; equal points keep the order in which
+    // the skills were first added.
+    std::vector<std::pair<SkillId::ID, int>> mSortedSkillPointEnumerable;
 
-    // Builds the status of an equipment set.
+    // Wears the pieces of an equipment set (a weapon asked for on the
+    // command line replaces the set's weapon) and refreshes.
     void InitHeroStatusData(int setIndex);
+    void CopyHeroStatusData(const HeroStatusData& source);
     void RefreshHeroStatusData();
-    // Puts a piece (by identifier) on a part; no refresh.
-    void ChangeEquipment(EquipPartId::ID part, int equipmentId);
+    // Puts a piece (by data value) on a part; no refresh.
+    void ChangeEquipment(EquipPartId::ID part, int dataValue);
+    void ChangeEquipment(const EquipmentStatusData& status);
+    const EquipmentStatusData& GetEquipmentStatus(EquipPartId::ID part) const;
     int GetEquipmentId(EquipPartId::ID part) const;
     WeaponId::ID GetWeaponId() const { return static_cast<WeaponId::ID>(GetEquipmentId(EquipPartId::WEAPON)); }
     // Picture and outline numbers of the piece on a part.
@@ -58,11 +66,12 @@ public:
     int GetSkillPoint(SkillId::ID skill) const;
     int GetSkillLevel(SkillId::ID skill) const;
     int GetSkillValue(SkillId::ID skill) const;
+    bool LotterySeekRecovery() const;
     // Extra points of a skill, summed in at every refresh (to try skills that
-    // the starting set does not carry).
+    // the worn pieces do not carry).
     void SetTrialSkillPoint(SkillId::ID skill, int points);
 
 private:
-    std::array<int, EquipPartId::NUM> mEquipIds{};
+    void AddSkillPoint(SkillId::ID skill, int points, std::vector<SkillId::ID>& order);
     std::map<SkillId::ID, int> mTrialSkillPointMap;
 };

@@ -1,34 +1,62 @@
 #pragma once
 #include "frame/ids/MaterialId.h"
 #include "frame/ids/MonsterId.h"
+#include "frame/ids/WeaponTypeId.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
+#include <string>
 
 class HeroStatusData;
 class StageParamData;
 
 // The outcome of one quest: kills by kind, pickups by material, damage
-// taken, stars, the perfect bonus and the new-record mark.
-//
-// This first form keeps what the quest world writes and the end of a quest
-// reads; the quest results replace its star rules (no mission is met yet).
+// taken, the hero's state at the end, the stars of the three missions, the
+// perfect bonus and the new-record mark.
 class QuestResultData {
 public:
-    std::map<MonsterId::ID, int> mKillMap;
-    std::map<MaterialId::ID, int> mGetMaterialMap;
-    int64_t mTotalDamage = 0;
+    QuestResultData();
+
+    int mRetryNum = 0;
+    int mRank = 1;
+    int mStageNo = 1;
+    int mNowHp = 0;
+    int mMaxHp = 0;
+    int mAttackPower = 0;
+    WeaponTypeId::ID mWeaponTypeId = WeaponTypeId::ZERO;
     int mMaxComboNum = 0;
-    int mStarNum = 0;
+    int64_t mTotalDamage = 0;
+    int mTotalKillNum = 0;
+    int mTotalCoinNum = 0;
+    int mTotalMaterialNum = 0;
+    std::map<MonsterId::ID, int> mKillMonsterMap;
+    std::map<MaterialId::ID, int> mGetMaterialMap;
+    std::array<bool, 3> mResultStarArray{};
+    bool mNewRecord = false;
     int mPerfectBonusRewardIndex = -1;
-    bool mNewRecordFlg = false;
+    // Kept for the result board: the stars counted at the end, whether the
+    // end was reached, and the play time in seconds.
+    int mStarNum = 0;
     bool mFinishFlg = false;
     float mPlayTime = 0.0f;
 
+    // Clears everything but the retry count.
     void InitQuestResultData();
+    void ResetKillMonster();
+    void ResetGetMaterial();
     void AddKillMonster(MonsterId::ID id);
-    void AddGetMaterial(MaterialId::ID id);
-    int GetTotalKillNum() const;
-    void SetFinishState(const HeroStatusData* status, int rank, int stageNo, const StageParamData& param);
-    bool CheckClearStar(int index) const;
+    void AddGetMaterial(MaterialId::ID id, int num = 1);
+    int GetKillMonsterNum(MonsterId::ID id) const;
+    int GetGetMaterialNum(MaterialId::ID id) const;
+    int CalcAllKillNum() const;
+    int GetTotalKillNum() const { return mTotalKillNum; }
+    // Completes the result from the hero's state and checks the stage's
+    // missions (none after a defeat); a perfect quest draws its bonus.
+    void SetFinishState(const HeroStatusData* heroSt, int rank, int stageNo, const StageParamData& stageParam);
+    bool CheckClearStar(int questIdx) const;
+    int CountStarNum() const;
+    float CalcHpRatio() const;
+    // "now/max (ratio.xx%)".
+    std::string CreateHeroHpStr() const;
 };

@@ -1,5 +1,12 @@
 #include "save/EquipmentSaveData.h"
 
+#include "equipment/ArmorParamMaster.h"
+#include "equipment/BootsParamMaster.h"
+#include "equipment/HelmetParamMaster.h"
+#include "equipment/RingParamMaster.h"
+#include "equipment/ShieldParamMaster.h"
+#include "equipment/WeaponParamMaster.h"
+
 #include "engine/DebugLog.h"
 #include "frame/ids/ArmorId.h"
 #include "frame/ids/BootsId.h"
@@ -102,4 +109,16 @@ int EquipmentSaveData::CreateNewLevelDataValue(int oldValue, int newLevel) {
 
 int EquipmentSaveData::CreateNewOptDataValue(int oldValue, int newOpt) {
     return CreateDataValue(DataValue2Id(oldValue), DataValue2Level(oldValue), newOpt);
+}
+
+const EquipmentParamData& EquipmentSaveData::DataValue2Param(int part, int value) {
+    switch (part) {
+    case EquipPartId::HELMET: return HelmetParamMaster::GetParam(DataValue2HelmetId(value));
+    case EquipPartId::ARMOR: return ArmorParamMaster::GetParam(DataValue2ArmorId(value));
+    case EquipPartId::WEAPON: return WeaponParamMaster::GetParam(DataValue2WeaponId(value));
+    case EquipPartId::SHIELD: return ShieldParamMaster::GetParam(DataValue2ShieldId(value));
+    case EquipPartId::BOOTS: return BootsParamMaster::GetParam(DataValue2BootsId(value));
+    case EquipPartId::RING: return RingParamMaster::GetParam(DataValue2RingId(value));
+    default: return ArmorParamMaster::GetParam(0);
+    }
 }

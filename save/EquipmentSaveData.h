@@ -1,6 +1,8 @@
 #pragma once
 #include <vector>
 
+class EquipmentParamData;
+
 // One part's equipment box (files "eq" per part). Each position holds a
 // piece as its data value 1000000000 + id*1000000 + level*1000 + option;
 // 0 or less is an empty position. Position 0 holds the bare entry.
@@ -39,6 +41,9 @@ public:
     static int DataValue2ArmorId(int value);
     static int DataValue2BootsId(int value);
     static int DataValue2RingId(int value);
+    // The part's catalog row for the decoded identifier (the ZERO armor row
+    // for a part outside HELMET .. RING).
+    static const EquipmentParamData& DataValue2Param(int part, int value);
 
     static int CreateDataValue(int id, int level, int opt);
     static int CreateWeaponDataValue(int id, int level, int opt) { return CreateDataValue(id, level, opt); }

@@ -299,6 +299,12 @@ int Global::GetEquipmentDataValueBySet(int setIndex, EquipPartId::ID part) {
     return eq->GetDataValue(mPlayerSaveData.GetIndexAtEquipSet(setIndex, part));
 }
 
+EquipmentStatusData Global::GetEquipmentStatusBySet(int setIndex, EquipPartId::ID part) {
+    EquipmentStatusData status;
+    status.InitEquipmentStatusData(part, GetEquipmentDataValueBySet(setIndex, part));
+    return status;
+}
+
 int Global::CalcRankingCheckDigit(const std::array<int, 6>& equipIds) {
     static const int WEIGHTS[6] = {3, 7, 9, 1, 3, 7};
     int sum = 0;

@@ -1,5 +1,6 @@
 #pragma once
 #include "frame/ids/EquipPartId.h"
+#include "equipment/EquipmentStatusData.h"
 #include "save/DebugData.h"
 #include "save/EquipmentSaveData.h"
 #include "save/ExtensionSaveData.h"
@@ -87,6 +88,8 @@ public:
 
     // The data value of the piece that a set wears in a part (0 when none).
     int GetEquipmentDataValueBySet(int setIndex, EquipPartId::ID part);
+    // The same piece unpacked.
+    EquipmentStatusData GetEquipmentStatusBySet(int setIndex, EquipPartId::ID part);
 
     int CreateRankingScore();
     // The units digit of the ranking score, from the identifiers of the six

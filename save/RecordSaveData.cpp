@@ -1,5 +1,6 @@
 #include "save/RecordSaveData.h"
 
+#include "equipment/HeroStatusData.h"
 #include "frame/GameConst.h"
 #include "save/ColosseumCheckValue.h"
 #include "save/SaveArrayUtil.h"
@@ -57,6 +58,18 @@ bool RecordSaveData::CheckScoreResetValue() {
 bool RecordSaveData::UpdateMaxComboNum(int num) {
     if (num <= mMaxComboNum) return false;
     mMaxComboNum = num;
+    return true;
+}
+
+bool RecordSaveData::UpdateColosseumScore(int score, int comboNum, int time, const HeroStatusData& heroSt) {
+    if (score <= mColosseumScore) return false;
+    mColosseumScore = score;
+    mColosseumComboNum = comboNum;
+    mColosseumTime = time;
+    auto id = [&heroSt](EquipPartId::ID part) { return ((heroSt.GetEquipmentId(part) % 1000) + 1000) % 1000; };
+    mColosseumEquip1 = 1000000000 + id(EquipPartId::WEAPON) * 1000000 + id(EquipPartId::SHIELD) * 1000 + id(EquipPartId::HELMET);
+    mColosseumEquip2 = 1000000000 + id(EquipPartId::ARMOR) * 1000000 + id(EquipPartId::BOOTS) * 1000 + id(EquipPartId::RING);
+    mRandomSeed = CreateColosseumCheckValue(time, score);
     return true;
 }
 

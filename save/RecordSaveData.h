@@ -10,6 +10,8 @@
 
 #include <vector>
 
+class HeroStatusData;
+
 // All-time records (file "record"): kills per monster kind, which equipment
 // has ever been created, the best combo and the colosseum best with its
 // check value. Arrays are absent (empty) until first needed.
@@ -55,6 +57,9 @@ public:
     void InitRecordSaveData();
     bool CheckScoreResetValue();
     bool UpdateMaxComboNum(int num);
+    // A better colosseum score stores score, combo, time, the six worn
+    // pieces and the check value of time and score.
+    bool UpdateColosseumScore(int score, int comboNum, int time, const HeroStatusData& heroSt);
 
     int GetColosseumWeaponId() const;
     int GetColosseumShieldId() const;

@@ -6,9 +6,8 @@
 #include <map>
 #include <memory>
 
-// The hero's computed status and the quest result are defined with the hero
-// status and the quest results. Until those land, ShareData holds them by
-// pointer and leaves them empty; their owners create them here then.
+// The hero status and the quest result are held by pointer, so that this
+// header needs neither; their users create them here on first use.
 class HeroStatusData;
 class QuestResultData;
 

@@ -3,6 +3,7 @@
 #include "equipment/MaterialParamMaster.h"
 #include "frame/ids/WeaponTypeId.h"
 #include "monsters/MonsterParamMaster.h"
+#include "quests/QuestResultData.h"
 
 std::string MissionId::GetFormat(int id, bool eng) {
     switch (id) {
@@ -67,4 +68,22 @@ std::string MissionId::CreateConditionStr(int id, int arg1, int arg2, bool eng) 
     ReplaceAll(text, "{1}", std::to_string(arg2));
     ReplaceAll(text, "{0}", first);
     return text;
+}
+
+bool MissionId::IsClear(int id, int arg1, int arg2, const QuestResultData& q) {
+    const int kills = q.CalcAllKillNum();
+    switch (id) {
+    case LOW_DMG: return q.mTotalDamage <= arg2;
+    case HIGH_HP_RATIO: return q.CalcHpRatio() >= static_cast<float>(arg2) * 0.01f;
+    case KILL_NUM: return kills >= arg2;
+    case LOW_HP: return arg1 * 100 >= q.mMaxHp && kills >= arg2;
+    case LOW_ATK: return arg1 * 10 >= q.mAttackPower && kills >= arg2;
+    case KILL_MNS: return q.GetKillMonsterNum(static_cast<MonsterId::ID>(arg1)) >= arg2;
+    case SAVE_MNS: return q.GetKillMonsterNum(static_cast<MonsterId::ID>(arg1)) <= arg2;
+    case GET_MAT: return q.GetGetMaterialNum(static_cast<MaterialId::ID>(arg1)) >= arg2;
+    case USE_WEAPON: return q.mWeaponTypeId == arg1 && kills >= arg2;
+    case MAX_COMBO: return q.mMaxComboNum >= arg2;
+    case NO_KILL: return q.GetKillMonsterNum(static_cast<MonsterId::ID>(arg1)) == 0;
+    default: return false;
+    }
 }

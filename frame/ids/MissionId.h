@@ -3,6 +3,8 @@
 
 #include "frame/ids/MissionArgTypeId.h"
 
+class QuestResultData;
+
 // Kinds of stage mission.
 // Stored in save files and tables as the integer value, so the order is fixed.
 struct MissionId {
@@ -30,6 +32,8 @@ struct MissionId {
     // The filled-in condition text, with monster, material and weapon-kind
     // names in the language asked for.
     static std::string CreateConditionStr(int id, int arg1, int arg2, bool eng);
+    // Whether the finished quest meets the condition; false outside 1 .. 11.
+    static bool IsClear(int id, int arg1, int arg2, const QuestResultData& qrData);
 };
 
 static_assert(MissionId::NO_KILL == 11);

@@ -1,6 +1,7 @@
 // Direction classes, the action each weapon row gives per direction, and what
 // the actions do when they start, swing and land.
 #include "TestWorld.h"
+#include "save/EquipmentSaveData.h"
 #include "battle/AttackOption.h"
 #include "battle/BulletManager.h"
 #include "battle/ObjBullet.h"
@@ -99,7 +100,7 @@ struct HeroAttack : World {
     }
     // Tries a weapon.
     void Equip(WeaponId::ID id) {
-        st->ChangeEquipment(EquipPartId::WEAPON, id);
+        st->ChangeEquipment(EquipPartId::WEAPON, EquipmentSaveData::CreateWeaponDataValue(id, 1, 0));
         st->RefreshHeroStatusData();
         hero->InitHero(nullptr);
         hero->SetPos(1.4f, 0.0f);

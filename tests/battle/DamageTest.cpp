@@ -152,7 +152,7 @@ TEST_F(MonsterDamage, AFallenMonsterCountsItsKillAndDropsCoins) {
     mns->AddDamage(100000, false, ElementId::NORMAL, 0, SoundId::SE_ZERO, 0.0f, true);
     EXPECT_EQ(mns->GetState(), BaseMonster::DEATH);
     EXPECT_FALSE(mns->IsLive());
-    EXPECT_EQ(world->GetQuestResult()->mKillMap[MonsterId::SLIME], 1);
+    EXPECT_EQ(world->GetQuestResult()->mKillMonsterMap[MonsterId::SLIME], 1);
     for (int i = 0; i < 100; ++i) mns->UpdateObj(1.0f / 60.0f);
     EXPECT_FALSE(mns->IsObjEnable()); // gone after the death animation
 }

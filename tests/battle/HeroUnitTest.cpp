@@ -32,13 +32,15 @@ struct Hero : World {
 TEST_F(Hero, StartingSetNumbers) {
     EXPECT_EQ(st->GetWeaponId(), WeaponId::WOODSWORD);
     EXPECT_EQ(st->mAttackPower, 20);
-    EXPECT_EQ(st->mMaxHp, 50);
-    EXPECT_EQ(st->mNowHp, 50);
-    EXPECT_EQ(st->mJumpValue, 600); // light set
-    EXPECT_NEAR(st->mJumpPower, 0.6f * 2.2f + 0.2f, 1e-5);
-    EXPECT_NEAR(st->mFrictionPower, 0.3f * 3.0f + 0.5f, 1e-5);
+    // Face 20 + clothes 40 + hand 20 + cloth shoes 20.
+    EXPECT_EQ(st->mMaxHp, 100);
+    EXPECT_EQ(st->mNowHp, 100);
+    // Weights 80 + 250 + 110 + 50 + 75 = 565: 600 - round(0.165 x 200).
+    EXPECT_EQ(st->mJumpValue, 567);
+    EXPECT_NEAR(st->mJumpPower, 0.567f * 2.2f + 0.2f, 1e-5);
+    EXPECT_NEAR(st->mFrictionPower, 0.47f * 3.0f + 0.5f, 1e-5); // the cloth shoes' friction 47
     EXPECT_FLOAT_EQ(st->mCriticalRatio, 0.0f); // the wood sword has no critical value
-    EXPECT_EQ(st->mRecoveryPower, 3); // 5 % of 50, rounded
+    EXPECT_EQ(st->mRecoveryPower, 5); // 5 % of 100
     EXPECT_EQ(hero->GetState(), UnitHero::STAND);
     EXPECT_FLOAT_EQ(hero->LIFE_BAR->GetFrontRatio(), 1.0f);
 }
@@ -48,7 +50,7 @@ TEST_F(Hero, SkillLevelsAndValues) {
         int points, level, value;
     } cases[] = {{9, 0, 0}, {10, 1, 20}, {25, 2, 30}, {55, 4, 50}};
     for (const Case& c : cases) {
-        st->SetTrialSkillPoint(SkillId::HPUP, c.points - 4); // the sword carries 4
+        st->SetTrialSkillPoint(SkillId::HPUP, c.points - 8); // sword 4, clothes 2, shoes 2
         st->RefreshHeroStatusData();
         EXPECT_EQ(st->GetSkillLevel(SkillId::HPUP), c.level) << c.points;
         EXPECT_EQ(st->GetSkillValue(SkillId::HPUP), c.value) << c.points;
@@ -163,18 +165,18 @@ TEST_F(Hero, AHitKnocksBackGivesASecondOfInvincibilityAndBlinks) {
     hero->SetLeftFlg(false, false);
     hero->AddCollideReserveAttacker(mns);
     hero->DoCollideProcess();
-    EXPECT_EQ(st->mNowHp, 44);
+    EXPECT_EQ(st->mNowHp, 94);
     EXPECT_TRUE(hero->IsLeft()); // turned to the monster
     EXPECT_FLOAT_EQ(hero->GetAttackMoveX(), 0.4f); // knocked away from it
     EXPECT_FLOAT_EQ(hero->GetJumpMoveY(), 0.75f);
     EXPECT_EQ(hero->GetState(), UnitHero::DAMAGE);
     EXPECT_FLOAT_EQ(hero->GetMutekiCount(), 1.0f);
-    EXPECT_FLOAT_EQ(hero->LIFE_BAR->GetFrontRatio(), 44.0f / 50.0f);
+    EXPECT_FLOAT_EQ(hero->LIFE_BAR->GetFrontRatio(), 94.0f / 100.0f);
     EXPECT_FLOAT_EQ(hero->LIFE_BAR->GetBackRatio(), 1.0f); // the back bar waits
     // A second hit while invincible is dropped, and the ring does nothing.
     hero->AddCollideReserveAttacker(mns);
     hero->DoCollideProcess();
-    EXPECT_EQ(st->mNowHp, 44);
+    EXPECT_EQ(st->mNowHp, 94);
     hero->DoSling(1.0f, 0.0f);
     EXPECT_EQ(hero->GetState(), UnitHero::DAMAGE);
     bool hidden = false;
@@ -220,13 +222,13 @@ TEST_F(Hero, ItemsAreCollectedEvenWhileInvincible) {
     EXPECT_EQ(coin->GetBulletId(), BulletId::MATERIAL_EFFECT);
     EXPECT_EQ(sound.Count(SoundId::SE_GET_COIN), 1);
     // A life gem restores the recovery power, capped at the maximum.
-    st->mNowHp = 48;
+    st->mNowHp = 98;
     ObjBullet* gem = Bullet();
     gem->InitMaterial(MaterialId::LIFEGEM, 1.4f, 0.0f, 0.0f);
     for (int i = 0; i < 40; ++i) gem->UpdateObj(kFrame);
     hero->AddCollideReserveAttacker(gem);
     hero->DoCollideProcess();
-    EXPECT_EQ(st->mNowHp, 50);
+    EXPECT_EQ(st->mNowHp, 100);
     EXPECT_EQ(sound.Count(SoundId::SE_GET_RECOVERY), 1);
 }
 
@@ -238,7 +240,7 @@ TEST_F(Hero, MonsterBulletsHurtFromTheSideTheyComeFrom) {
     hero->SetLeftFlg(false, false);
     hero->AddCollideReserveAttacker(b);
     hero->DoCollideProcess();
-    EXPECT_EQ(st->mNowHp, 46);
+    EXPECT_EQ(st->mNowHp, 96);
     EXPECT_TRUE(hero->IsLeft()); // faces the shot coming from the left
     // The hero's own bullets do not hurt it.
     hero->InitHero(nullptr);
@@ -247,5 +249,5 @@ TEST_F(Hero, MonsterBulletsHurtFromTheSideTheyComeFrom) {
                     false, false, 0.0f, 1.0f);
     hero->AddCollideReserveAttacker(own);
     hero->DoCollideProcess();
-    EXPECT_EQ(st->mNowHp, 46);
+    EXPECT_EQ(st->mNowHp, 96);
 }
