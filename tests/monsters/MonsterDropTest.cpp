@@ -110,7 +110,7 @@ TEST_F(MonsterDrop, TheHerosHitKillsAndItsDropsReachTheMaterialRecord) {
     m->AddCollideReserveAttacker(hero);
     m->DoCollideProcess();
     ASSERT_EQ(m->GetState(), BaseMonster::DEATH);
-    EXPECT_EQ(world->GetQuestResult()->mKillMap[MonsterId::SLIME], 1);
+    EXPECT_EQ(world->GetQuestResult()->mKillMonsterMap[MonsterId::SLIME], 1);
     std::vector<ObjBullet*> p = Pickups();
     ASSERT_GE(p.size(), 5u);
     auto kinds = Kinds(p);

@@ -136,7 +136,7 @@ TEST_F(MonsterFramework, DeathFadesOutFreesTheObjectAndRecordsTheKill) {
     EXPECT_EQ(m->GetState(), BaseMonster::DEATH);
     EXPECT_FALSE(m->IsLive());
     EXPECT_EQ(m->GetStatus().mNowHp, 0);
-    EXPECT_EQ(world->GetQuestResult()->mKillMap[MonsterId::SLIME], 1);
+    EXPECT_EQ(world->GetQuestResult()->mKillMonsterMap[MonsterId::SLIME], 1);
     EXPECT_EQ(mgr->CountMonsterNum(), 1); // dying monsters still count
     EXPECT_EQ(mgr->UpdateMonsterManager(kFrame), 0);
     Run(m, 1.1f);
