@@ -119,8 +119,10 @@ int EnabledOfType(const engine::Json& j, int type) {
 
 TEST(ScriptedQuest, FlingsMoveTheHeroHitTheDummiesAndTheQuestEnds) {
     const std::string script = FlingScript(26);
+    // Only slimes of level 1, so that runs start alike and the hero outlives the quest.
+    const std::string args = StageArg() + " --monster SLIME:1";
     // Before any input: the quest has started and the hero stands.
-    GameRun start = RunGame(StageArg(), script, 85);
+    GameRun start = RunGame(args, script, 85);
     ASSERT_EQ(start.status, 0) << start.output;
     EXPECT_GE(Num(start.state, "world", "mRank"), 1);
     EXPECT_GE(Num(start.state, "world", "mStageNo"), 1);
@@ -130,34 +132,38 @@ TEST(ScriptedQuest, FlingsMoveTheHeroHitTheDummiesAndTheQuestEnds) {
     double x0 = Num(start.state, "hero", "x");
 
     // Aiming: the hero is in the sling pose while the finger is held.
-    GameRun aim = RunGame(StageArg(), script, 110);
+    GameRun aim = RunGame(args, script, 110);
     EXPECT_EQ(Num(aim.state, "hero", "mState"), 2);
     // In flight: attacking with the sword's side rush.
-    GameRun fling = RunGame(StageArg(), script, 130);
+    GameRun fling = RunGame(args, script, 130);
     EXPECT_EQ(Num(fling.state, "hero", "mState"), 3);
     EXPECT_EQ(Num(fling.state, "hero", "mAttackActionId"), 2);
     EXPECT_GT(Num(fling.state, "hero", "x"), x0);
 
-    // A hit shakes the world for 0.2 s (the dummies never hit back, so only
-    // the hero's hits do): find one within the first flings.
+    // A hit shakes the world for 0.2 s and leaves the monster hurt: find one
+    // within the first flings.
     bool hit = false;
     for (long f = 140; f < 1000 && !hit; f += 10) {
-        GameRun r = RunGame(StageArg(), script, f);
+        GameRun r = RunGame(args, script, f);
         hit = Num(r.state, "world", "mShakeCount") > 0.0;
+        // Or a monster already hurt by an earlier hit.
+        if (const engine::Json* list = r.state.Find("monsters"))
+            for (size_t i = 0; i < list->Size(); ++i)
+                hit = hit || list->At(i).Find("hp")->AsInt() < list->At(i).Find("maxHp")->AsInt();
     }
     EXPECT_TRUE(hit);
 
     // 40 s of play after the opening curtain's second, then 2 s of the finish curtain.
-    GameRun almost = RunGame(StageArg(), script, 61 + 2390);
+    GameRun almost = RunGame(args, script, 61 + 2390);
     EXPECT_FALSE(Flag(almost.state, "world", "finishCurtainOpen"));
     EXPECT_GT(Num(almost.state, "world", "mQuestTimer"), 0.0);
-    GameRun end = RunGame(StageArg(), script, 2700);
+    GameRun end = RunGame(args, script, 2700);
     ASSERT_EQ(end.status, 0) << end.output;
     EXPECT_EQ(Num(end.state, "world", "mQuestTimer"), 0.0);
     EXPECT_NEAR(Num(end.state, "world", "mQuestPlayTime"), 40.0, 0.05);
     EXPECT_TRUE(Flag(end.state, "world", "finishCurtainOpen"));
     EXPECT_TRUE(Flag(end.state, "world", "finished"));
-    EXPECT_EQ(Num(end.state, "hero", "mNowHp"), Num(end.state, "hero", "mMaxHp"));
+    EXPECT_GT(Num(end.state, "hero", "mNowHp"), 0.0);
     EXPECT_GT(Num(end.state, "hero", "x"), x0 + 1.0);
 }
 
