@@ -46,7 +46,7 @@ void MonsterSimple::UpdateBodyCollider(int offsetSizeRotate) {
     const int ww = MonsterParamData::GetSizeWidth(offsetSizeRotate);
     const int hh = MonsterParamData::GetSizeHeight(offsetSizeRotate);
     const int r = MonsterParamData::GetRotate(offsetSizeRotate);
-    const float x = static_cast<float>(xx - 50) * 0.01f + static_cast<float>(ww % 2) * 0.005f;
+    const float x = static_cast<float>(xx) * 0.01f + static_cast<float>(ww % 2) * 0.005f;
     const float y = static_cast<float>(yy) * 0.01f + static_cast<float>(hh) * 0.005f;
     for (engine::Component* c : {static_cast<engine::Component*>(BODY_COLLIDER),
                                  static_cast<engine::Component*>(ATTACK_COLLIDER)}) {

@@ -39,6 +39,7 @@ public:
     float GetActionOptFloat() const { return mSimpleActionOptFloat; }
     bool GetActionOptBool() const { return mSimpleActionOptBool; }
     engine::Vec2 GetActionVectorTmp1() const { return mSimpleActionVectorTmp1; }
+    engine::Vec2 GetActionVectorTmp2() const { return mSimpleActionVectorTmp2; }
     float GetSimplePoseCountNow() const { return mSimplePoseCountNow; }
     float GetSimpleActionCountNow() const { return mSimpleActionCountNow; }
 

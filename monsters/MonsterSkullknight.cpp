@@ -74,7 +74,7 @@ void MonsterSkullknight::SetColliderBox(engine::Component* c, int v) {
     if (!c) return;
     const int ww = MonsterParamData::GetSizeWidth(v);
     const int hh = MonsterParamData::GetSizeHeight(v);
-    const float x = static_cast<float>(MonsterParamData::GetOffsetX(v) - 50) * 0.01f + static_cast<float>(ww % 2) * 0.005f;
+    const float x = static_cast<float>(MonsterParamData::GetOffsetX(v)) * 0.01f + static_cast<float>(ww % 2) * 0.005f;
     const float y = static_cast<float>(MonsterParamData::GetOffsetY(v)) * 0.01f + static_cast<float>(hh) * 0.005f;
     engine::SceneObject* o = c->GetObject();
     o->SetLocalPosition(x, y);
