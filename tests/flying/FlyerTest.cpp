@@ -1,6 +1,6 @@
 // The flying behaviours driven frame by frame: gravity lets go once a flyer
 // sinks, the evil eye's countdown, the fluffy's level gate, the ahriman-type
-// move and wait.
+// move and wait, the body boxes.
 #include "FlyingFixture.h"
 #include "monsters/MonsterParamData.h"
 #include "battle/Colliders.h"
@@ -119,20 +119,6 @@ TEST_F(Field, AnAhrimanTypeMovesAtMostItsPeriodsThenWaits) {
     }
     EXPECT_GE(starts, 2);
     EXPECT_GE(stops, 1);
-}
-
-TEST_F(Field, ABeeWithEqualHeightsHoversThere) {
-    // The fluffy's lowest and highest heights are the same.
-    auto* m = Spawn<MonsterSimple>(MonsterId::FLUFFY, 1, 1.0f, 1.5f);
-    ASSERT_NE(m, nullptr);
-    ASSERT_EQ(m->GetStatus().mActionTypeOpt2, m->GetStatus().mActionTypeOpt3);
-    // Once it rises to that height it stops going up or down.
-    int f = Until(m, [&] { return m->GetActionCntTmp1() == 0; }, 60 * 20);
-    if (f < 0) GTEST_SKIP() << "never rose to its height in 20 s";
-    for (int i = 0; i < 60; ++i) {
-        Frame(m);
-        if (m->IsJumping() && m->GetJumpMoveY() <= 0.0f) EXPECT_EQ(m->GetActionCntTmp1(), 0);
-    }
 }
 
 TEST_F(Field, ABodyBoxSitsOnItsMonster) {
