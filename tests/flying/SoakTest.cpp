@@ -109,6 +109,14 @@ TEST(Soak, EveryMonsterKindFightsAQuestWithoutACrash) {
         EXPECT_TRUE(played > 39.9 || Num(r.state, "hero", "mNowHp") <= 0.0) << played;
         if (const engine::Json* list = r.state.Find("monsters"))
             for (size_t i = 0; i < list->Size(); ++i) EXPECT_EQ(list->At(i).Find("id")->AsInt(), id);
+        const engine::Json* bullets = r.state.Find("bullets");
+        ASSERT_NE(bullets, nullptr);
+        for (size_t i = 0; i < bullets->Size(); ++i) {
+            const int kind = static_cast<int>(bullets->At(i).Find("id")->AsInt());
+            const int type = static_cast<int>(bullets->At(i).Find("type")->AsInt());
+            EXPECT_TRUE(kind >= 1 && kind <= 57) << kind;
+            EXPECT_TRUE(type == 1 || type == 2) << type;
+        }
         const int k = static_cast<int>(Num(r.state, "save", "mTotalKillNum"));
         kills += k;
         kindsKilled += k > 0;
