@@ -160,6 +160,10 @@ void ObjBullet::InitMaterial(MaterialId::ID id, float posX, float posY, float bl
     bool suction = TARGET_HERO && TARGET_HERO->GetStatus() &&
                    TARGET_HERO->GetStatus()->GetSkillLevel(SkillId::SUCTION) > 0;
     mIntOpt = suction ? 2 : 1;
+    // The item is picked up by a box just above its foot.
+    if (ATTACK_COLLIDER)
+        ATTACK_COLLIDER->SetBox(0.005f, 0.02f, static_cast<float>(mParam->mWidth) * 0.01f,
+                                static_cast<float>(mParam->mHeight) * 0.01f);
     if (SPRITE_BODY) {
         SPRITE_BODY->SetSprite(engine::Resources::WhiteSprite());
         SPRITE_BODY->SetSize(0.05f, 0.05f);

@@ -3,7 +3,10 @@
 // material record and the quest's result.
 #include "FlyingFixture.h"
 #include "battle/ObjBullet.h"
+#include "equipment/HeroStatusData.h"
 #include "quests/QuestResultData.h"
+
+#include <cmath>
 
 using flying::Field;
 using flying::kFrame;
@@ -220,4 +223,34 @@ TEST_F(Bullets, ADroppedItemIsCollectableAfterItsFirstMomentsIntoTheRecords) {
     EXPECT_TRUE(left->IsObjEnable());
     Frames(static_cast<int>(0.7f / kFrame));
     EXPECT_FALSE(left->IsObjEnable());
+}
+
+TEST_F(Bullets, SuctionDrawsDroppedItemsToTheHero) {
+    struct Case {
+        int points;
+        bool drawn;
+    } cases[] = {{0, false}, {10, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.points);
+        ASSERT_NE(hero->GetStatus(), nullptr);
+        hero->GetStatus()->SetTrialSkillPoint(SkillId::SUCTION, c.points);
+        hero->GetStatus()->RefreshHeroStatusData();
+        ASSERT_EQ(hero->GetStatus()->GetSkillLevel(SkillId::SUCTION) > 0, c.drawn);
+        hero->SetPos(0.2f, 0.0f);
+        ObjBullet* item = mgr->GetFreeBullet();
+        ASSERT_NE(item, nullptr);
+        item->InitMaterial(MaterialId::STONE, 1.2f, 0.3f, 0.0f);
+        // In the air, away from the walls: besides its own speed it is pulled
+        // towards the hero by half the distance and 0.2 more, per second.
+        const float x0 = item->GetPosX(), v = item->GetMoveX();
+        Frames(1);
+        const float pull = (item->GetPosX() - x0 - v * kFrame) / kFrame;
+        EXPECT_NEAR(pull, c.drawn ? (0.2f - x0) * 0.5f - 0.2f : 0.0f, 0.01f);
+        // Drawn, it hops on until it reaches the hero.
+        if (c.drawn) {
+            Frames(300);
+            EXPECT_LT(std::fabs(item->GetPosX() - 0.2f), 0.15f);
+        }
+        item->SetObjEnable(false);
+    }
 }
