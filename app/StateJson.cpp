@@ -3,7 +3,9 @@
 #include "save/SaveStateJson.h"
 
 #include "battle/BaseObj.h"
+#include "battle/BulletManager.h"
 #include "battle/FinishCurtain.h"
+#include "battle/ObjBullet.h"
 #include "battle/UnitHero.h"
 #include "battle/WorldManager.h"
 #include "equipment/HeroStatusData.h"
@@ -162,6 +164,22 @@ engine::Json MonstersJson(const MonsterManager* manager) {
     return list;
 }
 
+// Every enabled bullet (dropped items among them, kind MATERIAL).
+engine::Json BulletsJson(const BulletManager* manager) {
+    engine::Json list = engine::Json::Array();
+    if (!manager) return list;
+    for (const ObjBullet* b : manager->LIST_BULLET) {
+        if (!b->IsObjEnable()) continue;
+        engine::Json j = engine::Json::Object();
+        j["id"] = static_cast<int>(b->GetBulletId());
+        j["type"] = static_cast<int>(b->GetBulletType());
+        j["x"] = b->GetPosX();
+        j["y"] = b->GetPosY();
+        list.Push(std::move(j));
+    }
+    return list;
+}
+
 engine::Json BuildStateJson(engine::App& app) {
     engine::Json root = engine::Json::Object();
     root["frame"] = static_cast<int64_t>(app.GetFrame());
@@ -175,6 +193,7 @@ engine::Json BuildStateJson(engine::App& app) {
         root["world"] = WorldJson(*w);
         if (w->UNIT_HERO) root["hero"] = HeroJson(*w->UNIT_HERO);
         root["monsters"] = MonstersJson(w->MONSTER_MANAGER);
+        root["bullets"] = BulletsJson(w->BULLET_MANAGER);
     }
     Global& g = Global::Instance();
     root["equipSet"] = EquipSetJson(g);

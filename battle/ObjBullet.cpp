@@ -28,41 +28,11 @@ const engine::Sprite* BulletSprite(int index) {
     return sp.empty ? nullptr : &sp;
 }
 
-bool IsArrowKind(BulletId::ID id) {
-    return id == BulletId::ARROW || id == BulletId::BLAST_ARROW || id == BulletId::SHURIKEN ||
-           id == BulletId::PENETRATING_ARROW || id == BulletId::B_P_ARROW;
-}
-
 bool IsBlastKind(BulletId::ID id) {
     return id == BulletId::BLAST_L || id == BulletId::EXPLOSION || id == BulletId::BLAST_S ||
            id == BulletId::BRIGHT_BLAST || id == BulletId::ELEC_BLAST;
 }
 
-// What a kind becomes when it lands or hits; ZERO: it vanishes.
-BulletId::ID NextKind(BulletId::ID id, bool hasElement) {
-    switch (id) {
-    case BulletId::FIRESHOT:
-    case BulletId::FIREBALL: return BulletId::EXPLOSION;
-    case BulletId::BLAST_ARROW:
-    case BulletId::B_P_ARROW: return hasElement ? BulletId::BLAST_L : BulletId::EXPLOSION;
-    case BulletId::WATERBALL_L:
-    case BulletId::WATERBALL_M:
-    case BulletId::WATERBOM:
-    case BulletId::DARKBALL:
-    case BulletId::BLASTBOM:
-    case BulletId::ELECBALL: return BulletId::BLAST_L;
-    case BulletId::ICESHOT:
-    case BulletId::ICEBOM:
-    case BulletId::NEEDLE_SHOT:
-    case BulletId::STONE:
-    case BulletId::BLASTSHOT:
-    case BulletId::GUN:
-    case BulletId::ELECBEAM:
-    case BulletId::LASER:
-    case BulletId::THUNDER: return BulletId::BLAST_S;
-    default: return BulletId::ZERO;
-    }
-}
 } // namespace
 
 void ObjBullet::RemapReferences(const engine::CloneMap& map) {
@@ -166,9 +136,12 @@ void ObjBullet::InitBullet(BulletTypeId::ID type, int id, int damageValue, float
     SetPos(posX, posY);
     mMoveX *= powerRatio;
     DoJump(vy * powerRatio);
-    if (IsBlastKind(mParam->mBulletId)) mPoseCount = static_cast<float>(mParam->mOption2) / 100.0f;
+    if (IsBlastKind(mParam->mBulletId) || id == BulletId::SPROUT || id == BulletId::BLACKHOLE)
+        mPoseCount = static_cast<float>(mParam->mOption2) / 100.0f;
+    if (id == BulletId::STONENEEDLE) SetPosY(0.0f);
     if (mParam->mOption3 > 0 && (id == BulletId::WINDCUTTER || id == BulletId::ELECBALL || id == BulletId::DARKSHOT ||
-                                 id == BulletId::SLASH_S || id == BulletId::SLASH_L || id == BulletId::SINGLE_SMOKE)) {
+                                 id == BulletId::SLASH_S || id == BulletId::SLASH_L || id == BulletId::BLASTER ||
+                                 id == BulletId::SINGLE_SMOKE || id == BulletId::SMOKE_SHOT)) {
         float e = static_cast<float>(mParam->mOption3) / 100.0f;
         mEraseCount = e > 0.5f ? e - 0.5f : e;
     }
@@ -187,6 +160,10 @@ void ObjBullet::InitMaterial(MaterialId::ID id, float posX, float posY, float bl
     bool suction = TARGET_HERO && TARGET_HERO->GetStatus() &&
                    TARGET_HERO->GetStatus()->GetSkillLevel(SkillId::SUCTION) > 0;
     mIntOpt = suction ? 2 : 1;
+    // The item is picked up by a box just above its foot.
+    if (ATTACK_COLLIDER)
+        ATTACK_COLLIDER->SetBox(0.005f, 0.02f, static_cast<float>(mParam->mWidth) * 0.01f,
+                                static_cast<float>(mParam->mHeight) * 0.01f);
     if (SPRITE_BODY) {
         SPRITE_BODY->SetSprite(engine::Resources::WhiteSprite());
         SPRITE_BODY->SetSize(0.05f, 0.05f);
@@ -217,67 +194,6 @@ void ObjBullet::SetVanish(float time) {
     if (mEraseCount <= 0.0f || mEraseCount > time) mEraseCount = time;
 }
 
-void ObjBullet::ChangeKind(BulletId::ID id) {
-    AttackData keep = mAttackData;
-    InitBullet(mBulletType, id, keep.mDamageValue > 0 ? keep.mDamageValue : keep.mElementValue, keep.mMotionRatio,
-               keep.mElementId, keep.mDamageValue > 0 ? keep.mElementValue : 0, GetPosX(), GetPosY(), 0.0f, 0.0f,
-               IsLeft(), true, 0.1f, 1.0f);
-}
-
-void ObjBullet::DoHitReaction() {
-    BulletId::ID id = mParam->mBulletId;
-    if (id == BulletId::MATERIAL) {
-        InitMaterialEffect();
-        return;
-    }
-    if (id == BulletId::ARROW || id == BulletId::BLAST_ARROW || id == BulletId::SHURIKEN) {
-        mGravity = 0.0f;
-        mMoveX = 0.0f;
-        mJumpMoveY = 0.0f;
-        mAttackData.mThroughFlg = true;
-        SetVanish(ERASE_TIME);
-        if (id == BulletId::BLAST_ARROW) ChangeKind(NextKind(id, mAttackData.mElementId != ElementId::NORMAL));
-        return;
-    }
-    if (id == BulletId::WATERBALL_S || id == BulletId::LEAFCUTTER || id == BulletId::BEAM) {
-        SetObjEnable(false);
-        return;
-    }
-    BulletId::ID next = NextKind(id, mAttackData.mElementId != ElementId::NORMAL);
-    if (next != BulletId::ZERO && id != BulletId::B_P_ARROW) ChangeKind(next);
-}
-
-void ObjBullet::SubLanding(float jumpMoveY) {
-    BulletId::ID id = mParam->mBulletId;
-    if (IsArrowKind(id)) {
-        SetPosY(0.0f);
-        mMoveX = 0.0f;
-        mGravity = 0.0f;
-        mAttackData.mThroughFlg = true;
-        SetVanish(ERASE_TIME);
-        if (id == BulletId::BLAST_ARROW || id == BulletId::B_P_ARROW)
-            ChangeKind(NextKind(id, mAttackData.mElementId != ElementId::NORMAL));
-        return;
-    }
-    if (id == BulletId::MATERIAL) {
-        if (jumpMoveY < -0.45f) {
-            DoJump(-0.9f * jumpMoveY);
-            mMoveX *= 0.9f;
-        } else if (mIntOpt == 2) {
-            DoJump(0.6f);
-            mMoveX *= 0.8f;
-        } else {
-            mMoveX = 0.0f;
-            if (SPRITE_BODY) SPRITE_BODY->GetObject()->SetLocalScale(1, 1);
-        }
-        return;
-    }
-    if (IsBlastKind(id) || id == BulletId::MATERIAL_EFFECT) return;
-    BulletId::ID next = NextKind(id, mAttackData.mElementId != ElementId::NORMAL);
-    if (next != BulletId::ZERO) ChangeKind(next);
-    else SetObjEnable(false);
-}
-
 void ObjBullet::TurnAlongFlight() {
     if (!BODY_GROUP) return;
     float deg = std::atan2(mJumpMoveY, mMoveX) * kDeg;
@@ -304,6 +220,233 @@ void ObjBullet::SetSpriteOpacity(float opacity) {
     SPRITE_BODY->SetColor(c);
 }
 
+void ObjBullet::ChangeKind(BulletId::ID id, bool sound) {
+    AttackData keep = mAttackData;
+    InitBullet(mBulletType, id, keep.mDamageValue > 0 ? keep.mDamageValue : keep.mElementValue, keep.mMotionRatio,
+               keep.mElementId, keep.mDamageValue > 0 ? keep.mElementValue : 0, GetPosX(), GetPosY(), 0.0f, 0.0f,
+               IsLeft(), sound, 0.1f, 1.0f);
+}
+
+ObjBullet* ObjBullet::Fire(BulletId::ID id, float numScale, float x, float y, float powerX, float powerY, bool sound,
+                           float offsetR, float ratio) {
+    ObjBullet* b = BULLET_MANAGER ? BULLET_MANAGER->GetFreeBullet() : nullptr;
+    if (!b || b == this) return nullptr;
+    const int dmg = static_cast<int>(static_cast<float>(mAttackData.mDamageValue) * numScale);
+    const int elm = static_cast<int>(static_cast<float>(mAttackData.mElementValue) * numScale);
+    b->InitBullet(mBulletType, id, dmg, mAttackData.mMotionRatio, mAttackData.mElementId, elm, x, y, powerX, powerY,
+                  IsLeft(), sound, offsetR, ratio);
+    return b;
+}
+
+void ObjBullet::HalveNumbers() {
+    if (mAttackData.mDamageValue > 1) mAttackData.mDamageValue /= 2;
+    if (mAttackData.mElementValue > 1) mAttackData.mElementValue /= 2;
+}
+
+bool ObjBullet::PoseTick(float deltaTime) {
+    mPoseCount -= deltaTime;
+    if (mPoseCount > 0.0f) return false;
+    mPoseCount = static_cast<float>(mParam->mOption2) / 100.0f;
+    return true;
+}
+
+float ObjBullet::FlightDeg() const { return std::atan2(mJumpMoveY, mMoveX) * kDeg; }
+
+void ObjBullet::DoHitReaction() {
+    const BulletId::ID id = mParam->mBulletId;
+    const float x = GetPosX(), y = GetPosY();
+    const bool hasElement = mAttackData.mElementId != ElementId::NORMAL;
+    RandomManager& rnd = RandomManager::Instance();
+    switch (id) {
+    case BulletId::MATERIAL: InitMaterialEffect(); break;
+    case BulletId::ARROW:
+    case BulletId::BLAST_ARROW:
+    case BulletId::SHURIKEN:
+        mGravity = 0.0f;
+        mMoveX = 0.0f;
+        mJumpMoveY = 0.0f;
+        mAttackData.mThroughFlg = true;
+        SetVanish(ERASE_TIME);
+        if (id == BulletId::BLAST_ARROW) ChangeKind(hasElement ? BulletId::BLAST_L : BulletId::EXPLOSION);
+        break;
+    case BulletId::FIRESHOT:
+    case BulletId::FIREBALL: ChangeKind(BulletId::EXPLOSION); break;
+    case BulletId::BANANA:
+        mAttackData.mThroughFlg = true;
+        SetVanish(ERASE_TIME);
+        mMoveX = rnd.GetFloatRand(-0.5f, 0.5f);
+        DoJump(0.5f);
+        break;
+    case BulletId::B_P_ARROW:
+        Fire(hasElement ? BulletId::BLAST_L : BulletId::EXPLOSION, 1.0f, x, y, 0.0f, 0.0f, true, 0.1f, 1.0f);
+        break;
+    case BulletId::WATERBALL_L:
+    case BulletId::WATERBALL_M:
+    case BulletId::DARKBALL:
+    case BulletId::BLASTBOM: ChangeKind(BulletId::BLAST_L); break;
+    case BulletId::LEAFCUTTER: {
+        const float th = FlightDeg();
+        for (float a : {85.0f - th, 95.0f - th})
+            Fire(BulletId::LEAFCUTTER, 0.5f, x, y - 0.02f, std::sin(a * kRad), std::cos(a * kRad), true, 0.1f, 1.0f);
+        SetObjEnable(false);
+        break;
+    }
+    case BulletId::WATERBALL_S: SetObjEnable(false); break;
+    case BulletId::WATERBOM:
+        for (float px : {0.2f, 0.0f, -0.2f}) Fire(BulletId::WATERBALL_S, 0.25f, x, y - 0.15f, px, 0.5f, true, 0.1f, 1.0f);
+        ChangeKind(BulletId::BLAST_L);
+        break;
+    case BulletId::ICESHOT:
+    case BulletId::NEEDLE_SHOT:
+        if (mLifeTime <= 0.0f) SetObjEnable(false);
+        else ChangeKind(BulletId::BLAST_S);
+        break;
+    case BulletId::STONE:
+    case BulletId::BLASTSHOT: ChangeKind(BulletId::BLAST_S); break;
+    case BulletId::ICEBOM: {
+        const float body = BODY_GROUP ? BODY_GROUP->GetLocalEuler().z : 0.0f;
+        for (float a : {0.0f, 90.0f, 180.0f, 270.0f})
+            Fire(BulletId::ICESHOT, 0.25f, x, y - 0.15f, std::sin((body + a) * kRad), std::cos((body + a) * kRad), true,
+                 0.1f, 1.0f);
+        ChangeKind(BulletId::BLAST_S);
+        break;
+    }
+    case BulletId::SEED: {
+        float v = rnd.GetFloatRand(0.1f, 0.3f);
+        if (rnd.GetRand() < 0.5f) v = -v;
+        mMoveX = v;
+        DoJump(rnd.GetFloatRand(1.0f, 1.25f));
+        break;
+    }
+    case BulletId::STONEBOM:
+        for (float px : {0.2f, 0.0f, -0.2f})
+            Fire(BulletId::STONE, 0.5f, x, y - 0.15f, px, rnd.GetFloatRand(0.5f, 1.0f), true, 0.1f, 1.0f);
+        SetObjEnable(false);
+        AudioManager::Instance().PlayOneShotSe(SoundId::SE_GASHAN);
+        break;
+    case BulletId::TORNADO:
+        HalveNumbers();
+        mEraseCount = 0.0f;
+        SetSpriteOpacity(1.0f);
+        DoJump(0.2f);
+        mMoveX *= -0.8f;
+        break;
+    case BulletId::WINDCUTTER:
+    case BulletId::ELECBEAM:
+    case BulletId::ELECBALL:
+    case BulletId::SLASH_S:
+    case BulletId::SLASH_L:
+    case BulletId::THUNDER: HalveNumbers(); break;
+    case BulletId::RAY: mJumpMoveY = -mJumpMoveY; break;
+    case BulletId::DARKSHOT: ChangeKind(BulletId::BLACKHOLE); break;
+    case BulletId::GUN: {
+        const int dmg = mAttackData.mDamageValue > 0 ? mAttackData.mDamageValue : mAttackData.mElementValue;
+        InitBullet(mBulletType, BulletId::BLAST_S, dmg, mAttackData.mMotionRatio, ElementId::FIRE, 0, x, y, 0.0f, 0.0f,
+                   IsLeft(), false, 0.1f, 1.0f);
+        break;
+    }
+    case BulletId::BEAM: SetVanish(0.3f); break;
+    default: break;
+    }
+}
+
+void ObjBullet::SubLanding(float jumpMoveY) {
+    const BulletId::ID id = mParam->mBulletId;
+    const bool hasElement = mAttackData.mElementId != ElementId::NORMAL;
+    switch (id) {
+    case BulletId::ARROW:
+    case BulletId::BLAST_ARROW:
+    case BulletId::SHURIKEN:
+    case BulletId::PENETRATING_ARROW:
+    case BulletId::B_P_ARROW:
+        SetPosY(0.0f);
+        mMoveX = 0.0f;
+        mGravity = 0.0f;
+        mAttackData.mThroughFlg = true;
+        SetVanish(ERASE_TIME);
+        if (id == BulletId::BLAST_ARROW || id == BulletId::B_P_ARROW)
+            ChangeKind(hasElement ? BulletId::BLAST_L : BulletId::EXPLOSION);
+        break;
+    case BulletId::MATERIAL:
+        if (jumpMoveY < -0.45f) {
+            DoJump(-0.9f * jumpMoveY);
+            mMoveX *= 0.9f;
+        } else if (mIntOpt == 2) {
+            DoJump(0.6f);
+            mMoveX *= 0.8f;
+        } else {
+            mMoveX = 0.0f;
+            if (SPRITE_BODY) SPRITE_BODY->GetObject()->SetLocalScale(1, 1);
+        }
+        break;
+    case BulletId::FIRESHOT:
+    case BulletId::FIREBALL: ChangeKind(BulletId::EXPLOSION); break;
+    case BulletId::BANANA:
+        if (mEraseCount <= 0.0f) mEraseCount = 3.0f;
+        mAttackData.mThroughFlg = false;
+        break;
+    case BulletId::WATERBALL_L:
+    case BulletId::WATERBALL_M: {
+        const float x = GetPosX(), speed = mMoveX;
+        const int dmg = mAttackData.mDamageValue / 2, elm = mAttackData.mElementValue / 2;
+        InitBullet(mBulletType, id == BulletId::WATERBALL_L ? BulletId::WATERBALL_M : BulletId::WATERBALL_S, dmg,
+                   mAttackData.mMotionRatio, mAttackData.mElementId, elm, x, 0.0f, 0.0f, 0.0f, IsLeft(), false, 0.0f,
+                   1.0f);
+        // The smaller ball goes on from here: its place, most of the speed, the bounce.
+        SetPos(x, 0.0f);
+        mMoveX = 0.8f * speed;
+        DoJump(-0.7f * jumpMoveY);
+        AudioManager::Instance().PlayOneShotSe(SoundId::SE_BOUND);
+        break;
+    }
+    case BulletId::WATERBALL_S:
+    case BulletId::LEAFCUTTER:
+    case BulletId::SLASH_S:
+    case BulletId::SLASH_L:
+    case BulletId::BLASTER:
+    case BulletId::SMOKE_SHOT: SetObjEnable(false); break;
+    case BulletId::WATERBOM:
+    case BulletId::ICESHOT:
+    case BulletId::ICEBOM:
+    case BulletId::STONEBOM:
+    case BulletId::STONE:
+    case BulletId::DARKSHOT:
+    case BulletId::BLASTSHOT:
+    case BulletId::BLASTBOM:
+    case BulletId::GUN:
+    case BulletId::NEEDLE_SHOT: DoHitReaction(); break;
+    case BulletId::SEED:
+    case BulletId::HIDESEED: ChangeKind(BulletId::SPROUT); break;
+    case BulletId::TORNADO:
+        if (!(mEraseCount > 0.0f && mEraseCount <= 0.5f)) SetVanish(1.0f);
+        break;
+    case BulletId::FIREBIT: mEraseCount = 1.0f; break;
+    case BulletId::ELECBALL: ChangeKind(BulletId::BLAST_L); break;
+    case BulletId::RAY:
+        DoJump(-jumpMoveY);
+        AudioManager::Instance().PlayOneShotSe(SoundId::SE_ICE);
+        break;
+    case BulletId::DARKBALL:
+        if (jumpMoveY < -0.8f) {
+            DoJump(-0.8f * jumpMoveY);
+            mMoveX *= 0.8f;
+            AudioManager::Instance().PlayOneShotSe(SoundId::SE_DORON);
+        } else {
+            ChangeKind(BulletId::BLAST_S);
+        }
+        break;
+    case BulletId::ELECBEAM:
+    case BulletId::LASER:
+    case BulletId::THUNDER: ChangeKind(BulletId::BLAST_S); break;
+    case BulletId::BEAM:
+        mBasePicNo = 21;
+        ChangePose(0);
+        SetVanish(0.3f);
+        break;
+    default: break;
+    }
+}
+
 void ObjBullet::SubUpdate(float deltaTime) {
     mLifeTime += deltaTime;
     if (mEraseCount > 0.0f) {
@@ -324,8 +467,26 @@ void ObjBullet::SubUpdate(float deltaTime) {
             mMoveX = 0.0f;
         }
     }
-    BulletId::ID id = mParam->mBulletId;
-    if (id == BulletId::MATERIAL) {
+    UpdateKind(deltaTime);
+}
+
+void ObjBullet::UpdateKind(float deltaTime) {
+    const BulletId::ID id = mParam->mBulletId;
+    const float x = GetPosX(), y = GetPosY(), t = mLifeTime;
+    RandomManager& rnd = RandomManager::Instance();
+    engine::SceneObject* pic = SPRITE_BODY ? SPRITE_BODY->GetObject() : nullptr;
+    auto spin = [&](float degPerSec) {
+        if (BODY_GROUP) {
+            engine::Vec3 e = BODY_GROUP->GetLocalEuler();
+            BODY_GROUP->SetLocalEuler(0, 0, e.z + degPerSec * deltaTime);
+        }
+    };
+    auto wobble = [&](float k, float w) {
+        if (pic) pic->SetLocalScale(1.0f + k * std::sin(w * t), 1.0f - k * std::sin(w * t));
+    };
+    const float phi = std::atan2(mTmpPowerY, mTmpPowerX);
+    switch (id) {
+    case BulletId::MATERIAL:
         if (mIntOpt > 0) {
             if (mLifeTime > 10.0f) {
                 mIntOpt = 0;
@@ -334,34 +495,173 @@ void ObjBullet::SubUpdate(float deltaTime) {
                 mAttackData.mThroughFlg = false;
             }
             if (mIntOpt == 2 && TARGET_HERO) {
-                float d = TARGET_HERO->GetPosX() - GetPosX();
+                float d = TARGET_HERO->GetPosX() - x;
                 AddPosX((d * 0.5f + (d > 0 ? 0.2f : -0.2f)) * deltaTime, true);
             }
         }
-        if (SPRITE_BODY && mJumpMoveY != 0.0f) {
-            float s = 0.2f * std::sin(20.0f * mLifeTime);
-            SPRITE_BODY->GetObject()->SetLocalScale(1.0f + s, 1.0f - s);
+        if (pic && mJumpMoveY != 0.0f) wobble(0.2f, 20.0f);
+        {
+            float ratio = GetPosRatioX();
+            if ((mMoveX < 0.0f && ratio <= 0.0f) || (mMoveX > 0.0f && ratio >= 1.0f)) mMoveX *= -0.7f;
         }
-        float ratio = GetPosRatioX();
-        if ((mMoveX < 0.0f && ratio <= 0.0f) || (mMoveX > 0.0f && ratio >= 1.0f)) mMoveX *= -0.7f;
-        return;
-    }
-    if (id == BulletId::MATERIAL_EFFECT) {
+        break;
+    case BulletId::MATERIAL_EFFECT:
         AddPosY(0.6f * deltaTime, false);
-        if (SPRITE_BODY) SPRITE_BODY->GetObject()->SetLocalScale(std::sin(mEraseCount * 2.0f * 4.712389f), 1.0f);
-        return;
-    }
-    if (IsBlastKind(id)) {
-        mPoseCount -= deltaTime;
-        if (mPoseCount <= 0.0f) {
-            if (mPose >= 2) {
-                SetObjEnable(false);
-                return;
-            }
-            ChangePose(mPose + 1);
-            mPoseCount = static_cast<float>(mParam->mOption2) / 100.0f;
+        if (pic) pic->SetLocalScale(std::sin(mEraseCount * 2.0f * 4.712389f), 1.0f);
+        break;
+    case BulletId::FIREBIT:
+    case BulletId::ELECBALL:
+        if (PoseTick(deltaTime)) ChangePose(1 - mPose);
+        break;
+    case BulletId::SHURIKEN:
+    case BulletId::FIRESHOT:
+    case BulletId::FIREBALL:
+    case BulletId::DARKSHOT:
+        if (IsJumping() && !mAttackData.mThroughFlg) {
+            if (PoseTick(deltaTime)) ChangePose(1 - mPose);
+            TurnAlongFlight();
         }
-        return;
+        break;
+    case BulletId::BLAST_L:
+    case BulletId::EXPLOSION:
+    case BulletId::BLAST_S:
+    case BulletId::BRIGHT_BLAST:
+    case BulletId::ELEC_BLAST:
+        if (PoseTick(deltaTime)) {
+            if (mPose >= 2) SetObjEnable(false);
+            else ChangePose(mPose + 1);
+        }
+        break;
+    case BulletId::WATERBALL_L:
+    case BulletId::WATERBALL_M:
+    case BulletId::WATERBALL_S:
+    case BulletId::WATERBOM: wobble(0.15f, 20.0f); break;
+    case BulletId::ICEBOM:
+    case BulletId::SEED:
+    case BulletId::STONEBOM:
+    case BulletId::STONE: spin(-480.0f); break;
+    case BulletId::SPROUT:
+    case BulletId::STONENEEDLE:
+    case BulletId::BLACKHOLE: {
+        // Poses 0, 1, 2 (held longer), 1, 0, then gone; mIntOpt is the step.
+        static constexpr int kPoses[] = {0, 1, 2, 1, 0};
+        if (id == BulletId::BLACKHOLE) spin(180.0f);
+        if (PoseTick(deltaTime)) {
+            if (++mIntOpt >= 5) {
+                SetObjEnable(false);
+                break;
+            }
+            if (mIntOpt == 2) mPoseCount += static_cast<float>(mParam->mOption3) / 100.0f;
+            ChangePose(kPoses[mIntOpt]);
+        }
+        break;
     }
-    if (mAttackData.HasDamage() && IsJumping()) TurnAlongFlight();
+    case BulletId::TORNADO:
+        if (PoseTick(deltaTime)) ChangePose(1 - mPose);
+        if (mMoveX == 0.0f) SetVanish(0.5f);
+        break;
+    case BulletId::WINDCUTTER:
+        spin(-480.0f);
+        if (mEraseCount < 2.0f) {
+            mGravity = 0.0f;
+            mMoveX = 0.0f;
+            mJumpMoveY = 0.0f;
+        }
+        break;
+    case BulletId::ELECBEAM:
+    case BulletId::THUNDER:
+        if (PoseTick(deltaTime)) ChangePose(mPose >= 2 ? 0 : mPose + 1);
+        TurnAlongFlight();
+        break;
+    case BulletId::LASER:
+    case BulletId::RAY:
+    case BulletId::BEAM:
+        if (PoseTick(deltaTime)) ChangePose(1 - mPose);
+        TurnAlongFlight();
+        break;
+    case BulletId::DARKBALL:
+        wobble(0.15f, 10.0f);
+        if ((mMoveX < 0.0f && x < -0.06f) || (mMoveX > 0.0f && x > msFieldRightEdge + 0.06f)) {
+            mMoveX = -mMoveX;
+            AudioManager::Instance().PlayOneShotSe(SoundId::SE_DORON);
+        }
+        break;
+    case BulletId::SLASH_S:
+    case BulletId::SLASH_L:
+        if (mEraseCount > 0.5f) {
+            TurnAlongFlight();
+        } else {
+            mMoveX = 0.0f;
+            mJumpMoveY = 0.0f;
+        }
+        break;
+    case BulletId::BLASTER:
+    case BulletId::SMOKE_SHOT: {
+        mPoseCount -= deltaTime;
+        if (mPoseCount > 0.0f) break;
+        mPoseCount = 0.05f;
+        const float r = t * (id == BulletId::BLASTER ? 0.4f : 0.5f);
+        Fire(id == BulletId::BLASTER ? BulletId::BLAST_S : BulletId::SINGLE_SMOKE, 1.0f, x + rnd.GetFloatRand(-r, r),
+             y + rnd.GetFloatRand(-r, r), 0.0f, 0.0f, true, 0.0f, 1.0f);
+        break;
+    }
+    case BulletId::SINGLE_SMOKE: {
+        const float span = static_cast<float>(mParam->mOption3) / 100.0f - 0.5f;
+        const float s = span > 0.0f ? std::sin((1.0f - mEraseCount / span) * 2.8274333f) : 1.0f;
+        if (pic) pic->SetLocalScale(s, s);
+        break;
+    }
+    case BulletId::STONE_BLAST:
+        for (float px : {0.2f, 0.0f, -0.2f})
+            Fire(BulletId::STONE, 1.0f, x, y - 0.15f, px, rnd.GetFloatRand(0.5f, 1.0f), true, 0.1f, 1.0f);
+        SetObjEnable(false);
+        break;
+    case BulletId::MULTI_SHOT_3:
+    case BulletId::MULTI_SHOT_5: {
+        const int n = id == BulletId::MULTI_SHOT_3 ? 3 : 5;
+        const float first = id == BulletId::MULTI_SHOT_3 ? -20.0f : -40.0f;
+        for (int i = 0; i < n; ++i) {
+            const float a = phi + (first + 20.0f * static_cast<float>(i)) * kRad;
+            Fire(BulletId::BLASTSHOT, 1.0f, x, y, std::cos(a), std::sin(a), true, 0.1f, mTmpPowerRatio);
+        }
+        SetObjEnable(false);
+        break;
+    }
+    case BulletId::WATER_BLAST:
+        for (float px : {0.2f, 0.0f, -0.2f}) Fire(BulletId::WATERBALL_S, 0.5f, x, y - 0.15f, px, 0.5f, true, 0.1f, 1.0f);
+        ChangeKind(BulletId::BLAST_L);
+        break;
+    case BulletId::NEEDLE_SHOT_3:
+        for (float d : {-20.0f, 0.0f, 20.0f}) {
+            const float a = phi + d * kRad;
+            Fire(BulletId::NEEDLE_SHOT, 0.5f, x, y, std::cos(a), std::sin(a), true, 0.0f, mTmpPowerRatio);
+        }
+        SetObjEnable(false);
+        break;
+    case BulletId::NEEDLE_BLAST:
+        for (int i = 0; i < 4; ++i) {
+            const float a = rnd.GetFloatRand(0.0f, 360.0f) * kRad;
+            Fire(BulletId::NEEDLE_SHOT, 0.5f, x, y, std::sin(a), std::cos(a), true, 0.1f, 1.0f);
+        }
+        ChangeKind(BulletId::BLAST_S, false);
+        break;
+    case BulletId::THUNDER_TWIN:
+        for (float d : {-90.0f, 90.0f}) {
+            const float a = phi + d * kRad;
+            Fire(BulletId::THUNDER, 0.5f, x, y, std::cos(a), std::sin(a), false, 0.1f, mTmpPowerRatio);
+        }
+        SetObjEnable(false);
+        break;
+    case BulletId::THUNDER_BOLT:
+        if (ObjBullet* b = Fire(BulletId::THUNDER, 1.0f, x, 2.0f, 0.0f, -1.0f, false, 0.1f, 1.0f)) b->mMoveX = 0.0f;
+        SetObjEnable(false);
+        break;
+    case BulletId::BANANA:
+    case BulletId::HIDESEED:
+    case BulletId::BLASTSHOT:
+    case BulletId::BLASTBOM: break;
+    default:
+        if (mAttackData.HasDamage() && IsJumping()) TurnAlongFlight();
+        break;
+    }
 }

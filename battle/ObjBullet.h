@@ -15,11 +15,12 @@ class UnitHero;
 // Everything that flies or lies in the field besides the hero and the
 // monsters: arrows, shots, blasts and dropped items.
 //
-// This first form flies every kind by its flight numbers (radial or fixed
-// speeds, gravity, walls, friction), turns along its flight, sticks arrows in
-// the ground, runs the blasts' three poses, turns a few kinds into blasts,
-// and lets dropped items be collected; its pictures are coloured boxes of the
-// attack area's size. The bullets' own behaviours replace the rest.
+// Every kind flies by its flight numbers (radial or fixed speeds, gravity,
+// walls, friction) and has its own behaviour while in play, on landing and on
+// hitting: many turn into another kind in place (a fireball into an
+// explosion) or fire child bullets from the pool; a child is skipped when the
+// pool has none to give. Kinds without a picture show a coloured box of their
+// attack area.
 class ObjBullet : public BaseObj {
     ENGINE_COMPONENT(ObjBullet)
 public:
@@ -60,7 +61,19 @@ protected:
 private:
     void InitCommon(BulletTypeId::ID type, int id);
     // Becomes another kind in place, with its own numbers and no speed.
-    void ChangeKind(BulletId::ID id);
+    void ChangeKind(BulletId::ID id, bool sound = true);
+    // A child bullet of this one's type, motion ratio, facing and attack
+    // numbers (scaled by numScale, as integers); nothing when the pool has no
+    // bullet to give (or would give this one).
+    ObjBullet* Fire(BulletId::ID id, float numScale, float x, float y, float powerX, float powerY, bool sound,
+                    float offsetR, float ratio);
+    // Halves the damage and element value, each when above 1.
+    void HalveNumbers();
+    // Counts the pose timer down; true when it ran out (and restarts it).
+    bool PoseTick(float deltaTime);
+    void UpdateKind(float deltaTime);
+    // The angle of flight in degrees.
+    float FlightDeg() const;
     void SetVanish(float time);
     void TurnAlongFlight();
 

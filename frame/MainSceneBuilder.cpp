@@ -34,6 +34,7 @@
 #include "monsters/MiniLifeBar.h"
 #include "monsters/MonsterManager.h"
 #include "monsters/MonsterSimple.h"
+#include "monsters/MonsterSkullknight.h"
 #include "ui/ConfirmBoard.h"
 #include "ui/MenuBoard.h"
 #include "ui/PopupManager.h"
@@ -218,15 +219,21 @@ UnitHero* BuildHero(SceneObject* scroll, WorldManager* world) {
     return hero;
 }
 
-MonsterManager* BuildMonsters(SceneObject* scroll, WorldManager* world, UnitHero* hero) {
-    SceneObject* mgrObj = scroll->CreateChild("MonsterManager");
-    auto* mgr = mgrObj->AddComponent<MonsterManager>();
-    // The template of the data-driven monsters: a body sprite of the monster
-    // sheets in a body group (scaled by the state animations, blinked while
-    // invulnerable), the magic circle and the small life bar; the body and
-    // attack boxes are one pixel at scale 1 and sized per kind.
-    SceneObject* mObj = mgrObj->CreateChild("Monster");
-    auto* m = mObj->AddComponent<MonsterSimple>();
+// The parts every monster template shares.
+struct MonsterParts {
+    SceneObject* dir = nullptr;
+    SceneObject* body = nullptr;
+    engine::SpriteRenderer* sprite = nullptr;
+    BodyCollider* bodyCollider = nullptr;
+    AttackCollider* atkCollider = nullptr;
+};
+
+// A monster template: a body sprite of the monster sheets in a body group
+// (scaled by the state animations, blinked while invulnerable), the magic
+// circle and the small life bar; the body and attack boxes are one pixel at
+// scale 1 and sized per kind.
+MonsterParts BuildMonsterParts(SceneObject* mObj, BaseMonster* m, WorldManager* world, UnitHero* hero) {
+    MonsterParts parts;
     SceneObject* dir = mObj->CreateChild("DirGroup");
     SceneObject* body = dir->CreateChild("BodyGroup");
     SceneObject* spriteObj = body->CreateChild("Sprite");
@@ -271,16 +278,49 @@ MonsterManager* BuildMonsters(SceneObject* scroll, WorldManager* world, UnitHero
     bar->SetTicked(true); // the back bar follows by itself
     m->DIR_GROUP = dir;
     m->BODY_GROUP = body;
-    m->SPRITE_BODY = sprite;
-    m->BODY_COLLIDER = bodyCollider;
-    m->ATTACK_COLLIDER = atkCollider;
     m->MAGIC_CIRCLE = circle;
     m->MINI_LIFE_BAR = bar;
     m->TARGET_HERO = hero;
     m->WORLD_MANAGER = world;
+    parts.dir = dir;
+    parts.body = body;
+    parts.sprite = sprite;
+    parts.bodyCollider = bodyCollider;
+    parts.atkCollider = atkCollider;
+    return parts;
+}
+
+MonsterManager* BuildMonsters(SceneObject* scroll, WorldManager* world, UnitHero* hero) {
+    SceneObject* mgrObj = scroll->CreateChild("MonsterManager");
+    auto* mgr = mgrObj->AddComponent<MonsterManager>();
+    // The data-driven monsters.
+    SceneObject* mObj = mgrObj->CreateChild("Monster");
+    auto* m = mObj->AddComponent<MonsterSimple>();
+    MonsterParts mp = BuildMonsterParts(mObj, m, world, hero);
+    m->SPRITE_BODY = mp.sprite;
+    m->BODY_COLLIDER = mp.bodyCollider;
+    m->ATTACK_COLLIDER = mp.atkCollider;
     mgr->LIST_ALL_MONSTER.push_back(m);
     mgr->LIST_SIMPLE_MONSTER.push_back(m);
     mObj->SetActive(false);
+    // The two knights, with a sword box besides the body's.
+    SceneObject* kObj = mgrObj->CreateChild("Skullknight");
+    auto* k = kObj->AddComponent<MonsterSkullknight>();
+    MonsterParts kp = BuildMonsterParts(kObj, k, world, hero);
+    SceneObject* swordObj = kp.dir->CreateChild("WeaponCollider");
+    auto* sword = swordObj->AddComponent<engine::TriggerArea>();
+    sword->SetBox(0.0f, 0.0f, 0.01f, 0.01f);
+    sword->SetLayer(FieldLayer::MONSTER_ATTACK);
+    auto* swordCollider = swordObj->AddComponent<AttackCollider>();
+    swordCollider->OWNER = k;
+    swordObj->SetActive(false);
+    k->SPRITE_BODY = kp.sprite;
+    k->BODY_COLLIDER = kp.bodyCollider;
+    k->ATTACK_COLLIDER = kp.atkCollider;
+    k->WEAPON_COLLIDER = swordCollider;
+    mgr->LIST_ALL_MONSTER.push_back(k);
+    mgr->LIST_SKULLKNIGHT_MONSTER.push_back(k);
+    kObj->SetActive(false);
     world->MONSTER_MANAGER = mgr;
     return mgr;
 }

@@ -8,8 +8,8 @@ class BaseMonster;
 
 // The pool of the field's monsters: one list per monster class, each copied
 // from its first member up to ten; the pool grows and never shrinks. Driven
-// once per frame by the world. Until the knights have a class of their own
-// (an empty knight list), they come from the simple list.
+// once per frame by the world. The two knights come from the knight list
+// (from the simple list only in a scene that has no knight template).
 class MonsterManager : public engine::Component {
     ENGINE_COMPONENT(MonsterManager)
 public:

@@ -46,7 +46,7 @@ void MonsterSimple::UpdateBodyCollider(int offsetSizeRotate) {
     const int ww = MonsterParamData::GetSizeWidth(offsetSizeRotate);
     const int hh = MonsterParamData::GetSizeHeight(offsetSizeRotate);
     const int r = MonsterParamData::GetRotate(offsetSizeRotate);
-    const float x = static_cast<float>(xx - 50) * 0.01f + static_cast<float>(ww % 2) * 0.005f;
+    const float x = static_cast<float>(xx) * 0.01f + static_cast<float>(ww % 2) * 0.005f;
     const float y = static_cast<float>(yy) * 0.01f + static_cast<float>(hh) * 0.005f;
     for (engine::Component* c : {static_cast<engine::Component*>(BODY_COLLIDER),
                                  static_cast<engine::Component*>(ATTACK_COLLIDER)}) {
@@ -132,6 +132,10 @@ void MonsterSimple::InitByActionType() {
     case MonsterActionTypeId::GOLEM: InitGolemType(); break;
     case MonsterActionTypeId::VOLGANUS: InitVolganusType(); break;
     case MonsterActionTypeId::OSTRICH: InitOstrichType(); break;
+    case MonsterActionTypeId::BEE: InitBeeType(); break;
+    case MonsterActionTypeId::EYEBALL: InitEyeballType(); break;
+    case MonsterActionTypeId::AHRIMAN: InitAhrimanType(); break;
+    case MonsterActionTypeId::BLUEGILL: InitBluegillType(); break;
     default: break;
     }
 }
@@ -145,6 +149,11 @@ void MonsterSimple::UpdateByActionType(float deltaTime) {
     case MonsterActionTypeId::GOLEM: UpdateGolemType(deltaTime); break;
     case MonsterActionTypeId::VOLGANUS: UpdateVolganusType(deltaTime); break;
     case MonsterActionTypeId::OSTRICH: UpdateOstrichType(deltaTime); break;
+    case MonsterActionTypeId::BAT: UpdateBatType(deltaTime); break;
+    case MonsterActionTypeId::BEE: UpdateBeeType(deltaTime); break;
+    case MonsterActionTypeId::EYEBALL: UpdateEyeballType(deltaTime); break;
+    case MonsterActionTypeId::AHRIMAN: UpdateAhrimanType(deltaTime); break;
+    case MonsterActionTypeId::BLUEGILL: UpdateBluegillType(deltaTime); break;
     default: break;
     }
 }
@@ -164,6 +173,18 @@ void MonsterSimple::LandingByActionType(float jumpMoveY, bool damageFlg) {
     case MonsterActionTypeId::OSTRICH:
         if (!damageFlg) LandingOstrichType();
         break;
+    case MonsterActionTypeId::BAT:
+    case MonsterActionTypeId::EYEBALL:
+        if (!damageFlg) ChangeState(PONYON);
+        break;
+    case MonsterActionTypeId::BEE:
+    case MonsterActionTypeId::AHRIMAN:
+        // A dash or a move ends on the ground.
+        mSimpleActionVectorTmp1 = mSimpleActionVectorTmp2 = engine::Vec2{0, 0};
+        break;
+    case MonsterActionTypeId::BLUEGILL:
+        if (damageFlg) PickBluegillCruise();
+        break;
     default: break;
     }
 }
@@ -173,6 +194,7 @@ void MonsterSimple::DamageReactionByActionType(bool) {
     case MonsterActionTypeId::RABBY: DamageReactionRabbyType(); break;
     case MonsterActionTypeId::GOLEM: DamageReactionGolemType(); break;
     case MonsterActionTypeId::OSTRICH: DamageReactionOstrichType(); break;
+    case MonsterActionTypeId::AHRIMAN: DamageReactionAhrimanType(); break;
     default: break;
     }
 }

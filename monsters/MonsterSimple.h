@@ -10,8 +10,9 @@ class AttackCollider;
 class BodyCollider;
 
 // Every data-driven monster: its behaviour type from the catalog (slime,
-// rabby, golem, volganus, ostrich on the ground) tuned by the row's four
-// options and its movement values, plus the shots of particular kinds.
+// rabby, golem, volganus, ostrich on the ground; bat, bee, eyeball, ahriman,
+// bluegill in the air) tuned by the row's four options and its movement
+// values, plus the shots of particular kinds.
 class MonsterSimple : public BaseMonster {
     ENGINE_COMPONENT(MonsterSimple)
 public:
@@ -38,6 +39,7 @@ public:
     float GetActionOptFloat() const { return mSimpleActionOptFloat; }
     bool GetActionOptBool() const { return mSimpleActionOptBool; }
     engine::Vec2 GetActionVectorTmp1() const { return mSimpleActionVectorTmp1; }
+    engine::Vec2 GetActionVectorTmp2() const { return mSimpleActionVectorTmp2; }
     float GetSimplePoseCountNow() const { return mSimplePoseCountNow; }
     float GetSimpleActionCountNow() const { return mSimpleActionCountNow; }
 
@@ -75,6 +77,31 @@ private:
     void UpdateOstrichType(float deltaTime);
     void LandingOstrichType();
     void DamageReactionOstrichType();
+
+    // The flying types (MonsterSimpleFly.cpp).
+    void UpdateBatType(float deltaTime);
+    void BatCountdown();
+    void InitBeeType();
+    void UpdateBeeType(float deltaTime);
+    void BeePeriodStep();
+    void InitEyeballType();
+    void UpdateEyeballType(float deltaTime);
+    void InitAhrimanType();
+    void UpdateAhrimanType(float deltaTime);
+    void ChooseAhrimanMove();
+    void AhrimanLeap(float sideSign, float jumpRatio);
+    void DamageReactionAhrimanType();
+    void InitBluegillType();
+    void PickBluegillCruise();
+    void UpdateBluegillType(float deltaTime);
+    // Vertical move by v (per second), stopping at the ground.
+    void MoveByY(float v, float deltaTime);
+    // The dash's sideways and vertical parts towards VectorTmp1; each part
+    // stops on reaching its target (the sideways part also at a field edge).
+    void StepDashX(float deltaTime);
+    void StepDashY(float deltaTime);
+    float HeroX() const;
+    float HeroY() const;
 
     // -1 facing left, +1 facing right.
     float FacingSign() const { return IsLeft() ? -1.0f : 1.0f; }

@@ -232,17 +232,32 @@ TEST_F(World, FixedMonstersFirstThenDrawnOnesAtTheCadence) {
     p.mZakoInfo3 = PackStageMonster(0, p.GetZakoLevel(2), p.GetZakoId(2));
     float w = world->GetFieldWidth();
     for (int n = 0; n < 4; ++n) world->CreateMonster();
-    const auto& list = world->MONSTER_MANAGER->GetMonsterList();
-    ASSERT_EQ(list.size(), 4u);
-    EXPECT_EQ(list[0]->GetStatus().mParam->GetMonsterId(), p.GetBossId());
-    EXPECT_TRUE(list[0]->GetStatus().mBossFlg);
-    EXPECT_NEAR(list[0]->GetPosX(), 0.9f * w, 1e-4);
-    EXPECT_NEAR(list[1]->GetPosX(), 1.0f * w - 0.9f * w, 1e-4); // 1.0 -> 0.1
-    EXPECT_NEAR(list[3]->GetPosX(), 0.3f * w, 1e-4);            // 1.2 -> 0.3
-    EXPECT_EQ(list[3]->GetStatus().mParam->GetMonsterId(), p.GetZakoId(2));
-    EXPECT_TRUE(list[3]->IsLeft() == false);
+    // The pool keeps one list per monster class, so the list's order is not
+    // the order of creation: find each by its place.
+    std::vector<BaseMonster*> made;
+    for (BaseMonster* m : world->MONSTER_MANAGER->GetMonsterList())
+        if (m->IsObjEnable()) made.push_back(m);
+    ASSERT_EQ(made.size(), 4u);
+    auto at = [&](float x) -> BaseMonster* {
+        for (BaseMonster* m : made)
+            if (std::fabs(m->GetPosX() - x) < 1e-4f) return m;
+        return nullptr;
+    };
+    BaseMonster* boss = at(0.9f * w);
+    ASSERT_NE(boss, nullptr);
+    EXPECT_EQ(boss->GetStatus().mParam->GetMonsterId(), p.GetBossId());
+    EXPECT_TRUE(boss->GetStatus().mBossFlg);
+    EXPECT_NE(at(1.0f * w - 0.9f * w), nullptr); // 1.0 -> 0.1
+    BaseMonster* third = at(0.3f * w);           // 1.2 -> 0.3
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(third->GetStatus().mParam->GetMonsterId(), p.GetZakoId(2));
+    EXPECT_FALSE(third->IsLeft());
     world->CreateMonster(); // the fifth is drawn
-    EXPECT_FALSE(list[4]->GetStatus().mBossFlg);
+    BaseMonster* fifth = nullptr;
+    for (BaseMonster* m : world->MONSTER_MANAGER->GetMonsterList())
+        if (m->IsObjEnable() && std::find(made.begin(), made.end(), m) == made.end()) fifth = m;
+    ASSERT_NE(fifth, nullptr);
+    EXPECT_FALSE(fifth->GetStatus().mBossFlg);
 }
 
 TEST_F(World, RespawnKeepsTheMinimumAndAddsUpToTheMaximum) {
@@ -292,7 +307,8 @@ TEST_F(World, ANoneKindCreatesNothingEvenWhenAskedEveryFrame) {
     Step(kFrame, 20);
     EXPECT_EQ(EnabledMonsters(world), 0);
     EXPECT_EQ(world->mMonsterCreateNum, 20); // asked once a frame, nothing made
-    EXPECT_TRUE(world->MONSTER_MANAGER->GetMonsterList().size() <= 1u);
+    // No more than the templates of the two monster classes.
+    EXPECT_TRUE(world->MONSTER_MANAGER->GetMonsterList().size() <= 2u);
 }
 
 TEST_F(World, RandomPlacementAlternatesAndKeepsTheFirstFiveAway) {

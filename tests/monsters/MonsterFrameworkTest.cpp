@@ -166,12 +166,15 @@ TEST_F(MonsterFramework, ThePoolGrowsToTenPerClassThenTakesOverTheFirst) {
     }
     EXPECT_EQ(mgr->GetFreeMonster(false, MonsterId::SLIME), nullptr);
     EXPECT_EQ(mgr->GetFreeMonster(true, MonsterId::RABBY), got.front()); // alive, taken over
-    EXPECT_EQ(mgr->LIST_ALL_MONSTER.size(), 10u);
+    // The whole list is the simple monsters and the knights' template, no more.
+    const size_t all = mgr->LIST_SIMPLE_MONSTER.size() + mgr->LIST_SKULLKNIGHT_MONSTER.size();
+    EXPECT_EQ(mgr->LIST_SIMPLE_MONSTER.size(), 10u);
+    EXPECT_EQ(mgr->LIST_ALL_MONSTER.size(), all);
     EXPECT_TRUE(mgr->IsExistMonster(MonsterId::SLIME));
     EXPECT_FALSE(mgr->IsExistMonster(MonsterId::GOLEM));
     got[3]->SetObjEnable(false);
     EXPECT_EQ(mgr->GetFreeMonster(false, MonsterId::SLIME), got[3]);
     mgr->InitMonstertManager();
     EXPECT_EQ(mgr->CountMonsterNum(), 0);
-    EXPECT_EQ(mgr->LIST_ALL_MONSTER.size(), 10u); // never shrinks
+    EXPECT_EQ(mgr->LIST_ALL_MONSTER.size(), all); // never shrinks
 }

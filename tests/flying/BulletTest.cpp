@@ -1,0 +1,256 @@
+// Bullets: the pool and its exhaustion, lifetimes, the kinds' landings and
+// hits with their children, whom they hurt, and dropped items reaching the
+// material record and the quest's result.
+#include "FlyingFixture.h"
+#include "battle/ObjBullet.h"
+#include "equipment/HeroStatusData.h"
+#include "quests/QuestResultData.h"
+
+#include <cmath>
+
+using flying::Field;
+using flying::kFrame;
+
+namespace {
+constexpr auto HERO = BulletTypeId::HERO_ATTACK;
+constexpr auto MONSTER = BulletTypeId::MONSTER_ATTACK;
+
+int CountKind(BulletManager* mgr, BulletId::ID id) {
+    int n = 0;
+    for (ObjBullet* b : mgr->LIST_BULLET) n += b->IsObjEnable() && b->GetBulletId() == id;
+    return n;
+}
+} // namespace
+
+struct Bullets : Field {
+    BulletManager* mgr = nullptr;
+    void SetUp() override {
+        Field::SetUp();
+        mgr = world->BULLET_MANAGER;
+        mgr->InitBulletManager();
+        hero->SetPos(0.1f, 0.0f);
+    }
+    ObjBullet* Shoot(BulletTypeId::ID type, BulletId::ID id, int dmg, float x, float y, float px, float py,
+                     ElementId::ID elm = ElementId::NORMAL, int elmValue = 0) {
+        ObjBullet* b = mgr->GetFreeBullet();
+        if (b) b->InitBullet(type, id, dmg, 1.0f, elm, elmValue, x, y, px, py, false, false, 0.0f, 1.0f);
+        return b;
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            engine::Time::Advance(kFrame);
+            mgr->UpdateBulletManager(kFrame);
+        }
+    }
+};
+
+TEST_F(Bullets, AFullPoolGivesItsOldestOrNothingInTheFrameAllWereSetUp) {
+    ASSERT_EQ(mgr->LIST_BULLET.size(), 50u);
+    for (int i = 0; i < 50; ++i) ASSERT_NE(Shoot(MONSTER, BulletId::BANANA, 1, 0.7f, 0.5f, 0.0f, 0.0f), nullptr);
+    EXPECT_EQ(mgr->GetFreeBullet(), nullptr); // every lifetime is 0
+    // A kind that fans out into children just skips them: the only bullet
+    // with any lifetime is the fan itself, which cannot be its own child.
+    ObjBullet* fan = mgr->LIST_BULLET[10];
+    fan->InitBullet(MONSTER, BulletId::MULTI_SHOT_5, 4, 1.0f, ElementId::NORMAL, 0, 0.7f, 0.5f, 1.0f, 0.0f, false,
+                    false, 0.0f, 1.0f);
+    fan->UpdateObj(kFrame);
+    EXPECT_FALSE(fan->IsObjEnable());
+    EXPECT_EQ(CountKind(mgr, BulletId::BLASTSHOT), 0);
+    EXPECT_EQ(CountKind(mgr, BulletId::BANANA), 49);
+    // Its place is free again and handed out first.
+    EXPECT_EQ(mgr->GetFreeBullet(), fan);
+    fan->InitBullet(MONSTER, BulletId::STONEBOM, 4, 1.0f, ElementId::NORMAL, 0, 0.7f, 0.5f, 0.0f, 0.0f, false, false,
+                    0.0f, 1.0f);
+    fan->DoHitReaction(); // its stones find no bullet
+    EXPECT_FALSE(fan->IsObjEnable());
+    EXPECT_EQ(CountKind(mgr, BulletId::STONE), 0);
+    ASSERT_EQ(mgr->GetFreeBullet(), fan);
+    fan->InitBullet(MONSTER, BulletId::BANANA, 1, 1.0f, ElementId::NORMAL, 0, 0.7f, 0.5f, 0.0f, 0.0f, false, false,
+                    0.0f, 1.0f);
+    // A frame on for one of them: it is the oldest and handed out again, still enabled.
+    mgr->LIST_BULLET[3]->UpdateObj(kFrame);
+    EXPECT_EQ(mgr->GetFreeBullet(), mgr->LIST_BULLET[3]);
+    EXPECT_TRUE(mgr->LIST_BULLET[3]->IsObjEnable());
+}
+
+TEST_F(Bullets, KindsOutsideTheCatalogDropACoin) {
+    for (int id : {58, -1, 0}) {
+        SCOPED_TRACE(id);
+        ObjBullet* b = mgr->GetFreeBullet();
+        ASSERT_NE(b, nullptr);
+        b->InitBullet(MONSTER, id, 3, 1.0f, ElementId::NORMAL, 0, 0.5f, 0.2f, 0.0f, 0.0f, false, false, 0.0f, 1.0f);
+        EXPECT_EQ(b->GetBulletId(), BulletId::MATERIAL);
+        EXPECT_EQ(b->GetMaterialId(), MaterialId::COIN);
+    }
+}
+
+TEST_F(Bullets, LifetimesEndAsTheKindSays) {
+    struct Case {
+        BulletId::ID id;
+        float py;
+        float gone; // seconds by which it has vanished
+        float alive; // seconds during which it is still there
+    } cases[] = {
+        {BulletId::EXPLOSION, 0.0f, 0.3f, 0.2f},   // three poses of 0.09 s
+        {BulletId::BLAST_S, 0.0f, 0.2f, 0.15f},    // three of 0.06 s
+        {BulletId::WINDCUTTER, 0.0f, 2.4f, 2.2f},  // 2.8 s less the half second
+        {BulletId::SINGLE_SMOKE, 0.0f, 0.55f, 0.45f},
+        {BulletId::ICESHOT, 1.0f, 8.0f, 1.0f},     // straight up, drifting 0.1 a second out of the field
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.id));
+        mgr->InitBulletManager();
+        ObjBullet* b = Shoot(MONSTER, c.id, 2, 1.3f, 0.3f, 0.0f, c.py);
+        ASSERT_NE(b, nullptr);
+        Frames(static_cast<int>(c.alive / kFrame));
+        EXPECT_TRUE(b->IsObjEnable());
+        Frames(static_cast<int>((c.gone - c.alive) / kFrame) + 2);
+        EXPECT_FALSE(b->IsObjEnable());
+    }
+}
+
+TEST_F(Bullets, AWaterBallShrinksOnEachBounceAndHalvesItsNumbers) {
+    ObjBullet* b = Shoot(MONSTER, BulletId::WATERBALL_L, 0, 0.7f, 0.3f, 0.2f, 0.0f, ElementId::WATER, 0);
+    ASSERT_NE(b, nullptr);
+    // Its own element: the damage goes into the element value.
+    b->InitBullet(MONSTER, BulletId::WATERBALL_L, 40, 1.0f, ElementId::NORMAL, 0, 0.7f, 0.3f, 0.2f, 0.0f, false, false,
+                  0.0f, 1.0f);
+    ASSERT_EQ(b->GetAttackData().mElementValue, 40);
+    const BulletId::ID order[] = {BulletId::WATERBALL_M, BulletId::WATERBALL_S};
+    int value = 40;
+    for (BulletId::ID next : order) {
+        const int f = [&] {
+            for (int i = 1; i < 600; ++i) {
+                Frames(1);
+                if (b->GetBulletId() != BulletId::WATERBALL_L && b->GetBulletId() == next) return i;
+            }
+            return -1;
+        }();
+        ASSERT_GT(f, 0);
+        value /= 2;
+        EXPECT_EQ(b->GetAttackData().mElementValue, value);
+        EXPECT_TRUE(b->IsJumping()); // bounced
+    }
+    int f = 0;
+    while (b->IsObjEnable() && f < 600) Frames(1), ++f;
+    EXPECT_LT(f, 600); // the small one vanishes when it next lands
+}
+
+TEST_F(Bullets, HitsTurnKindsIntoBlastsAndFireChildren) {
+    struct Case {
+        BulletId::ID id;
+        BulletId::ID becomes; // ZERO: vanishes
+        BulletId::ID child;
+        int children;
+    } cases[] = {
+        {BulletId::FIREBALL, BulletId::EXPLOSION, BulletId::ZERO, 0},
+        {BulletId::DARKSHOT, BulletId::BLACKHOLE, BulletId::ZERO, 0},
+        {BulletId::STONEBOM, BulletId::ZERO, BulletId::STONE, 3},
+        {BulletId::WATERBOM, BulletId::BLAST_L, BulletId::WATERBALL_S, 3},
+        {BulletId::ICEBOM, BulletId::BLAST_S, BulletId::ICESHOT, 4},
+        {BulletId::LEAFCUTTER, BulletId::ZERO, BulletId::LEAFCUTTER, 2},
+        {BulletId::GUN, BulletId::BLAST_S, BulletId::ZERO, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.id));
+        mgr->InitBulletManager();
+        ObjBullet* b = Shoot(HERO, c.id, 8, 0.7f, 0.5f, 1.0f, 0.0f);
+        ASSERT_NE(b, nullptr);
+        Frames(2);
+        b->DoHitReaction();
+        if (c.becomes == BulletId::ZERO) EXPECT_FALSE(b->IsObjEnable());
+        else EXPECT_EQ(b->GetBulletId(), c.becomes);
+        if (c.child != BulletId::ZERO)
+            EXPECT_EQ(CountKind(mgr, c.child), c.children + (c.becomes == c.child ? 1 : 0));
+    }
+    // The gun's blast carries its whole damage as fire.
+    ObjBullet* gun = Shoot(HERO, BulletId::GUN, 8, 0.7f, 0.5f, 1.0f, 0.0f);
+    Frames(1);
+    gun->DoHitReaction();
+    EXPECT_EQ(gun->GetAttackData().mElementId, ElementId::FIRE);
+    EXPECT_EQ(gun->GetAttackData().mElementValue, 8);
+    EXPECT_EQ(gun->GetAttackData().mDamageValue, 0);
+    // An ice shot that hits in its very first frame just vanishes.
+    ObjBullet* ice = Shoot(HERO, BulletId::ICESHOT, 8, 0.7f, 0.5f, 1.0f, 0.0f);
+    ice->DoHitReaction();
+    EXPECT_FALSE(ice->IsObjEnable());
+}
+
+TEST_F(Bullets, OnlyTheOtherSidesBulletsHurt) {
+    BaseMonster* m = Spawn(MonsterId::SLIME, 1, 0.7f, 0.1f);
+    ASSERT_NE(m, nullptr);
+    m->ChangeState(BaseMonster::BATTLE);
+    const int hp = m->GetStatus().mNowHp;
+    ObjBullet* own = Shoot(MONSTER, BulletId::SHURIKEN, 3, 0.7f, 0.05f, 1.0f, 0.0f);
+    m->AddCollideReserveAttacker(own);
+    m->DoCollideProcess();
+    EXPECT_EQ(m->GetStatus().mNowHp, hp);
+    ObjBullet* arrow = Shoot(HERO, BulletId::SHURIKEN, 3, 0.7f, 0.05f, 1.0f, 0.0f);
+    m->AddCollideReserveAttacker(arrow);
+    m->DoCollideProcess();
+    EXPECT_LT(m->GetStatus().mNowHp, hp);
+    // The shuriken stops, can no longer hurt, and vanishes soon.
+    EXPECT_FALSE(arrow->GetAttackData().HasDamage());
+    Frames(40);
+    EXPECT_FALSE(arrow->IsObjEnable());
+}
+
+TEST_F(Bullets, ADroppedItemIsCollectableAfterItsFirstMomentsIntoTheRecords) {
+    const int before = WorldSaveLink::GetMaterialHasNum(MaterialId::STONE);
+    ObjBullet* item = mgr->GetFreeBullet();
+    ASSERT_NE(item, nullptr);
+    item->InitMaterial(MaterialId::STONE, 0.7f, 0.1f, 0.0f);
+    hero->SetPos(0.7f, 0.0f);
+    // Too soon: the hero touches it and nothing happens.
+    Frames(20);
+    hero->AddCollideReserveAttacker(item);
+    hero->DoCollideProcess();
+    EXPECT_EQ(item->GetBulletId(), BulletId::MATERIAL);
+    EXPECT_EQ(WorldSaveLink::GetMaterialHasNum(MaterialId::STONE), before);
+    Frames(30); // past 0.6 s
+    hero->AddCollideReserveAttacker(item);
+    hero->DoCollideProcess();
+    EXPECT_EQ(item->GetBulletId(), BulletId::MATERIAL_EFFECT);
+    EXPECT_EQ(WorldSaveLink::GetMaterialHasNum(MaterialId::STONE), before + 1);
+    ASSERT_NE(world->GetQuestResult(), nullptr);
+    EXPECT_EQ(world->GetQuestResult()->mGetMaterialMap[MaterialId::STONE], 1);
+    Frames(40);
+    EXPECT_FALSE(item->IsObjEnable()); // the effect fades in half a second
+    // Left alone, an item goes after about 11 s.
+    ObjBullet* left = mgr->GetFreeBullet();
+    left->InitMaterial(MaterialId::STONE, 1.2f, 0.1f, 0.0f);
+    Frames(static_cast<int>(10.5f / kFrame));
+    EXPECT_TRUE(left->IsObjEnable());
+    Frames(static_cast<int>(0.7f / kFrame));
+    EXPECT_FALSE(left->IsObjEnable());
+}
+
+TEST_F(Bullets, SuctionDrawsDroppedItemsToTheHero) {
+    struct Case {
+        int points;
+        bool drawn;
+    } cases[] = {{0, false}, {10, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.points);
+        ASSERT_NE(hero->GetStatus(), nullptr);
+        hero->GetStatus()->SetTrialSkillPoint(SkillId::SUCTION, c.points);
+        hero->GetStatus()->RefreshHeroStatusData();
+        ASSERT_EQ(hero->GetStatus()->GetSkillLevel(SkillId::SUCTION) > 0, c.drawn);
+        hero->SetPos(0.2f, 0.0f);
+        ObjBullet* item = mgr->GetFreeBullet();
+        ASSERT_NE(item, nullptr);
+        item->InitMaterial(MaterialId::STONE, 1.2f, 0.3f, 0.0f);
+        // In the air, away from the walls: besides its own speed it is pulled
+        // towards the hero by half the distance and 0.2 more, per second.
+        const float x0 = item->GetPosX(), v = item->GetMoveX();
+        Frames(1);
+        const float pull = (item->GetPosX() - x0 - v * kFrame) / kFrame;
+        EXPECT_NEAR(pull, c.drawn ? (0.2f - x0) * 0.5f - 0.2f : 0.0f, 0.01f);
+        // Drawn, it hops on until it reaches the hero.
+        if (c.drawn) {
+            Frames(300);
+            EXPECT_LT(std::fabs(item->GetPosX() - 0.2f), 0.15f);
+        }
+        item->SetObjEnable(false);
+    }
+}
