@@ -1,0 +1,106 @@
+// The heaviest quest frame: a stage's monsters (1, 5, 10, 20), the bullet
+// pool full (50: the monsters' shots and dropped items) and the ten damage
+// labels in play, with the hero attacking back and forth and kept alive.
+#include "battle/BulletManager.h"
+#include "battle/DamageLabelManager.h"
+#include "battle/DebugStartOption.h"
+#include "battle/ObjBullet.h"
+#include "battle/UnitHero.h"
+#include "battle/WorldManager.h"
+#include "engine/App.h"
+#include "engine/DataFolder.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+#include "equipment/HeroStatusData.h"
+#include "frame/BuildInfo.h"
+#include "frame/GameScenes.h"
+#include "monsters/MonsterManager.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace {
+std::unique_ptr<engine::App> gApp;
+WorldManager* gWorld = nullptr;
+
+// One application for the whole run, in a quest on a three-screen stage.
+bool StartQuest() {
+    if (gApp) return gWorld != nullptr;
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / "tocklark_bench_monsters";
+    std::filesystem::remove_all(dir);
+    engine::DataFolder::SetPath(dir.string());
+    engine::Resources::SetAssetDir(BuildInfo::AssetDir());
+    RegisterGameScenes();
+    DebugStartOption::SetStartStage(1, 3);
+    engine::AppConfig c;
+    c.headless = true;
+    gApp = std::make_unique<engine::App>(c);
+    if (!gApp->Init()) return false;
+    gApp->LoadScene("MainScene");
+    for (int i = 0; i < 70; ++i) gApp->RunFrame(); // past the opening curtain
+    gWorld = gApp->GetScene()->Find("WorldManager")->GetComponent<WorldManager>();
+    return gWorld != nullptr;
+}
+
+// The stage's packed field with its monster counts replaced (the minimum is
+// one digit, the maximum two).
+int WithMonsterCounts(int packed, int minNum, int maxNum) {
+    int minPart = (packed / 10000) % 10, maxPart = (packed / 100) % 100;
+    return packed - minPart * 10000 - maxPart * 100 + minNum * 10000 + maxNum * 100;
+}
+
+// Keeps the scene at its heaviest: the hero alive and attacking, the clock
+// held, every free bullet taken by a dropped item, a damage label each frame.
+void KeepBusy() {
+    UnitHero* hero = gWorld->UNIT_HERO;
+    gWorld->mQuestTimer = 30.0f;
+    if (HeroStatusData* st = hero->GetStatus()) st->mNowHp = st->mMaxHp;
+    if (!hero->IsAttacking()) {
+        float r = hero->GetPosRatioX();
+        bool left = r > 0.97f ? true : (r < 0.03f ? false : hero->IsLeft());
+        hero->SetLeftFlg(left, false);
+        hero->DoAttack(1.0f, left ? 180.0f : 0.0f, 1.0f);
+    }
+    while (ObjBullet* b = gWorld->BULLET_MANAGER->GetFreeBullet()) {
+        if (b->IsObjEnable()) break; // the pool is full: it handed out a bullet in play
+        b->InitMaterial(MaterialId::STONE, hero->GetPosX() + 0.6f, 0.3f, 0.0f);
+    }
+    gWorld->DMG_LBL_MANAGER->PopHeroDamageLabel(hero, 12);
+}
+
+void BM_HeaviestQuestFrame(benchmark::State& state) {
+    if (!StartQuest()) {
+        state.SkipWithError("no headless renderer");
+        return;
+    }
+    const int monsters = static_cast<int>(state.range(0));
+    gWorld->InitWorldManager(1, 3, false);
+    for (int i = 0; i < 80; ++i) gApp->RunFrame(); // the curtain again
+    gWorld->mStageParam.mFieldPosSizeMinMaxBgm =
+        WithMonsterCounts(gWorld->mStageParam.mFieldPosSizeMinMaxBgm, std::min(monsters, 9), monsters);
+    // The pool holds at most ten of a class; past that a creation takes over a
+    // monster in play, so the count tops out there.
+    for (int tries = 0; tries < 2 * monsters && gWorld->MONSTER_MANAGER->CountMonsterNum() < monsters; ++tries)
+        gWorld->CreateMonster();
+    for (int i = 0; i < 120; ++i) {
+        KeepBusy();
+        gApp->RunFrame(); // born and fighting
+    }
+    double inPlay = 0, bullets = 0, frames = 0;
+    for (auto _ : state) {
+        KeepBusy();
+        gApp->RunFrame();
+        inPlay += gWorld->MONSTER_MANAGER->CountMonsterNum();
+        int used = 0;
+        for (ObjBullet* b : gWorld->BULLET_MANAGER->LIST_BULLET) used += b->IsObjEnable();
+        bullets += used;
+        frames += 1;
+    }
+    state.counters["monstersInPlay"] = frames > 0 ? inPlay / frames : 0;
+    state.counters["bulletsInPlay"] = frames > 0 ? bullets / frames : 0;
+}
+BENCHMARK(BM_HeaviestQuestFrame)->Arg(1)->Arg(5)->Arg(10)->Arg(20)->Unit(benchmark::kMicrosecond);
+} // namespace
