@@ -26,8 +26,8 @@ void HudMap::UpdateMonsterPos(const std::vector<BaseMonster*>& list) {
                 LIST_MNS_CHIP.push_back(LIST_MNS_CHIP.front()->Copy());
             }
             engine::SceneObject* chip = LIST_MNS_CHIP[used++];
-            // The training dummies all stand on the ground (flying ones sit one higher).
-            float f = 0.0f;
+            // Flying monsters' markers sit one higher and one to the right.
+            float f = m->GetStatus().mFlyFlg ? 1.0f : 0.0f;
             chip->SetActive(true);
             chip->SetLocalPosition(std::trunc(m->GetPosRatioX() * MNS_LEFT_EDGE + 0.5f) + f, f);
         }

@@ -1,5 +1,5 @@
 // One frame of a quest, headless: the hero attacking back and forth among ten
-// training dummies, with its hits, damage numbers, coins and respawns.
+// monsters of the stage, with its hits, damage numbers, drops and respawns.
 #include "battle/DebugStartOption.h"
 #include "battle/UnitHero.h"
 #include "battle/WorldManager.h"
@@ -52,7 +52,7 @@ Quest& TheQuest() {
     q.app->LoadScene("MainScene");
     for (int i = 0; i < 70; ++i) q.app->RunFrame(); // past the opening curtain
     q.world = q.app->GetScene()->Find("WorldManager")->GetComponent<WorldManager>();
-    // Ten dummies in play, kept at ten by the respawn.
+    // Ten monsters asked for, kept up by the respawn.
     // Stage size, minimum and maximum of monsters sit in one packed field:
     // keep the rest, set both counts to 10.
     q.world->mStageParam.mFieldPosSizeMinMaxBgm = WithMonsterCounts(q.world->mStageParam.mFieldPosSizeMinMaxBgm, 9, 10);
@@ -63,7 +63,7 @@ Quest& TheQuest() {
 }
 
 // Keeps the hero attacking: a full side fling whenever the last one ended,
-// turning at the walls (where the knocked-back dummies gather); the quest
+// turning at the walls (where the knocked-back monsters gather); the quest
 // clock is held so that it never ends.
 void KeepAttacking(WorldManager* w) {
     UnitHero* hero = w->UNIT_HERO;

@@ -102,6 +102,29 @@ TEST_F(World, FieldMapPlacesTheHeroAndMonstersOnlyWithRadar) {
     EXPECT_EQ(shown, world->MONSTER_MANAGER->CountMonsterNum());
 }
 
+TEST_F(World, FieldMapMarksFlyingMonstersOneHigherAndToTheRight) {
+    StartWideQuest();
+    HudMap* map = world->HUD_MAP;
+    map->SetEnemyRadarFlg(true);
+    world->MONSTER_MANAGER->InitMonstertManager();
+    const float w = world->GetFieldWidth();
+    struct Case {
+        MonsterId::ID id;
+        float f;
+    } cases[] = {{MonsterId::SLIME, 0.0f}, {MonsterId::BAT, 1.0f}};
+    for (const Case& c : cases) {
+        world->MONSTER_MANAGER->InitMonstertManager();
+        BaseMonster* m = world->MONSTER_MANAGER->GetFreeMonster(true, c.id);
+        ASSERT_NE(m, nullptr);
+        m->InitMonster(c.id, 1, false);
+        m->SetPos(0.5f * w, 0.0f);
+        world->UpdateWorldManagerBySec();
+        // x = truncate(0.5 x 50 + 0.5) + f, y = f
+        EXPECT_FLOAT_EQ(map->LIST_MNS_CHIP[0]->GetLocalPosition().x, 25.0f + c.f) << c.id;
+        EXPECT_FLOAT_EQ(map->LIST_MNS_CHIP[0]->GetLocalPosition().y, c.f) << c.id;
+    }
+}
+
 TEST(Flash, FadesAndSwells) {
     engine::Scene scene{"S"};
     engine::SceneObject* o = scene.CreateRoot("Flash");
