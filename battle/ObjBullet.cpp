@@ -1,5 +1,9 @@
 #include "battle/ObjBullet.h"
 
+#include "ui/OtherSpriteMaster.h"
+
+#include "equipment/MaterialParamMaster.h"
+
 #include "battle/BulletManager.h"
 #include "battle/Colliders.h"
 #include "ui/ColorMaster.h"
@@ -165,13 +169,13 @@ void ObjBullet::InitMaterial(MaterialId::ID id, float posX, float posY, float bl
         ATTACK_COLLIDER->SetBox(0.005f, 0.02f, static_cast<float>(mParam->mWidth) * 0.01f,
                                 static_cast<float>(mParam->mHeight) * 0.01f);
     if (SPRITE_BODY) {
-        SPRITE_BODY->SetSprite(engine::Resources::WhiteSprite());
-        SPRITE_BODY->SetSize(0.05f, 0.05f);
+        // The material's own picture; a coin lying in the field is picture 95.
+        int pic = id == MaterialId::COIN ? COIN_FIELD_PIC_NO : MaterialParamMaster::GetParam(id).GetPicNo();
+        const engine::Sprite* sprite = OtherSpriteMaster::GetMaterialSprite(pic);
+        SPRITE_BODY->SetSprite(sprite ? sprite : engine::Resources::WhiteSprite());
+        SPRITE_BODY->SetSize(sprite ? 0.0f : 0.05f, sprite ? 0.0f : 0.05f);
         SPRITE_BODY->GetObject()->SetLocalPosition(0.005f, 0.02f);
-        engine::Color c = id == MaterialId::COIN      ? engine::Color::FromBytes(255, 210, 60)
-                          : id == MaterialId::LIFEGEM ? engine::Color::FromBytes(255, 90, 132)
-                                                      : engine::Color::FromBytes(200, 160, 110);
-        SPRITE_BODY->SetColor(c);
+        SPRITE_BODY->SetColor(engine::Color::White());
     }
     SetPos(posX, posY);
     SetLeftFlg(false, true);

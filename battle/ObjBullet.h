@@ -25,6 +25,8 @@ class ObjBullet : public BaseObj {
     ENGINE_COMPONENT(ObjBullet)
 public:
     static constexpr float ERASE_TIME = 0.5f;
+    // The material picture of a coin lying in the field.
+    static constexpr int COIN_FIELD_PIC_NO = 95;
 
     BulletManager* BULLET_MANAGER = nullptr;
     UnitHero* TARGET_HERO = nullptr;

@@ -1,6 +1,9 @@
 // Bullets: the pool and its exhaustion, lifetimes, the kinds' landings and
 // hits with their children, whom they hurt, and dropped items reaching the
 // material record and the quest's result.
+#include "engine/SpriteRenderer.h"
+#include "ui/OtherSpriteMaster.h"
+#include "equipment/MaterialParamMaster.h"
 #include "FlyingFixture.h"
 #include "battle/ObjBullet.h"
 #include "equipment/HeroStatusData.h"
@@ -256,6 +259,28 @@ TEST_F(Bullets, SuctionDrawsDroppedItemsToTheHero) {
             }
             EXPECT_LT(nearest, 0.1f);
         }
+        item->SetObjEnable(false);
+    }
+}
+
+TEST_F(Bullets, DroppedItemsShowTheirMaterialPicture) {
+    struct Case {
+        MaterialId::ID id;
+        int pic;
+    } cases[] = {{MaterialId::STONE, MaterialParamMaster::GetParam(MaterialId::STONE).GetPicNo()},
+                 {MaterialId::LIFEGEM, MaterialParamMaster::GetParam(MaterialId::LIFEGEM).GetPicNo()},
+                 {MaterialId::COIN, ObjBullet::COIN_FIELD_PIC_NO}};
+    for (const Case& c : cases) {
+        ObjBullet* item = mgr->GetFreeBullet();
+        ASSERT_NE(item, nullptr);
+        item->InitMaterial(c.id, 1.0f, 0.3f, 0.0f);
+        const engine::Sprite* want = OtherSpriteMaster::GetMaterialSprite(c.pic);
+        ASSERT_NE(want, nullptr);
+        const engine::Sprite* got = item->SPRITE_BODY->GetSprite();
+        ASSERT_NE(got, nullptr);
+        EXPECT_EQ(got->texture, want->texture) << c.id;
+        EXPECT_EQ(got->x, want->x) << c.id;
+        EXPECT_EQ(got->y, want->y) << c.id;
         item->SetObjEnable(false);
     }
 }
