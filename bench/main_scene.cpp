@@ -9,6 +9,8 @@
 #include "frame/BuildInfo.h"
 #include "frame/GameScenes.h"
 
+#include "bench/HeadlessQuest.h"
+
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -16,17 +18,9 @@
 
 namespace {
 std::unique_ptr<engine::App> StartTown() {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "tocklark_bench_data";
-    std::filesystem::remove_all(dir);
-    engine::DataFolder::SetPath(dir.string());
-    engine::Resources::SetAssetDir(BuildInfo::AssetDir());
-    RegisterGameScenes();
-    engine::AppConfig c;
-    c.headless = true;
-    auto app = std::make_unique<engine::App>(c);
-    if (!app->Init()) return nullptr;
-    app->LoadScene("MainScene");
-    for (int i = 0; i < 120; ++i) app->RunFrame(); // past the opening curtain
+    auto app = benchutil::StartHeadlessQuest("tocklark_bench_data", 0, 1).app;
+    if (app)
+        for (int i = 0; i < 50; ++i) app->RunFrame(); // the town's curtain is longer
     return app;
 }
 

@@ -17,40 +17,28 @@
 #include "frame/GameScenes.h"
 #include "monsters/MonsterManager.h"
 
+#include "bench/HeadlessQuest.h"
+
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <memory>
 
 namespace {
-std::unique_ptr<engine::App> gApp;
+benchutil::HeadlessQuest gQuest;
+engine::App* gApp = nullptr;
 WorldManager* gWorld = nullptr;
 
 // One application for the whole run, in a quest on a three-screen stage.
 bool StartQuest() {
-    if (gApp) return gWorld != nullptr;
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "tocklark_bench_monsters";
-    std::filesystem::remove_all(dir);
-    engine::DataFolder::SetPath(dir.string());
-    engine::Resources::SetAssetDir(BuildInfo::AssetDir());
-    RegisterGameScenes();
-    DebugStartOption::SetStartStage(1, 3);
-    engine::AppConfig c;
-    c.headless = true;
-    gApp = std::make_unique<engine::App>(c);
-    if (!gApp->Init()) return false;
-    gApp->LoadScene("MainScene");
-    for (int i = 0; i < 70; ++i) gApp->RunFrame(); // past the opening curtain
-    gWorld = gApp->GetScene()->Find("WorldManager")->GetComponent<WorldManager>();
+    if (!gQuest.app) {
+        gQuest = benchutil::StartHeadlessQuest("tocklark_bench_monsters", 1, 3);
+        gApp = gQuest.app.get();
+        gWorld = gQuest.world;
+    }
     return gWorld != nullptr;
 }
 
-// The stage's packed field with its monster counts replaced (the minimum is
-// one digit, the maximum two).
-int WithMonsterCounts(int packed, int minNum, int maxNum) {
-    int minPart = (packed / 10000) % 10, maxPart = (packed / 100) % 100;
-    return packed - minPart * 10000 - maxPart * 100 + minNum * 10000 + maxNum * 100;
-}
 
 // Keeps the scene at its heaviest: the hero alive and attacking, the clock
 // held, every free bullet taken by a dropped item, a damage label each frame.
@@ -80,7 +68,7 @@ void BM_HeaviestQuestFrame(benchmark::State& state) {
     gWorld->InitWorldManager(1, 3, false);
     for (int i = 0; i < 80; ++i) gApp->RunFrame(); // the curtain again
     gWorld->mStageParam.mFieldPosSizeMinMaxBgm =
-        WithMonsterCounts(gWorld->mStageParam.mFieldPosSizeMinMaxBgm, std::min(monsters, 9), monsters);
+        benchutil::WithMonsterCounts(gWorld->mStageParam.mFieldPosSizeMinMaxBgm, std::min(monsters, 9), monsters);
     // The pool holds at most ten of a class; past that a creation takes over a
     // monster in play, so the count tops out there.
     for (int tries = 0; tries < 2 * monsters && gWorld->MONSTER_MANAGER->CountMonsterNum() < monsters; ++tries)

@@ -16,6 +16,8 @@
 #include "save/EquipmentSaveData.h"
 #include "save/SaveFileStore.h"
 
+#include "bench/HeadlessQuest.h"
+
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -37,32 +39,10 @@ void BM_RefreshHeroStatusData(benchmark::State& state) {
 }
 BENCHMARK(BM_RefreshHeroStatusData);
 
-struct Quest {
-    std::unique_ptr<engine::App> app;
-    WorldManager* world = nullptr;
-};
+using Quest = benchutil::HeadlessQuest;
 
 Quest& TheQuest() {
-    static Quest q = [] {
-        Quest q;
-        std::filesystem::path dir = std::filesystem::temp_directory_path() / "tocklark_bench_progress";
-        std::filesystem::remove_all(dir);
-        engine::DataFolder::SetPath(dir.string());
-        engine::Resources::SetAssetDir(BuildInfo::AssetDir());
-        RegisterGameScenes();
-        DebugStartOption::SetStartStage(1, 1);
-        engine::AppConfig c;
-        c.headless = true;
-        q.app = std::make_unique<engine::App>(c);
-        if (!q.app->Init()) {
-            q.app.reset();
-            return q;
-        }
-        q.app->LoadScene("MainScene");
-        for (int i = 0; i < 70; ++i) q.app->RunFrame();
-        q.world = q.app->GetScene()->Find("WorldManager")->GetComponent<WorldManager>();
-        return q;
-    }();
+    static Quest q = benchutil::StartHeadlessQuest("tocklark_bench_progress", 1, 1);
     return q;
 }
 

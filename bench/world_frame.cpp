@@ -13,51 +13,28 @@
 #include "monsters/MonsterManager.h"
 #include "quests/QuestResultData.h"
 
+#include "bench/HeadlessQuest.h"
+
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <memory>
 
 namespace {
-// The stage's packed field with its monster counts replaced: the minimum is
-// one digit (100s place), the maximum two (1s and 10s of the thousands).
-int WithMonsterCounts(int packed, int minNum, int maxNum) {
-    int minPart = (packed / 10000) % 10, maxPart = (packed / 100) % 100;
-    return packed - minPart * 10000 - maxPart * 100 + minNum * 10000 + maxNum * 100;
-}
 
-struct Quest {
-    std::unique_ptr<engine::App> app;
-    WorldManager* world = nullptr;
-};
+using Quest = benchutil::HeadlessQuest;
 
-// One application for the whole run: the sound manager keeps the sources it
-// made in the first application's persistent scene.
+// One application for the whole run.
 Quest& TheQuest() {
     static Quest q = [] {
-    Quest q;
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "tocklark_bench_world";
-    std::filesystem::remove_all(dir);
-    engine::DataFolder::SetPath(dir.string());
-    engine::Resources::SetAssetDir(BuildInfo::AssetDir());
-    RegisterGameScenes();
-    DebugStartOption::SetStartStage(1, 1);
-    engine::AppConfig c;
-    c.headless = true;
-    q.app = std::make_unique<engine::App>(c);
-    if (!q.app->Init()) {
-        q.app.reset();
+        Quest q = benchutil::StartHeadlessQuest("tocklark_bench_world", 1, 1);
+        if (!q.world) return q;
+        // Ten monsters asked for, kept up by the respawn: both counts in the
+        // stage's packed field set (the minimum has one digit).
+        q.world->mStageParam.mFieldPosSizeMinMaxBgm =
+            benchutil::WithMonsterCounts(q.world->mStageParam.mFieldPosSizeMinMaxBgm, 9, 10);
+        for (int i = 0; i < 10; ++i) q.world->CreateMonster();
         return q;
-    }
-    q.app->LoadScene("MainScene");
-    for (int i = 0; i < 70; ++i) q.app->RunFrame(); // past the opening curtain
-    q.world = q.app->GetScene()->Find("WorldManager")->GetComponent<WorldManager>();
-    // Ten monsters asked for, kept up by the respawn.
-    // Stage size, minimum and maximum of monsters sit in one packed field:
-    // keep the rest, set both counts to 10.
-    q.world->mStageParam.mFieldPosSizeMinMaxBgm = WithMonsterCounts(q.world->mStageParam.mFieldPosSizeMinMaxBgm, 9, 10);
-    for (int i = 0; i < 10; ++i) q.world->CreateMonster();
-    return q;
     }();
     return q;
 }
