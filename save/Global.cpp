@@ -240,6 +240,8 @@ bool Global::SaveEquipmentSD(int part) {
 
 void Global::SaveAllSD() {
     ShareData& sd = mShareData;
+    // The files of one save reach the folder together: one flush of it.
+    SaveFileStore::Batch batch;
     std::map<SaveFileId::ID, bool> keepReserve;
     std::map<EquipPartId::ID, bool> keepEdit;
     auto saveIfReserved = [&](SaveFileId::ID file, bool (Global::*save)()) {

@@ -7,6 +7,23 @@
 
 namespace {
 bool gDurable = true;
+int gBatchDepth = 0;
+bool gFolderSyncPending = false;
+long gFolderSyncCount = 0;
+} // namespace
+
+SaveFileStore::Batch::Batch() {
+    ++gBatchDepth;
+}
+
+SaveFileStore::Batch::~Batch() {
+    if (--gBatchDepth > 0 || !gFolderSyncPending) return;
+    gFolderSyncPending = false;
+    SyncFolder();
+}
+
+long SaveFileStore::GetFolderSyncCount() {
+    return gFolderSyncCount;
 }
 
 void SaveFileStore::SetDurable(bool durable) {
@@ -42,6 +59,11 @@ bool SaveFileStore::WriteTemp(const std::string& name, const std::vector<uint8_t
 
 void SaveFileStore::SyncFolder() {
     if (!gDurable) return;
+    if (gBatchDepth > 0) {
+        gFolderSyncPending = true;
+        return;
+    }
+    ++gFolderSyncCount;
     // The renames are only lasting once the folder's entries reach the disk.
     int fd = ::open(engine::DataFolder::GetPath().c_str(), O_RDONLY | O_DIRECTORY);
     if (fd < 0) {

@@ -37,6 +37,20 @@ public:
     static bool WriteWithBackup(const std::string& mainName, const std::string& backupName,
                                 const std::vector<uint8_t>& bytes);
 
+    // Several files written together: while a batch is open, the folder is
+    // flushed once when the outermost batch closes instead of after every
+    // file. Each file is still replaced only after its new bytes reached the
+    // disk, so a crash leaves every file either old or new, as without it.
+    class Batch {
+    public:
+        Batch();
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+    };
+    // How many times the data folder was flushed (for tests of the batching).
+    static long GetFolderSyncCount();
+
 private:
     static bool ReadBytes(const std::string& name, std::vector<uint8_t>& bytes);
     static bool WriteTemp(const std::string& name, const std::vector<uint8_t>& bytes);

@@ -139,6 +139,27 @@ TEST_F(GlobalSave, DurableWritesLeaveNoTemporaryFile) {
                                                      "tklark_star.bytes", "tklark_star_bk.bytes"}));
 }
 
+TEST_F(GlobalSave, TheEndOfAQuestFlushesTheFolderOnceForAllItsFiles) {
+    SaveFileStore::SetDurable(true);
+    Global& g = Global::Instance();
+    ShareData& sd = g.GetShareData();
+    g.GetMaterialSD().AddHasNum(MaterialId::COIN, 30);
+    g.GetRecordSD().AddKillNum(MonsterId::BAT, 2);
+    sd.SetSaveReserveFlg(SaveFileId::RECORD, true);
+    sd.SetSaveReserveFlg(SaveFileId::MATERIAL, true);
+    const long before = SaveFileStore::GetFolderSyncCount();
+    g.SaveAllSD();
+    EXPECT_EQ(SaveFileStore::GetFolderSyncCount() - before, 1);
+    EXPECT_EQ(FileNames(),
+              (std::vector<std::string>{"tklark_material.bytes", "tklark_record.bytes", "tklark_system.bytes"}));
+    // A single file written on its own still flushes the folder itself.
+    ASSERT_TRUE(g.SaveSystemSD());
+    EXPECT_EQ(SaveFileStore::GetFolderSyncCount() - before, 2);
+    Global::ResetInstance();
+    EXPECT_EQ(Global::Instance().GetMaterialSD().GetCoinNum(), 30);
+    EXPECT_EQ(Global::Instance().GetRecordSD().GetKillNum(MonsterId::BAT), 2);
+}
+
 TEST_F(GlobalSave, DeleteAllSaveDataStartsANewGame) {
     Global& g = Global::Instance();
     g.GetMaterialSD().AddHasNum(MaterialId::COIN, 5);
