@@ -83,13 +83,22 @@ bool ParseStageOption(const std::string& text, int& rank, int& stageNo, std::str
 }
 
 bool ParseWeaponOption(const std::string& text, int& weaponId, std::string& error) {
+    // Upper case without spaces and underscores, so that "Drill lance",
+    // "drill_lance" and "DRILLLANCE" meet.
+    auto folded = [](const std::string& s) {
+        std::string out;
+        for (unsigned char c : s)
+            if (c != ' ' && c != '_') out += static_cast<char>(std::toupper(c));
+        return out;
+    };
     long id = -1;
     if (!ParseLong(text, id)) {
-        std::string upper = text;
-        std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return std::toupper(c); });
+        const std::string want = folded(text);
         for (const auto& w : kWeaponNames)
-            if (upper == w.name) id = w.id;
-        // Or the weapon's name as the lists show it ("Wood sword", "木刀").
+            if (want == w.name) id = w.id;
+        // Any row by its English name, or the name as the lists show it ("木刀").
+        for (const auto& [key, row] : WeaponParamMaster::GetParamMap())
+            if (id < 0 && !want.empty() && folded(row.GetName(true)) == want) id = key;
         if (id < 0) {
             int found = WeaponParamMaster::SearchParam(text).GetEquipmentId();
             if (found > 0) id = found;
@@ -98,7 +107,8 @@ bool ParseWeaponOption(const std::string& text, int& weaponId, std::string& erro
     if (id <= 0 || id >= WeaponId::NUM || !WeaponParamMaster::GetParamMap().ContainsKey(static_cast<int>(id))) {
         std::string names;
         for (const auto& w : kWeaponNames) names += std::string(names.empty() ? "" : ", ") + w.name;
-        error = "--weapon: '" + text + "' is not a weapon with a catalog row (one of " + names + ", or its number)";
+        error = "--weapon: '" + text + "' is not a weapon with a catalog row (a number, an English name such as " +
+                names + ", or a Japanese name)";
         return false;
     }
     weaponId = static_cast<int>(id);

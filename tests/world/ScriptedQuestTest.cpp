@@ -194,6 +194,11 @@ TEST(ScriptedQuest, BadStartOptionsStopWithAClearMessage) {
     }
     GameRun ok = RunGame("--stage 4:10 --weapon 80", "", 1);
     EXPECT_EQ(ok.status, 0) << ok.output;
+    // Every catalog weapon by its English name, whatever the case and spacing.
+    for (const char* name : {"DRILLLANCE", "'drill lance'", "Iron_hammer"}) {
+        GameRun named = RunGame(std::string("--stage 1:1 --weapon ") + name, "", 1);
+        EXPECT_EQ(named.status, 0) << name << ": " << named.output;
+    }
     GameRun bad = RunGame("", "5 keydown sideways\n", 1);
     EXPECT_EQ(bad.status, 2);
 }
