@@ -309,8 +309,8 @@ std::vector<std::vector<StageParamData>> StageParamMaster::BuildStageData() {
                           1141130529, 1900056029, 1200056048, 1100056047, 1000001000,
                           1030000006, 1003000100, 1060480004, 1018000003, 1060290001, 1062000001);
     // 3-24
-    data[3].emplace_back("Crustacean party", "甲殻類の宴", "Crabs and shells are feasting on the beach. Join the party.", "浜辺で甲殻類が宴を開いておる。混ざってくるのじゃ。",
-                          1201130529, 1900060063, 1200058044, 1100058054, 1000001000,
+    data[3].emplace_back("Crustacean party", "甲殻類の宴", "Crabs and shells are feasting on the beach tonight. Join the party.", "今夜は浜辺で甲殻類が宴を開いておる。混ざってくるのじゃ。",
+                          1211130529, 1900060063, 1200058044, 1100058054, 1000001000,
                           1030000008, 1003000100, 1060630001, 1034000001, 1060440005, 1073000004);
     // 3-25
     data[3].emplace_back("Army of darkness", "進撃の暗黒軍団", "An army of darkness advances on the castle. Stop it in the ruins!", "暗黒の軍団が城へ進撃してくる。遺跡で食い止めるのじゃ！",
