@@ -54,9 +54,9 @@ MonsterId::ID StageParamMaster::GetEncountZako(int rank, int stageNo, int& encou
         for (int i = 0; i < MAX_ZAKO_ARRAY_NUM; ++i) {
             msCacheZakoIdArray[i] = stage.GetZakoId(i);
             msCacheZakoLevelArray[i] = stage.GetZakoLevel(i);
-            // An entry without a monster kind is never drawn, whatever its weight
-            // (the town, the colosseum and the last experimental stage name none).
-            if (msCacheZakoIdArray[i] > MonsterId::ZERO) msMaxThreshold += stage.GetZakoEncountRatio(i);
+            // Every entry counts by its weight, also one without a monster kind:
+            // drawing it gives no monster this time (the world asks again).
+            msMaxThreshold += stage.GetZakoEncountRatio(i);
             msCacheZakoThresholdArray[i] = msMaxThreshold;
         }
     }

@@ -23,8 +23,8 @@ public:
     static std::string GetKingSerifByRank(int rankIdx, bool eng);
 
     // A random ordinary monster of the stage and its level, drawn by the
-    // entries' weights. Entries without a monster kind are skipped even when
-    // they carry a weight; when no entry can be drawn, entry 0 is returned.
+    // entries' weights (an entry of kind 0 with a weight gives ZERO when
+    // drawn); when every weight is 0, entry 0 is returned.
     static MonsterId::ID GetEncountZako(int rank, int stageNo, int& encountLevel);
 
     static const std::vector<std::vector<StageParamData>>& GetStageData();

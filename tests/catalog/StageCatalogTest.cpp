@@ -8,6 +8,7 @@
 #include "quests/ColosseumMaster.h"
 #include "quests/FieldParamMaster.h"
 #include "quests/StageParamMaster.h"
+#include "save/RandomManager.h"
 
 namespace {
 
@@ -196,13 +197,25 @@ TEST(StageCatalogTest, RandomZakoFollowsTheWeights) {
     EXPECT_NE(StageParamMaster::GetEncountZako(4, 1, level), MonsterId::SLIME);
 }
 
-TEST(StageCatalogTest, EntriesWithoutAKindAreNeverDrawn) {
-    // The last experimental stage, the town and the colosseum weigh entries of kind 0.
+TEST(StageCatalogTest, WeightedEntriesOfKindZeroAreDrawnAndGiveNoMonster) {
+    // The last experimental stage, the town and the colosseum weigh entries of
+    // kind 0 (weight 1 each): they take part in the draw like any other entry,
+    // and whichever is drawn gives no monster at level 1.
+    RandomManager& random = RandomManager::Instance();
     int level = -1;
     for (auto [rank, no] : {std::pair{4, 10}, {0, 1}, {0, 2}}) {
-        for (int i = 0; i < 50; ++i) EXPECT_EQ(StageParamMaster::GetEncountZako(rank, no, level), MonsterId::ZERO);
+        SCOPED_TRACE(std::to_string(rank) + "-" + std::to_string(no));
+        for (int i = 0; i < 50; ++i) {
+            // A seeded draw leaves the source to be reseeded from the clock at
+            // its next draw; a seed below 0 is one the clock never gives, so a
+            // changed seed shows that the stage's weights were drawn from.
+            random.GetIntRandBySeed(0, 2, -7);
+            ASSERT_EQ(random.GetLastSeed(), -7);
+            EXPECT_EQ(StageParamMaster::GetEncountZako(rank, no, level), MonsterId::ZERO);
+            EXPECT_EQ(level, 1);
+            EXPECT_NE(random.GetLastSeed(), -7);
+        }
     }
-    EXPECT_EQ(level, 1);
 }
 
 TEST(FieldCatalogTest, RowsAndDecoding) {
