@@ -100,7 +100,9 @@ TEST(StageCatalogTest, DecodesTheTellingRows) {
         EXPECT_EQ(s.GetStageBgm(), c.bgm);
         EXPECT_EQ(s.GetBossId(), c.boss);
         EXPECT_EQ(s.GetBossLevel(), c.bossLevel);
-        if (c.bossPos >= 0.0f && c.boss != MonsterId::ZERO) EXPECT_FLOAT_EQ(s.GetBossPosRatio(), c.bossPos);
+        if (c.bossPos >= 0.0f && c.boss != MonsterId::ZERO) {
+            EXPECT_FLOAT_EQ(s.GetBossPosRatio(), c.bossPos);
+        }
         for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(s.GetZakoId(i), c.zako[i]) << i;
             EXPECT_EQ(s.GetZakoLevel(i), c.zakoLevel[i]) << i;
