@@ -9,6 +9,7 @@
 #include "battle/LifeBar.h"
 #include "battle/UnitHero.h"
 #include "battle/UnitMob.h"
+#include "ui/BitmapFont.h"
 #include "ui/OtherSpriteMaster.h"
 #include "engine/SceneObject.h"
 #include "engine/SpriteRenderer.h"
@@ -60,7 +61,7 @@ TEST_F(World, LifeBarWarnsAtAThirdAndTheBackBarFollowsAfterAWait) {
     bar->SetLifeRatioAndValue(1.0f, 50, 50, true);
     bar->SetLifeRatioAndValue(0.357f, 18, 50, false);
     EXPECT_EQ(bar->IMG_METER_FRONT->GetColor(), engine::Color(1, 0.8f, 0));
-    EXPECT_EQ(bar->BF_LIFE_VALUE->GetText(), "18/50");
+    EXPECT_EQ(bar->BF_LIFE_VALUE->GetString(), "18/50");
     bar->Update(1.9f);
     EXPECT_FLOAT_EQ(bar->GetBackRatio(), 1.0f);
     bar->Update(0.2f);
