@@ -528,7 +528,10 @@ void AddBarFrame(SceneObject* parent, float x, float w) {
 void BuildHud(SceneObject* top, WorldManager* world, UnitHero* hero) {
     const Color outline = Color::FromBytes(28, 22, 38);
     // A shade behind the display, so that it reads on the brightest sky.
-    SceneObject* band = AddBox(top, "Band", 0, 222, kCanvasW + 2, 36, Color::FromBytes(20, 16, 34, 150));
+    SceneObject* band = AddBox(top, "Band", 0, 222, kCanvasW + 2, 36, Color::White());
+    // Darker at the top edge of the screen, lighter towards the field.
+    const Color bandTop = Color::FromBytes(12, 10, 26, 210), bandLow = Color::FromBytes(36, 30, 62, 150);
+    band->GetComponent<engine::UiImage>()->SetVertexColors({bandLow, bandLow, bandTop, bandTop});
     AddBox(band, "Rim", 0, -18, kCanvasW + 2, 1, Color::FromBytes(92, 84, 120, 220));
     AddBox(band, "Edge", 0, -19, kCanvasW + 2, 1, Color::FromBytes(20, 16, 34, 200));
 
