@@ -7,6 +7,7 @@
 #include "battle/FlashScreen.h"
 #include "battle/HudMap.h"
 #include "battle/HudNameBoard.h"
+#include "battle/HudSpriteMaster.h"
 #include "battle/MainCamera.h"
 #include "battle/LifeBar.h"
 #include "battle/UnitHero.h"
@@ -498,4 +499,31 @@ TEST_F(World, TheSceneCameraCarriesTheCameraBehaviour) {
     cam->Update(0.1f);
     EXPECT_FLOAT_EQ(cam->GetObject()->GetWorldPosition().x, home.x);
     EXPECT_FLOAT_EQ(cam->GetObject()->GetWorldPosition().y, home.y);
+}
+
+TEST_F(World, TheDisplaysPicturesAreDrawnAtTheSizesTheLayoutUses) {
+    ASSERT_TRUE(HudSpriteMaster::CheckBarSpriteArray());
+    ASSERT_TRUE(HudSpriteMaster::CheckIconSpriteArray());
+    ASSERT_TRUE(HudSpriteMaster::CheckComboLabelSpriteArray());
+    // The bar's fill is as wide as the life bar, so that fills cut whole pixels.
+    const engine::Sprite* bar = HudSpriteMaster::GetBarSprite();
+    EXPECT_EQ(bar->w, 100);
+    EXPECT_EQ(bar->h, 6);
+    EXPECT_FALSE(bar->empty);
+    for (auto icon : {HudSpriteMaster::ICON_HEART, HudSpriteMaster::ICON_HOURGLASS, HudSpriteMaster::ICON_FLAG}) {
+        const engine::Sprite* s = HudSpriteMaster::GetIconSprite(icon);
+        EXPECT_EQ(s->w, 10);
+        EXPECT_EQ(s->h, 10);
+        EXPECT_FALSE(s->empty) << icon;
+    }
+    const engine::Sprite* back = HudSpriteMaster::GetComboLabelSprite(HudSpriteMaster::COMBO_LABEL_BACK);
+    const engine::Sprite* front = HudSpriteMaster::GetComboLabelSprite(HudSpriteMaster::COMBO_LABEL_FRONT);
+    EXPECT_FALSE(back->empty);
+    EXPECT_FALSE(front->empty);
+    EXPECT_FALSE(SameSprite(back, front));
+    // The display uses them: the life bar's fills and the combo label.
+    StartWideQuest();
+    EXPECT_TRUE(SameSprite(hero->LIFE_BAR->IMG_METER_FRONT->GetSprite(), bar));
+    EXPECT_TRUE(SameSprite(world->COMBO_BOARD->IMG_COMBO_LABEL_FRONT->GetSprite(), front));
+    EXPECT_EQ(world->COMBO_BOARD->IMG_COMBO_LABEL_FRONT->GetFillMethod(), engine::UiImage::FillMethod::Horizontal);
 }
