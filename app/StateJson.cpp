@@ -4,7 +4,11 @@
 
 #include "battle/BaseObj.h"
 #include "battle/BulletManager.h"
+#include "battle/ComboBoard.h"
 #include "battle/FinishCurtain.h"
+#include "battle/HudNameBoard.h"
+#include "battle/LifeBar.h"
+#include "battle/QuestClock.h"
 #include "battle/ObjBullet.h"
 #include "battle/UnitHero.h"
 #include "battle/WorldManager.h"
@@ -15,6 +19,8 @@
 #include "engine/SceneObject.h"
 #include "monsters/BaseMonster.h"
 #include "monsters/MonsterManager.h"
+#include "engine/Ui.h"
+#include "ui/BitmapFont.h"
 
 namespace {
 void CollectFieldObjects(engine::SceneObject* o, engine::Json& list) {
@@ -48,6 +54,29 @@ engine::Json WorldJson(const WorldManager& w) {
     j["mDeathSlowCount"] = w.mDeathSlowCount;
     j["finishCurtainOpen"] = w.FINISH_CURTAIN != nullptr && w.FINISH_CURTAIN->IsOpenCurtain();
     j["finished"] = w.IsFinished();
+    return j;
+}
+
+// What the quest display shows: the texts as drawn and the bars' fills.
+engine::Json HudJson(const WorldManager& w) {
+    engine::Json j = engine::Json::Object();
+    if (const LifeBar* life = w.UNIT_HERO ? w.UNIT_HERO->LIFE_BAR : nullptr) {
+        j["lifeFront"] = life->GetFrontRatio();
+        j["lifeBack"] = life->GetBackRatio();
+        j["lifeValue"] = life->BF_LIFE_VALUE ? life->BF_LIFE_VALUE->GetString() : std::string();
+    }
+    if (const ComboBoard* combo = w.COMBO_BOARD) {
+        j["combo"] = combo->GetComboNum();
+        j["comboMax"] = combo->GetMaxComboNum();
+        j["comboBonus"] = combo->GetBonusValue();
+        j["comboNumber"] = combo->BF_NUMBER ? combo->BF_NUMBER->GetString() : std::string();
+        j["comboBonusText"] = combo->BF_BONUS ? combo->BF_BONUS->GetString() : std::string();
+    }
+    if (const QuestClock* clock = w.QUEST_CLOCK) j["clock"] = clock->GetMeterFill();
+    if (const HudNameBoard* board = w.HUD_NAME_BOARD) {
+        j["weaponType"] = board->GetWeaponTypeId();
+        j["name"] = board->TXT_NAME ? board->TXT_NAME->GetText() : std::string();
+    }
     return j;
 }
 
@@ -194,6 +223,7 @@ engine::Json BuildStateJson(engine::App& app) {
         if (w->UNIT_HERO) root["hero"] = HeroJson(*w->UNIT_HERO);
         root["monsters"] = MonstersJson(w->MONSTER_MANAGER);
         root["bullets"] = BulletsJson(w->BULLET_MANAGER);
+        root["hud"] = HudJson(*w);
     }
     Global& g = Global::Instance();
     root["equipSet"] = EquipSetJson(g);

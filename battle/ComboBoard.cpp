@@ -2,42 +2,102 @@
 
 #include "engine/SceneObject.h"
 #include "engine/Ui.h"
+#include "ui/BitmapFont.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
+
+namespace {
+constexpr float kHalfPi = 1.57079632679f;
+constexpr float kPi = 3.14159265359f;
+} // namespace
 
 void ComboBoard::RemapReferences(const engine::CloneMap& map) {
     BF_NUMBER = map.Map(BF_NUMBER);
     BF_BONUS = map.Map(BF_BONUS);
+    IMG_COMBO_LABEL_BACK = map.Map(IMG_COMBO_LABEL_BACK);
     IMG_COMBO_LABEL_FRONT = map.Map(IMG_COMBO_LABEL_FRONT);
 }
 
+void ComboBoard::KeepBasePositions() {
+    if (mBaseKept) return;
+    mBaseKept = true;
+    if (BF_NUMBER) mNumberBasePos = BF_NUMBER->GetObject()->GetLocalPosition();
+    if (BF_BONUS) mBonusBasePos = BF_BONUS->GetObject()->GetLocalPosition();
+}
+
 void ComboBoard::InitComboBoard(int bonusUp) {
+    KeepBasePositions();
     mComboNumNow = mComboNumMax = mBonusValue = 0;
     mActionCount = mContinueCount = 0.0f;
     mBonusUp = bonusUp;
-    ShowTexts();
+    if (BF_NUMBER) BF_NUMBER->GetObject()->SetLocalPosition(mNumberBasePos);
+    if (BF_BONUS) BF_BONUS->GetObject()->SetLocalPosition(mBonusBasePos);
+    if (IMG_COMBO_LABEL_FRONT) IMG_COMBO_LABEL_FRONT->SetFillAmount(0.0f);
+    SetFoldScale(0.0f);
 }
 
 void ComboBoard::DoCountUp() {
+    KeepBasePositions();
     ++mComboNumNow;
     mComboNumMax = std::max(mComboNumMax, mComboNumNow);
+    if (IMG_COMBO_LABEL_FRONT) IMG_COMBO_LABEL_FRONT->SetFillAmount(1.0f);
+    if (BF_NUMBER) BF_NUMBER->UpdateString(std::to_string(mComboNumNow));
     mActionCount = ACTION_TIME;
     mContinueCount = COMBO_CONTINUE_TIME;
     mBonusValue = std::min(mComboNumNow * mBonusUp, MAX_BONUS_VALUE);
-    if (IMG_COMBO_LABEL_FRONT) IMG_COMBO_LABEL_FRONT->SetFillAmount(1.0f);
-    ShowTexts();
+    if (BF_BONUS) BF_BONUS->UpdateString("DMG+" + std::to_string(mBonusValue) + "%");
 }
 
 void ComboBoard::DoCountReset() {
+    // The texts keep the last count while the board folds away.
     if (mComboNumNow > 0) mActionCount = ACTION_TIME;
     mComboNumNow = 0;
     mBonusValue = 0;
-    ShowTexts();
+}
+
+void ComboBoard::SetFoldScale(float s) {
+    if (BF_NUMBER) BF_NUMBER->GetObject()->SetLocalScale(s, 1.0f);
+    if (IMG_COMBO_LABEL_BACK) IMG_COMBO_LABEL_BACK->GetObject()->SetLocalScale(s, 1.0f);
+    if (IMG_COMBO_LABEL_FRONT) IMG_COMBO_LABEL_FRONT->GetObject()->SetLocalScale(s, 1.0f);
+    if (BF_BONUS) BF_BONUS->GetObject()->SetLocalScale(1.0f, s);
+}
+
+void ComboBoard::ApplyAction(float r) {
+    if (mComboNumNow == 1) {
+        // The first hit: the board unfolds sideways, the bonus downwards.
+        SetFoldScale(std::sin((1.0f - r) * kHalfPi));
+    } else if (mComboNumNow > 1) {
+        // Every further hit: the number jumps and swells, the bonus slides
+        // in from the left and the label swells.
+        const float c = std::sin(r * kPi);
+        if (BF_NUMBER) {
+            engine::SceneObject* o = BF_NUMBER->GetObject();
+            o->SetLocalPosition(mNumberBasePos.x, mNumberBasePos.y + 2.0f * c, mNumberBasePos.z);
+            o->SetLocalScale(1.0f + 0.1f * c, 1.0f + 0.1f * c);
+        }
+        if (BF_BONUS) {
+            engine::SceneObject* o = BF_BONUS->GetObject();
+            o->SetLocalPosition(mBonusBasePos.x - 10.0f * r, mBonusBasePos.y, mBonusBasePos.z);
+            o->SetLocalScale(1.0f, 1.0f);
+        }
+        const float label = 1.0f + 0.2f * c;
+        if (IMG_COMBO_LABEL_BACK) IMG_COMBO_LABEL_BACK->GetObject()->SetLocalScale(label, label);
+        if (IMG_COMBO_LABEL_FRONT) IMG_COMBO_LABEL_FRONT->GetObject()->SetLocalScale(label, label);
+    } else {
+        // The combo ended: the board folds away.
+        if (BF_NUMBER) BF_NUMBER->GetObject()->SetLocalPosition(mNumberBasePos);
+        if (BF_BONUS) BF_BONUS->GetObject()->SetLocalPosition(mBonusBasePos);
+        SetFoldScale(std::sin(r * kHalfPi));
+    }
 }
 
 void ComboBoard::UpdateComboBoard(float deltaTime) {
-    if (mActionCount > 0.0f) mActionCount = std::max(mActionCount - deltaTime, 0.0f);
+    if (mActionCount > 0.0f) {
+        mActionCount = std::max(mActionCount - deltaTime, 0.0f);
+        ApplyAction(mActionCount / ACTION_TIME);
+    }
     if (mContinueCount > 0.0f) {
         mContinueCount -= deltaTime;
         if (mContinueCount <= 0.0f) {
@@ -46,18 +106,8 @@ void ComboBoard::UpdateComboBoard(float deltaTime) {
             if (mComboNumNow > 0) mActionCount = ACTION_TIME;
             mComboNumNow = 0;
             mBonusValue = 0;
-            ShowTexts();
         } else if (mContinueCount < COMBO_CONTINUE_TIME * 0.8f && IMG_COMBO_LABEL_FRONT) {
             IMG_COMBO_LABEL_FRONT->SetFillAmount(mContinueCount / COMBO_CONTINUE_TIME / 0.8f);
         }
     }
-}
-
-void ComboBoard::ShowTexts() {
-    bool shown = mComboNumNow > 0;
-    if (BF_NUMBER) {
-        BF_NUMBER->SetText(shown ? std::to_string(mComboNumNow) + " COMBO" : "");
-    }
-    if (BF_BONUS) BF_BONUS->SetText(shown ? "DMG+" + std::to_string(mBonusValue) + "%" : "");
-    if (IMG_COMBO_LABEL_FRONT) IMG_COMBO_LABEL_FRONT->GetObject()->SetActive(shown);
 }

@@ -1,6 +1,7 @@
 #include "battle/LifeBar.h"
 
 #include "engine/Ui.h"
+#include "ui/BitmapFont.h"
 
 #include <string>
 
@@ -17,7 +18,7 @@ void LifeBar::SetLifeRatioAndValue(float ratio, int now, int max, bool instant) 
     mLifeNow = now;
     mLifeMax = max;
     SetLifeRatio(ratio, instant);
-    if (BF_LIFE_VALUE) BF_LIFE_VALUE->SetText(std::to_string(now) + "/" + std::to_string(max));
+    if (BF_LIFE_VALUE) BF_LIFE_VALUE->UpdateString(std::to_string(now) + "/" + std::to_string(max));
 }
 
 void LifeBar::SetLifeRatio(float ratio, bool instant) {

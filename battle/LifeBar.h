@@ -3,8 +3,8 @@
 
 namespace engine {
 class UiImage;
-class UiText;
-} // namespace engine
+}
+class BitmapFont;
 
 // The hero's life bar: a front bar that jumps to the new ratio and a back bar
 // that waits, then follows it down.
@@ -18,7 +18,8 @@ public:
 
     engine::UiImage* IMG_METER_BACK = nullptr;
     engine::UiImage* IMG_METER_FRONT = nullptr;
-    engine::UiText* BF_LIFE_VALUE = nullptr;
+    // The current and the maximum HP ("35/120"), when the bar has it.
+    BitmapFont* BF_LIFE_VALUE = nullptr;
 
     LifeBar() { SetTicked(true); }
     void RemapReferences(const engine::CloneMap& map) override;

@@ -7,6 +7,7 @@
 #include "battle/FinishCurtain.h"
 #include "battle/FlashScreen.h"
 #include "battle/HudMap.h"
+#include "battle/HudNameBoard.h"
 #include "battle/PowerRing.h"
 #include "battle/QuestClock.h"
 #include "battle/UnitHero.h"
@@ -36,6 +37,7 @@ void WorldManager::RemapReferences(const engine::CloneMap& map) {
     FLASH_SCREEN = map.Map(FLASH_SCREEN);
     POPUP_MANAGER = map.Map(POPUP_MANAGER);
     MENU_BOARD = map.Map(MENU_BOARD);
+    HUD_NAME_BOARD = map.Map(HUD_NAME_BOARD);
     HUD_MAP = map.Map(HUD_MAP);
     COMBO_BOARD = map.Map(COMBO_BOARD);
     QUEST_CLOCK = map.Map(QUEST_CLOCK);
@@ -124,6 +126,11 @@ void WorldManager::InitWorldManager(int rank, int stageNo, bool printTips) {
     mQuestResult = WorldSaveLink::GetShareQuestResultData();
 
     // 9. Displays and results.
+    if (HUD_NAME_BOARD) {
+        const WeaponParamData* weapon = mHeroStatus->GetEquipmentStatus(EquipPartId::WEAPON).GetWeaponParam();
+        HUD_NAME_BOARD->InitHudNameBoard(weapon ? weapon->GetWeaponTypeId() : WeaponTypeId::ZERO,
+                                         WorldSaveLink::GetPlayerName());
+    }
     if (HUD_MAP) HUD_MAP->SetEnemyRadarFlg(mHeroStatus->GetSkillLevel(SkillId::RADAR) > 0);
     if (QUEST_CLOCK) QUEST_CLOCK->SetMeterRatio(1.0f);
     if (COMBO_BOARD) COMBO_BOARD->InitComboBoard(2);

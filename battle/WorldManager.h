@@ -18,6 +18,7 @@ class DamageLabelManager;
 class FinishCurtain;
 class FlashScreen;
 class HudMap;
+class HudNameBoard;
 class HeroStatusData;
 class MenuBoard;
 class MonsterManager;
@@ -45,6 +46,7 @@ public:
     FlashScreen* FLASH_SCREEN = nullptr;
     PopupManager* POPUP_MANAGER = nullptr;
     MenuBoard* MENU_BOARD = nullptr;
+    HudNameBoard* HUD_NAME_BOARD = nullptr;
     HudMap* HUD_MAP = nullptr;
     ComboBoard* COMBO_BOARD = nullptr;
     QuestClock* QUEST_CLOCK = nullptr;

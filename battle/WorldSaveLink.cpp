@@ -26,6 +26,12 @@ int WorldSaveLink::GetTotalQuestNum() { return G().GetSystemSD().mTotalQuestNum;
 int WorldSaveLink::GetTotalKillNum() { return G().GetSystemSD().mTotalKillNum; }
 int WorldSaveLink::GetEquipSetIndex() { return G().GetPlayerSD().mEquipSetIndex; }
 
+std::string WorldSaveLink::GetPlayerName() {
+    const std::string& name = G().GetSystemSD().mPlayerName;
+    if (!name.empty()) return name;
+    return G().IsEnglish() ? GameConst::DEFAULT_PLAYER_NAME_ENG : GameConst::DEFAULT_PLAYER_NAME_JPN;
+}
+
 std::shared_ptr<HeroStatusData> WorldSaveLink::GetShareHeroStatusData() {
     auto& p = G().GetShareData().mHeroStatusData;
     if (!p) p = std::make_shared<HeroStatusData>();

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 
 class HeroStatusData;
 class QuestResultData;
@@ -23,6 +24,9 @@ public:
     static int GetTotalQuestNum();
     static int GetTotalKillNum();
     static int GetEquipSetIndex();
+    // The player's name from the settings; the language's default name when
+    // it is empty.
+    static std::string GetPlayerName();
     static std::shared_ptr<HeroStatusData> GetShareHeroStatusData();
     static std::shared_ptr<QuestResultData> GetShareQuestResultData();
 

@@ -12,9 +12,12 @@
 #include "battle/FlashScreen.h"
 #include "battle/HeroFigure.h"
 #include "battle/HudMap.h"
+#include "battle/HudNameBoard.h"
+#include "battle/HudSpriteMaster.h"
 #include "battle/InputPanel.h"
 #include "battle/LandChip.h"
 #include "battle/LifeBar.h"
+#include "battle/MainCamera.h"
 #include "battle/ObjBullet.h"
 #include "battle/PowerRing.h"
 #include "battle/QuestClock.h"
@@ -35,6 +38,7 @@
 #include "monsters/MonsterManager.h"
 #include "monsters/MonsterSimple.h"
 #include "monsters/MonsterSkullknight.h"
+#include "ui/BitmapFont.h"
 #include "ui/ConfirmBoard.h"
 #include "ui/MenuBoard.h"
 #include "ui/PopupManager.h"
@@ -162,14 +166,14 @@ constexpr int kDecoOrder = -75;
 constexpr int kLandBOrder = -71;
 constexpr int kLandAOrder = -70;
 
-void BuildBackground(SceneObject* camObj, float viewHeight, SceneObject* scroll, WorldManager* world) {
+void BuildBackground(SceneObject* rig, float viewHeight, SceneObject* scroll, WorldManager* world) {
     SceneObject* bgObj = scroll->CreateChild("Background");
     auto* bg = bgObj->AddComponent<Background>();
     // The sky stays with the camera and covers the view from the ground line
     // up, so that its lower colour meets the horizon.
     const float skyTop = viewHeight * 0.5f + 0.05f;
     const float skyBottom = -kCameraY - 0.02f;
-    engine::SpriteRenderer* sky = AddWorldSprite(camObj, "Sky", 0.0f, (skyTop + skyBottom) * 0.5f, kSkyOrder);
+    engine::SpriteRenderer* sky = AddWorldSprite(rig, "Sky", 0.0f, (skyTop + skyBottom) * 0.5f, kSkyOrder);
     sky->SetSize(1.6f, skyTop - skyBottom);
     bg->BACKGROUND_COLOR_MATERIAL = sky;
 
@@ -371,19 +375,24 @@ DamageLabelManager* BuildDamageLabels(SceneObject* scroll, WorldManager* world) 
 
 WorldParts BuildWorld(engine::Scene& scene) {
     WorldParts parts;
-    SceneObject* camObj = scene.CreateRoot("MainCamera");
+    // The camera sits in a rig at the view's height, so that its own shake
+    // moves it around (0, 0) and back.
+    SceneObject* rig = scene.CreateRoot("CameraRig");
+    rig->SetLocalPosition(0.0f, kCameraY);
+    SceneObject* camObj = rig->CreateChild("MainCamera");
     auto* cam = camObj->AddComponent<engine::Camera>();
-    // The view is always 1.5 units wide, whatever the screen's shape.
-    cam->SetOrthographicSize(0.75f / (static_cast<float>(engine::Screen::Width()) / engine::Screen::Height()));
     cam->SetBackgroundColor(Color(0.55f, 0.82f, 1.0f));
-    camObj->SetLocalPosition(0.0f, kCameraY);
+    // The view is always 1.5 units wide, whatever the screen's shape (the
+    // camera's behaviour sets it again when it wakes).
+    cam->SetOrthographicSize(MainCamera::CalcOrthographicSize(engine::Screen::Width(), engine::Screen::Height()));
+    camObj->AddComponent<MainCamera>();
     const float viewHeight = 2.0f * cam->GetOrthographicSize();
 
     SceneObject* worldObj = scene.CreateRoot("WorldManager");
     auto* world = worldObj->AddComponent<WorldManager>();
     SceneObject* scroll = worldObj->CreateChild("ScrollGroup");
     world->SCROLL_GROUP = scroll;
-    BuildBackground(camObj, viewHeight, scroll, world);
+    BuildBackground(rig, viewHeight, scroll, world);
     parts.world = world;
     parts.labels = BuildDamageLabels(scroll, world);
     parts.hero = BuildHero(scroll, world);
@@ -474,53 +483,122 @@ void BuildVirtualPad(SceneObject* canvas, WorldManager* world) {
     }
 }
 
+// A line of the pixel font: its glyph template is a hidden child.
+BitmapFont* AddBitmapText(SceneObject* parent, const char* name, float x, float y, BitmapFont::TYPE type,
+                          BitmapFont::ALIGN align, Color c) {
+    SceneObject* o = parent->CreateChild(name);
+    o->SetLocalPosition(x, y);
+    auto* font = o->AddComponent<BitmapFont>();
+    SceneObject* glyph = o->CreateChild("Glyph");
+    glyph->AddComponent<engine::UiImage>()->SetRaycastTarget(false);
+    glyph->SetActive(false);
+    font->TEMPLATE_IMAGE_OBJECT = glyph;
+    font->FONT_TYPE = type;
+    font->FONT_ALIGN = align;
+    font->SetColor(c);
+    return font;
+}
+
+engine::UiImage* AddPicture(SceneObject* parent, const char* name, float x, float y, const engine::Sprite* sprite,
+                            float w, float h, Color c = Color::White()) {
+    SceneObject* o = AddBox(parent, name, x, y, w, h, c);
+    auto* img = o->GetComponent<engine::UiImage>();
+    img->SetSprite(sprite);
+    return img;
+}
+
+// A bar in a pixel frame: a dark outline, a darker well and the shaded fill
+// pictures on top (a fill cuts them from the left).
+engine::UiImage* AddBarFill(SceneObject* parent, const char* name, float x, float w, Color c) {
+    engine::UiImage* img = AddPicture(parent, name, x, 0, HudSpriteMaster::GetBarSprite(), w, 6, c);
+    img->SetFillMethod(engine::UiImage::FillMethod::Horizontal);
+    return img;
+}
+
+void AddBarFrame(SceneObject* parent, float x, float w) {
+    AddBox(parent, "Outline", x, 0, w + 4, 10, Color::FromBytes(28, 22, 38));
+    AddBox(parent, "Rim", x, 0, w + 2, 8, Color::FromBytes(92, 84, 120));
+    AddBox(parent, "Well", x, 0, w, 6, Color::FromBytes(44, 36, 60));
+}
+
+// The quest display along the top of the screen, as the world sets it up:
+// the name board (weapon kind and player name) and the quest clock on the
+// first line, the life bar with its value and the field map on the second,
+// and the combo board under the display on the right.
 void BuildHud(SceneObject* top, WorldManager* world, UnitHero* hero) {
-    // Life bar, top left.
+    const Color outline = Color::FromBytes(28, 22, 38);
+    // A shade behind the display, so that it reads on the brightest sky.
+    SceneObject* band = AddBox(top, "Band", 0, 222, kCanvasW + 2, 36, Color::White());
+    // Darker at the top edge of the screen, lighter towards the field.
+    const Color bandTop = Color::FromBytes(12, 10, 26, 210), bandLow = Color::FromBytes(36, 30, 62, 150);
+    band->GetComponent<engine::UiImage>()->SetVertexColors({bandLow, bandLow, bandTop, bandTop});
+    AddBox(band, "Rim", 0, -18, kCanvasW + 2, 1, Color::FromBytes(92, 84, 120, 220));
+    AddBox(band, "Edge", 0, -19, kCanvasW + 2, 1, Color::FromBytes(20, 16, 34, 200));
+
+    // Name board, top left: the weapon kind's icon and the player's name.
+    SceneObject* nameObj = top->CreateChild("HudNameBoard");
+    nameObj->SetLocalPosition(-127, 230);
+    auto* nameBoard = nameObj->AddComponent<HudNameBoard>();
+    nameBoard->IMG_ICON = AddPicture(nameObj, "Icon", 0, 0, nullptr, 8, 8);
+    engine::UiText* name = AddText(nameObj, "Name", 46, 0, 84, 12, "", 9, Color::White());
+    name->SetAlign(engine::UiText::Align::Left);
+    name->SetWrap(false);
+    nameBoard->TXT_NAME = name;
+    world->HUD_NAME_BOARD = nameBoard;
+
+    // Life bar, under the name: a heart, the bar, the value at its right end.
     SceneObject* lifeObj = top->CreateChild("LifeBar");
-    lifeObj->SetLocalPosition(-72, 222);
+    lifeObj->SetLocalPosition(-126, 213);
     auto* life = lifeObj->AddComponent<LifeBar>();
-    AddBox(lifeObj, "Frame", 0, 0, 114, 12, Color(0, 0, 0, 0.75f));
-    SceneObject* back = AddBox(lifeObj, "Back", 0, 0, 110, 8, Color(0.85f, 0.1f, 0.1f));
-    SceneObject* front = AddBox(lifeObj, "Front", 0, 0, 110, 8, Color(0, 1, 0));
-    back->GetComponent<engine::UiImage>()->SetFillMethod(engine::UiImage::FillMethod::Horizontal);
-    front->GetComponent<engine::UiImage>()->SetFillMethod(engine::UiImage::FillMethod::Horizontal);
-    life->IMG_METER_BACK = back->GetComponent<engine::UiImage>();
-    life->IMG_METER_FRONT = front->GetComponent<engine::UiImage>();
-    life->BF_LIFE_VALUE = AddText(lifeObj, "Value", 0, -14, 110, 14, "", 9, Color::White());
+    AddPicture(lifeObj, "Heart", 0, 0, HudSpriteMaster::GetIconSprite(HudSpriteMaster::ICON_HEART), 10, 10);
+    AddBarFrame(lifeObj, 60, 100);
+    life->IMG_METER_BACK = AddBarFill(lifeObj, "Back", 60, 100, Color::FromBytes(232, 60, 74));
+    life->IMG_METER_FRONT = AddBarFill(lifeObj, "Front", 60, 100, Color(0, 1, 0));
+    life->BF_LIFE_VALUE = AddBitmapText(lifeObj, "Value", 116, 0, BitmapFont::TYPE::FONT_8X9,
+                                        BitmapFont::ALIGN::LEFT, Color::White());
     hero->LIFE_BAR = life;
 
-    // Quest clock, top right.
-    SceneObject* clockObj = top->CreateChild("QuestClock");
-    clockObj->SetLocalPosition(80, 222);
-    auto* clock = clockObj->AddComponent<QuestClock>();
-    AddBox(clockObj, "Frame", 0, 0, 84, 12, Color(0, 0, 0, 0.75f));
-    SceneObject* meter = AddBox(clockObj, "Meter", 0, 0, 80, 8, Color::FromBytes(255, 210, 80));
-    meter->GetComponent<engine::UiImage>()->SetFillMethod(engine::UiImage::FillMethod::Horizontal);
-    clock->IMG_METER = meter->GetComponent<engine::UiImage>();
-    AddText(clockObj, "Label", 0, -14, 84, 14, "TIME", 9, Color::White());
-    world->QUEST_CLOCK = clock;
-
-    // Field map, top centre: a 49-pixel track with the hero's marker.
+    // Field map, under the clock: a 49-pixel track with the hero's marker.
     SceneObject* mapObj = top->CreateChild("HudMap");
-    mapObj->SetLocalPosition(-25, 235);
+    mapObj->SetLocalPosition(78, 213);
+    AddPicture(mapObj, "Flag", -10, 1, HudSpriteMaster::GetIconSprite(HudSpriteMaster::ICON_FLAG), 10, 10);
     auto* map = mapObj->AddComponent<HudMap>();
-    AddBox(mapObj, "Track", 25, 0, 54, 6, Color(0, 0, 0, 0.6f));
-    SceneObject* heroChip = AddBox(mapObj, "HeroChip", 0, 0, 3, 5, Color::FromBytes(80, 200, 255));
+    AddBox(mapObj, "Outline", 25, 0, 56, 7, outline);
+    AddBox(mapObj, "Track", 25, 0, 54, 5, Color::FromBytes(60, 52, 84));
+    AddBox(mapObj, "Ground", 25, -2, 54, 1, Color::FromBytes(140, 200, 110));
     SceneObject* mnsChip = AddBox(mapObj, "MonsterChip", 0, 0, 3, 3, Color::FromBytes(255, 90, 90));
     mnsChip->SetActive(false);
+    SceneObject* heroChip = AddBox(mapObj, "HeroChip", 0, 0, 3, 5, Color::FromBytes(120, 220, 255));
     map->HERO_CHIP = heroChip;
     map->LIST_MNS_CHIP.push_back(mnsChip);
     world->HUD_MAP = map;
 
-    // Combo counter, under the life bar.
+    // Quest clock, top right: an hourglass and a meter that drops in twentieths.
+    SceneObject* clockObj = top->CreateChild("QuestClock");
+    clockObj->SetLocalPosition(68, 230);
+    auto* clock = clockObj->AddComponent<QuestClock>();
+    AddPicture(clockObj, "Hourglass", 0, 0, HudSpriteMaster::GetIconSprite(HudSpriteMaster::ICON_HOURGLASS), 10, 10);
+    AddBarFrame(clockObj, 35, 50);
+    clock->IMG_METER = AddBarFill(clockObj, "Meter", 35, 50, Color::FromBytes(255, 210, 80));
+    world->QUEST_CLOCK = clock;
+
+    // Combo board, under the clock: the count in the large font over the
+    // "COMBO" label (the label's bright front is the gauge), the bonus under it.
     SceneObject* comboObj = top->CreateChild("ComboBoard");
-    comboObj->SetLocalPosition(-72, 190);
+    comboObj->SetLocalPosition(100, 180);
     auto* combo = comboObj->AddComponent<ComboBoard>();
-    SceneObject* gauge = AddBox(comboObj, "Gauge", 0, -8, 80, 3, Color::FromBytes(255, 180, 60));
-    gauge->GetComponent<engine::UiImage>()->SetFillMethod(engine::UiImage::FillMethod::Horizontal);
-    combo->IMG_COMBO_LABEL_FRONT = gauge->GetComponent<engine::UiImage>();
-    combo->BF_NUMBER = AddText(comboObj, "Number", 0, 4, 110, 16, "", 12, Color::FromBytes(255, 236, 140));
-    combo->BF_BONUS = AddText(comboObj, "Bonus", 0, -18, 110, 12, "", 8, Color::White());
+    combo->IMG_COMBO_LABEL_BACK = AddPicture(comboObj, "LabelBack", 6, 0,
+                                             HudSpriteMaster::GetComboLabelSprite(HudSpriteMaster::COMBO_LABEL_BACK), 40, 12);
+    combo->IMG_COMBO_LABEL_FRONT = AddPicture(
+        comboObj, "LabelFront", 6, 0, HudSpriteMaster::GetComboLabelSprite(HudSpriteMaster::COMBO_LABEL_FRONT), 40, 12);
+    combo->IMG_COMBO_LABEL_FRONT->SetFillMethod(engine::UiImage::FillMethod::Horizontal);
+    SceneObject* numberGroup = comboObj->CreateChild("NumberGroup");
+    numberGroup->SetLocalPosition(-21, 1);
+    numberGroup->SetLocalScale(2, 2);
+    combo->BF_NUMBER = AddBitmapText(numberGroup, "Number", 0, 0, BitmapFont::TYPE::FONT_10X12,
+                                     BitmapFont::ALIGN::RIGHT, Color::FromBytes(255, 240, 160));
+    combo->BF_BONUS = AddBitmapText(comboObj, "Bonus", 24, -11, BitmapFont::TYPE::FONT_8X9, BitmapFont::ALIGN::RIGHT,
+                                    Color::FromBytes(255, 200, 120));
     world->COMBO_BOARD = combo;
 }
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "engine/Ui.h"
 #include "equipment/EquipmentParamData.h"
+#include "equipment/EquipmentStatusData.h"
+#include "equipment/SkillParamMaster.h"
 #include "equipment/WeaponParamData.h"
 #include "frame/ids/ElementId.h"
 #include "frame/ids/EquipPartId.h"
@@ -22,11 +24,6 @@ std::string MyStringUtil::D2(int64_t v) {
     std::string digits = std::to_string(v < 0 ? -v : v);
     if (digits.size() < 2) digits = "0" + digits;
     return v < 0 ? "-" + digits : digits;
-}
-
-int MyStringUtil::CalcLevelPower(int catalogValue, int level) {
-    float ratio = 0.8f + 0.2f * static_cast<float>(level);
-    return static_cast<int>(ratio * static_cast<float>(catalogValue) + 0.5f);
 }
 
 int MyStringUtil::CreateIntRatio(int bunsi, int bunbo) {
@@ -50,24 +47,25 @@ std::string MyStringUtil::CreateTimeStr(int sec, bool eng) {
     return out + D2(s) + "秒";
 }
 
-std::string MyStringUtil::CreateEquipmentStatusStr(const EquipmentParamData& param, int level, bool eng) {
+std::string MyStringUtil::CreateEquipmentStatusStr(const EquipmentStatusData& piece, bool eng) {
+    const EquipmentParamData& param = piece.GetParam();
     const int w = param.GetWeight();
     switch (param.GetPartId()) {
     case EquipPartId::WEAPON: {
         std::string extra;
-        if (const auto* weapon = dynamic_cast<const WeaponParamData*>(&param)) {
+        if (const WeaponParamData* weapon = piece.GetWeaponParam()) {
             if (weapon->GetElementId() != ElementId::NORMAL)
                 extra = " (" + ElementId::GetName(weapon->GetElementId(), eng) + ":" +
-                        std::to_string(CalcLevelPower(weapon->GetElementPower(), level)) + ")";
+                        std::to_string(piece.CalcElementPower()) + ")";
             else if (weapon->GetCriticalValue() > 0)
                 extra = std::string(" (") + (eng ? "Critical" : "会心率") + ":" +
                         std::to_string(weapon->GetCriticalValue()) + "%)";
         }
-        return std::string(eng ? "Dmg " : "攻撃力 ") + std::to_string(CalcLevelPower(param.GetAttackPower(), level)) +
-               extra + GAP + (eng ? "Weight " : "重量 ") + Weight(w) + "kg";
+        return std::string(eng ? "Dmg " : "攻撃力 ") + std::to_string(piece.CalcAttackPower()) + extra + GAP +
+               (eng ? "Weight " : "重量 ") + Weight(w) + "kg";
     }
     case EquipPartId::BOOTS:
-        return std::string(eng ? "HP " : "ＨＰ ") + std::to_string(CalcLevelPower(param.GetHpPower(), level)) + GAP +
+        return std::string(eng ? "HP " : "ＨＰ ") + std::to_string(piece.CalcHpPower()) + GAP +
                (eng ? "Friction " : "摩擦 ") + std::to_string(param.GetFrictionPower()) + ".0" + GAP +
                (eng ? "Weight " : "重量 ") + Weight(w) + "kg";
     case EquipPartId::RING: {
@@ -78,10 +76,18 @@ std::string MyStringUtil::CreateEquipmentStatusStr(const EquipmentParamData& par
     case EquipPartId::HELMET:
     case EquipPartId::ARMOR:
     case EquipPartId::SHIELD:
-        return std::string(eng ? "HP " : "ＨＰ ") + std::to_string(CalcLevelPower(param.GetHpPower(), level)) + GAP +
+        return std::string(eng ? "HP " : "ＨＰ ") + std::to_string(piece.CalcHpPower()) + GAP +
                (eng ? "Weight " : "重量 ") + Weight(w) + "kg";
     default: return "???";
     }
+}
+
+std::string MyStringUtil::CreateEquipmentSkillPointsStr(const EquipmentStatusData& piece, bool eng,
+                                                        const std::string& splitStr) {
+    return CreateEquipmentSkillPointsStr(piece.GetParam(), piece.GetOptSkillId(), piece.GetOptSkillPoint(), eng,
+                                         splitStr, [](SkillId::ID id, bool e) {
+                                             return SkillParamMaster::GetParam(id).GetName(e);
+                                         });
 }
 
 std::string MyStringUtil::CreateMonsterParamStr(const MonsterParamData& param, bool eng) {

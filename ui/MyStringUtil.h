@@ -9,6 +9,7 @@ namespace engine {
 class UiText;
 }
 class EquipmentParamData;
+class EquipmentStatusData;
 class MonsterParamData;
 
 // The texts that the screens show: times, stars, ratios, coins, ranking
@@ -19,11 +20,16 @@ public:
     using SkillNameFunc = std::function<std::string(SkillId::ID, bool eng)>;
 
     static std::string CreateTimeStr(int sec, bool eng);
-    // The status line of a piece: its catalog row at a level.
-    static std::string CreateEquipmentStatusStr(const EquipmentParamData& param, int level, bool eng);
+    // The status line of an owned piece, by its part: attack (with its
+    // element or critical value) or life at the piece's level, friction for
+    // boots, the ring's effect, and the weight.
+    static std::string CreateEquipmentStatusStr(const EquipmentStatusData& piece, bool eng);
     static std::string CreateMonsterParamStr(const MonsterParamData& param, bool eng);
     // The skill points of a piece: its three catalog slots, then its option
     // skill when that has at least 1 point.
+    // The same for an owned piece, with the skills' names from the skill catalog.
+    static std::string CreateEquipmentSkillPointsStr(const EquipmentStatusData& piece, bool eng,
+                                                     const std::string& splitStr);
     static std::string CreateEquipmentSkillPointsStr(const EquipmentParamData& param, SkillId::ID optSkillId,
                                                      int optSkillPoint, bool eng, const std::string& splitStr,
                                                      const SkillNameFunc& skillName);
@@ -39,9 +45,6 @@ public:
 
     // "{0:D2}": at least two digits.
     static std::string D2(int64_t v);
-    // The piece's power at a level: (0.8 + 0.2 x level) x catalog value,
-    // rounded to the nearest whole number.
-    static int CalcLevelPower(int catalogValue, int level);
     // A ratio in whole percent rounded up; 99 while it is not complete.
     static int CreateIntRatio(int bunsi, int bunbo);
 };

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "equipment/EquipmentParamData.h"
+#include "equipment/EquipmentStatusData.h"
+#include "save/EquipmentSaveData.h"
+#include "frame/ids/WeaponId.h"
 #include "equipment/WeaponParamData.h"
 #include "monsters/MonsterParamData.h"
 #include "quests/StageParamMaster.h"
@@ -99,6 +102,15 @@ EquipmentParamData Piece(EquipPartId::ID part, int id, int capabilityWeight, int
                               1000000000, 1000000000, 1000000000);
 }
 
+// An owned piece of a catalog row made for the test, at a level.
+EquipmentStatusData Owned(const EquipmentParamData& row, int level) {
+    EquipmentStatusData piece;
+    piece.mParam = &row;
+    piece.mWeaponParam = row.GetPartId() == EquipPartId::WEAPON ? dynamic_cast<const WeaponParamData*>(&row) : nullptr;
+    piece.mLevel = level;
+    return piece;
+}
+
 TEST(TextFormats, EquipmentStatusLinePerPart) {
     // Fire blade: attack 50, weight 2.5 kg, fire at 40 % of the attack.
     const WeaponParamData fire = Weapon(1000050025, 1114005000);
@@ -135,9 +147,62 @@ TEST(TextFormats, EquipmentStatusLinePerPart) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.eng);
-        EXPECT_EQ(MyStringUtil::CreateEquipmentStatusStr(*c.piece, c.level, true), c.eng);
-        EXPECT_EQ(MyStringUtil::CreateEquipmentStatusStr(*c.piece, c.level, false), c.jpn);
+        const EquipmentStatusData piece = Owned(*c.piece, c.level);
+        EXPECT_EQ(MyStringUtil::CreateEquipmentStatusStr(piece, true), c.eng);
+        EXPECT_EQ(MyStringUtil::CreateEquipmentStatusStr(piece, false), c.jpn);
     }
+}
+
+TEST(TextFormats, EquipmentStatusLineOfOwnedCatalogPieces) {
+    // Pieces as the boxes hold them: a data value of identifier, level and
+    // option, unpacked against the catalog.
+    struct Case {
+        EquipPartId::ID part;
+        int dataValue;
+        std::string eng, jpn;
+    };
+    const std::string G = "\u3000\u3000";
+    const Case cases[] = {
+        // The starting sword: attack 20 at level 1, 11.0 kg, no element, no critical value.
+        {EquipPartId::WEAPON, EquipmentSaveData::CreateWeaponDataValue(WeaponId::WOODSWORD, 1, 0),
+         "Dmg 20" + G + "Weight 11.0kg", "攻撃力 20" + G + "重量 11.0kg"},
+        // Flame tongue at level 3: 1.4 x 92 = 129 and fire 1.4 x 28 = 39.
+        {EquipPartId::WEAPON, EquipmentSaveData::CreateWeaponDataValue(WeaponId::FLAMETONGUE, 3, 0),
+         "Dmg 129 (Fire:39)" + G + "Weight 16.5kg", "攻撃力 129 (火:39)" + G + "重量 16.5kg"},
+        // The iron hammer's critical value is its catalog's, whatever the level.
+        {EquipPartId::WEAPON, EquipmentSaveData::CreateWeaponDataValue(WeaponId::IRONHAMMER, 10, 0),
+         "Dmg 244 (Critical:14%)" + G + "Weight 27.5kg", "攻撃力 244 (会心率:14%)" + G + "重量 27.5kg"},
+        {EquipPartId::BOOTS, 1003002000, "HP 35" + G + "Friction 52.0" + G + "Weight 14.0kg",
+         "ＨＰ 35" + G + "摩擦 52.0" + G + "重量 14.0kg"},
+        {EquipPartId::HELMET, 1003003000, "HP 78" + G + "Weight 9.5kg", "ＨＰ 78" + G + "重量 9.5kg"},
+        {EquipPartId::SHIELD, 1004001000, "HP 67" + G + "Weight 12.0kg", "ＨＰ 67" + G + "重量 12.0kg"},
+        {EquipPartId::RING, 1003001000, "AttackPower+5%", "攻撃力+5%"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.eng);
+        EquipmentStatusData piece;
+        piece.InitEquipmentStatusData(c.part, c.dataValue);
+        EXPECT_EQ(MyStringUtil::CreateEquipmentStatusStr(piece, true), c.eng);
+        EXPECT_EQ(MyStringUtil::CreateEquipmentStatusStr(piece, false), c.jpn);
+    }
+    // A level up changes the line of the same piece.
+    EquipmentStatusData sword;
+    sword.InitEquipmentStatusData(EquipPartId::WEAPON, EquipmentSaveData::CreateWeaponDataValue(WeaponId::WOODSWORD, 1, 0));
+    sword.SetLevel(6); // 2.0 x 20
+    EXPECT_EQ(MyStringUtil::CreateEquipmentStatusStr(sword, true), "Dmg 40" + G + "Weight 11.0kg");
+}
+
+TEST(TextFormats, SkillPointsOfAnOwnedPieceNameTheCatalogSkills) {
+    EquipmentStatusData sword;
+    sword.InitEquipmentStatusData(EquipPartId::WEAPON, EquipmentSaveData::CreateWeaponDataValue(WeaponId::WOODSWORD, 1, 0));
+    EXPECT_EQ(MyStringUtil::CreateEquipmentSkillPointsStr(sword, true, ","), "HP up(4pt), Atk up(4pt)");
+    const std::string jpn = MyStringUtil::CreateEquipmentSkillPointsStr(sword, false, "、");
+    EXPECT_NE(jpn.find("(4pt)、"), std::string::npos) << jpn;
+    EXPECT_EQ(jpn.find("HP up"), std::string::npos) << jpn;
+    EquipmentStatusData bare;
+    bare.InitEquipmentStatusData(EquipPartId::WEAPON, EquipmentSaveData::CreateWeaponDataValue(WeaponId::ZERO, 1, 0));
+    EXPECT_EQ(MyStringUtil::CreateEquipmentSkillPointsStr(bare, true, ","), "-");
+    EXPECT_EQ(MyStringUtil::CreateEquipmentSkillPointsStr(bare, false, ","), "なし");
 }
 
 TEST(TextFormats, SkillPointsListSlotsThenTheOption) {

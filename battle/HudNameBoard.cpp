@@ -1,0 +1,24 @@
+#include "battle/HudNameBoard.h"
+
+#include "engine/Ui.h"
+#include "frame/ids/WeaponTypeId.h"
+#include "ui/HeroSpriteMaster.h"
+
+void HudNameBoard::RemapReferences(const engine::CloneMap& map) {
+    IMG_ICON = map.Map(IMG_ICON);
+    TXT_NAME = map.Map(TXT_NAME);
+}
+
+void HudNameBoard::InitHudNameBoard(int weaponTypeId, const std::string& name) {
+    ChangeWeaponType(weaponTypeId);
+    ChangeName(name);
+}
+
+void HudNameBoard::ChangeWeaponType(int weaponTypeId) {
+    mWeaponTypeId = weaponTypeId;
+    if (IMG_ICON) IMG_ICON->SetSprite(HeroSpriteMaster::GetEquipIconSprite(WeaponTypeId::GetIconPicNo(weaponTypeId)));
+}
+
+void HudNameBoard::ChangeName(const std::string& name) {
+    if (TXT_NAME) TXT_NAME->SetText(name);
+}
