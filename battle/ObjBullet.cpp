@@ -149,7 +149,7 @@ void ObjBullet::InitBullet(BulletTypeId::ID type, int id, int damageValue, float
         float e = static_cast<float>(mParam->mOption3) / 100.0f;
         mEraseCount = e > 0.5f ? e - 0.5f : e;
     }
-    TurnAlongFlight();
+    // The body starts unturned; kinds that follow their flight turn as they fly.
     if (shootSound) AudioManager::Instance().PlayOneShotSe(mParam->mShootSoundId);
 }
 
@@ -363,10 +363,10 @@ void ObjBullet::SubLanding(float jumpMoveY) {
     case BulletId::SHURIKEN:
     case BulletId::PENETRATING_ARROW:
     case BulletId::B_P_ARROW:
+        // Stuck in the ground it can still hurt until it has vanished.
         SetPosY(0.0f);
         mMoveX = 0.0f;
         mGravity = 0.0f;
-        mAttackData.mThroughFlg = true;
         SetVanish(ERASE_TIME);
         if (id == BulletId::BLAST_ARROW || id == BulletId::B_P_ARROW)
             ChangeKind(hasElement ? BulletId::BLAST_L : BulletId::EXPLOSION);

@@ -284,3 +284,78 @@ TEST_F(Bullets, DroppedItemsShowTheirMaterialPicture) {
         item->SetObjEnable(false);
     }
 }
+
+TEST_F(Bullets, ABulletIsSetUpUnturnedAndOnlyFlightFollowersTurn) {
+    struct Case {
+        BulletId::ID id;
+        bool left;
+        float px, py;
+        float afterFrame; // body angle after one frame
+    } cases[] = {
+        // Standing kinds keep their picture upright whichever way they face.
+        {BulletId::SPROUT, true, 0.0f, 0.0f, 0.0f},
+        {BulletId::BLAST_L, true, 0.0f, 0.0f, 0.0f},
+        {BulletId::EXPLOSION, true, 0.0f, 0.0f, 0.0f},
+        // A spinner starts its spin from 0.
+        {BulletId::ICEBOM, false, 1.0f, 1.0f, -480.0f * kFrame},
+        {BulletId::STONE, true, 1.0f, 1.0f, -480.0f * kFrame},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.id));
+        mgr->InitBulletManager();
+        ObjBullet* b = mgr->GetFreeBullet();
+        ASSERT_NE(b, nullptr);
+        b->InitBullet(MONSTER, c.id, 4, 1.0f, ElementId::NORMAL, 0, 0.7f, 0.3f, c.px, c.py, c.left, false, 0.0f, 1.0f);
+        EXPECT_FLOAT_EQ(b->BODY_GROUP->GetLocalEuler().z, 0.0f);
+        Frames(1);
+        ASSERT_TRUE(b->IsObjEnable());
+        EXPECT_NEAR(b->BODY_GROUP->GetLocalEuler().z, c.afterFrame, 1e-3f);
+    }
+    // An arrow is set up level and turns along its flight from its first frame.
+    mgr->InitBulletManager();
+    ObjBullet* arrow = mgr->GetFreeBullet();
+    arrow->InitBullet(HERO, BulletId::ARROW, 4, 1.0f, ElementId::NORMAL, 0, 0.7f, 0.3f, 0.6f, 0.8f, false, false, 0.0f,
+                      1.0f);
+    EXPECT_FLOAT_EQ(arrow->BODY_GROUP->GetLocalEuler().z, 0.0f);
+    Frames(1);
+    const float expect = std::atan2(arrow->GetJumpMoveY(), arrow->GetMoveX()) * 57.29578f;
+    EXPECT_GT(expect, 10.0f);
+    EXPECT_NEAR(arrow->BODY_GROUP->GetLocalEuler().z, expect, 1e-2f);
+}
+
+TEST_F(Bullets, AnArrowStuckInTheGroundHurtsUntilItVanishes) {
+    BaseMonster* m = Spawn(MonsterId::SLIME, 1, 0.9f, 0.1f);
+    ASSERT_NE(m, nullptr);
+    m->ChangeState(BaseMonster::BATTLE);
+    struct Case {
+        BulletId::ID id;
+        bool hurtsAfterHit; // a penetrating arrow goes on at full strength
+    } cases[] = {{BulletId::ARROW, false}, {BulletId::PENETRATING_ARROW, true}, {BulletId::SHURIKEN, false}};
+    for (const Case& c : cases) {
+        const BulletId::ID id = c.id;
+        SCOPED_TRACE(static_cast<int>(id));
+        mgr->InitBulletManager();
+        ObjBullet* b = Shoot(HERO, id, 3, 0.7f, 0.05f, 0.2f, -1.0f);
+        ASSERT_NE(b, nullptr);
+        int f = 0;
+        while (b->IsJumping() && f < 120) Frames(1), ++f;
+        ASSERT_LT(f, 120);
+        ASSERT_TRUE(b->IsObjEnable());
+        EXPECT_FLOAT_EQ(b->GetPosY(), 0.0f);
+        EXPECT_FLOAT_EQ(b->GetMoveX(), 0.0f);
+        EXPECT_TRUE(b->GetAttackData().HasDamage());
+        EXPECT_GT(b->GetEraseCount(), 0.0f);
+        EXPECT_LE(b->GetEraseCount(), ObjBullet::ERASE_TIME);
+        // A monster walking into it is hurt.
+        m->ChangeState(BaseMonster::BATTLE);
+        const int hp = m->GetStatus().mNowHp;
+        m->AddCollideReserveAttacker(b);
+        m->DoCollideProcess();
+        EXPECT_LT(m->GetStatus().mNowHp, hp);
+        EXPECT_EQ(b->GetAttackData().HasDamage(), c.hurtsAfterHit);
+        Frames(static_cast<int>(ObjBullet::ERASE_TIME / kFrame) + 2);
+        EXPECT_FALSE(b->IsObjEnable());
+        m->InitMonster(MonsterId::SLIME, 1, false);
+        m->SetPos(0.9f, 0.0f);
+    }
+}
