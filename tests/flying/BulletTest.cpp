@@ -359,3 +359,67 @@ TEST_F(Bullets, AnArrowStuckInTheGroundHurtsUntilItVanishes) {
         m->SetPos(0.9f, 0.0f);
     }
 }
+
+TEST(BulletCatalog, PackedRowsDecodeToTheKindsNumbers) {
+    struct Row {
+        BulletId::ID id;
+        int pic;
+        SoundId::ID shoot, hit;
+        ElementId::ID elm;
+        float gravity, moveX, moveY, moveR, friction;
+        bool stop;
+        int opt1, opt2, opt3, areaX, areaY, areaW, areaH;
+    } rows[] = {
+        {BulletId::ZERO, 0, SoundId::SE_ZERO, SoundId::SE_ZERO, ElementId::NORMAL, 1.0f, 0, 0, 0, 0, false, 0, 0, 0, -50,
+         0, 0, 0},
+        {BulletId::ARROW, 2, SoundId::SE_ARROW, SoundId::SE_SLASH, ElementId::NORMAL, 0.5f, 0, 0, 1.8f, 0, false, 2, 0,
+         0, -2, 6, 9, 3},
+        {BulletId::MATERIAL, 0, SoundId::SE_ZERO, SoundId::SE_ZERO, ElementId::NORMAL, 1.0f, 0, 0, 0, 0, true, 0, 0, 0,
+         1, 9, 6, 6},
+        {BulletId::BANANA, 12, SoundId::SE_ZERO, SoundId::SE_MISS, ElementId::LEAF, 1.0f, 0.5f, 1.2f, 0, 1.0f, false, 6,
+         0, 0, 0, 6, 9, 5},
+        {BulletId::STONENEEDLE, 31, SoundId::SE_ZAKU, SoundId::SE_SLASH, ElementId::EARTH, 9.9f, 0, 0, 0, 0, false, 0,
+         8, 32, 0, 6, 11, 9},
+        {BulletId::TORNADO, 34, SoundId::SE_SWING, SoundId::SE_BLOW, ElementId::WIND, 0.2f, 0, 0, 0.8f, 0.5f, false, 3,
+         16, 0, 1, 9, 6, 5},
+        {BulletId::WINDCUTTER, 36, SoundId::SE_HYUNHYUN, SoundId::SE_SLASH, ElementId::WIND, 0, 0, 0, 1.0f, 0, false, 2,
+         0, 280, 0, 3, 9, 9},
+        {BulletId::THUNDER, 37, SoundId::SE_BEAM, SoundId::SE_STUN, ElementId::ELEC, 0, 0, 0, 6.0f, 0, false, 8, 6, 0,
+         -12, 7, 40, 3},
+        {BulletId::ELEC_BLAST, 64, SoundId::SE_BEAM, SoundId::SE_ZERO, ElementId::ELEC, 0, 0, 0, 0, 0, false, 0, 12, 0,
+         0, 0, 15, 15},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(static_cast<int>(r.id));
+        const BulletParamData& p = BulletParamMaster::GetParam(r.id);
+        EXPECT_EQ(p.mBulletId, r.id);
+        EXPECT_EQ(p.GetBasePicNo(), r.pic);
+        EXPECT_EQ(p.GetShootSoundId(), r.shoot);
+        EXPECT_EQ(p.GetHitSoundId(), r.hit);
+        EXPECT_EQ(p.GetElementId(), r.elm);
+        EXPECT_NEAR(p.GetGravityRatio(), r.gravity, 1e-5f);
+        EXPECT_NEAR(p.GetMoveX(), r.moveX, 1e-5f);
+        EXPECT_NEAR(p.GetMoveY(), r.moveY, 1e-5f);
+        EXPECT_NEAR(p.GetMoveR(), r.moveR, 1e-5f);
+        EXPECT_NEAR(p.GetFriction(), r.friction, 1e-5f);
+        EXPECT_EQ(p.IsLimitStop(), r.stop);
+        EXPECT_EQ(p.GetOption1(), r.opt1);
+        EXPECT_EQ(p.GetOption2(), r.opt2);
+        EXPECT_EQ(p.GetOption3(), r.opt3);
+        EXPECT_EQ(p.GetOffsetX(), r.areaX);
+        EXPECT_EQ(p.GetOffsetY(), r.areaY);
+        EXPECT_EQ(p.GetSizeWidth(), r.areaW);
+        EXPECT_EQ(p.GetSizeHeight(), r.areaH);
+    }
+    // Every kind has its row, in identifier order, each packed number with its guard digit.
+    const BulletParamMaster::Map& map = BulletParamMaster::GetParamMap();
+    ASSERT_EQ(map.Count(), BulletId::NUM);
+    for (int i = 0; i < map.Count(); ++i) {
+        EXPECT_EQ(static_cast<int>(map.At(i).first), i);
+        const BulletParamData& p = map.At(i).second;
+        for (int v : {p.mPicShootHit, p.mElementGravityMovexMoveyMover, p.mFrictionLimitOptions, p.mOffsetSizeYobi})
+            EXPECT_EQ(v / 1000000000, 1) << i;
+        EXPECT_EQ(p.mOffsetSizeYobi % 100, 0) << i; // the spare digits
+    }
+    for (int id : {-1, 58, 1000}) EXPECT_EQ(BulletParamMaster::GetParam(id).mBulletId, BulletId::ZERO);
+}
