@@ -114,9 +114,11 @@ void ObjBullet::InitBullet(BulletTypeId::ID type, int id, int damageValue, float
     else if (SPRITE_BODY && !BulletSprite(mBasePicNo))
         SPRITE_BODY->SetColor(ColorMaster::GetColor(ElementId::GetColorId(mAttackData.mElementId)));
     SetLeftFlg(leftFlg, true);
+    // The launch angle as given; a weak launch is lifted towards the kind's
+    // minimum strength, and the start point moves out along that angle.
+    const float phi = std::atan2(powerY, powerX);
     float a = static_cast<float>(mParam->GetOption1()) * 0.1f;
     if (a > 0.0f) {
-        float phi = std::atan2(powerY, powerX);
         float ax = a * std::cos(phi), ay = a * std::sin(phi);
         powerX = ax + (1.0f - std::fabs(ax)) * powerX;
         powerY = ay + (1.0f - std::fabs(ay)) * powerY;
@@ -130,7 +132,6 @@ void ObjBullet::InitBullet(BulletTypeId::ID type, int id, int damageValue, float
         mMoveX = powerX * r;
         if (std::fabs(mMoveX) < 0.1f) mMoveX = leftFlg ? -0.1f : 0.1f;
         vy = powerY * r;
-        float phi = std::atan2(powerY, powerX);
         posX += offsetR * std::cos(phi);
         posY += offsetR * std::sin(phi) + 0.04f;
     } else {

@@ -423,3 +423,34 @@ TEST(BulletCatalog, PackedRowsDecodeToTheKindsNumbers) {
     }
     for (int id : {-1, 58, 1000}) EXPECT_EQ(BulletParamMaster::GetParam(id).mBulletId, BulletId::ZERO);
 }
+
+TEST_F(Bullets, ALaunchIsLiftedToTheKindsStrengthAndStartsOutAlongItsOwnAngle) {
+    struct Case {
+        BulletId::ID id; // option 1 (tenths) is the minimum strength, r the radial speed
+        float px, py, offsetR;
+    } cases[] = {
+        {BulletId::ELECBEAM, 1.0f, 0.2f, 0.1f},   // strength 0.8, r 1.4
+        {BulletId::ELECBEAM, -0.3f, 0.6f, 0.1f},
+        {BulletId::FIREBALL, 0.1f, 0.05f, 0.2f},  // strength 0.4, r 1.0
+        {BulletId::ELECBALL, 0.5f, 0.5f, 0.1f},   // no minimum, r 0.4
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.id));
+        mgr->InitBulletManager();
+        ObjBullet* b = mgr->GetFreeBullet();
+        const BulletParamData& p = BulletParamMaster::GetParam(c.id);
+        b->InitBullet(MONSTER, c.id, 4, 1.0f, ElementId::NORMAL, 0, 0.7f, 0.3f, c.px, c.py, c.px < 0.0f, false,
+                      c.offsetR, 1.0f);
+        const float phi = std::atan2(c.py, c.px);
+        const float a = static_cast<float>(p.GetOption1()) * 0.1f;
+        float px = c.px, py = c.py;
+        if (a > 0.0f) {
+            px = a * std::cos(phi) + (1.0f - std::fabs(a * std::cos(phi))) * c.px;
+            py = a * std::sin(phi) + (1.0f - std::fabs(a * std::sin(phi))) * c.py;
+        }
+        EXPECT_NEAR(b->GetMoveX(), px * p.GetMoveR(), 1e-5f);
+        EXPECT_NEAR(b->GetJumpMoveY(), py * p.GetMoveR(), 1e-5f);
+        EXPECT_NEAR(b->GetPosX(), 0.7f + c.offsetR * std::cos(phi), 1e-5f);
+        EXPECT_NEAR(b->GetPosY(), 0.3f + c.offsetR * std::sin(phi) + 0.04f, 1e-5f);
+    }
+}
