@@ -225,6 +225,10 @@ void ObjBullet::SetSpriteOpacity(float opacity) {
     SPRITE_BODY->SetColor(c);
 }
 
+void ObjBullet::SetColliderRect(float x, float y, float w, float h) {
+    if (ATTACK_COLLIDER) ATTACK_COLLIDER->SetBox(x * 0.01f, y * 0.01f + h * 0.005f - 0.005f, w * 0.01f, h * 0.01f);
+}
+
 void ObjBullet::ChangeKind(BulletId::ID id, bool sound) {
     AttackData keep = mAttackData;
     InitBullet(mBulletType, id, keep.mDamageValue > 0 ? keep.mDamageValue : keep.mElementValue, keep.mMotionRatio,

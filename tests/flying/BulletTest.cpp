@@ -2,6 +2,7 @@
 // hits with their children, whom they hurt, and dropped items reaching the
 // material record and the quest's result.
 #include "engine/SpriteRenderer.h"
+#include "engine/TriggerArea.h"
 #include "ui/OtherSpriteMaster.h"
 #include "equipment/MaterialParamMaster.h"
 #include "FlyingFixture.h"
@@ -452,5 +453,31 @@ TEST_F(Bullets, ALaunchIsLiftedToTheKindsStrengthAndStartsOutAlongItsOwnAngle) {
         EXPECT_NEAR(b->GetJumpMoveY(), py * p.GetMoveR(), 1e-5f);
         EXPECT_NEAR(b->GetPosX(), 0.7f + c.offsetR * std::cos(phi), 1e-5f);
         EXPECT_NEAR(b->GetPosY(), 0.3f + c.offsetR * std::sin(phi) + 0.04f, 1e-5f);
+    }
+}
+
+TEST_F(Bullets, TheAttackAreaOfAKindAndSetByHand) {
+    struct Case {
+        BulletId::ID id;
+        float x, y, w, h; // the area the kind's numbers give, in units
+    } cases[] = {
+        {BulletId::ARROW, -0.02f, 0.06f - 0.06f, 0.09f, 0.03f},          // odd width: no half-pixel shift
+        {BulletId::BLAST_L, 0.0f, 0.0f, 0.15f, 0.15f},
+        {BulletId::TORNADO, 0.01f - 0.005f, 0.09f - 0.05f, 0.06f, 0.05f}, // even width
+        {BulletId::THUNDER, -0.12f - 0.005f, 0.07f - 0.06f, 0.40f, 0.03f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.id));
+        ObjBullet* b = Shoot(HERO, c.id, 1, 0.7f, 0.3f, 1.0f, 0.0f);
+        ASSERT_NE(b, nullptr);
+        EXPECT_NEAR(b->ATTACK_COLLIDER->GetOffset().x, c.x, 1e-5f);
+        EXPECT_NEAR(b->ATTACK_COLLIDER->GetOffset().y, c.y, 1e-5f);
+        EXPECT_NEAR(b->ATTACK_COLLIDER->GetSize().x, c.w, 1e-5f);
+        EXPECT_NEAR(b->ATTACK_COLLIDER->GetSize().y, c.h, 1e-5f);
+        b->SetColliderRect(3, 4, 10, 6);
+        EXPECT_NEAR(b->ATTACK_COLLIDER->GetOffset().x, 0.03f, 1e-5f);
+        EXPECT_NEAR(b->ATTACK_COLLIDER->GetOffset().y, 0.04f + 0.03f - 0.005f, 1e-5f);
+        EXPECT_NEAR(b->ATTACK_COLLIDER->GetSize().x, 0.10f, 1e-5f);
+        EXPECT_NEAR(b->ATTACK_COLLIDER->GetSize().y, 0.06f, 1e-5f);
     }
 }
