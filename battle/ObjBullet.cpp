@@ -51,21 +51,21 @@ void ObjBullet::RemapReferences(const engine::CloneMap& map) {
 void ObjBullet::InitCommon(BulletTypeId::ID type, int id) {
     mBulletType = type;
     mParam = &BulletParamMaster::GetParam(id);
-    mBasePicNo = mParam->mBasePicNo;
+    mBasePicNo = mParam->GetBasePicNo();
     mPose = 0;
-    mGravity = mParam->mGravityRatio * 2.5f;
+    mGravity = mParam->GetGravityRatio() * 2.5f;
     if (mGravity == 0.0f) mGravity = 0.0001f;
-    mFriction = mParam->mFriction;
-    mLimitStopFlg = mParam->mLimitStop;
+    mFriction = mParam->GetFriction();
+    mLimitStopFlg = mParam->IsLimitStop();
     mMoveX = 0.0f;
     mJumpMoveY = 0.0f;
     mEraseCount = 0.0f;
     mPoseCount = 0.0f;
     mIntOpt = 0;
     mLifeTime = 0.0f;
-    int w = mParam->mWidth, h = mParam->mHeight;
-    float x = static_cast<float>(mParam->mOffsetX) * 0.01f - (w % 2 == 0 ? 0.005f : 0.0f);
-    float y = static_cast<float>(mParam->mOffsetY) * 0.01f - static_cast<float>(15 - h) * 0.005f;
+    int w = mParam->GetSizeWidth(), h = mParam->GetSizeHeight();
+    float x = static_cast<float>(mParam->GetOffsetX()) * 0.01f - (w % 2 == 0 ? 0.005f : 0.0f);
+    float y = static_cast<float>(mParam->GetOffsetY()) * 0.01f - static_cast<float>(15 - h) * 0.005f;
     if (ATTACK_COLLIDER) {
         ATTACK_COLLIDER->SetBox(x, y, static_cast<float>(w) * 0.01f, static_cast<float>(h) * 0.01f);
         ATTACK_COLLIDER->SetLayer(type == BulletTypeId::HERO_ATTACK ? FieldLayer::HERO_ATTACK
@@ -98,25 +98,27 @@ void ObjBullet::InitBullet(BulletTypeId::ID type, int id, int damageValue, float
     }
     InitCommon(type, id);
     mAttackData.InitAttackData();
-    ElementId::ID kindElm = mParam->mElementId;
+    ElementId::ID kindElm = mParam->GetElementId();
     if (kindElm != ElementId::NORMAL) {
         int value = damageValue + (userElmId == kindElm ? userElmValue : 0);
-        mAttackData.InitAttackData(false, motionRatio, 0, kindElm, value, 0.0f, mParam->mHitSoundId);
+        mAttackData.InitAttackData(false, motionRatio, 0, kindElm, value, 0.0f, mParam->GetHitSoundId());
     } else if (userElmId != ElementId::NORMAL && BulletParamMaster::IsEnableElementColor(id)) {
         mAttackData.InitAttackData(false, motionRatio, 0, userElmId, damageValue + userElmValue, 0.0f,
-                                   mParam->mHitSoundId);
+                                   mParam->GetHitSoundId());
     } else {
         mAttackData.InitAttackData(false, motionRatio, damageValue, userElmId, userElmValue, 0.0f,
-                                   mParam->mHitSoundId);
+                                   mParam->GetHitSoundId());
     }
     if (SPRITE_BODY && BulletParamMaster::IsEnableElementColor(id))
         SPRITE_BODY->SetColor(ColorMaster::GetColor(ElementId::GetColorId(mAttackData.mElementId)));
     else if (SPRITE_BODY && !BulletSprite(mBasePicNo))
         SPRITE_BODY->SetColor(ColorMaster::GetColor(ElementId::GetColorId(mAttackData.mElementId)));
     SetLeftFlg(leftFlg, true);
-    float a = static_cast<float>(mParam->mOption1) * 0.1f;
+    // The launch angle as given; a weak launch is lifted towards the kind's
+    // minimum strength, and the start point moves out along that angle.
+    const float phi = std::atan2(powerY, powerX);
+    float a = static_cast<float>(mParam->GetOption1()) * 0.1f;
     if (a > 0.0f) {
-        float phi = std::atan2(powerY, powerX);
         float ax = a * std::cos(phi), ay = a * std::sin(phi);
         powerX = ax + (1.0f - std::fabs(ax)) * powerX;
         powerY = ay + (1.0f - std::fabs(ay)) * powerY;
@@ -125,32 +127,31 @@ void ObjBullet::InitBullet(BulletTypeId::ID type, int id, int damageValue, float
     mTmpPowerY = powerY;
     mTmpPowerRatio = powerRatio;
     float vy = 0.0f;
-    if (mParam->mMoveR > 0.0f) {
-        float r = mParam->mMoveR;
+    if (mParam->GetMoveR() > 0.0f) {
+        float r = mParam->GetMoveR();
         mMoveX = powerX * r;
         if (std::fabs(mMoveX) < 0.1f) mMoveX = leftFlg ? -0.1f : 0.1f;
         vy = powerY * r;
-        float phi = std::atan2(powerY, powerX);
         posX += offsetR * std::cos(phi);
         posY += offsetR * std::sin(phi) + 0.04f;
     } else {
-        mMoveX = powerX * mParam->mMoveX;
-        vy = powerY * mParam->mMoveY;
+        mMoveX = powerX * mParam->GetMoveX();
+        vy = powerY * mParam->GetMoveY();
     }
     SetPos(posX, posY);
     mMoveX *= powerRatio;
     DoJump(vy * powerRatio);
     if (IsBlastKind(mParam->mBulletId) || id == BulletId::SPROUT || id == BulletId::BLACKHOLE)
-        mPoseCount = static_cast<float>(mParam->mOption2) / 100.0f;
+        mPoseCount = static_cast<float>(mParam->GetOption2()) / 100.0f;
     if (id == BulletId::STONENEEDLE) SetPosY(0.0f);
-    if (mParam->mOption3 > 0 && (id == BulletId::WINDCUTTER || id == BulletId::ELECBALL || id == BulletId::DARKSHOT ||
+    if (mParam->GetOption3() > 0 && (id == BulletId::WINDCUTTER || id == BulletId::ELECBALL || id == BulletId::DARKSHOT ||
                                  id == BulletId::SLASH_S || id == BulletId::SLASH_L || id == BulletId::BLASTER ||
                                  id == BulletId::SINGLE_SMOKE || id == BulletId::SMOKE_SHOT)) {
-        float e = static_cast<float>(mParam->mOption3) / 100.0f;
+        float e = static_cast<float>(mParam->GetOption3()) / 100.0f;
         mEraseCount = e > 0.5f ? e - 0.5f : e;
     }
-    TurnAlongFlight();
-    if (shootSound) AudioManager::Instance().PlayOneShotSe(mParam->mShootSoundId);
+    // The body starts unturned; kinds that follow their flight turn as they fly.
+    if (shootSound) AudioManager::Instance().PlayOneShotSe(mParam->GetShootSoundId());
 }
 
 void ObjBullet::InitMaterial(MaterialId::ID id, float posX, float posY, float blowPowerX) {
@@ -166,8 +167,8 @@ void ObjBullet::InitMaterial(MaterialId::ID id, float posX, float posY, float bl
     mIntOpt = suction ? 2 : 1;
     // The item is picked up by a box just above its foot.
     if (ATTACK_COLLIDER)
-        ATTACK_COLLIDER->SetBox(0.005f, 0.02f, static_cast<float>(mParam->mWidth) * 0.01f,
-                                static_cast<float>(mParam->mHeight) * 0.01f);
+        ATTACK_COLLIDER->SetBox(0.005f, 0.02f, static_cast<float>(mParam->GetSizeWidth()) * 0.01f,
+                                static_cast<float>(mParam->GetSizeHeight()) * 0.01f);
     if (SPRITE_BODY) {
         // The material's own picture; a coin lying in the field is picture 95.
         int pic = id == MaterialId::COIN ? COIN_FIELD_PIC_NO : MaterialParamMaster::GetParam(id).GetPicNo();
@@ -224,6 +225,10 @@ void ObjBullet::SetSpriteOpacity(float opacity) {
     SPRITE_BODY->SetColor(c);
 }
 
+void ObjBullet::SetColliderRect(float x, float y, float w, float h) {
+    if (ATTACK_COLLIDER) ATTACK_COLLIDER->SetBox(x * 0.01f, y * 0.01f + h * 0.005f - 0.005f, w * 0.01f, h * 0.01f);
+}
+
 void ObjBullet::ChangeKind(BulletId::ID id, bool sound) {
     AttackData keep = mAttackData;
     InitBullet(mBulletType, id, keep.mDamageValue > 0 ? keep.mDamageValue : keep.mElementValue, keep.mMotionRatio,
@@ -250,7 +255,7 @@ void ObjBullet::HalveNumbers() {
 bool ObjBullet::PoseTick(float deltaTime) {
     mPoseCount -= deltaTime;
     if (mPoseCount > 0.0f) return false;
-    mPoseCount = static_cast<float>(mParam->mOption2) / 100.0f;
+    mPoseCount = static_cast<float>(mParam->GetOption2()) / 100.0f;
     return true;
 }
 
@@ -363,10 +368,10 @@ void ObjBullet::SubLanding(float jumpMoveY) {
     case BulletId::SHURIKEN:
     case BulletId::PENETRATING_ARROW:
     case BulletId::B_P_ARROW:
+        // Stuck in the ground it can still hurt until it has vanished.
         SetPosY(0.0f);
         mMoveX = 0.0f;
         mGravity = 0.0f;
-        mAttackData.mThroughFlg = true;
         SetVanish(ERASE_TIME);
         if (id == BulletId::BLAST_ARROW || id == BulletId::B_P_ARROW)
             ChangeKind(hasElement ? BulletId::BLAST_L : BulletId::EXPLOSION);
@@ -555,7 +560,7 @@ void ObjBullet::UpdateKind(float deltaTime) {
                 SetObjEnable(false);
                 break;
             }
-            if (mIntOpt == 2) mPoseCount += static_cast<float>(mParam->mOption3) / 100.0f;
+            if (mIntOpt == 2) mPoseCount += static_cast<float>(mParam->GetOption3()) / 100.0f;
             ChangePose(kPoses[mIntOpt]);
         }
         break;
@@ -610,7 +615,7 @@ void ObjBullet::UpdateKind(float deltaTime) {
         break;
     }
     case BulletId::SINGLE_SMOKE: {
-        const float span = static_cast<float>(mParam->mOption3) / 100.0f - 0.5f;
+        const float span = static_cast<float>(mParam->GetOption3()) / 100.0f - 0.5f;
         const float s = span > 0.0f ? std::sin((1.0f - mEraseCount / span) * 2.8274333f) : 1.0f;
         if (pic) pic->SetLocalScale(s, s);
         break;

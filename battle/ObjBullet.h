@@ -53,6 +53,9 @@ public:
     float GetEraseCount() const { return mEraseCount; }
     void ChangePose(int pose);
     void SetSpriteOpacity(float opacity);
+    // The attack area as a box of w x h hundredths whose bottom sits y
+    // hundredths up, x hundredths along (for tuning kinds by hand).
+    void SetColliderRect(float x, float y, float w, float h);
 
 protected:
     ObjTypeId::ID SubGetObjTypeId() const override { return ObjTypeId::BULLET; }

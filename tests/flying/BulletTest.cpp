@@ -2,6 +2,7 @@
 // hits with their children, whom they hurt, and dropped items reaching the
 // material record and the quest's result.
 #include "engine/SpriteRenderer.h"
+#include "engine/TriggerArea.h"
 #include "ui/OtherSpriteMaster.h"
 #include "equipment/MaterialParamMaster.h"
 #include "FlyingFixture.h"
@@ -282,5 +283,201 @@ TEST_F(Bullets, DroppedItemsShowTheirMaterialPicture) {
         EXPECT_EQ(got->x, want->x) << c.id;
         EXPECT_EQ(got->y, want->y) << c.id;
         item->SetObjEnable(false);
+    }
+}
+
+TEST_F(Bullets, ABulletIsSetUpUnturnedAndOnlyFlightFollowersTurn) {
+    struct Case {
+        BulletId::ID id;
+        bool left;
+        float px, py;
+        float afterFrame; // body angle after one frame
+    } cases[] = {
+        // Standing kinds keep their picture upright whichever way they face.
+        {BulletId::SPROUT, true, 0.0f, 0.0f, 0.0f},
+        {BulletId::BLAST_L, true, 0.0f, 0.0f, 0.0f},
+        {BulletId::EXPLOSION, true, 0.0f, 0.0f, 0.0f},
+        // A spinner starts its spin from 0.
+        {BulletId::ICEBOM, false, 1.0f, 1.0f, -480.0f * kFrame},
+        {BulletId::STONE, true, 1.0f, 1.0f, -480.0f * kFrame},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.id));
+        mgr->InitBulletManager();
+        ObjBullet* b = mgr->GetFreeBullet();
+        ASSERT_NE(b, nullptr);
+        b->InitBullet(MONSTER, c.id, 4, 1.0f, ElementId::NORMAL, 0, 0.7f, 0.3f, c.px, c.py, c.left, false, 0.0f, 1.0f);
+        EXPECT_FLOAT_EQ(b->BODY_GROUP->GetLocalEuler().z, 0.0f);
+        Frames(1);
+        ASSERT_TRUE(b->IsObjEnable());
+        EXPECT_NEAR(b->BODY_GROUP->GetLocalEuler().z, c.afterFrame, 1e-3f);
+    }
+    // An arrow is set up level and turns along its flight from its first frame.
+    mgr->InitBulletManager();
+    ObjBullet* arrow = mgr->GetFreeBullet();
+    arrow->InitBullet(HERO, BulletId::ARROW, 4, 1.0f, ElementId::NORMAL, 0, 0.7f, 0.3f, 0.6f, 0.8f, false, false, 0.0f,
+                      1.0f);
+    EXPECT_FLOAT_EQ(arrow->BODY_GROUP->GetLocalEuler().z, 0.0f);
+    Frames(1);
+    const float expect = std::atan2(arrow->GetJumpMoveY(), arrow->GetMoveX()) * 57.29578f;
+    EXPECT_GT(expect, 10.0f);
+    EXPECT_NEAR(arrow->BODY_GROUP->GetLocalEuler().z, expect, 1e-2f);
+}
+
+TEST_F(Bullets, AnArrowStuckInTheGroundHurtsUntilItVanishes) {
+    BaseMonster* m = Spawn(MonsterId::SLIME, 1, 0.9f, 0.1f);
+    ASSERT_NE(m, nullptr);
+    m->ChangeState(BaseMonster::BATTLE);
+    struct Case {
+        BulletId::ID id;
+        bool hurtsAfterHit; // a penetrating arrow goes on at full strength
+    } cases[] = {{BulletId::ARROW, false}, {BulletId::PENETRATING_ARROW, true}, {BulletId::SHURIKEN, false}};
+    for (const Case& c : cases) {
+        const BulletId::ID id = c.id;
+        SCOPED_TRACE(static_cast<int>(id));
+        mgr->InitBulletManager();
+        ObjBullet* b = Shoot(HERO, id, 3, 0.7f, 0.05f, 0.2f, -1.0f);
+        ASSERT_NE(b, nullptr);
+        int f = 0;
+        while (b->IsJumping() && f < 120) Frames(1), ++f;
+        ASSERT_LT(f, 120);
+        ASSERT_TRUE(b->IsObjEnable());
+        EXPECT_FLOAT_EQ(b->GetPosY(), 0.0f);
+        EXPECT_FLOAT_EQ(b->GetMoveX(), 0.0f);
+        EXPECT_TRUE(b->GetAttackData().HasDamage());
+        EXPECT_GT(b->GetEraseCount(), 0.0f);
+        EXPECT_LE(b->GetEraseCount(), ObjBullet::ERASE_TIME);
+        // A monster walking into it is hurt.
+        m->ChangeState(BaseMonster::BATTLE);
+        const int hp = m->GetStatus().mNowHp;
+        m->AddCollideReserveAttacker(b);
+        m->DoCollideProcess();
+        EXPECT_LT(m->GetStatus().mNowHp, hp);
+        EXPECT_EQ(b->GetAttackData().HasDamage(), c.hurtsAfterHit);
+        Frames(static_cast<int>(ObjBullet::ERASE_TIME / kFrame) + 2);
+        EXPECT_FALSE(b->IsObjEnable());
+        m->InitMonster(MonsterId::SLIME, 1, false);
+        m->SetPos(0.9f, 0.0f);
+    }
+}
+
+TEST(BulletCatalog, PackedRowsDecodeToTheKindsNumbers) {
+    struct Row {
+        BulletId::ID id;
+        int pic;
+        SoundId::ID shoot, hit;
+        ElementId::ID elm;
+        float gravity, moveX, moveY, moveR, friction;
+        bool stop;
+        int opt1, opt2, opt3, areaX, areaY, areaW, areaH;
+    } rows[] = {
+        {BulletId::ZERO, 0, SoundId::SE_ZERO, SoundId::SE_ZERO, ElementId::NORMAL, 1.0f, 0, 0, 0, 0, false, 0, 0, 0, -50,
+         0, 0, 0},
+        {BulletId::ARROW, 2, SoundId::SE_ARROW, SoundId::SE_SLASH, ElementId::NORMAL, 0.5f, 0, 0, 1.8f, 0, false, 2, 0,
+         0, -2, 6, 9, 3},
+        {BulletId::MATERIAL, 0, SoundId::SE_ZERO, SoundId::SE_ZERO, ElementId::NORMAL, 1.0f, 0, 0, 0, 0, true, 0, 0, 0,
+         1, 9, 6, 6},
+        {BulletId::BANANA, 12, SoundId::SE_ZERO, SoundId::SE_MISS, ElementId::LEAF, 1.0f, 0.5f, 1.2f, 0, 1.0f, false, 6,
+         0, 0, 0, 6, 9, 5},
+        {BulletId::STONENEEDLE, 31, SoundId::SE_ZAKU, SoundId::SE_SLASH, ElementId::EARTH, 9.9f, 0, 0, 0, 0, false, 0,
+         8, 32, 0, 6, 11, 9},
+        {BulletId::TORNADO, 34, SoundId::SE_SWING, SoundId::SE_BLOW, ElementId::WIND, 0.2f, 0, 0, 0.8f, 0.5f, false, 3,
+         16, 0, 1, 9, 6, 5},
+        {BulletId::WINDCUTTER, 36, SoundId::SE_HYUNHYUN, SoundId::SE_SLASH, ElementId::WIND, 0, 0, 0, 1.0f, 0, false, 2,
+         0, 280, 0, 3, 9, 9},
+        {BulletId::THUNDER, 37, SoundId::SE_BEAM, SoundId::SE_STUN, ElementId::ELEC, 0, 0, 0, 6.0f, 0, false, 8, 6, 0,
+         -12, 7, 40, 3},
+        {BulletId::ELEC_BLAST, 64, SoundId::SE_BEAM, SoundId::SE_ZERO, ElementId::ELEC, 0, 0, 0, 0, 0, false, 0, 12, 0,
+         0, 0, 15, 15},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(static_cast<int>(r.id));
+        const BulletParamData& p = BulletParamMaster::GetParam(r.id);
+        EXPECT_EQ(p.mBulletId, r.id);
+        EXPECT_EQ(p.GetBasePicNo(), r.pic);
+        EXPECT_EQ(p.GetShootSoundId(), r.shoot);
+        EXPECT_EQ(p.GetHitSoundId(), r.hit);
+        EXPECT_EQ(p.GetElementId(), r.elm);
+        EXPECT_NEAR(p.GetGravityRatio(), r.gravity, 1e-5f);
+        EXPECT_NEAR(p.GetMoveX(), r.moveX, 1e-5f);
+        EXPECT_NEAR(p.GetMoveY(), r.moveY, 1e-5f);
+        EXPECT_NEAR(p.GetMoveR(), r.moveR, 1e-5f);
+        EXPECT_NEAR(p.GetFriction(), r.friction, 1e-5f);
+        EXPECT_EQ(p.IsLimitStop(), r.stop);
+        EXPECT_EQ(p.GetOption1(), r.opt1);
+        EXPECT_EQ(p.GetOption2(), r.opt2);
+        EXPECT_EQ(p.GetOption3(), r.opt3);
+        EXPECT_EQ(p.GetOffsetX(), r.areaX);
+        EXPECT_EQ(p.GetOffsetY(), r.areaY);
+        EXPECT_EQ(p.GetSizeWidth(), r.areaW);
+        EXPECT_EQ(p.GetSizeHeight(), r.areaH);
+    }
+    // Every kind has its row, in identifier order, each packed number with its guard digit.
+    const BulletParamMaster::Map& map = BulletParamMaster::GetParamMap();
+    ASSERT_EQ(map.Count(), BulletId::NUM);
+    for (int i = 0; i < map.Count(); ++i) {
+        EXPECT_EQ(static_cast<int>(map.At(i).first), i);
+        const BulletParamData& p = map.At(i).second;
+        for (int v : {p.mPicShootHit, p.mElementGravityMovexMoveyMover, p.mFrictionLimitOptions, p.mOffsetSizeYobi})
+            EXPECT_EQ(v / 1000000000, 1) << i;
+        EXPECT_EQ(p.mOffsetSizeYobi % 100, 0) << i; // the spare digits
+    }
+    for (int id : {-1, 58, 1000}) EXPECT_EQ(BulletParamMaster::GetParam(id).mBulletId, BulletId::ZERO);
+}
+
+TEST_F(Bullets, ALaunchIsLiftedToTheKindsStrengthAndStartsOutAlongItsOwnAngle) {
+    struct Case {
+        BulletId::ID id; // option 1 (tenths) is the minimum strength, r the radial speed
+        float px, py, offsetR;
+    } cases[] = {
+        {BulletId::ELECBEAM, 1.0f, 0.2f, 0.1f},   // strength 0.8, r 1.4
+        {BulletId::ELECBEAM, -0.3f, 0.6f, 0.1f},
+        {BulletId::FIREBALL, 0.1f, 0.05f, 0.2f},  // strength 0.4, r 1.0
+        {BulletId::ELECBALL, 0.5f, 0.5f, 0.1f},   // no minimum, r 0.4
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.id));
+        mgr->InitBulletManager();
+        ObjBullet* b = mgr->GetFreeBullet();
+        const BulletParamData& p = BulletParamMaster::GetParam(c.id);
+        b->InitBullet(MONSTER, c.id, 4, 1.0f, ElementId::NORMAL, 0, 0.7f, 0.3f, c.px, c.py, c.px < 0.0f, false,
+                      c.offsetR, 1.0f);
+        const float phi = std::atan2(c.py, c.px);
+        const float a = static_cast<float>(p.GetOption1()) * 0.1f;
+        float px = c.px, py = c.py;
+        if (a > 0.0f) {
+            px = a * std::cos(phi) + (1.0f - std::fabs(a * std::cos(phi))) * c.px;
+            py = a * std::sin(phi) + (1.0f - std::fabs(a * std::sin(phi))) * c.py;
+        }
+        EXPECT_NEAR(b->GetMoveX(), px * p.GetMoveR(), 1e-5f);
+        EXPECT_NEAR(b->GetJumpMoveY(), py * p.GetMoveR(), 1e-5f);
+        EXPECT_NEAR(b->GetPosX(), 0.7f + c.offsetR * std::cos(phi), 1e-5f);
+        EXPECT_NEAR(b->GetPosY(), 0.3f + c.offsetR * std::sin(phi) + 0.04f, 1e-5f);
+    }
+}
+
+TEST_F(Bullets, TheAttackAreaOfAKindAndSetByHand) {
+    struct Case {
+        BulletId::ID id;
+        float x, y, w, h; // the area the kind's numbers give, in units
+    } cases[] = {
+        {BulletId::ARROW, -0.02f, 0.06f - 0.06f, 0.09f, 0.03f},          // odd width: no half-pixel shift
+        {BulletId::BLAST_L, 0.0f, 0.0f, 0.15f, 0.15f},
+        {BulletId::TORNADO, 0.01f - 0.005f, 0.09f - 0.05f, 0.06f, 0.05f}, // even width
+        {BulletId::THUNDER, -0.12f - 0.005f, 0.07f - 0.06f, 0.40f, 0.03f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.id));
+        ObjBullet* b = Shoot(HERO, c.id, 1, 0.7f, 0.3f, 1.0f, 0.0f);
+        ASSERT_NE(b, nullptr);
+        EXPECT_NEAR(b->ATTACK_COLLIDER->GetOffset().x, c.x, 1e-5f);
+        EXPECT_NEAR(b->ATTACK_COLLIDER->GetOffset().y, c.y, 1e-5f);
+        EXPECT_NEAR(b->ATTACK_COLLIDER->GetSize().x, c.w, 1e-5f);
+        EXPECT_NEAR(b->ATTACK_COLLIDER->GetSize().y, c.h, 1e-5f);
+        b->SetColliderRect(3, 4, 10, 6);
+        EXPECT_NEAR(b->ATTACK_COLLIDER->GetOffset().x, 0.03f, 1e-5f);
+        EXPECT_NEAR(b->ATTACK_COLLIDER->GetOffset().y, 0.04f + 0.03f - 0.005f, 1e-5f);
+        EXPECT_NEAR(b->ATTACK_COLLIDER->GetSize().x, 0.10f, 1e-5f);
+        EXPECT_NEAR(b->ATTACK_COLLIDER->GetSize().y, 0.06f, 1e-5f);
     }
 }

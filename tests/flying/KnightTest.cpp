@@ -131,3 +131,27 @@ TEST_F(Field, EveryPoseHasTheBoxesOfItsKind) {
     k->EditPose(MonsterSkullknight::LANDING);
     EXPECT_FALSE(sword->IsActiveSelf());
 }
+
+TEST_F(Field, ALizardmansHoppingTackleSlidesOnAlongTheGroundUntilItsTimeRunsOut) {
+    auto* k = Spawn<MonsterSkullknight>(MonsterId::LIZARDMAN, 3, 0.6f, 1.8f);
+    ASSERT_NE(k, nullptr);
+    ASSERT_GT(Until(k, [&] { return ReadyToChoose(k); }, 600), 0);
+    hero->SetPos(k->GetPosX() + 1.2f, 0.0f);
+    Frame(k);
+    ASSERT_EQ(k->GetPose(), MonsterSkullknight::TACKLE);
+    ASSERT_TRUE(k->IsJumping()); // the lizardman's tackle starts with a hop
+    ASSERT_GT(Until(k, [&] { return !k->IsJumping(); }, 120), 0);
+    // Touching down it neither bounces nor stops: the tackle goes on.
+    EXPECT_EQ(k->GetState(), BaseMonster::BATTLE);
+    EXPECT_EQ(k->GetPose(), MonsterSkullknight::TACKLE);
+    EXPECT_GT(k->GetTackleCount(), 0.0f);
+    const float x0 = k->GetPosX();
+    Frame(k);
+    Frame(k);
+    EXPECT_GT(k->GetPosX(), x0);
+    // When its time is over it stands and makes a small jump.
+    ASSERT_GT(Until(k, [&] { return !(k->GetTackleCount() > 0.0f); }, 120), 0);
+    EXPECT_EQ(k->GetPose(), MonsterSkullknight::STAND);
+    EXPECT_TRUE(k->IsJumping());
+    EXPECT_NEAR(k->GetJumpMoveY(), k->GetStatus().mJumpPower * 0.25f, 0.05f);
+}

@@ -5,6 +5,9 @@
 
 #include "monsters/MagicCircle.h"
 #include "monsters/MiniLifeBar.h"
+#include "battle/ComboBoard.h"
+#include "battle/DamageLabel.h"
+#include "battle/DamageLabelManager.h"
 
 using namespace monstertest;
 using MonsterFramework = MonsterWorld;
@@ -177,4 +180,30 @@ TEST_F(MonsterFramework, ThePoolGrowsToTenPerClassThenTakesOverTheFirst) {
     mgr->InitMonstertManager();
     EXPECT_EQ(mgr->CountMonsterNum(), 0);
     EXPECT_EQ(mgr->LIST_ALL_MONSTER.size(), all); // never shrinks
+}
+
+TEST_F(MonsterFramework, AHitOfNoDamageStillCountsStopsTheWorldAndStartsInvulnerability) {
+    MonsterSimple* m = Spawn(MonsterId::SLIME, 5, 1.0f, true);
+    Born(m);
+    ASSERT_EQ(m->GetState(), BaseMonster::BATTLE);
+    world->COMBO_BOARD->InitComboBoard(2);
+    world->mHitStopCount = 0.0f;
+    world->mShakeCount = 0.0f;
+    const int hp = m->GetStatus().mNowHp;
+    m->AddDamage(0, false, ElementId::NORMAL, 0, SoundId::SE_DAMAGE, 0.0f, true);
+    EXPECT_EQ(m->GetStatus().mNowHp, hp);
+    EXPECT_EQ(world->COMBO_BOARD->GetComboNum(), 1);
+    EXPECT_FLOAT_EQ(world->mHitStopCount, 0.1f);
+    EXPECT_FLOAT_EQ(world->mShakeCount, 0.2f);
+    EXPECT_FLOAT_EQ(m->GetMutekiCount(), 0.5f);
+    EXPECT_EQ(m->GetState(), BaseMonster::DAMAGE);
+    int shown = 0;
+    for (DamageLabel* l : world->DMG_LBL_MANAGER->LIST_DMG_LBL) shown += l->GetObject()->IsActiveSelf();
+    EXPECT_EQ(shown, 0);
+    // A hit with some damage does show its number.
+    RunUntil(m, 3.0f, [&] { return !m->IsMuteki(); });
+    m->AddDamage(3, false, ElementId::NORMAL, 0, SoundId::SE_DAMAGE, 0.0f, false);
+    shown = 0;
+    for (DamageLabel* l : world->DMG_LBL_MANAGER->LIST_DMG_LBL) shown += l->GetObject()->IsActiveSelf();
+    EXPECT_EQ(shown, 1);
 }
