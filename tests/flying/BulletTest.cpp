@@ -162,10 +162,14 @@ TEST_F(Bullets, HitsTurnKindsIntoBlastsAndFireChildren) {
         ASSERT_NE(b, nullptr);
         Frames(2);
         b->DoHitReaction();
-        if (c.becomes == BulletId::ZERO) EXPECT_FALSE(b->IsObjEnable());
-        else EXPECT_EQ(b->GetBulletId(), c.becomes);
-        if (c.child != BulletId::ZERO)
+        if (c.becomes == BulletId::ZERO) {
+            EXPECT_FALSE(b->IsObjEnable());
+        } else {
+            EXPECT_EQ(b->GetBulletId(), c.becomes);
+        }
+        if (c.child != BulletId::ZERO) {
             EXPECT_EQ(CountKind(mgr, c.child), c.children + (c.becomes == c.child ? 1 : 0));
+        }
     }
     // The gun's blast carries its whole damage as fire.
     ObjBullet* gun = Shoot(HERO, BulletId::GUN, 8, 0.7f, 0.5f, 1.0f, 0.0f);
