@@ -154,9 +154,19 @@ TEST(Flash, FadesAndSwells) {
     auto* f = o->AddComponent<FlashScreen>();
     f->IMG_FLASH = img;
     f->DoFlash(engine::Color(1, 0, 0), 0.3f);
+    // The flash is in its colour at once, before any frame has passed.
+    EXPECT_EQ(img->GetColor(), engine::Color(1, 0, 0, 0.8f));
+    EXPECT_FLOAT_EQ(o->GetLocalScale().x, 1.0f);
     f->Update(0.15f);
     EXPECT_NEAR(img->GetColor().a, 0.4f, 1e-5);
     EXPECT_NEAR(o->GetLocalScale().x, 1.05f, 1e-5);
+    EXPECT_NEAR(o->GetLocalScale().y, 1.05f, 1e-5);
+    // A flash started during another replaces it, colour and time.
+    f->DoFlash(engine::Color(0, 0, 1), 1.0f);
+    EXPECT_EQ(img->GetColor(), engine::Color(0, 0, 1, 0.8f));
+    f->Update(0.5f);
+    EXPECT_NEAR(img->GetColor().a, 0.4f, 1e-5);
+    EXPECT_FLOAT_EQ(img->GetColor().b, 1.0f);
     f->DoFlash(engine::Color::White(), 0.0f); // a flash of no time still fades safely
     f->Update(0.1f);
     EXPECT_FLOAT_EQ(img->GetColor().a, 0.0f);
