@@ -270,6 +270,16 @@ TEST(ImageEffects, BlinkerAndTwoFrameFlip) {
     EXPECT_NEAR(img->GetColor().a, 0.2f, 1e-5);
     blink->Update(1.0f);  // count 1: sin(pi / 2) = 1
     EXPECT_NEAR(img->GetColor().a, 0.6f, 1e-5);
+    // Switched off, the opacity stays; a blink time of 0 holds the minimum
+    // instead of dividing by nothing.
+    blink->BLINK_ENABLE_FLG = false;
+    blink->Update(0.5f);
+    EXPECT_NEAR(img->GetColor().a, 0.6f, 1e-5);
+    blink->BLINK_ENABLE_FLG = true;
+    blink->BLINK_TIME = 0.0f;
+    blink->Update(0.5f);
+    EXPECT_FALSE(std::isnan(img->GetColor().a));
+    EXPECT_NEAR(img->GetColor().a, 0.2f, 1e-5);
 
     engine::Sprite a{1, 0, 0, 4, 4}, b{2, 0, 0, 4, 4};
     auto* flip = o->AddComponent<ParaparaImage>();
