@@ -6,8 +6,9 @@ class UiImage;
 }
 class WorldManager;
 
-// The dark curtain that ends a quest: it fades in over a second and, 2 s
-// after it opened, asks the world to finish the quest, once.
+// The dark curtain that ends a quest: clear for its first 0.4 s, it darkens
+// over the next 0.6 s and, 2 s after it opened, asks the world to finish the
+// quest, once.
 class FinishCurtain : public engine::Component {
     ENGINE_COMPONENT(FinishCurtain)
 public:

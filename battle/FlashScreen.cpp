@@ -11,10 +11,16 @@ void FlashScreen::DoFlash(const engine::Color& color, float time) {
     if (time <= 0.0f) time = 0.0001f;
     mColor = color;
     mFlashCountMax = mFlashCountNow = time;
+    // The flash shows in its colour at once, not only from the next frame.
+    Apply();
 }
 
 void FlashScreen::Update(float deltaTime) {
     mFlashCountNow = std::max(mFlashCountNow - deltaTime, 0.0f);
+    Apply();
+}
+
+void FlashScreen::Apply() {
     if (!IMG_FLASH) return;
     float r = mFlashCountNow / mFlashCountMax;
     engine::Color c = mColor;

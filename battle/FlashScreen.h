@@ -22,6 +22,9 @@ public:
     float GetFlashCountNow() const { return mFlashCountNow; }
 
 private:
+    // Opacity and swell for the time left.
+    void Apply();
+
     float mFlashCountMax = 0.0001f;
     float mFlashCountNow = 0.0f;
     engine::Color mColor;

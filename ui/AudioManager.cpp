@@ -24,10 +24,10 @@ AudioManager& AudioManager::Instance() {
 }
 
 AudioManager::AudioManager()
-    : mCurrentBGM(SoundId::NUM), mPrevBGM(SoundId::NUM), mSwitchBgm(SoundId::NUM), mLastPlaySeId(SoundId::SE_ZERO) {}
+    : mAudioManager(CreateHolder()), mCurrentBGM(SoundId::NUM), mPrevBGM(SoundId::NUM), mSwitchBgm(SoundId::NUM),
+      mLastPlaySeId(SoundId::SE_ZERO) {}
 
-static engine::SoundSource* CreateSource(engine::SceneObject*& holder, SoundId::ID id, float volume) {
-    if (!holder) holder = CreateHolder();
+static engine::SoundSource* CreateSource(engine::SceneObject* holder, SoundId::ID id, float volume) {
     auto* src = holder->AddComponent<engine::SoundSource>();
     std::string path = SoundId::GetResourcePath(id);
     const engine::SoundClip* clip = path.empty() ? nullptr : engine::Resources::LoadSound(path);
@@ -71,6 +71,11 @@ void AudioManager::PlayBgm(SoundId::ID id, bool loopFlg) {
     if (id == mCurrentBGM) return;
     mPrevBGM = id;
     if (auto it = mBgmDictionary.find(mCurrentBGM); it != mBgmDictionary.end()) it->second->Stop();
+    if (id == SoundId::NUM) {
+        // NUM is "no music": the old one is stopped and nothing starts.
+        mCurrentBGM = SoundId::NUM;
+        return;
+    }
     AddBgm(id);
     engine::SoundSource* src = mBgmDictionary[id];
     src->SetLoop(loopFlg);
@@ -110,7 +115,9 @@ void AudioManager::SwitchBgm(SoundId::ID id) {
         mSwitchBgm = mCurrentBGM;
         PlayBgm(id, true);
     } else {
-        if (mSwitchBgm != SoundId::NUM) PlayBgm(mSwitchBgm, true);
+        // Back to what played before the switch; when nothing did, the
+        // switched music stops.
+        PlayBgm(mSwitchBgm, true);
         mSwitchBgm = SoundId::NUM;
     }
 }

@@ -31,6 +31,8 @@ public:
     void AddSe(SoundId::ID id);
     void AddBgm(SoundId::ID id);
     void AddJingle(SoundId::ID id);
+    // The object that holds every sound source, kept across scene loads.
+    engine::SceneObject* GetHolder() const { return mAudioManager; }
 
 private:
     AudioManager();

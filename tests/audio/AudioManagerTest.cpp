@@ -1,5 +1,6 @@
 #include "engine/Input.h"
 #include "engine/Resources.h"
+#include "engine/SceneObject.h"
 #include "engine/Sound.h"
 #include "ui/AudioManager.h"
 
@@ -119,6 +120,85 @@ TEST_F(Audio, SwitchingMusicRemembersWhatToReturnTo) {
     EXPECT_EQ(am.GetBgm(), SoundId::BGM_RESULT);
     am.SwitchBgm(SoundId::NUM);
     EXPECT_EQ(am.GetBgm(), SoundId::BGM_LEISURELY_PLAIN);
+    EXPECT_TRUE(rec.plays.back().loop);
+    EXPECT_EQ(rec.stops.back(), "Sounds/bgm_result");
+}
+
+TEST_F(Audio, SwitchingBackWhenNothingPlayedBeforeStopsTheSwitchedMusic) {
+    am.SwitchBgm(SoundId::BGM_RESULT);
+    EXPECT_EQ(am.GetBgm(), SoundId::BGM_RESULT);
+    am.SwitchBgm(SoundId::NUM);
+    EXPECT_EQ(am.GetBgm(), SoundId::NUM);
+    ASSERT_FALSE(rec.stops.empty());
+    EXPECT_EQ(rec.stops.back(), "Sounds/bgm_result");
+    const int voice = rec.next - 1;
+    EXPECT_FALSE(rec.IsPlaying(voice));
+    // A second return has nothing left to go back to.
+    am.PlayBgm(SoundId::BGM_TOWN, true);
+    am.SwitchBgm(SoundId::NUM);
+    EXPECT_EQ(am.GetBgm(), SoundId::NUM);
+}
+
+TEST_F(Audio, PausingStopsTheMusicAndResumingRestartsItFromTheStart) {
+    am.PlayBgm(SoundId::BGM_TOWN, true);
+    const int first = rec.next - 1;
+    am.PauseBgm(true);
+    EXPECT_FALSE(rec.IsPlaying(first));
+    EXPECT_EQ(am.GetBgm(), SoundId::BGM_TOWN); // still the current music
+    am.PauseBgm(false);
+    EXPECT_EQ(am.GetBgm(), SoundId::BGM_TOWN);
+    EXPECT_EQ(rec.CountPlays("Sounds/bgm_town"), 2);
+    EXPECT_TRUE(rec.plays.back().loop);
+    EXPECT_TRUE(rec.IsPlaying(rec.next - 1));
+    // Resuming with no music does not start any.
+    am.StopBgm();
+    const size_t plays = rec.plays.size();
+    am.PauseBgm(false);
+    EXPECT_EQ(rec.plays.size(), plays);
+    EXPECT_EQ(am.GetBgm(), SoundId::NUM);
+}
+
+TEST_F(Audio, StoppingOneSoundLeavesSoundsNeverMadeAlone) {
+    am.PlayBgm(SoundId::BGM_WAR_CAVE, true);
+    am.StopBgm(SoundId::BGM_DARK_FOREST); // never created: nothing happens
+    EXPECT_TRUE(rec.stops.empty());
+    am.StopBgm(SoundId::BGM_WAR_CAVE);
+    ASSERT_EQ(rec.stops.size(), 1u);
+    EXPECT_EQ(rec.stops[0], "Sounds/bgm_war_cave");
+    am.PlayOneShotSe(SoundId::SE_BEAM);
+    am.StopSe(SoundId::SE_BEAM);
+    EXPECT_EQ(rec.stops.back(), "Sounds/se_beam");
+}
+
+TEST_F(Audio, TheHolderOfTheSourcesIsThereFromTheStart) {
+    ASSERT_NE(am.GetHolder(), nullptr);
+    EXPECT_EQ(am.GetHolder()->GetName(), "AudioManager");
+}
+
+TEST_F(Audio, AnEffectSkippedAtVolumeZeroIsNotPlayedLater) {
+    am.SetSeVolume(0.0f);
+    am.PlayOneShotSe(SoundId::SE_STAR);
+    am.SetSeVolume(0.7f);
+    EXPECT_EQ(rec.CountPlays("Sounds/se_star"), 0);
+    // Nor does the skipped request hold back the next one.
+    am.PlayOneShotSe(SoundId::SE_STAR);
+    EXPECT_EQ(rec.CountPlays("Sounds/se_star"), 1);
+    EXPECT_FLOAT_EQ(rec.plays.back().volume, 0.7f);
+}
+
+TEST_F(Audio, JinglesPlayOnceBesideTheMusicAndFollowTheMusicVolume) {
+    am.PlayBgm(SoundId::BGM_WAR_CAVE, true);
+    const int music = rec.next - 1;
+    am.PlayJingle(SoundId::JINGLE_GAMEOVER);
+    const int jingle = rec.next - 1;
+    EXPECT_FALSE(rec.plays.back().loop);
+    EXPECT_EQ(rec.plays.back().path, "Sounds/jingle_gameover");
+    EXPECT_TRUE(rec.IsPlaying(music)); // the jingle does not stop the music
+    am.SetBgmVolume(0.3f);
+    EXPECT_FLOAT_EQ(rec.volumes[jingle], 0.3f);
+    EXPECT_FLOAT_EQ(rec.volumes[music], 0.3f);
+    am.PlayJingle(SoundId::SE_ZERO);
+    EXPECT_EQ(rec.plays.size(), 2u);
 }
 
 TEST_F(Audio, VolumesReachSourcesAlreadyMade) {

@@ -29,6 +29,7 @@
 #include "engine/Ui.h"
 #include "monsters/BaseMonster.h"
 #include "monsters/MonsterManager.h"
+#include "ui/ColorMaster.h"
 
 using testworld::World;
 
@@ -74,6 +75,103 @@ TEST_F(World, DamageNumbersRotateThroughTenLabels) {
     ASSERT_NE(nine->LIST_SPRITE[0]->GetSprite(), nullptr);
     EXPECT_EQ(nine->LIST_SPRITE[0]->GetSprite()->x, OtherSpriteMaster::GetFont8x9Sprite(25)->x);
     EXPECT_EQ(nine->LIST_SPRITE[0]->GetSprite()->y, OtherSpriteMaster::GetFont8x9Sprite(25)->y);
+}
+
+TEST_F(World, MonsterHitsShowANormalAndAnElementLabelInTheirColours) {
+    StartWideQuest();
+    DamageLabelManager* labels = world->DMG_LBL_MANAGER;
+    BaseMonster* m = world->MONSTER_MANAGER->GetFreeMonster(true, MonsterId::SLIME);
+    m->SetPos(1.0f, 0.3f);
+    struct Shown {
+        std::string text;
+        float y;
+        engine::Color color;
+    };
+    const struct Case {
+        int damage, elmId, elmDmg;
+        std::vector<Shown> shown;
+    } cases[] = {
+        {12, ElementId::NORMAL, 0, {{"12", 0.4f, engine::Color::White()}}},
+        {12, ElementId::FIRE, 5,
+         {{"12", 0.4f, engine::Color::White()}, {"5", 0.46f, ColorMaster::GetColor(ColorId::ELM_FIRE)}}},
+        {0, ElementId::DARK, 9, {{"9", 0.4f, ColorMaster::GetColor(ColorId::ELM_DARK)}}},
+        {0, ElementId::WATER, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.damage * 100 + c.elmDmg);
+        const int before = labels->GetCurrentIndex();
+        labels->PopMonsterDamageLabel(m, c.damage, c.elmId, c.elmDmg);
+        const int used = (labels->GetCurrentIndex() - before + DamageLabelManager::MAX_LBL_NUM) %
+                         DamageLabelManager::MAX_LBL_NUM;
+        ASSERT_EQ(used, static_cast<int>(c.shown.size()));
+        for (size_t k = 0; k < c.shown.size(); ++k) {
+            const DamageLabel* l = labels->LIST_DMG_LBL[static_cast<size_t>((before + 1 + static_cast<int>(k)) %
+                                                                            DamageLabelManager::MAX_LBL_NUM)];
+            EXPECT_EQ(l->GetText(), c.shown[k].text);
+            EXPECT_NEAR(l->GetBasePosY(), c.shown[k].y, 1e-5);
+            EXPECT_NEAR(l->GetObject()->GetLocalPosition().x, 1.0f, 1e-5);
+            EXPECT_EQ(l->LIST_SPRITE[0]->GetColor(), c.shown[k].color);
+        }
+    }
+    // The hero's numbers: damage in red, recovery in green, nothing for 0.
+    const struct {
+        bool recovery;
+        int value;
+        const char* text;
+        engine::Color color;
+    } heroCases[] = {
+        {false, 8, "8", DamageLabelManager::HERO_DMG_LABEL_COLOR},
+        {true, 15, "15", DamageLabelManager::HERO_RCV_LABEL_COLOR},
+        {false, 0, nullptr, {}},
+        {true, 0, nullptr, {}},
+    };
+    for (const auto& c : heroCases) {
+        SCOPED_TRACE(c.value);
+        const int before = labels->GetCurrentIndex();
+        if (c.recovery) labels->PopHeroRecoveryLabel(hero, c.value);
+        else labels->PopHeroDamageLabel(hero, c.value);
+        if (!c.text) {
+            EXPECT_EQ(labels->GetCurrentIndex(), before);
+            continue;
+        }
+        const DamageLabel* l = labels->LIST_DMG_LBL[static_cast<size_t>(labels->GetCurrentIndex())];
+        EXPECT_EQ(l->GetText(), c.text);
+        EXPECT_NEAR(l->GetBasePosY(), hero->GetPosY() + 0.1f, 1e-5);
+        EXPECT_EQ(l->LIST_SPRITE[0]->GetColor(), c.color);
+    }
+    EXPECT_EQ(DamageLabelManager::HERO_RCV_LABEL_COLOR, engine::Color(128 / 255.0f, 1, 0, 1));
+    EXPECT_EQ(DamageLabelManager::HERO_DMG_LABEL_COLOR, engine::Color(220 / 255.0f, 0, 0, 1));
+}
+
+TEST_F(World, DamageNumberHopsThenStaysThenFades) {
+    StartWideQuest();
+    DamageLabelManager* labels = world->DMG_LBL_MANAGER;
+    labels->PopHeroDamageLabel(hero, 3);
+    DamageLabel* l = labels->LIST_DMG_LBL[static_cast<size_t>(labels->GetCurrentIndex())];
+    const float base = l->GetBasePosY();
+    // Remaining ratio r after each step of 0.18 s (a tenth of 1.8 s).
+    const struct {
+        float r, dy, alpha;
+    } steps[] = {
+        {0.9f, 0.2f * std::sin((0.9f - 0.7f) / 0.3f * kPi), 1.0f},
+        {0.8f, 0.2f * std::sin((0.8f - 0.7f) / 0.3f * kPi), 1.0f},
+        {0.7f, 0.0f, 1.0f},
+        {0.6f, 0.0f, 1.0f},
+        {0.5f, 0.0f, 1.0f},
+        {0.4f, 0.0f, 1.0f},
+        {0.3f, 0.0f, 0.75f},
+        {0.2f, 0.0f, 0.5f},
+        {0.1f, 0.0f, 0.25f},
+    };
+    for (const auto& st : steps) {
+        SCOPED_TRACE(st.r);
+        l->UpdateDamageLabel(0.18f);
+        EXPECT_NEAR(l->GetObject()->GetLocalPosition().y, base + st.dy, 2e-3);
+        EXPECT_NEAR(l->LIST_SPRITE[0]->GetColor().a, st.alpha, 2e-3);
+        EXPECT_TRUE(l->GetObject()->IsActiveSelf());
+    }
+    l->UpdateDamageLabel(0.18f);
+    EXPECT_FALSE(l->GetObject()->IsActiveSelf());
 }
 
 TEST_F(World, LifeBarWarnsAtAThirdAndTheBackBarFollowsAfterAWait) {
@@ -154,9 +252,19 @@ TEST(Flash, FadesAndSwells) {
     auto* f = o->AddComponent<FlashScreen>();
     f->IMG_FLASH = img;
     f->DoFlash(engine::Color(1, 0, 0), 0.3f);
+    // The flash is in its colour at once, before any frame has passed.
+    EXPECT_EQ(img->GetColor(), engine::Color(1, 0, 0, 0.8f));
+    EXPECT_FLOAT_EQ(o->GetLocalScale().x, 1.0f);
     f->Update(0.15f);
     EXPECT_NEAR(img->GetColor().a, 0.4f, 1e-5);
     EXPECT_NEAR(o->GetLocalScale().x, 1.05f, 1e-5);
+    EXPECT_NEAR(o->GetLocalScale().y, 1.05f, 1e-5);
+    // A flash started during another replaces it, colour and time.
+    f->DoFlash(engine::Color(0, 0, 1), 1.0f);
+    EXPECT_EQ(img->GetColor(), engine::Color(0, 0, 1, 0.8f));
+    f->Update(0.5f);
+    EXPECT_NEAR(img->GetColor().a, 0.4f, 1e-5);
+    EXPECT_FLOAT_EQ(img->GetColor().b, 1.0f);
     f->DoFlash(engine::Color::White(), 0.0f); // a flash of no time still fades safely
     f->Update(0.1f);
     EXPECT_FLOAT_EQ(img->GetColor().a, 0.0f);

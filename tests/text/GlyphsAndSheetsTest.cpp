@@ -222,6 +222,41 @@ TEST(ImageEffects, GradientColoursTheCorners) {
               engine::Color(0.75f, 1, 0, 1));
 }
 
+TEST(ImageEffects, GradientOverManyVerticesEveryBlendAndAFlatShape) {
+    Gradient g;
+    g._effectGradient = {{{0.0f, engine::Color(0, 0, 0, 1)}, {1.0f, engine::Color(1, 1, 1, 1)}}};
+    // A text mesh of several glyph quads: each vertex reads its place along x.
+    std::vector<Gradient::Vertex> v;
+    for (float x : {0.0f, 2.0f, 4.0f, 8.0f}) v.push_back({{x, 0.0f}, engine::Color(0.5f, 0.5f, 0.5f, 1)});
+    const struct {
+        Gradient::Blend blend;
+        float want[4];
+    } cases[] = {
+        {Gradient::Blend::Override, {0.0f, 0.25f, 0.5f, 1.0f}},
+        {Gradient::Blend::Add, {0.5f, 0.75f, 1.0f, 1.5f}},
+        {Gradient::Blend::Multiply, {0.0f, 0.125f, 0.25f, 0.5f}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.blend));
+        g._blendMode = c.blend;
+        std::vector<Gradient::Vertex> w = v;
+        g.ModifyVertices(w);
+        for (size_t i = 0; i < w.size(); ++i) EXPECT_NEAR(w[i].color.r, c.want[i], 1e-6) << i;
+    }
+    // Every vertex at one x: no division by an empty span, the gradient's
+    // start colour (less the offset) for all.
+    g._blendMode = Gradient::Blend::Override;
+    std::vector<Gradient::Vertex> flat = {{{3, 0}, engine::Color::White()}, {{3, 5}, engine::Color::White()}};
+    g.ModifyVertices(flat);
+    for (const auto& x : flat) {
+        EXPECT_FALSE(std::isnan(x.color.r));
+        EXPECT_EQ(x.color, engine::Color(0, 0, 0, 1));
+    }
+    std::vector<Gradient::Vertex> none;
+    g.ModifyVertices(none);
+    EXPECT_TRUE(none.empty());
+}
+
 TEST(ImageEffects, BlinkerAndTwoFrameFlip) {
     engine::Scene scene("fx");
     engine::SceneObject* o = scene.CreateRoot("Image");
@@ -235,6 +270,16 @@ TEST(ImageEffects, BlinkerAndTwoFrameFlip) {
     EXPECT_NEAR(img->GetColor().a, 0.2f, 1e-5);
     blink->Update(1.0f);  // count 1: sin(pi / 2) = 1
     EXPECT_NEAR(img->GetColor().a, 0.6f, 1e-5);
+    // Switched off, the opacity stays; a blink time of 0 holds the minimum
+    // instead of dividing by nothing.
+    blink->BLINK_ENABLE_FLG = false;
+    blink->Update(0.5f);
+    EXPECT_NEAR(img->GetColor().a, 0.6f, 1e-5);
+    blink->BLINK_ENABLE_FLG = true;
+    blink->BLINK_TIME = 0.0f;
+    blink->Update(0.5f);
+    EXPECT_FALSE(std::isnan(img->GetColor().a));
+    EXPECT_NEAR(img->GetColor().a, 0.2f, 1e-5);
 
     engine::Sprite a{1, 0, 0, 4, 4}, b{2, 0, 0, 4, 4};
     auto* flip = o->AddComponent<ParaparaImage>();

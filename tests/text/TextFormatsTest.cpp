@@ -54,6 +54,9 @@ TEST(TextFormats, RatiosRoundUpButNeverShowAnUnfinishedHundred) {
     const Case cases[] = {
         {199, 200, "99%"}, {200, 200, "100%"}, {1, 1000, "1%"}, {5, 0, "0%"},  {5, -3, "0%"},
         {0, 7, "0%"},      {421, 1000, "43%"}, {7, 100, "7%"},  {57, 100, "57%"}, {3, 2, "150%"},
+        // Exact fifths and tenths: single-precision products land just above
+        // the whole number and would round up to 61, 31 and 16.
+        {3, 5, "60%"},     {3, 10, "30%"},     {3, 20, "15%"},  {12, 20, "60%"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.bunsi) + "/" + std::to_string(c.bunbo));
