@@ -258,28 +258,36 @@ MonsterParts BuildMonsterParts(SceneObject* mObj, BaseMonster* m, WorldManager* 
     SceneObject* circleObj = mObj->CreateChild("MagicCircle");
     auto* circle = circleObj->AddComponent<MagicCircle>();
     SceneObject* circleSprite = circleObj->CreateChild("Sprite");
-    circleSprite->SetLocalPosition(0.0f, 0.0f);
-    circle->SPRITE_CIRCLE = circleSprite->AddComponent<engine::SpriteRenderer>();
-    circle->SPRITE_CIRCLE->SetSortingOrder(-5);
+    circle->SPRITE = circleSprite->AddComponent<engine::SpriteRenderer>();
+    circle->SPRITE->SetSortingOrder(-5);
+    if (const engine::SpriteSheet* frames = engine::Resources::LoadSheet("Sprites/Unit/effect_circle32x16")) {
+        for (const engine::Sprite& pic : frames->sprites) circle->LIST_PIC.push_back(&pic);
+        if (!circle->LIST_PIC.empty()) circle->SPRITE->SetSprite(circle->LIST_PIC.front());
+    }
     circleObj->SetActive(false);
     circle->SetTicked(true); // its frames turn by themselves
     SceneObject* barObj = mObj->CreateChild("MiniLifeBar");
     barObj->SetLocalPosition(0.0f, -0.03f);
     auto* bar = barObj->AddComponent<MiniLifeBar>();
-    SceneObject* barGroup = barObj->CreateChild("Group");
-    AddWorldBox(barGroup, "Base", 0.0f, 0.0f, 0.16f, 0.04f, Color::FromBytes(28, 22, 38), 40);
-    // The bars grow from their left end.
-    SceneObject* back = barGroup->CreateChild("Back");
-    back->SetLocalPosition(-0.07f, 0.0f);
-    AddWorldBox(back, "Fill", 0.07f, 0.0f, 0.14f, 0.02f, Color::FromBytes(236, 72, 72), 41);
-    SceneObject* front = barGroup->CreateChild("Front");
-    front->SetLocalPosition(-0.07f, 0.0f);
-    AddWorldBox(front, "Fill", 0.07f, 0.0f, 0.14f, 0.02f, Color::FromBytes(120, 220, 90), 42);
-    bar->BAR_GROUP = barGroup;
-    bar->BACK_BAR = back;
-    bar->FRONT_BAR = front;
-    barGroup->SetActive(false);
-    bar->SetTicked(true); // the back bar follows by itself
+    const engine::SpriteSheet* barSheet = engine::Resources::LoadSheet("Sprites/Unit/effect_lifebar16x4");
+    auto barPart = [&](SceneObject* parent, const char* name, size_t cell, float x, int order) {
+        SceneObject* o = parent->CreateChild(name);
+        o->SetLocalPosition(x, 0.0f);
+        auto* r = o->AddComponent<engine::SpriteRenderer>();
+        if (barSheet && cell < barSheet->sprites.size()) r->SetSprite(&barSheet->sprites[cell]);
+        r->SetSortingOrder(order);
+        o->SetActive(false);
+        return r;
+    };
+    bar->SPRITE_METER_BASE = barPart(barObj, "Base", 0, 0.0f, 40);
+    // The back and front bars grow from the bar's left end, where their holders sit.
+    SceneObject* backHolder = barObj->CreateChild("Back");
+    backHolder->SetLocalPosition(-0.08f, 0.0f);
+    bar->SPRITE_METER_BACK = barPart(backHolder, "Sprite", 1, 0.08f, 41);
+    SceneObject* frontHolder = barObj->CreateChild("Front");
+    frontHolder->SetLocalPosition(-0.08f, 0.0f);
+    bar->SPRITE_METER_FRONT = barPart(frontHolder, "Sprite", 2, 0.08f, 42);
+    bar->SetTicked(true); // the back bar follows and the bar fades by itself
     m->DIR_GROUP = dir;
     m->BODY_GROUP = body;
     m->MAGIC_CIRCLE = circle;

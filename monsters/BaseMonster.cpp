@@ -55,7 +55,7 @@ void BaseMonster::InitMonster(MonsterId::ID id, int level, bool bossFlg) {
     if (MINI_LIFE_BAR) MINI_LIFE_BAR->SetLifeRatio(1.0f, true);
     if (mStatus.mParam) {
         const float size = MonsterSizeId::GetSize(mStatus.mParam->GetSize());
-        if (MAGIC_CIRCLE) MAGIC_CIRCLE->SetCircleSize(size);
+        if (MAGIC_CIRCLE) MAGIC_CIRCLE->InitMagicCircle(mStatus.mParam->GetSize());
         // The life bar floats just over the monster's cell.
         if (MINI_LIFE_BAR) MINI_LIFE_BAR->GetObject()->SetLocalPosition(0.0f, size * 0.01f + 0.02f);
     }
@@ -108,7 +108,7 @@ void BaseMonster::ChangeState(STATE state) {
         mStateCountMax = 1.5f;
         SetBodyScale(0.0f, 0.0f);
         if (MAGIC_CIRCLE) {
-            MAGIC_CIRCLE->SetOpenRatio(0.0f);
+            MAGIC_CIRCLE->SetCircleOpenRatio(0.0f);
             MAGIC_CIRCLE->SetShow(true);
         }
         SubChangeDefaultPose();
@@ -144,15 +144,15 @@ void BaseMonster::UpdateByState(float deltaTime) {
             ChangeState(BATTLE);
             SubMonsterBorned();
         } else if (a > 0.7f) {
-            if (MAGIC_CIRCLE) MAGIC_CIRCLE->SetOpenRatio((a - 0.7f) / -0.3f + 1.0f);
+            if (MAGIC_CIRCLE) MAGIC_CIRCLE->SetCircleOpenRatio((a - 0.7f) / -0.3f + 1.0f);
         } else if (a > 0.5f) {
-            if (MAGIC_CIRCLE) MAGIC_CIRCLE->SetOpenRatio(1.0f);
+            if (MAGIC_CIRCLE) MAGIC_CIRCLE->SetCircleOpenRatio(1.0f);
         } else if (a > 0.1f) {
             float t = (a - 0.1f) / 0.4f;
             SetBodyScale(1.0f - t, 1.0f - t);
             if (BODY_GROUP) BODY_GROUP->SetLocalPosition(0.0f, t * 0.02f);
         } else {
-            if (MAGIC_CIRCLE) MAGIC_CIRCLE->SetOpenRatio(a / 0.1f);
+            if (MAGIC_CIRCLE) MAGIC_CIRCLE->SetCircleOpenRatio(a / 0.1f);
             if (BODY_GROUP) BODY_GROUP->SetLocalPosition(0.0f, 0.0f);
         }
         break;

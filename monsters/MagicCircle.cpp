@@ -1,54 +1,40 @@
 #include "monsters/MagicCircle.h"
 
-#include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/SpriteRenderer.h"
 
-#include <algorithm>
-
-namespace {
-// The circle's frames turn at this many per second.
-constexpr float kFramesPerSecond = 12.0f;
-constexpr float kSheetWidthPixels = 32.0f;
-} // namespace
-
-void MagicCircle::RemapReferences(const engine::CloneMap& map) { SPRITE_CIRCLE = map.Map(SPRITE_CIRCLE); }
+void MagicCircle::RemapReferences(const engine::CloneMap& map) { SPRITE = map.Map(SPRITE); }
 
 void MagicCircle::Update(float deltaTime) {
-    if (!IsShow()) return;
-    mFrameCount += deltaTime * kFramesPerSecond;
-    int f = static_cast<int>(mFrameCount) % FRAME_NUM;
-    if (f != mFrame) {
-        mFrame = f;
-        Apply();
-    }
+    if (!IsShow() || LIST_PIC.empty()) return;
+    mPicChangeCount -= deltaTime;
+    if (mPicChangeCount > 0.0f) return;
+    mPicChangeCount = PIC_CHANGE_INTERVAL;
+    // Backwards through the frames, from the first round to the last.
+    --mPicIndex;
+    if (mPicIndex < 0) mPicIndex = static_cast<int>(LIST_PIC.size()) - 1;
+    if (SPRITE) SPRITE->SetSprite(LIST_PIC[static_cast<size_t>(mPicIndex)]);
 }
 
-void MagicCircle::SetCircleSize(float pixels) {
-    mSize = pixels > 0.0f ? pixels : 16.0f;
+void MagicCircle::InitMagicCircle(MonsterSizeId::ID sizeId) {
+    const int s = static_cast<int>(sizeId);
+    mWidth = s >= 2 && s <= 4 ? static_cast<float>(4 * s + 14) : 18.0f;
     Apply();
 }
 
-void MagicCircle::SetOpenRatio(float ratio) {
-    mOpenRatio = std::clamp(ratio, 0.0f, 1.0f);
+void MagicCircle::SetCircleOpenRatio(float ratio) {
+    mOpenRatio = ratio;
     Apply();
 }
 
-void MagicCircle::SetShow(bool show) {
-    GetObject()->SetActive(show);
-    if (show) {
-        mFrameCount = 0.0f;
-        mFrame = 0;
-        Apply();
-    }
-}
+void MagicCircle::SetShow(bool show) { GetObject()->SetActive(show); }
 
 bool MagicCircle::IsShow() const { return GetObject()->IsActiveSelf(); }
 
 void MagicCircle::Apply() {
-    float w = mSize / kSheetWidthPixels;
-    GetObject()->SetLocalScale(w * mOpenRatio, w);
-    if (!SPRITE_CIRCLE) return;
-    const engine::SpriteSheet* s = engine::Resources::LoadSheet("Sprites/Unit/effect_circle32x16");
-    if (s && mFrame < static_cast<int>(s->sprites.size())) SPRITE_CIRCLE->SetSprite(&s->sprites[static_cast<size_t>(mFrame)]);
+    if (!SPRITE) return;
+    // The circle's pictures are twice as wide as high; the height keeps to
+    // the full width while the circle opens and closes.
+    const float width = mWidth * 0.01f;
+    SPRITE->SetSize(mOpenRatio * width, width * 0.5f);
 }

@@ -1,34 +1,45 @@
 #pragma once
 #include "engine/Component.h"
+#include "engine/Sprite.h"
+#include "frame/ids/MonsterSizeId.h"
+
+#include <vector>
 
 namespace engine {
 class SpriteRenderer;
 }
 
-// The flat circle a monster rises from: one sprite of the circle sheet,
-// opened along X from 0 (a line) to 1 (full width) and drawn as wide as the
-// monster's size class.
+// The flat circle a monster rises from while it is summoned: its width is
+// set by the monster's size class, it opens and closes along x, and its
+// picture steps backwards through the animation frames.
 class MagicCircle : public engine::Component {
     ENGINE_COMPONENT(MagicCircle)
 public:
-    static constexpr int FRAME_NUM = 4;
+    static constexpr float PIC_CHANGE_INTERVAL = 0.14f;
 
-    engine::SpriteRenderer* SPRITE_CIRCLE = nullptr;
+    engine::SpriteRenderer* SPRITE = nullptr;
+    // The animation frames (the circle sheet's pictures, in order).
+    std::vector<const engine::Sprite*> LIST_PIC;
 
     void RemapReferences(const engine::CloneMap& map) override;
     void Update(float deltaTime) override;
 
-    // Width in sprite pixels (the monster's size class: 16, 20, 32).
-    void SetCircleSize(float pixels);
-    void SetOpenRatio(float ratio);
+    // Width in pixels: 4 x size + 14 for the size classes 2 to 4 (22, 26,
+    // 30), 18 for any other.
+    void InitMagicCircle(MonsterSizeId::ID sizeId);
+    // The drawn width is ratio x 0.01 x the width (scene units).
+    void SetCircleOpenRatio(float ratio);
     void SetShow(bool show);
-    float GetOpenRatio() const { return mOpenRatio; }
     bool IsShow() const;
+
+    float GetOpenRatio() const { return mOpenRatio; }
+    float GetWidth() const { return mWidth; }
+    int GetPicIndex() const { return mPicIndex; }
 
 private:
     void Apply();
-    float mSize = 16.0f;
+    int mPicIndex = 0;
+    float mPicChangeCount = 0.0f;
+    float mWidth = 18.0f;
     float mOpenRatio = 0.0f;
-    float mFrameCount = 0.0f;
-    int mFrame = 0;
 };

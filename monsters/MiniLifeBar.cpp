@@ -1,34 +1,85 @@
 #include "monsters/MiniLifeBar.h"
 
 #include "engine/SceneObject.h"
+#include "engine/SpriteRenderer.h"
 
-#include <algorithm>
+namespace {
+// The holder that a bar's sprite is scaled through (its left end).
+engine::SceneObject* Holder(engine::SpriteRenderer* r) {
+    if (!r) return nullptr;
+    engine::SceneObject* parent = r->GetObject()->GetParent();
+    return parent ? parent : r->GetObject();
+}
+
+void Show(engine::SpriteRenderer* r, bool show, float opacity) {
+    if (!r) return;
+    r->GetObject()->SetActive(show);
+    r->SetColor(engine::Color(1, 1, 1, opacity));
+}
+} // namespace
 
 void MiniLifeBar::RemapReferences(const engine::CloneMap& map) {
-    BAR_GROUP = map.Map(BAR_GROUP);
-    FRONT_BAR = map.Map(FRONT_BAR);
-    BACK_BAR = map.Map(BACK_BAR);
+    SPRITE_METER_BASE = map.Map(SPRITE_METER_BASE);
+    SPRITE_METER_BACK = map.Map(SPRITE_METER_BACK);
+    SPRITE_METER_FRONT = map.Map(SPRITE_METER_FRONT);
 }
 
 void MiniLifeBar::SetLifeRatio(float ratio, bool instant) {
-    mFrontRatio = std::clamp(ratio, 0.0f, 1.0f);
-    if (instant || mBackRatio < mFrontRatio) mBackRatio = mFrontRatio;
-    mWaitCount = instant ? 0.0f : BACK_WAIT_TIME;
-    Apply();
+    if (instant) {
+        mMeterBackScale = ratio;
+        mMeterWaitCount = 0.0f;
+        mMeterMoveFlg = false;
+    } else {
+        // The back bar starts where the front bar was.
+        mMeterBackScale = mMeterFrontScale;
+        mMeterWaitCount = ratio <= 0.0f ? 0.5f : METER_WAIT_TIME;
+        mMeterMoveFlg = true;
+    }
+    mMeterFrontScale = ratio;
+    mVisibleCount = ratio < 0.999f ? (ratio <= 0.0f ? 1.0f : VISIBLE_TIME) : 0.0f;
+    ApplyScales();
+    ApplyVisibility();
 }
 
 void MiniLifeBar::Update(float deltaTime) {
-    if (mBackRatio <= mFrontRatio) return;
-    if (mWaitCount > 0.0f) {
-        mWaitCount -= deltaTime;
-        return;
+    if (mMeterMoveFlg) {
+        if (mMeterWaitCount > 0.0f) {
+            mMeterWaitCount -= deltaTime;
+        } else {
+            if (mMeterBackScale > mMeterFrontScale) {
+                mMeterBackScale -= METER_MOVE_SPEED * deltaTime;
+                if (mMeterBackScale <= mMeterFrontScale) mMeterBackScale = mMeterFrontScale;
+            } else if (mMeterBackScale < mMeterFrontScale) {
+                mMeterBackScale += METER_MOVE_SPEED * deltaTime;
+                if (mMeterBackScale >= mMeterFrontScale) mMeterBackScale = mMeterFrontScale;
+            }
+            if (mMeterBackScale == mMeterFrontScale) mMeterMoveFlg = false;
+            ApplyScales();
+        }
     }
-    mBackRatio = std::max(mFrontRatio, mBackRatio - BACK_SPEED * deltaTime);
-    Apply();
+    if (mVisibleCount > 0.0f) {
+        mVisibleCount -= deltaTime;
+        if (mVisibleCount < 0.0f) mVisibleCount = 0.0f;
+        ApplyVisibility();
+    }
 }
 
-void MiniLifeBar::Apply() {
-    if (BAR_GROUP) BAR_GROUP->SetActive(mFrontRatio < 1.0f && mFrontRatio > 0.0f);
-    if (FRONT_BAR) FRONT_BAR->SetLocalScale(mFrontRatio, 1.0f);
-    if (BACK_BAR) BACK_BAR->SetLocalScale(mBackRatio, 1.0f);
+bool MiniLifeBar::IsShown() const { return mVisibleCount > 0.0f; }
+
+float MiniLifeBar::GetOpacity() const {
+    if (mVisibleCount <= 0.0f) return 0.0f;
+    return mVisibleCount < ERASE_TIME ? 2.0f * mVisibleCount : 1.0f;
+}
+
+void MiniLifeBar::ApplyScales() {
+    if (engine::SceneObject* h = Holder(SPRITE_METER_BACK)) h->SetLocalScale(mMeterBackScale, 1.0f);
+    if (engine::SceneObject* h = Holder(SPRITE_METER_FRONT)) h->SetLocalScale(mMeterFrontScale, 1.0f);
+}
+
+void MiniLifeBar::ApplyVisibility() {
+    const bool show = IsShown();
+    const float opacity = GetOpacity();
+    Show(SPRITE_METER_BASE, show, opacity);
+    Show(SPRITE_METER_BACK, show, opacity);
+    Show(SPRITE_METER_FRONT, show, opacity);
 }

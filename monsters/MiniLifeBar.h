@@ -2,33 +2,43 @@
 #include "engine/Component.h"
 
 namespace engine {
-class SceneObject;
+class SpriteRenderer;
 }
 
-// The small life bar over a monster: a front bar that shows the life at
-// once and a back bar that follows it down after a moment. Hidden while the
-// monster is unhurt.
+// The small life bar over a monster: the front bar shows the life at once,
+// the back bar follows it after a wait, and the whole bar shows for a while
+// after each change, then fades out. A monster at full life shows none.
+// The front and back sprites are scaled along x through their holders, which
+// sit at the bar's left end.
 class MiniLifeBar : public engine::Component {
     ENGINE_COMPONENT(MiniLifeBar)
 public:
-    static constexpr float BACK_WAIT_TIME = 0.4f;
-    static constexpr float BACK_SPEED = 1.0f;
+    static constexpr float METER_MOVE_SPEED = 0.5f;
+    static constexpr float METER_WAIT_TIME = 1.0f;
+    static constexpr float ERASE_TIME = 0.5f;
+    static constexpr float VISIBLE_TIME = 3.5f;
 
-    engine::SceneObject* BAR_GROUP = nullptr;
-    engine::SceneObject* FRONT_BAR = nullptr;
-    engine::SceneObject* BACK_BAR = nullptr;
+    engine::SpriteRenderer* SPRITE_METER_BASE = nullptr;
+    engine::SpriteRenderer* SPRITE_METER_BACK = nullptr;
+    engine::SpriteRenderer* SPRITE_METER_FRONT = nullptr;
 
     void RemapReferences(const engine::CloneMap& map) override;
     void Update(float deltaTime) override;
 
-    // instant: the back bar jumps to the ratio too.
     void SetLifeRatio(float ratio, bool instant);
-    float GetFrontRatio() const { return mFrontRatio; }
-    float GetBackRatio() const { return mBackRatio; }
+    float GetFrontRatio() const { return mMeterFrontScale; }
+    float GetBackRatio() const { return mMeterBackScale; }
+    float GetVisibleCount() const { return mVisibleCount; }
+    bool IsShown() const;
+    float GetOpacity() const;
 
 private:
-    void Apply();
-    float mFrontRatio = 1.0f;
-    float mBackRatio = 1.0f;
-    float mWaitCount = 0.0f;
+    void ApplyScales();
+    void ApplyVisibility();
+
+    float mMeterWaitCount = 0.0f;
+    bool mMeterMoveFlg = false;
+    float mMeterBackScale = 1.0f;
+    float mMeterFrontScale = 1.0f;
+    float mVisibleCount = 0.0f;
 };

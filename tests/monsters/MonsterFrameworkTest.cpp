@@ -124,7 +124,8 @@ TEST_F(MonsterFramework, HitsCountOnlyInTheFightingStatesAndWeakShotsDoNotKnockB
     // The small life bar shows the loss at once; its back bar follows later.
     EXPECT_FLOAT_EQ(m->MINI_LIFE_BAR->GetFrontRatio(), m->GetStatus().CalcHpRatio());
     EXPECT_FLOAT_EQ(m->MINI_LIFE_BAR->GetBackRatio(), 1.0f);
-    EXPECT_TRUE(m->MINI_LIFE_BAR->BAR_GROUP->IsActiveSelf());
+    EXPECT_TRUE(m->MINI_LIFE_BAR->IsShown());
+    EXPECT_TRUE(m->MINI_LIFE_BAR->SPRITE_METER_FRONT->GetObject()->IsActiveSelf());
     EXPECT_TRUE(m->MINI_LIFE_BAR->IsTicked());
     EXPECT_TRUE(m->MAGIC_CIRCLE->IsTicked());
     const int hp2 = m->GetStatus().mNowHp;
