@@ -48,7 +48,7 @@ public:
     void DrawQuads(const RasterSource& source, const RasterQuad* quads, size_t count);
     void DrawQuad(const RasterSource& source, const RasterQuad& quad) { DrawQuads(source, &quad, 1); }
 
-    static uint32_t Pack(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+    static constexpr uint32_t Pack(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
         return uint32_t(r) | (uint32_t(g) << 8) | (uint32_t(b) << 16) | (uint32_t(a) << 24);
     }
 
