@@ -23,6 +23,13 @@ constexpr int RANK = 2, STAGE = 10;
 
 benchutil::HeadlessQuest gQuest;
 
+// Monsters that fell are replaced at once, so the stage's most stay alive.
+void KeepMonstersUp(WorldManager* world) {
+    const int most = world->mStageParam.GetMonsterNumMax();
+    for (int tries = 0; tries < 2 * most && world->MONSTER_MANAGER->CountMonsterNum() < most; ++tries)
+        world->CreateMonster();
+}
+
 bool StartBusiestField() {
     if (gQuest.app) return gQuest.world != nullptr;
     // A fixed clock seeds the game's random source the same way every run, so
@@ -31,10 +38,8 @@ bool StartBusiestField() {
     gQuest = benchutil::StartHeadlessQuest("tocklark_bench_render", RANK, STAGE);
     WorldManager* world = gQuest.world;
     if (!world) return false;
-    const int most = world->mStageParam.GetMonsterNumMax();
-    for (int tries = 0; tries < 4 * most && world->MONSTER_MANAGER->CountMonsterNum() < most; ++tries)
-        world->CreateMonster();
     for (int i = 0; i < 120; ++i) {
+        KeepMonstersUp(world);
         benchutil::KeepQuestBusy(world);
         gQuest.app->RunFrame(); // born and fighting
     }
@@ -60,6 +65,7 @@ void BM_BusiestFieldFrameDrawn(benchmark::State& state) {
     }
     double monsters = 0, frames = 0;
     for (auto _ : state) {
+        KeepMonstersUp(gQuest.world);
         benchutil::KeepQuestBusy(gQuest.world);
         gQuest.app->RunFrame();
         gQuest.app->DrawFrame();
@@ -78,6 +84,7 @@ void BM_BusiestFieldDrawOnly(benchmark::State& state) {
         state.SkipWithError("no headless renderer");
         return;
     }
+    KeepMonstersUp(gQuest.world);
     benchutil::KeepQuestBusy(gQuest.world);
     gQuest.app->RunFrame();
     for (auto _ : state) gQuest.app->DrawFrame();

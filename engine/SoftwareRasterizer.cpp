@@ -162,24 +162,40 @@ void SoftwareRasterizer::SetClip(const PixelRect* r) {
 void SoftwareRasterizer::Clear(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
     if (!mPixels) return;
     const uint32_t v = Pack(r, g, b, a);
-    for (int y = 0; y < mHeight; ++y) std::fill_n(mPixels + static_cast<size_t>(y) * mPitch, mWidth, v);
+    for (int y = mClip.y; y < mClip.y + mClip.h; ++y)
+        std::fill_n(mPixels + static_cast<size_t>(y) * mPitch + mClip.x, mClip.w, v);
 }
 
-bool SoftwareRasterizer::CoversTarget(const RasterSource& source, const RasterQuad& q) const {
+bool SoftwareRasterizer::Covers(const RasterSource& source, const RasterQuad& q, const PixelRect& r) const {
     const Vec2* c = q.corners;
-    if (!source.pixels || q.src.w <= 0 || q.src.h <= 0 || q.src.w * q.src.h > 64) return false;
+    if (!source.pixels || q.src.w <= 0 || q.src.h <= 0 || r.w <= 0 || r.h <= 0) return false;
     if (!(Near(c[0].y, c[1].y) && Near(c[2].y, c[3].y) && Near(c[0].x, c[3].x) && Near(c[1].x, c[2].x))) return false;
     for (const Color& col : q.colors)
         if (!(col == q.colors[0]) || ToByte(col.a) != 255) return false;
-    const float x0 = std::min(c[0].x, c[1].x), x1 = std::max(c[0].x, c[1].x);
-    const float y0 = std::min(c[0].y, c[3].y), y1 = std::max(c[0].y, c[3].y);
-    if (std::lround(x0) > 0 || std::lround(y0) > 0 || std::lround(x1) < mWidth || std::lround(y1) < mHeight)
-        return false;
-    const PixelRect inside = CutToSource(source, q.src);
-    if (!(inside == q.src)) return false;
-    for (int y = inside.y; y < inside.y + inside.h; ++y)
-        for (int x = inside.x; x < inside.x + inside.w; ++x)
-            if ((source.pixels[static_cast<size_t>(y) * source.pitch + x] >> 24) != 255) return false;
+    const int ix0 = static_cast<int>(std::lround(std::min(c[0].x, c[1].x)));
+    const int ix1 = static_cast<int>(std::lround(std::max(c[0].x, c[1].x)));
+    const int iy0 = static_cast<int>(std::lround(std::min(c[0].y, c[3].y)));
+    const int iy1 = static_cast<int>(std::lround(std::max(c[0].y, c[3].y)));
+    if (ix0 > r.x || iy0 > r.y || ix1 < r.x + r.w || iy1 < r.y + r.h) return false;
+    if (!(CutToSource(source, q.src) == q.src)) return false;
+    // The texels that land in r, found as the copy finds them; mirroring
+    // only turns the ranges round.
+    const bool flipX = c[1].x < c[0].x, flipY = c[3].y > c[0].y;
+    const uint64_t incX = (static_cast<uint64_t>(q.src.w) << 16) / (ix1 - ix0);
+    const uint64_t incY = (static_cast<uint64_t>(q.src.h) << 16) / (iy1 - iy0);
+    auto texel = [](uint64_t inc, int from, int size, bool flip) {
+        int i = std::min(static_cast<int>((inc / 2 + static_cast<uint64_t>(from) * inc) >> 16), size - 1);
+        return flip ? size - 1 - i : i;
+    };
+    int tx0 = texel(incX, r.x - ix0, q.src.w, flipX), tx1 = texel(incX, r.x + r.w - 1 - ix0, q.src.w, flipX);
+    int ty0 = texel(incY, r.y - iy0, q.src.h, flipY), ty1 = texel(incY, r.y + r.h - 1 - iy0, q.src.h, flipY);
+    if (tx0 > tx1) std::swap(tx0, tx1);
+    if (ty0 > ty1) std::swap(ty0, ty1);
+    for (int y = q.src.y + ty0; y <= q.src.y + ty1; ++y) {
+        const uint32_t* row = source.pixels + static_cast<size_t>(y) * source.pitch;
+        for (int x = q.src.x + tx0; x <= q.src.x + tx1; ++x)
+            if ((row[x] >> 24) != 255) return false;
+    }
     return true;
 }
 

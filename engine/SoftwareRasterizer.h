@@ -39,12 +39,12 @@ public:
     void SetTarget(uint32_t* pixels, int width, int height, int pitch);
     // Later drawing stays inside r (cut to the target); null: the whole target.
     void SetClip(const PixelRect* r);
-    // Fills the whole target, ignoring the clip.
+    // Fills the clip rectangle with one colour, without blending.
     void Clear(uint8_t r, uint8_t g, uint8_t b, uint8_t a);
-    // Whether drawing the quad hides the whole target: upright, of one opaque
-    // colour, over every pixel, from a small source without see-through
-    // texels. A clear before it is then wasted work.
-    bool CoversTarget(const RasterSource& source, const RasterQuad& quad) const;
+    // Whether drawing the quad hides every pixel of r: upright, of one opaque
+    // colour, over all of r, with no see-through texel landing in r.
+    // Whatever was drawn in r before it is then wasted work.
+    bool Covers(const RasterSource& source, const RasterQuad& quad, const PixelRect& r) const;
     void DrawQuads(const RasterSource& source, const RasterQuad* quads, size_t count);
     void DrawQuad(const RasterSource& source, const RasterQuad& quad) { DrawQuads(source, &quad, 1); }
 

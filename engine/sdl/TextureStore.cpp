@@ -3,8 +3,10 @@
 namespace engine::sdl {
 
 TextureStore& TextureStore::Get() {
-    static TextureStore store;
-    return store;
+    // Never destroyed: an application kept in a static (the benchmarks) goes
+    // after the function statics, and still gives its textures back here.
+    static TextureStore* store = new TextureStore();
+    return *store;
 }
 
 int TextureStore::Add(SDL_Surface* surface) {

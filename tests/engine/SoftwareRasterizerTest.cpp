@@ -240,11 +240,43 @@ TEST(SoftwareRasterizer, ATurnedQuadCoversItsDiamondOnly) {
                                                       "..RRR..", "...R..."}));
 }
 
-TEST(SoftwareRasterizer, AFullOpaqueFillIsKnownToHideTheTarget) {
+TEST(SoftwareRasterizer, KnowsWhenAQuadHidesARectangle) {
     Picture white{1, 1, {WHITE}}, seeThrough{1, 1, {Px(255, 255, 255, 200)}};
-    Canvas c(4, 3);
-    EXPECT_TRUE(c.raster.CoversTarget(white.Source(), Upright({0, 0, 1, 1}, 0, 0, 4, 3, Color(0.2f, 0.3f, 0.4f))));
-    EXPECT_FALSE(c.raster.CoversTarget(white.Source(), Upright({0, 0, 1, 1}, 0, 0, 4, 2)));
-    EXPECT_FALSE(c.raster.CoversTarget(white.Source(), Upright({0, 0, 1, 1}, 0, 0, 4, 3, Color(1, 1, 1, 0.5f))));
-    EXPECT_FALSE(c.raster.CoversTarget(seeThrough.Source(), Upright({0, 0, 1, 1}, 0, 0, 4, 3)));
+    // Opaque in its top row, clear in its bottom row, stretched over 4 x 4.
+    Picture half{1, 2, {RED, CLEAR}};
+    Canvas c(4, 4);
+    const PixelRect all{0, 0, 4, 4}, top{0, 0, 4, 2}, bottom{0, 2, 4, 2};
+    struct Case {
+        const char* name;
+        const Picture& pic;
+        RasterQuad quad;
+        PixelRect r;
+        bool covers;
+    } cases[] = {
+        {"opaque fill over all", white, Upright({0, 0, 1, 1}, 0, 0, 4, 4, Color(0.2f, 0.3f, 0.4f)), all, true},
+        {"too short", white, Upright({0, 0, 1, 1}, 0, 0, 4, 3), all, false},
+        {"but tall enough for the top", white, Upright({0, 0, 1, 1}, 0, 0, 4, 3), top, true},
+        {"see-through by opacity", white, Upright({0, 0, 1, 1}, 0, 0, 4, 4, Color(1, 1, 1, 0.5f)), all, false},
+        {"see-through texels", seeThrough, Upright({0, 0, 1, 1}, 0, 0, 4, 4), all, false},
+        {"opaque half over its rows", half, Upright({0, 0, 1, 2}, 0, 0, 4, 4), top, true},
+        {"clear half over its rows", half, Upright({0, 0, 1, 2}, 0, 0, 4, 4), bottom, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        EXPECT_EQ(c.raster.Covers(k.pic.Source(), k.quad, k.r), k.covers);
+    }
+    // Upside down the clear row is on top.
+    RasterQuad flipped = Upright({0, 0, 1, 2}, 0, 0, 4, 4);
+    std::swap(flipped.corners[0], flipped.corners[3]);
+    std::swap(flipped.corners[1], flipped.corners[2]);
+    EXPECT_FALSE(c.raster.Covers(half.Source(), flipped, top));
+    EXPECT_TRUE(c.raster.Covers(half.Source(), flipped, bottom));
+}
+
+TEST(SoftwareRasterizer, ClearFillsTheClipOnly) {
+    Canvas c(3, 2, WHITE);
+    PixelRect r{1, 0, 2, 1};
+    c.raster.SetClip(&r);
+    c.raster.Clear(255, 0, 0, 255);
+    EXPECT_EQ(c.Rows(RGBW), (std::vector<std::string>{"WRR", "WWW"}));
 }
