@@ -6,6 +6,12 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+// Processors with AVX2 blend eight pixels at a time; the choice is made when
+// the program runs, so the build needs no special flags.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define TOCKLARK_AVX2_BLEND 1
+#endif
 
 namespace engine {
 
@@ -101,7 +107,7 @@ inline void ModulateRow(uint32_t* row, int n, uint32_t mr, uint32_t mg, uint32_t
 // Source-over of n premultiplied pixels onto the target row. "mixed" tells
 // that the row may hold opaque or clear pixels, which are then copied or
 // skipped four at a time; without it every pixel is blended.
-inline void BlendRow(uint32_t* d, const uint32_t* p, int n, bool mixed) {
+inline void BlendRowSse2(uint32_t* d, const uint32_t* p, int n, bool mixed) {
     int i = 0;
 #if defined(__SSE2__)
     if (!mixed) {
@@ -129,6 +135,46 @@ inline void BlendRow(uint32_t* d, const uint32_t* p, int n, bool mixed) {
     }
 #endif
     for (; i < n; ++i) BlendPremultiplied(d[i], p[i]);
+}
+
+#if defined(TOCKLARK_AVX2_BLEND)
+__attribute__((target("avx2"))) void BlendRowAvx2(uint32_t* d, const uint32_t* p, int n, bool mixed) {
+    const __m256i zero = _mm256_setzero_si256(), full = _mm256_set1_epi32(255), half = _mm256_set1_epi16(128);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i));
+        const __m256i a = _mm256_srli_epi32(s, 24);
+        if (mixed) {
+            if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(a, full)) == -1) {
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), s);
+                continue;
+            }
+            if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(s, zero)) == -1) continue;
+        }
+        const __m256i t = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + i));
+        __m256i inv = _mm256_sub_epi32(full, a);
+        inv = _mm256_or_si256(inv, _mm256_slli_epi32(inv, 16));
+        // Per 128-bit half, as the byte unpacking works: pixels 0, 1 and 4, 5
+        // go low, 2, 3 and 6, 7 high, and the factors follow them.
+        __m256i lo = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(t, zero), _mm256_unpacklo_epi32(inv, inv)), half);
+        __m256i hi = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(t, zero), _mm256_unpackhi_epi32(inv, inv)), half);
+        lo = _mm256_srli_epi16(_mm256_add_epi16(lo, _mm256_srli_epi16(lo, 8)), 8);
+        hi = _mm256_srli_epi16(_mm256_add_epi16(hi, _mm256_srli_epi16(hi, 8)), 8);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), _mm256_add_epi8(s, _mm256_packus_epi16(lo, hi)));
+    }
+    BlendRowSse2(d + i, p + i, n - i, mixed);
+}
+#endif
+
+inline void BlendRow(uint32_t* d, const uint32_t* p, int n, bool mixed) {
+#if defined(TOCKLARK_AVX2_BLEND)
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2) {
+        BlendRowAvx2(d, p, n, mixed);
+        return;
+    }
+#endif
+    BlendRowSse2(d, p, n, mixed);
 }
 
 // The part of a source rectangle that lies inside its picture.

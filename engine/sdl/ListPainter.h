@@ -40,7 +40,7 @@ public:
     const std::vector<uint32_t>& Pixels() const { return mPixels; }
 
 private:
-    static constexpr int BAND_ROWS = 32;
+    static constexpr int BAND_ROWS = 64;
     int mWidth, mHeight;
     std::vector<uint32_t> mPixels;
     SoftwareRasterizer mRaster;
