@@ -134,10 +134,10 @@ TEST(SoftwareRasterizer, AlphaBlendsOverTheTargetAfterColourAndOpacity) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         Picture pic{1, 1, {k.texel}};
-        // Wide enough for the four-at-a-time path and its single-pixel tail.
-        Canvas c(9, 1, k.under);
-        c.raster.DrawQuad(pic.Source(), Upright({0, 0, 1, 1}, 0, 0, 9, 1, k.color));
-        for (int x = 0; x < 9; ++x) EXPECT_EQ(Hex(c.At(x, 0)), Hex(k.expected)) << "x " << x;
+        // 13 wide: eight, four and one at a time, as the row blending goes.
+        Canvas c(13, 1, k.under);
+        c.raster.DrawQuad(pic.Source(), Upright({0, 0, 1, 1}, 0, 0, 13, 1, k.color));
+        for (int x = 0; x < 13; ++x) EXPECT_EQ(Hex(c.At(x, 0)), Hex(k.expected)) << "x " << x;
     }
 }
 
