@@ -1,13 +1,18 @@
 #pragma once
 // The headless game as the benchmarks run it: a fresh data folder, the build's
 // resources, the main scene started in a stage and past its opening curtain.
+#include "battle/BulletManager.h"
+#include "battle/DamageLabelManager.h"
 #include "battle/DebugStartOption.h"
+#include "battle/ObjBullet.h"
+#include "battle/UnitHero.h"
 #include "battle/WorldManager.h"
 #include "engine/App.h"
 #include "engine/DataFolder.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
+#include "equipment/HeroStatusData.h"
 #include "frame/BuildInfo.h"
 #include "frame/GameScenes.h"
 
@@ -49,6 +54,25 @@ inline HeadlessQuest StartHeadlessQuest(const std::string& dataDirName, int rank
 inline int WithMonsterCounts(int packed, int minNum, int maxNum) {
     int minPart = (packed / 10000) % 10, maxPart = (packed / 100) % 100;
     return packed - minPart * 10000 - maxPart * 100 + minNum * 10000 + maxNum * 100;
+}
+
+// Keeps a quest at its heaviest: the hero alive and attacking, the clock
+// held, every free bullet taken by a dropped item, a damage label each frame.
+inline void KeepQuestBusy(WorldManager* world) {
+    UnitHero* hero = world->UNIT_HERO;
+    world->mQuestTimer = 30.0f;
+    if (HeroStatusData* st = hero->GetStatus()) st->mNowHp = st->mMaxHp;
+    if (!hero->IsAttacking()) {
+        float r = hero->GetPosRatioX();
+        bool left = r > 0.97f ? true : (r < 0.03f ? false : hero->IsLeft());
+        hero->SetLeftFlg(left, false);
+        hero->DoAttack(1.0f, left ? 180.0f : 0.0f, 1.0f);
+    }
+    while (ObjBullet* b = world->BULLET_MANAGER->GetFreeBullet()) {
+        if (b->IsObjEnable()) break; // the pool is full: it handed out a bullet in play
+        b->InitMaterial(MaterialId::STONE, hero->GetPosX() + 0.6f, 0.3f, 0.0f);
+    }
+    world->DMG_LBL_MANAGER->PopHeroDamageLabel(hero, 12);
 }
 
 } // namespace benchutil

@@ -40,25 +40,6 @@ bool StartQuest() {
 }
 
 
-// Keeps the scene at its heaviest: the hero alive and attacking, the clock
-// held, every free bullet taken by a dropped item, a damage label each frame.
-void KeepBusy() {
-    UnitHero* hero = gWorld->UNIT_HERO;
-    gWorld->mQuestTimer = 30.0f;
-    if (HeroStatusData* st = hero->GetStatus()) st->mNowHp = st->mMaxHp;
-    if (!hero->IsAttacking()) {
-        float r = hero->GetPosRatioX();
-        bool left = r > 0.97f ? true : (r < 0.03f ? false : hero->IsLeft());
-        hero->SetLeftFlg(left, false);
-        hero->DoAttack(1.0f, left ? 180.0f : 0.0f, 1.0f);
-    }
-    while (ObjBullet* b = gWorld->BULLET_MANAGER->GetFreeBullet()) {
-        if (b->IsObjEnable()) break; // the pool is full: it handed out a bullet in play
-        b->InitMaterial(MaterialId::STONE, hero->GetPosX() + 0.6f, 0.3f, 0.0f);
-    }
-    gWorld->DMG_LBL_MANAGER->PopHeroDamageLabel(hero, 12);
-}
-
 void BM_HeaviestQuestFrame(benchmark::State& state) {
     if (!StartQuest()) {
         state.SkipWithError("no headless renderer");
@@ -74,12 +55,12 @@ void BM_HeaviestQuestFrame(benchmark::State& state) {
     for (int tries = 0; tries < 2 * monsters && gWorld->MONSTER_MANAGER->CountMonsterNum() < monsters; ++tries)
         gWorld->CreateMonster();
     for (int i = 0; i < 120; ++i) {
-        KeepBusy();
+        benchutil::KeepQuestBusy(gWorld);
         gApp->RunFrame(); // born and fighting
     }
     double inPlay = 0, bullets = 0, frames = 0;
     for (auto _ : state) {
-        KeepBusy();
+        benchutil::KeepQuestBusy(gWorld);
         gApp->RunFrame();
         inPlay += gWorld->MONSTER_MANAGER->CountMonsterNum();
         int used = 0;

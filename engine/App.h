@@ -67,7 +67,10 @@ public:
     void DrawFrame();
     // Draws the current frame and writes it as a PNG.
     bool SaveScreenshot(const std::string& path);
+    // Draw calls of the last drawn frame: batches of quads from one picture.
     int LastDrawCalls() const;
+    // Quads (sprites, tiles, boxes, texts) of the last drawn frame.
+    int LastQuadCount() const;
     int LastOverlapPairs() const { return mLastPairs; }
     // Feeds a pointer event now, as the input devices would (canvas units).
     void InjectPointer(ScriptEvent::Type type, float x, float y);

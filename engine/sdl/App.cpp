@@ -23,18 +23,20 @@ App* gCurrent = nullptr;
 
 struct App::Impl {
     SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    SDL_Surface* surface = nullptr; // headless target
+    SDL_Renderer* renderer = nullptr;        // the window's
+    sdl::SoftwarePainter* software = nullptr; // headless: the picture drawn into (owned by the scene renderer)
     std::unique_ptr<sdl::SceneRenderer> sceneRenderer;
     sdl::MixerBackend mixer;
     bool sdlStarted = false;
     bool drawnThisFrame = false;
     Uint64 lastTicks = 0;
 
+    int width = 540, height = 960; // the configured size
+
     void WindowSize(int& w, int& h) const {
         if (renderer && SDL_GetRendererOutputSize(renderer, &w, &h) == 0) return;
-        w = 540;
-        h = 960;
+        w = width;
+        h = height;
     }
 };
 
@@ -51,7 +53,6 @@ App::~App() {
     sdl::TextureStore::Get().DropTextures();
     mImpl->sceneRenderer.reset();
     if (mImpl->renderer) SDL_DestroyRenderer(mImpl->renderer);
-    if (mImpl->surface) SDL_FreeSurface(mImpl->surface);
     if (mImpl->window) SDL_DestroyWindow(mImpl->window);
     if (SoundBackend* b = &SoundBackend::Current(); b == &mImpl->mixer) SoundBackend::SetCurrent(nullptr);
     mImpl->mixer.Close();
@@ -73,10 +74,13 @@ bool App::Init() {
     mImpl->sdlStarted = true;
     if (TTF_Init() != 0) DebugLog::Write(std::string("app: font system failed: ") + TTF_GetError());
     IMG_Init(IMG_INIT_PNG);
+    mImpl->width = mConfig.windowWidth > 0 ? mConfig.windowWidth : 540;
+    mImpl->height = mConfig.windowHeight > 0 ? mConfig.windowHeight : 960;
     if (mConfig.headless) {
-        mImpl->surface = SDL_CreateRGBSurfaceWithFormat(0, mConfig.windowWidth, mConfig.windowHeight, 32,
-                                                        SDL_PIXELFORMAT_RGBA32);
-        if (mImpl->surface) mImpl->renderer = SDL_CreateSoftwareRenderer(mImpl->surface);
+        // Headless frames are drawn by our own rasterizer into memory.
+        auto painter = std::make_unique<sdl::SoftwarePainter>(mImpl->width, mImpl->height);
+        mImpl->software = painter.get();
+        mImpl->sceneRenderer = std::make_unique<sdl::SceneRenderer>(std::move(painter));
     } else {
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
         mImpl->window = SDL_CreateWindow(mConfig.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -87,13 +91,14 @@ bool App::Init() {
             if (!mImpl->renderer) mImpl->renderer = SDL_CreateRenderer(mImpl->window, -1, SDL_RENDERER_SOFTWARE);
         }
         if (mImpl->mixer.Open()) SoundBackend::SetCurrent(&mImpl->mixer);
+        if (!mImpl->renderer) {
+            DebugLog::Write(std::string("app: no renderer: ") + SDL_GetError());
+            return false;
+        }
+        SDL_SetRenderDrawBlendMode(mImpl->renderer, SDL_BLENDMODE_BLEND);
+        mImpl->sceneRenderer =
+            std::make_unique<sdl::SceneRenderer>(std::make_unique<sdl::RendererPainter>(mImpl->renderer));
     }
-    if (!mImpl->renderer) {
-        DebugLog::Write(std::string("app: no renderer: ") + SDL_GetError());
-        return false;
-    }
-    SDL_SetRenderDrawBlendMode(mImpl->renderer, SDL_BLENDMODE_BLEND);
-    mImpl->sceneRenderer = std::make_unique<sdl::SceneRenderer>(mImpl->renderer);
     int w, h;
     mImpl->WindowSize(w, h);
     sdl::Viewport v = sdl::ComputeViewport(w, h);
@@ -375,14 +380,23 @@ void App::Render() {
 void App::DrawFrame() { Render(); }
 
 int App::LastDrawCalls() const { return mImpl->sceneRenderer ? mImpl->sceneRenderer->LastDrawCalls() : 0; }
+int App::LastQuadCount() const { return mImpl->sceneRenderer ? mImpl->sceneRenderer->LastQuadCount() : 0; }
 
 bool App::SaveScreenshot(const std::string& path) {
-    if (!mImpl->renderer) return false;
+    if (!mImpl->sceneRenderer) return false;
     if (!mImpl->drawnThisFrame) Render();
     int w, h;
     mImpl->WindowSize(w, h);
     std::vector<unsigned char> px(static_cast<size_t>(w) * h * 4);
-    if (SDL_RenderReadPixels(mImpl->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, px.data(), w * 4) != 0) {
+    if (mImpl->software) {
+        const auto& src = mImpl->software->Pixels();
+        for (size_t i = 0; i < src.size() && i * 4 + 3 < px.size(); ++i) {
+            const uint32_t p = src[i];
+            px[i * 4] = p & 0xFF;
+            px[i * 4 + 1] = (p >> 8) & 0xFF;
+            px[i * 4 + 2] = (p >> 16) & 0xFF;
+        }
+    } else if (SDL_RenderReadPixels(mImpl->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, px.data(), w * 4) != 0) {
         DebugLog::Write(std::string("app: cannot read pixels: ") + SDL_GetError());
         return false;
     }

@@ -1,14 +1,19 @@
 #pragma once
-// Draws a scene with an SDL renderer: the world through its camera, then the
-// interface canvases scaled by a whole number into the portrait game area.
+// Draws a scene: the world through its camera, then the interface canvases
+// scaled by a whole number into the portrait game area. The frame is first
+// gathered as a draw list (quads in order, batched by picture), then handed
+// to a painter: the window's renderer or the headless software rasterizer.
 #include "engine/Color.h"
+#include "engine/DrawList.h"
 #include "engine/Math.h"
 #include "engine/Scene.h"
+#include "engine/sdl/ListPainter.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,32 +29,33 @@ Viewport ComputeViewport(int windowW, int windowH);
 
 class SceneRenderer {
 public:
-    explicit SceneRenderer(SDL_Renderer* renderer);
+    explicit SceneRenderer(std::unique_ptr<ListPainter> painter);
     ~SceneRenderer();
     void Render(const std::vector<Scene*>& scenes, int windowW, int windowH);
     int LastDrawCalls() const { return mDrawCalls; }
+    int LastQuadCount() const { return mQuadCount; }
+    const DrawList& LastList() const { return mList; }
+    ListPainter& Painter() { return *mPainter; }
 
 private:
-    struct Quad {
-        int texture;
-        SDL_Rect src;
-        Vec2 corners[4]; // screen pixels: lower-left, lower-right, upper-right, upper-left
-        Color colors[4];
-    };
     void DrawWorld(const std::vector<Scene*>& scenes);
     void DrawCanvas(SceneObject* root);
     void DrawUiNode(SceneObject* o, const Affine& parent);
     void DrawText(engine::UiText* text, const Affine& m);
-    void Submit(const Quad& q, SDL_Texture* tex);
+    // Adds a quad (corners in window pixels) of a picture to the frame's list.
+    void Submit(int texture, RasterQuad q);
     TTF_Font* FontOfSize(int px);
 
-    SDL_Renderer* mRenderer;
+    std::unique_ptr<ListPainter> mPainter;
+    DrawList mList;
+    PixelRect mClip; // where the quads added now may draw
     Viewport mView;
     Affine mCanvasToScreen;
     int mDrawCalls = 0;
+    int mQuadCount = 0;
     std::map<int, TTF_Font*> mFonts;
     struct TextEntry {
-        SDL_Texture* texture = nullptr;
+        int texture = -1; // in the texture store, given back when the text goes
         int w = 0, h = 0;
         long lastFrame = 0;
     };

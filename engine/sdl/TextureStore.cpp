@@ -3,8 +3,10 @@
 namespace engine::sdl {
 
 TextureStore& TextureStore::Get() {
-    static TextureStore store;
-    return store;
+    // Never destroyed: an application kept in a static (the benchmarks) goes
+    // after the function statics, and still gives its textures back here.
+    static TextureStore* store = new TextureStore();
+    return *store;
 }
 
 int TextureStore::Add(SDL_Surface* surface) {
@@ -15,8 +17,29 @@ int TextureStore::Add(SDL_Surface* surface) {
         SDL_FreeSurface(surface);
         if (!rgba) return -1;
     }
+    if (!mFree.empty()) {
+        int id = mFree.back();
+        mFree.pop_back();
+        mEntries[id] = {rgba, nullptr};
+        return id;
+    }
     mEntries.push_back({rgba, nullptr});
     return static_cast<int>(mEntries.size()) - 1;
+}
+
+void TextureStore::Remove(int id) {
+    if (id < 0 || id >= static_cast<int>(mEntries.size()) || !mEntries[id].surface) return;
+    Entry& e = mEntries[id];
+    if (e.texture) SDL_DestroyTexture(e.texture);
+    SDL_FreeSurface(e.surface);
+    e = {};
+    mFree.push_back(id);
+}
+
+RasterSource TextureStore::GetSource(int id) const {
+    SDL_Surface* s = GetSurface(id);
+    if (!s) return {};
+    return {static_cast<const uint32_t*>(s->pixels), s->w, s->h, s->pitch / 4};
 }
 
 SDL_Surface* TextureStore::GetSurface(int id) const {
@@ -31,7 +54,7 @@ SDL_Texture* TextureStore::GetTexture(SDL_Renderer* renderer, int id) {
         mRenderer = renderer;
     }
     Entry& e = mEntries[id];
-    if (!e.texture) {
+    if (!e.texture && e.surface) {
         e.texture = SDL_CreateTextureFromSurface(renderer, e.surface);
         if (e.texture) {
             SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeNearest);

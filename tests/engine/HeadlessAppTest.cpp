@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <vector>
+#include <unistd.h>
 
 using engine::App;
 using engine::AppConfig;
@@ -130,7 +131,8 @@ TEST_F(Headless, ScriptedBackKeyIsHeldForOneFrame) {
 TEST_F(Headless, ScreenshotShowsTheWorldAndIsNotBlank) {
     Start();
     app->RunFrame();
-    std::string path = (std::filesystem::temp_directory_path() / "tocklark_engine_test.png").string();
+    std::string path =
+        (std::filesystem::temp_directory_path() / ("tocklark_engine_test_" + std::to_string(getpid()) + ".png")).string();
     ASSERT_TRUE(app->SaveScreenshot(path));
     testutil::Image img;
     ASSERT_TRUE(testutil::ReadPng(path, img));
