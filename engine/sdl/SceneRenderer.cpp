@@ -258,7 +258,9 @@ void SceneRenderer::DrawUiNode(SceneObject* o, const Affine& parent) {
             PixelRect src{sp->x, sp->y, sp->w, sp->h};
             float f = img->GetFillAmount();
             if (img->GetFillMethod() == UiImage::FillMethod::Horizontal && f < 1.0f) {
-                int sw = static_cast<int>(std::lround(sp->w * f));
+                // At least one texel while anything is filled: a gauge of a
+                // one-texel picture stretches it over its share.
+                int sw = f > 0.0f ? std::max(1, static_cast<int>(std::lround(sp->w * f))) : 0;
                 if (img->GetFillOrigin() == UiImage::FillOrigin::Right) {
                     r.x += r.w * (1 - f);
                     src.x += sp->w - sw;
@@ -266,7 +268,7 @@ void SceneRenderer::DrawUiNode(SceneObject* o, const Affine& parent) {
                 r.w *= f;
                 src.w = sw;
             } else if (img->GetFillMethod() == UiImage::FillMethod::Vertical && f < 1.0f) {
-                int sh = static_cast<int>(std::lround(sp->h * f));
+                int sh = f > 0.0f ? std::max(1, static_cast<int>(std::lround(sp->h * f))) : 0;
                 if (img->GetFillOrigin() == UiImage::FillOrigin::Top) r.y += r.h * (1 - f);
                 else src.y += sp->h - sh;
                 r.h *= f;

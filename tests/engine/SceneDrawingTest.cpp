@@ -62,6 +62,14 @@ void BuildDrawingScene(engine::Scene& scene) {
     auto* img = box->AddComponent<engine::UiImage>();
     img->SetSprite(&gBox);
     img->SetSize(100, 100);
+    // A gauge of a one-texel picture, 100 x 10 interface pixels, a quarter full.
+    SceneObject* gauge = canvas->CreateChild("Gauge");
+    gauge->SetLocalPosition(0, 100);
+    auto* fill = gauge->AddComponent<engine::UiImage>();
+    fill->SetSprite(&gBox);
+    fill->SetSize(100, 10);
+    fill->SetFillMethod(engine::UiImage::FillMethod::Horizontal);
+    fill->SetFillAmount(0.25f);
 }
 
 struct SceneDrawing : ::testing::Test {
@@ -118,10 +126,18 @@ TEST_F(SceneDrawing, AScrollViewShowsItsContentOnlyInsideItsWindow) {
     EXPECT_EQ(img.At(270, 800), BLACK);
 }
 
+TEST_F(SceneDrawing, AGaugeOfAOneTexelPictureFillsItsShareOfTheWidth) {
+    // 200 x 20 picture pixels around (270, 280), cut to its left quarter.
+    EXPECT_EQ(Row(168, 222, 280), ".." + std::string(50, 'Y') + "..");
+    EXPECT_EQ(img.At(171, 271), YELLOW);
+    EXPECT_EQ(img.At(171, 289), YELLOW);
+    EXPECT_EQ(img.At(171, 269), BLACK);
+}
+
 TEST_F(SceneDrawing, SpritesOfOnePictureInARowShareADrawCall) {
     // The background, the tiled sprite's four tiles, the mirrored sprite of
     // the other sheet, then the two sprites of sheet A together, then the
-    // box of the scroll view.
-    EXPECT_EQ(app->LastQuadCount(), 1 + 4 + 1 + 2 + 1);
-    EXPECT_EQ(app->LastDrawCalls(), 5);
+    // box of the scroll view (cut by its window) and the gauge (not cut).
+    EXPECT_EQ(app->LastQuadCount(), 1 + 4 + 1 + 2 + 1 + 1);
+    EXPECT_EQ(app->LastDrawCalls(), 6);
 }

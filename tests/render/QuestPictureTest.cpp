@@ -35,8 +35,15 @@ struct QuestPicture : ::testing::Test {
 TEST_F(QuestPicture, HudSkyGroundAndHeroShow) {
     ASSERT_EQ(img.width, 540);
     ASSERT_EQ(img.height, 960);
-    // The life bar is full and green at the start of a quest.
-    EXPECT_EQ(img.At(120, 36), 0x00FF00FFu);
+    // The life bar is full and green at the start of a quest, lighter at its
+    // top edge than lower down (the bar picture's shading).
+    for (int x : {60, 120, 230}) {
+        SCOPED_TRACE(x);
+        EXPECT_EQ(img.At(x, 48), 0x00FF00FFu);
+        EXPECT_EQ(R(x, 52), 0);
+        EXPECT_GT(G(x, 52), 180);
+        EXPECT_LT(G(x, 52), 255);
+    }
     // The sea above: blue-green, far more blue and green than red.
     for (int y : {120, 200, 300}) {
         SCOPED_TRACE(y);
