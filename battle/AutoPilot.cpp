@@ -1,0 +1,138 @@
+#include "battle/AutoPilot.h"
+
+#include "battle/BulletManager.h"
+#include "battle/ObjBullet.h"
+#include "battle/PowerRing.h"
+#include "battle/UnitHero.h"
+#include "battle/WorldManager.h"
+#include "engine/App.h"
+#include "monsters/BaseMonster.h"
+#include "monsters/MonsterManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+bool gEnabled = false;
+constexpr float kDeg = 57.29578f;
+// A dropped item is worth a detour when it lies this much closer than the
+// nearest monster (distances in field units).
+constexpr float kItemPreference = 0.35f;
+} // namespace
+
+void AutoPilot::SetEnabled(bool enabled) { gEnabled = enabled; }
+bool AutoPilot::IsEnabled() { return gEnabled; }
+
+void AutoPilot::RemapReferences(const engine::CloneMap& map) {
+    WORLD_MANAGER = map.Map(WORLD_MANAGER);
+    POWER_RING = map.Map(POWER_RING);
+}
+
+void AutoPilot::CalcAim(float heroX, float heroY, float targetX, float targetY, bool flyingTarget, float& deg,
+                        float& power) {
+    float dx = targetX - heroX;
+    float dy = targetY - heroY;
+    float dist = std::fabs(dx);
+    if (flyingTarget && dy > 0.25f) {
+        // Up at a flyer: straight along the line to it, but never exactly
+        // upright so that the hero keeps facing it.
+        float a = std::atan2(dy, dx) * kDeg;
+        if (std::fabs(a - 90.0f) < 3.0f) a = dx >= 0.0f ? 87.0f : 93.0f;
+        deg = a;
+        power = std::clamp(std::hypot(dx, dy) / 0.8f, 0.5f, 1.0f);
+        return;
+    }
+    // Along the ground: a flat fling, stronger the farther the target.
+    deg = dx >= 0.0f ? 10.0f : 170.0f;
+    power = std::clamp(dist / 0.7f + 0.25f, 0.35f, 1.0f);
+}
+
+bool AutoPilot::PickTarget(float& x, float& y, bool& flying) const {
+    UnitHero* hero = WORLD_MANAGER->UNIT_HERO;
+    const float hx = hero->GetPosX();
+    float best = 1e9f;
+    bool found = false;
+    if (MonsterManager* mm = WORLD_MANAGER->MONSTER_MANAGER) {
+        for (BaseMonster* m : mm->GetMonsterList()) {
+            if (!m || !m->IsObjEnable() || !m->IsLive()) continue;
+            float d = std::fabs(m->GetPosX() - hx);
+            if (d < best) {
+                best = d;
+                x = m->GetPosX();
+                y = m->GetPosY();
+                flying = m->GetStatus().mFlyFlg;
+                found = true;
+            }
+        }
+    }
+    if (BulletManager* bm = WORLD_MANAGER->BULLET_MANAGER) {
+        for (ObjBullet* b : bm->LIST_BULLET) {
+            if (!b || !b->IsObjEnable() || b->GetBulletId() != BulletId::MATERIAL) continue;
+            if (!b->GetAttackData().HasDamage()) continue;
+            float d = std::fabs(b->GetPosX() - hx) + kItemPreference;
+            if (d < best) {
+                best = d;
+                x = b->GetPosX();
+                y = 0.0f;
+                flying = false;
+                found = true;
+            }
+        }
+    }
+    return found;
+}
+
+void AutoPilot::Drag(float deg, float power) {
+    engine::App* app = engine::App::Current();
+    if (!app || !POWER_RING) return;
+    // Backward pull (the default): the finger goes opposite the launch;
+    // forward pull: the finger goes where the hero should fly.
+    float s = POWER_RING->IsReverse() ? 1.0f : -1.0f;
+    float len = power * POWER_RING->GetRadius();
+    engine::Vec2 c = POWER_RING->GetRingPos();
+    app->InjectPointer(engine::ScriptEvent::Type::Move, c.x + s * len * std::cos(deg / kDeg),
+                       c.y + s * len * std::sin(deg / kDeg));
+}
+
+void AutoPilot::Release() {
+    if (!mHolding) return;
+    mHolding = false;
+    ++mReleaseCount;
+    if (engine::App* app = engine::App::Current())
+        app->InjectPointer(engine::ScriptEvent::Type::Up, TOUCH_X, TOUCH_Y);
+}
+
+void AutoPilot::Update(float deltaTime) {
+    if (!gEnabled || !WORLD_MANAGER || !WORLD_MANAGER->UNIT_HERO || !POWER_RING) return;
+    WorldManager* w = WORLD_MANAGER;
+    if (w->mStageType == WorldManager::TOWN || w->IsPause() || w->IsFinished() || w->mDeathSlowCount > 0.0f) {
+        Release();
+        return;
+    }
+    UnitHero* hero = w->UNIT_HERO;
+    float tx = 0.0f, ty = 0.0f;
+    bool flying = false;
+    if (mHolding) {
+        // Keep aiming at the target while the charge builds.
+        if (PickTarget(tx, ty, flying)) {
+            float deg, power;
+            CalcAim(hero->GetPosX(), hero->GetPosY(), tx, ty, flying, deg, power);
+            Drag(deg, power);
+        }
+        mHoldCount -= deltaTime;
+        if (mHoldCount <= 0.0f) Release();
+        return;
+    }
+    // Flying, attacking or knocked back: wait for the hero to stand.
+    UnitHero::STATE st = hero->GetState();
+    if (st != UnitHero::STAND && st != UnitHero::ZERO) return;
+    if (!PickTarget(tx, ty, flying)) return;
+    engine::App* app = engine::App::Current();
+    if (!app) return;
+    app->InjectPointer(engine::ScriptEvent::Type::Down, TOUCH_X, TOUCH_Y);
+    mHolding = true;
+    mHoldCount = HOLD_TIME;
+    float deg, power;
+    CalcAim(hero->GetPosX(), hero->GetPosY(), tx, ty, flying, deg, power);
+    Drag(deg, power);
+}

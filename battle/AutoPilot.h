@@ -1,0 +1,52 @@
+#pragma once
+#include "engine/Component.h"
+
+class PowerRing;
+class WorldManager;
+
+// Plays a quest by itself through the same touch gesture a player uses:
+// while the hero stands it picks the nearest live monster (or a dropped item
+// lying closer), puts a finger down on the play area, drags the charge ring
+// so that the release flings the hero towards the target, holds to charge,
+// and lets go; while the hero is flying or knocked back it waits. Switched
+// on for the whole process (the command's --bot and --autoplay); the town
+// and paused worlds are left alone.
+class AutoPilot : public engine::Component {
+    ENGINE_COMPONENT(AutoPilot)
+public:
+    // Canvas point where the finger goes down: the lower middle of the play
+    // area, clear of the clock, the map and the menu button.
+    static constexpr float TOUCH_X = 0.0f;
+    static constexpr float TOUCH_Y = -180.0f;
+    // How long the ring is held after the drag (the full charge is 0.5 s).
+    static constexpr float HOLD_TIME = 0.5f;
+
+    WorldManager* WORLD_MANAGER = nullptr;
+    PowerRing* POWER_RING = nullptr;
+
+    AutoPilot() { SetTicked(true); }
+    void RemapReferences(const engine::CloneMap& map) override;
+    void Update(float deltaTime) override;
+
+    static void SetEnabled(bool enabled);
+    static bool IsEnabled();
+
+    // The launch angle (degrees, 0 = right, 90 = up) and power (0.2..1) that
+    // send a hero at (heroX, heroY) towards a target at (targetX, targetY).
+    static void CalcAim(float heroX, float heroY, float targetX, float targetY, bool flyingTarget, float& deg,
+                        float& power);
+
+    // Releases a held finger at once (the quest ended or paused).
+    void Release();
+    bool IsHolding() const { return mHolding; }
+    int GetReleaseCount() const { return mReleaseCount; }
+
+private:
+    // Finds the target; false when the field holds nothing worth flying at.
+    bool PickTarget(float& x, float& y, bool& flying) const;
+    void Drag(float deg, float power);
+
+    bool mHolding = false;
+    float mHoldCount = 0.0f;
+    int mReleaseCount = 0;
+};
