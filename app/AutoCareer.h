@@ -25,6 +25,10 @@ public:
     static void FindFrontier(int& rank, int& stageNo);
     // The highest stage with a star (false when none has one).
     static bool FindHighestCleared(int& rank, int& stageNo);
+    // The cleared stage whose monsters and missions bring most of the
+    // materials the gear waits for (the highest cleared one when no stage
+    // brings any).
+    static bool FindBestFarm(int& rank, int& stageNo);
     void Pick(int& rank, int& stageNo);
     // The outcome of the quest that Pick chose.
     void Report(int stars);

@@ -33,18 +33,26 @@ void AutoPilot::CalcAim(float heroX, float heroY, float targetX, float targetY, 
     float dx = targetX - heroX;
     float dy = targetY - heroY;
     float dist = std::fabs(dx);
-    if (flyingTarget && dy > 0.25f) {
-        // Up at a flyer: straight along the line to it, but never exactly
-        // upright so that the hero keeps facing it.
-        float a = std::atan2(dy, dx) * kDeg;
-        if (std::fabs(a - 90.0f) < 3.0f) a = dx >= 0.0f ? 87.0f : 93.0f;
-        deg = a;
-        power = std::clamp(std::hypot(dx, dy) / 0.8f, 0.5f, 1.0f);
-        return;
+    auto side = [dx](float a) { return dx >= 0.0f ? a : 180.0f - a; };
+    // A full fling carries the hero about half a unit and lifts it about 0.4
+    // at its steepest; both grow with the square of the power. Each aim
+    // reaches a little beyond the target so that the swing passes through it.
+    if (flyingTarget && dy > FLYER_MIN_HEIGHT) {
+        if (dist < STEEP_RANGE) {
+            // Almost under it: nearly straight up (never upright, so that the
+            // hero keeps facing it).
+            deg = side(STEEP_DEG);
+            power = std::sqrt((dy + REACH_BEYOND_UP) / FULL_LIFT);
+        } else {
+            deg = side(std::clamp(std::atan2(dy, dist) * kDeg, 30.0f, 70.0f));
+            power = std::sqrt((std::hypot(dx, dy) + REACH_BEYOND_UP) / FULL_CARRY);
+        }
+    } else {
+        // Along the ground: a low fling.
+        deg = side(GROUND_DEG);
+        power = std::sqrt((dist + REACH_BEYOND_GROUND) / FULL_CARRY);
     }
-    // Along the ground: a flat fling, stronger the farther the target.
-    deg = dx >= 0.0f ? 10.0f : 170.0f;
-    power = std::clamp(dist / 0.7f + 0.25f, 0.35f, 1.0f);
+    power = std::clamp(power, MIN_POWER, 1.0f);
 }
 
 bool AutoPilot::PickTarget(float& x, float& y, bool& flying) const {

@@ -20,6 +20,17 @@ public:
     static constexpr float TOUCH_Y = -180.0f;
     // How long the ring is held after the drag (the full charge is 0.5 s).
     static constexpr float HOLD_TIME = 0.5f;
+    // The aim (field units and degrees): how far a full fling carries and
+    // lifts the hero, how far beyond the target it aims, the angles used.
+    static constexpr float FULL_CARRY = 0.5f;
+    static constexpr float FULL_LIFT = 0.4f;
+    static constexpr float REACH_BEYOND_GROUND = 0.25f;
+    static constexpr float REACH_BEYOND_UP = 0.15f;
+    static constexpr float FLYER_MIN_HEIGHT = 0.08f;
+    static constexpr float STEEP_RANGE = 0.15f;
+    static constexpr float STEEP_DEG = 80.0f;
+    static constexpr float GROUND_DEG = 10.0f;
+    static constexpr float MIN_POWER = 0.35f;
 
     WorldManager* WORLD_MANAGER = nullptr;
     PowerRing* POWER_RING = nullptr;

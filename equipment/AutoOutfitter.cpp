@@ -5,6 +5,9 @@
 #include "equipment/EquipmentSetUtil.h"
 #include "equipment/EquipmentStatusData.h"
 #include "equipment/ExtensionParamMaster.h"
+#include "equipment/WeaponParamMaster.h"
+#include "frame/ids/AttackActionId.h"
+#include "frame/ids/AttackDirId.h"
 #include "save/EquipmentSaveData.h"
 #include "save/Global.h"
 
@@ -48,13 +51,34 @@ bool MakeRoom(Global& g, EquipPartId::ID part) {
     return EquipmentCraftUtil::BuyExtension(ExtensionId::EQUIPBOXEXTEND) == EquipmentCraftUtil::DONE;
 }
 
+void AddMissing(Global& g, const EquipmentParamData& row, std::map<MaterialId::ID, int>& out) {
+    for (int slot = 0; slot < 3; ++slot) {
+        MaterialId::ID id = row.GetNeedMaterialId(slot);
+        if (id == MaterialId::ZERO) continue;
+        int lack = row.GetNeedMaterialNum(slot) - g.GetMaterialSD().GetHasNum(id);
+        if (lack > 0) out[id] += lack;
+    }
+}
+
 void Consider(Candidate& best, const Candidate& c) {
     if (c.ratio > best.ratio) best = c;
 }
 } // namespace
 
+bool AutoOutfitter::IsFlingWeapon(int weaponId) {
+    const WeaponParamData& w = WeaponParamMaster::GetParam(weaponId);
+    for (int dir : {AttackDirId::TOP, AttackDirId::TOP_SIDE, AttackDirId::SIDE}) {
+        AttackActionId::ID a = w.GetActionId(dir, false);
+        if (a == AttackActionId::SHOOT_ARROW || a == AttackActionId::SHOOT_BULLET_SWING ||
+            a == AttackActionId::SHOOT_BULLET_THRUST)
+            return false;
+    }
+    return true;
+}
+
 int AutoOutfitter::CalcPieceScore(EquipPartId::ID part, int dataValue) {
     if (dataValue <= 0) return 0;
+    if (part == EquipPartId::WEAPON && !IsFlingWeapon(EquipmentSaveData::DataValue2Id(dataValue))) return 0;
     EquipmentStatusData st;
     st.InitEquipmentStatusData(part, dataValue);
     return st.CalcAttackPower() * 2 + st.CalcHpPower();
@@ -136,4 +160,31 @@ std::vector<AutoOutfitter::Step> AutoOutfitter::Outfit(int maxSteps) {
     }
     g.SaveAllSD();
     return steps;
+}
+
+std::map<MaterialId::ID, int> AutoOutfitter::CollectWantedMaterials() {
+    std::map<MaterialId::ID, int> wanted;
+    Global& g = Global::Instance();
+    const long long coins = g.GetMaterialSD().GetCoinNum();
+    for (EquipPartId::ID part : kParts) {
+        EquipmentSaveData* box = g.GetEquipmentSD(part);
+        if (!box) continue;
+        int pos = g.GetPlayerSD().GetIndexAtCurrentEquipSet(part);
+        int worn = box->GetDataValue(pos);
+        int wornScore = CalcPieceScore(part, worn);
+        for (const EquipmentParamData* row : EquipmentCraftUtil::GetProducibleRows(part)) {
+            if (row->GetFromEquipmentId() != 0 || !EquipmentCraftUtil::IsReferenceableEquipment(*row)) continue;
+            if (row->GetPrice() > coins) continue;
+            if (CalcPieceScore(part, EquipmentSaveData::CreateDataValue(row->GetEquipmentId(), 1, 0)) <= wornScore) continue;
+            AddMissing(g, *row, wanted);
+        }
+        if (pos < 1 || worn <= 0) continue;
+        for (const auto& offer : EquipmentCraftUtil::CreateUpgradeList(part, pos, true)) {
+            if (!offer.mRevealed || offer.mDataValue == worn) continue;
+            if (EquipmentCraftUtil::CalcUpgradePrice(worn, part, offer.mDataValue) > coins) continue;
+            if (CalcPieceScore(part, offer.mDataValue) <= wornScore) continue;
+            AddMissing(g, EquipmentSaveData::DataValue2Param(part, offer.mDataValue), wanted);
+        }
+    }
+    return wanted;
 }

@@ -1,5 +1,8 @@
 #pragma once
 #include "frame/ids/EquipPartId.h"
+#include "frame/ids/MaterialId.h"
+
+#include <map>
 
 #include <vector>
 
@@ -18,9 +21,16 @@ public:
         int mDataValue; // the piece now worn
         long long mPrice;
     };
+    // Whether the pilot can fight with a weapon: one that flings the hero
+    // into the monsters (not one that stands and shoots).
+    static bool IsFlingWeapon(int weaponId);
     // Attack counts double: it decides how fast monsters fall.
     static int CalcPieceScore(EquipPartId::ID part, int dataValue);
     // Runs steps until none is affordable or helps (at most maxSteps) and
     // writes the reserved files as closing the menus would.
     static std::vector<Step> Outfit(int maxSteps = 60);
+    // The materials still missing for the steps that would help and whose
+    // coins are there, with the amount missing: what the next quests should
+    // bring home.
+    static std::map<MaterialId::ID, int> CollectWantedMaterials();
 };
