@@ -10,17 +10,14 @@
 #include "engine/SceneObject.h"
 #include "equipment/AutoOutfitter.h"
 #include "equipment/HeroStatusData.h"
-#include "equipment/MaterialParamMaster.h"
 #include "frame/GameConst.h"
-#include "monsters/MonsterParamMaster.h"
 #include "quests/QuestResultData.h"
-#include "quests/StageParamMaster.h"
+#include "quests/CareerStagePicker.h"
 #include "save/Global.h"
 #include "ui/TitleScreen.h"
 
 #include <chrono>
 #include <cstdio>
-#include <map>
 #include <ostream>
 
 namespace {
@@ -28,100 +25,8 @@ namespace {
 // a second it always ends well inside this.
 constexpr int kMaxQuestFrames = 60 * 60;
 
-int Stars(int rank, int stageNo) { return Global::Instance().GetStarSD().GetStarNum(rank, stageNo - 1); }
-
 long long Coins() { return Global::Instance().GetMaterialSD().GetCoinNum(); }
 } // namespace
-
-void CareerStagePicker::FindFrontier(int& rank, int& stageNo) {
-    rank = 1;
-    stageNo = 1;
-    int ranks = StageParamMaster::CountRankNum();
-    for (int r = 1; r <= ranks; ++r) {
-        int num = StageParamMaster::CountStageNum(r);
-        for (int s = 1; s <= num; ++s) {
-            rank = r;
-            stageNo = s;
-            if (Stars(r, s) == 0) return;
-        }
-    }
-}
-
-bool CareerStagePicker::FindHighestCleared(int& rank, int& stageNo) {
-    bool found = false;
-    int ranks = StageParamMaster::CountRankNum();
-    for (int r = 1; r <= ranks; ++r)
-        for (int s = 1; s <= StageParamMaster::CountStageNum(r); ++s)
-            if (Stars(r, s) > 0) {
-                rank = r;
-                stageNo = s;
-                found = true;
-            }
-    return found;
-}
-
-bool CareerStagePicker::FindBestFarm(int& rank, int& stageNo) {
-    if (!FindHighestCleared(rank, stageNo)) return false;
-    std::map<MaterialId::ID, int> wanted = AutoOutfitter::CollectWantedMaterials();
-    if (wanted.empty()) return true;
-    // Expected wanted drops per kill, over the stage's kinds of monster, plus
-    // the mission rewards (paid every time a mission is met).
-    auto dropWorth = [&wanted](MonsterId::ID id) {
-        if (id == MonsterId::ZERO) return 0.0;
-        const MonsterParamData& m = MonsterParamMaster::GetParam(id);
-        double w = 0.0;
-        for (int i = 0; i < 3; ++i) {
-            MaterialId::ID mat = m.GetDropMaterial(i);
-            int ratio = MaterialParamMaster::GetParam(mat).GetRatio();
-            if (mat != MaterialId::ZERO && ratio > 0 && wanted.count(mat)) w += 1.0 / ratio;
-        }
-        return w;
-    };
-    double best = 0.0;
-    int ranks = StageParamMaster::CountRankNum();
-    for (int r = 1; r <= ranks; ++r)
-        for (int s = 1; s <= StageParamMaster::CountStageNum(r); ++s) {
-            if (Stars(r, s) == 0) continue;
-            const StageParamData& st = StageParamMaster::GetStageParam(r, s);
-            double worth = 0.0;
-            int kinds = 0;
-            for (int i = 0; i < 3; ++i)
-                if (st.GetZakoId(i) != MonsterId::ZERO) {
-                    worth += dropWorth(st.GetZakoId(i));
-                    ++kinds;
-                }
-            if (kinds > 0) worth = worth / kinds * 10.0; // about ten kills a quest
-            for (int i = 0; i < 3; ++i)
-                if (wanted.count(st.GetMissionRewardId(i))) worth += 0.5 * st.GetMissionRewardNum(i);
-            // Later stages pay more coins: a small lean towards them.
-            worth *= 1.0 + 0.01 * (r * 30 + s);
-            if (worth > best) {
-                best = worth;
-                rank = r;
-                stageNo = s;
-            }
-        }
-    return true;
-}
-
-void CareerStagePicker::Pick(int& rank, int& stageNo) {
-    mLastWasFrontier = true;
-    if (mFarmLeft > 0 && FindBestFarm(rank, stageNo)) {
-        --mFarmLeft;
-        mLastWasFrontier = false;
-        return;
-    }
-    FindFrontier(rank, stageNo);
-}
-
-void CareerStagePicker::Report(int stars) {
-    if (!mLastWasFrontier) return;
-    if (stars > 0) {
-        mFrontierFails = 0;
-        return;
-    }
-    if (++mFrontierFails >= FARM_AFTER) mFarmLeft = FARM_QUESTS;
-}
 
 int RunAutoCareer(engine::App& app, long quests, std::ostream& out) {
     auto started = std::chrono::steady_clock::now();

@@ -1,0 +1,28 @@
+#pragma once
+
+// The self-playing career's choice of stage between quests: the first stage
+// without a star (the frontier: the last one the stage lists offer, and a
+// rank opens once the one before has a star on its last stage); after
+// `FARM_AFTER` failures there in a row, `FARM_QUESTS` quests on the cleared
+// stage that brings the materials the gear waits for, then the frontier again.
+class CareerStagePicker {
+public:
+    static constexpr int FARM_AFTER = 1;
+    static constexpr int FARM_QUESTS = 2;
+    // The frontier of the saved stars (rank 1 stage 1 for a new game).
+    static void FindFrontier(int& rank, int& stageNo);
+    // The highest stage with a star (false when none has one).
+    static bool FindHighestCleared(int& rank, int& stageNo);
+    // The cleared stage whose monsters and missions bring most of the
+    // materials the gear waits for (the highest cleared one when no stage
+    // brings any).
+    static bool FindBestFarm(int& rank, int& stageNo);
+    void Pick(int& rank, int& stageNo);
+    // The outcome of the quest that Pick chose.
+    void Report(int stars);
+
+private:
+    int mFrontierFails = 0;
+    int mFarmLeft = 0;
+    bool mLastWasFrontier = false;
+};
