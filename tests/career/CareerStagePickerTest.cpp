@@ -1,0 +1,73 @@
+// The career's choice of stage: the frontier of the saved stars, stepping
+// back to a cleared stage after a failure, and ranks opening in order.
+#include "quests/CareerStagePicker.h"
+#include "quests/StageParamMaster.h"
+#include "save/Global.h"
+#include "save/SaveTestUtil.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+struct Picker : savetest::SaveFolderTest {
+    void Clear(int rank, int stageNo, int stars = 1) {
+        Global::Instance().GetStarSD().UpdateStarNum(rank, stageNo - 1, stars);
+    }
+    std::pair<int, int> Frontier() {
+        int r = 0, s = 0;
+        CareerStagePicker::FindFrontier(r, s);
+        return {r, s};
+    }
+};
+
+TEST_F(Picker, FrontierIsTheFirstStageWithoutAStar) {
+    EXPECT_EQ(Frontier(), std::make_pair(1, 1));
+    int r = 0, s = 0;
+    EXPECT_FALSE(CareerStagePicker::FindHighestCleared(r, s));
+    Clear(1, 1, 3);
+    Clear(1, 2);
+    Clear(1, 3, 2);
+    EXPECT_EQ(Frontier(), std::make_pair(1, 4));
+    ASSERT_TRUE(CareerStagePicker::FindHighestCleared(r, s));
+    EXPECT_EQ(std::make_pair(r, s), std::make_pair(1, 3));
+}
+
+TEST_F(Picker, TheNextRankOpensAfterTheLastStageOfTheRank) {
+    const int last = StageParamMaster::CountStageNum(1);
+    for (int s = 1; s < last; ++s) Clear(1, s);
+    EXPECT_EQ(Frontier(), std::make_pair(1, last));
+    Clear(1, last);
+    EXPECT_EQ(Frontier(), std::make_pair(2, 1));
+}
+
+TEST_F(Picker, AFailureStepsBackToACleredStageThenTriesAgain) {
+    Clear(1, 1);
+    Clear(1, 2);
+    CareerStagePicker picker;
+    int r = 0, s = 0;
+    picker.Pick(r, s);
+    EXPECT_EQ(std::make_pair(r, s), std::make_pair(1, 3));
+    picker.Report(0);
+    for (int i = 0; i < CareerStagePicker::FARM_QUESTS; ++i) {
+        picker.Pick(r, s);
+        EXPECT_EQ(r, 1);
+        EXPECT_GT(Global::Instance().GetStarSD().GetStarNum(r, s - 1), 0) << "farms a cleared stage, not " << s;
+        picker.Report(0); // a poor farming quest changes nothing
+    }
+    picker.Pick(r, s);
+    EXPECT_EQ(std::make_pair(r, s), std::make_pair(1, 3));
+    // Cleared at last: the next one is the new frontier at once.
+    picker.Report(2);
+    Clear(1, 3, 2);
+    picker.Pick(r, s);
+    EXPECT_EQ(std::make_pair(r, s), std::make_pair(1, 4));
+}
+
+TEST_F(Picker, WithNothingClearedAFailureRetriesTheFirstStage) {
+    CareerStagePicker picker;
+    int r = 0, s = 0;
+    picker.Pick(r, s);
+    picker.Report(0);
+    picker.Pick(r, s);
+    EXPECT_EQ(std::make_pair(r, s), std::make_pair(1, 1));
+}
+} // namespace
