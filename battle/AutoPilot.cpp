@@ -28,8 +28,7 @@ void AutoPilot::RemapReferences(const engine::CloneMap& map) {
     POWER_RING = map.Map(POWER_RING);
 }
 
-void AutoPilot::CalcAim(float heroX, float heroY, float targetX, float targetY, bool flyingTarget, float& deg,
-                        float& power) {
+void AutoPilot::CalcAim(float heroX, float heroY, float targetX, float targetY, float& deg, float& power) {
     float dx = targetX - heroX;
     float dy = targetY - heroY;
     float dist = std::fabs(dx);
@@ -37,7 +36,7 @@ void AutoPilot::CalcAim(float heroX, float heroY, float targetX, float targetY, 
     // A full fling carries the hero about half a unit and lifts it about 0.4
     // at its steepest; both grow with the square of the power. Each aim
     // reaches a little beyond the target so that the swing passes through it.
-    if (flyingTarget && dy > FLYER_MIN_HEIGHT) {
+    if (dy > ABOVE_MIN_HEIGHT) {
         if (dist < STEEP_RANGE) {
             // Almost under it: nearly straight up (never upright, so that the
             // hero keeps facing it).
@@ -48,14 +47,14 @@ void AutoPilot::CalcAim(float heroX, float heroY, float targetX, float targetY, 
             power = std::sqrt((std::hypot(dx, dy) + REACH_BEYOND_UP) / FULL_CARRY);
         }
     } else {
-        // Along the ground: a low fling.
+        // Level with it: a low fling.
         deg = side(GROUND_DEG);
         power = std::sqrt((dist + REACH_BEYOND_GROUND) / FULL_CARRY);
     }
     power = std::clamp(power, MIN_POWER, 1.0f);
 }
 
-bool AutoPilot::PickTarget(float& x, float& y, bool& flying) const {
+bool AutoPilot::PickTarget(float& x, float& y) const {
     UnitHero* hero = WORLD_MANAGER->UNIT_HERO;
     const float hx = hero->GetPosX();
     float best = 1e9f;
@@ -68,7 +67,6 @@ bool AutoPilot::PickTarget(float& x, float& y, bool& flying) const {
                 best = d;
                 x = m->GetPosX();
                 y = m->GetPosY();
-                flying = m->GetStatus().mFlyFlg;
                 found = true;
             }
         }
@@ -82,7 +80,6 @@ bool AutoPilot::PickTarget(float& x, float& y, bool& flying) const {
                 best = d;
                 x = b->GetPosX();
                 y = 0.0f;
-                flying = false;
                 found = true;
             }
         }
@@ -119,12 +116,11 @@ void AutoPilot::Update(float deltaTime) {
     }
     UnitHero* hero = w->UNIT_HERO;
     float tx = 0.0f, ty = 0.0f;
-    bool flying = false;
     if (mHolding) {
         // Keep aiming at the target while the charge builds.
-        if (PickTarget(tx, ty, flying)) {
+        if (PickTarget(tx, ty)) {
             float deg, power;
-            CalcAim(hero->GetPosX(), hero->GetPosY(), tx, ty, flying, deg, power);
+            CalcAim(hero->GetPosX(), hero->GetPosY(), tx, ty, deg, power);
             Drag(deg, power);
         }
         mHoldCount -= deltaTime;
@@ -134,13 +130,13 @@ void AutoPilot::Update(float deltaTime) {
     // Flying, attacking or knocked back: wait for the hero to stand.
     UnitHero::STATE st = hero->GetState();
     if (st != UnitHero::STAND && st != UnitHero::ZERO) return;
-    if (!PickTarget(tx, ty, flying)) return;
+    if (!PickTarget(tx, ty)) return;
     engine::App* app = engine::App::Current();
     if (!app) return;
     app->InjectPointer(engine::ScriptEvent::Type::Down, TOUCH_X, TOUCH_Y);
     mHolding = true;
     mHoldCount = HOLD_TIME;
     float deg, power;
-    CalcAim(hero->GetPosX(), hero->GetPosY(), tx, ty, flying, deg, power);
+    CalcAim(hero->GetPosX(), hero->GetPosY(), tx, ty, deg, power);
     Drag(deg, power);
 }

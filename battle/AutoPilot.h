@@ -26,7 +26,7 @@ public:
     static constexpr float FULL_LIFT = 0.4f;
     static constexpr float REACH_BEYOND_GROUND = 0.25f;
     static constexpr float REACH_BEYOND_UP = 0.15f;
-    static constexpr float FLYER_MIN_HEIGHT = 0.08f;
+    static constexpr float ABOVE_MIN_HEIGHT = 0.08f;
     static constexpr float STEEP_RANGE = 0.15f;
     static constexpr float STEEP_DEG = 80.0f;
     static constexpr float GROUND_DEG = 10.0f;
@@ -42,10 +42,10 @@ public:
     static void SetEnabled(bool enabled);
     static bool IsEnabled();
 
-    // The launch angle (degrees, 0 = right, 90 = up) and power (0.2..1) that
-    // send a hero at (heroX, heroY) towards a target at (targetX, targetY).
-    static void CalcAim(float heroX, float heroY, float targetX, float targetY, bool flyingTarget, float& deg,
-                        float& power);
+    // The launch angle (degrees, 0 = right, 90 = up) and power (0.35..1)
+    // that send a hero at (heroX, heroY) towards a target at (targetX,
+    // targetY): a low fling at one level with it, an upward one at one above.
+    static void CalcAim(float heroX, float heroY, float targetX, float targetY, float& deg, float& power);
 
     // Releases a held finger at once (the quest ended or paused).
     void Release();
@@ -54,7 +54,7 @@ public:
 
 private:
     // Finds the target; false when the field holds nothing worth flying at.
-    bool PickTarget(float& x, float& y, bool& flying) const;
+    bool PickTarget(float& x, float& y) const;
     void Drag(float deg, float power);
 
     bool mHolding = false;
