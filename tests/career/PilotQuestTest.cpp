@@ -2,6 +2,8 @@
 // and the quest ends and is saved as any quest is. Without it the hero
 // stands still and kills nothing.
 #include "common/GameRunner.h"
+#include "engine/DataFolder.h"
+#include "save/Global.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +44,23 @@ TEST_F(PilotQuest, KillsMonstersInStageOneOne) {
     EXPECT_EQ(save->Find("mTotalKillNum")->AsInt(), kills);
     // Kills drop coins, and the pilot goes for them.
     EXPECT_GT(result->Find("mTotalCoinNum")->AsInt(), 0);
+}
+
+// The pilot reads the ring's own size and pull direction: a forward pull with
+// a small ring plays as well as the default slingshot.
+TEST_F(PilotQuest, FollowsTheRingSettingsOfTheSave) {
+    const std::string folder = (dir / "forward").string();
+    std::filesystem::create_directories(folder);
+    engine::DataFolder::SetPath(folder);
+    Global::ResetInstance();
+    Global::Instance().GetSystemSD().mPullReverseFlg = true;
+    Global::Instance().GetSystemSD().mPullLength = 30;
+    ASSERT_TRUE(Global::Instance().SaveSystemSD());
+    Global::ResetInstance();
+    testutil::GameRun r = Play("forward", "--bot");
+    ASSERT_EQ(r.status, 0) << r.output;
+    ASSERT_TRUE(r.state.Find("result")) << r.output;
+    EXPECT_GT(r.state.Find("result")->Find("mTotalKillNum")->AsInt(), 0);
 }
 
 TEST_F(PilotQuest, WithoutThePilotNothingIsKilled) {
