@@ -6,6 +6,7 @@
 #include "quests/StageParamMaster.h"
 #include "save/Global.h"
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -99,6 +100,7 @@ void CareerStagePicker::Report(int stars) {
         mFrontierFails = 0;
         return;
     }
-    if (++mFrontierFails >= FARM_AFTER) mFarmLeft = FARM_QUESTS;
+    ++mFrontierFails;
+    mFarmLeft = std::min(FARM_QUESTS * mFrontierFails, MAX_FARM_QUESTS);
 }
 

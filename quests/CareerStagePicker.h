@@ -3,12 +3,13 @@
 // The self-playing career's choice of stage between quests: the first stage
 // without a star (the frontier: the last one the stage lists offer, and a
 // rank opens once the one before has a star on its last stage); after
-// `FARM_AFTER` failures there in a row, `FARM_QUESTS` quests on the cleared
-// stage that brings the materials the gear waits for, then the frontier again.
+// a failure there, `FARM_QUESTS` quests for every failure in a row (at most
+// `MAX_FARM_QUESTS`) on the cleared stage that brings the materials the gear
+// waits for, then the frontier again.
 class CareerStagePicker {
 public:
-    static constexpr int FARM_AFTER = 1;
     static constexpr int FARM_QUESTS = 2;
+    static constexpr int MAX_FARM_QUESTS = 12;
     // The frontier of the saved stars (rank 1 stage 1 for a new game).
     static void FindFrontier(int& rank, int& stageNo);
     // The highest stage with a star (false when none has one).

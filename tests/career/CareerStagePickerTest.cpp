@@ -62,6 +62,39 @@ TEST_F(Picker, AFailureStepsBackToACleredStageThenTriesAgain) {
     EXPECT_EQ(std::make_pair(r, s), std::make_pair(1, 4));
 }
 
+TEST_F(Picker, FailuresInARowFarmLongerUpToALimit) {
+    Clear(1, 1);
+    CareerStagePicker picker;
+    int r = 0, s = 0;
+    auto farmedBeforeRetry = [&]() {
+        int farmed = 0;
+        for (;;) {
+            picker.Pick(r, s);
+            if (std::make_pair(r, s) == std::make_pair(1, 2)) return farmed;
+            ++farmed;
+            picker.Report(3);
+            if (farmed > 100) return farmed;
+        }
+    };
+    picker.Pick(r, s);
+    ASSERT_EQ(std::make_pair(r, s), std::make_pair(1, 2));
+    // Two farming quests per failure in a row, never more than twelve.
+    int expected[] = {2, 4, 6, 8, 10, 12, 12, 12};
+    for (int want : expected) {
+        picker.Report(0);
+        EXPECT_EQ(farmedBeforeRetry(), want);
+    }
+    // A clear resets the count: the next failure farms the shortest spell again.
+    picker.Report(1);
+    Clear(1, 2);
+    picker.Pick(r, s);
+    ASSERT_EQ(std::make_pair(r, s), std::make_pair(1, 3));
+    picker.Report(0);
+    int farmed = 0;
+    for (picker.Pick(r, s); std::make_pair(r, s) != std::make_pair(1, 3) && farmed < 100; picker.Pick(r, s)) ++farmed;
+    EXPECT_EQ(farmed, CareerStagePicker::FARM_QUESTS);
+}
+
 TEST_F(Picker, WithNothingClearedAFailureRetriesTheFirstStage) {
     CareerStagePicker picker;
     int r = 0, s = 0;
