@@ -54,7 +54,7 @@ void AutoPilot::CalcAim(float heroX, float heroY, float targetX, float targetY, 
     power = std::clamp(power, MIN_POWER, 1.0f);
 }
 
-bool AutoPilot::PickTarget(float& x, float& y) const {
+bool AutoPilot::PickTarget(float& x, float& y, bool& item) const {
     UnitHero* hero = WORLD_MANAGER->UNIT_HERO;
     const float hx = hero->GetPosX();
     float best = 1e9f;
@@ -67,6 +67,7 @@ bool AutoPilot::PickTarget(float& x, float& y) const {
                 best = d;
                 x = m->GetPosX();
                 y = m->GetPosY();
+                item = false;
                 found = true;
             }
         }
@@ -80,6 +81,7 @@ bool AutoPilot::PickTarget(float& x, float& y) const {
                 best = d;
                 x = b->GetPosX();
                 y = 0.0f;
+                item = true;
                 found = true;
             }
         }
@@ -116,9 +118,10 @@ void AutoPilot::Update(float deltaTime) {
     }
     UnitHero* hero = w->UNIT_HERO;
     float tx = 0.0f, ty = 0.0f;
+    bool item = false;
     if (mHolding) {
         // Keep aiming at the target while the charge builds.
-        if (PickTarget(tx, ty)) {
+        if (PickTarget(tx, ty, item)) {
             float deg, power;
             CalcAim(hero->GetPosX(), hero->GetPosY(), tx, ty, deg, power);
             Drag(deg, power);
@@ -130,12 +133,13 @@ void AutoPilot::Update(float deltaTime) {
     // Flying, attacking or knocked back: wait for the hero to stand.
     UnitHero::STATE st = hero->GetState();
     if (st != UnitHero::STAND && st != UnitHero::ZERO) return;
-    if (!PickTarget(tx, ty)) return;
+    if (!PickTarget(tx, ty, item)) return;
     engine::App* app = engine::App::Current();
     if (!app) return;
     app->InjectPointer(engine::ScriptEvent::Type::Down, TOUCH_X, TOUCH_Y);
     mHolding = true;
-    mHoldCount = HOLD_TIME;
+    // An item needs no charge: a quick fling picks it up.
+    mHoldCount = item ? ITEM_HOLD_TIME : HOLD_TIME;
     float deg, power;
     CalcAim(hero->GetPosX(), hero->GetPosY(), tx, ty, deg, power);
     Drag(deg, power);

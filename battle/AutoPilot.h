@@ -20,6 +20,7 @@ public:
     static constexpr float TOUCH_Y = -180.0f;
     // How long the ring is held after the drag (the full charge is 0.5 s).
     static constexpr float HOLD_TIME = 0.5f;
+    static constexpr float ITEM_HOLD_TIME = 0.1f;
     // The aim (field units and degrees): how far a full fling carries and
     // lifts the hero, how far beyond the target it aims, the angles used.
     static constexpr float FULL_CARRY = 0.5f;
@@ -54,7 +55,7 @@ public:
 
 private:
     // Finds the target; false when the field holds nothing worth flying at.
-    bool PickTarget(float& x, float& y) const;
+    bool PickTarget(float& x, float& y, bool& item) const;
     void Drag(float deg, float power);
 
     bool mHolding = false;
