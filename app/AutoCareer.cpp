@@ -74,7 +74,7 @@ int RunAutoCareer(engine::App& app, long quests, std::ostream& out) {
         int kills = result ? result->mTotalKillNum : 0;
         long long gained = Coins() - coinsBefore;
         const HeroStatusData* hero = world->GetHeroStatus();
-        picker.Report(stars);
+        picker.Report(stars, kills);
         ++played;
         totalKills += kills;
         totalCoins += gained;

@@ -104,7 +104,6 @@ void AutoPilot::Drag(float deg, float power) {
 void AutoPilot::Release() {
     if (!mHolding) return;
     mHolding = false;
-    ++mReleaseCount;
     if (engine::App* app = engine::App::Current())
         app->InjectPointer(engine::ScriptEvent::Type::Up, TOUCH_X, TOUCH_Y);
 }

@@ -51,7 +51,6 @@ public:
     // Releases a held finger at once (the quest ended or paused).
     void Release();
     bool IsHolding() const { return mHolding; }
-    int GetReleaseCount() const { return mReleaseCount; }
 
 private:
     // Finds the target; false when the field holds nothing worth flying at.
@@ -60,5 +59,4 @@ private:
 
     bool mHolding = false;
     float mHoldCount = 0.0f;
-    int mReleaseCount = 0;
 };

@@ -40,7 +40,7 @@ bool CareerStagePicker::FindHighestCleared(int& rank, int& stageNo) {
     return found;
 }
 
-bool CareerStagePicker::FindBestFarm(int& rank, int& stageNo) {
+bool CareerStagePicker::FindBestFarm(int& rank, int& stageNo) const {
     if (!FindHighestCleared(rank, stageNo)) return false;
     std::map<MaterialId::ID, int> wanted = AutoOutfitter::CollectWantedMaterials();
     if (wanted.empty()) return true;
@@ -70,7 +70,10 @@ bool CareerStagePicker::FindBestFarm(int& rank, int& stageNo) {
                     worth += dropWorth(st.GetZakoId(i));
                     ++kinds;
                 }
-            if (kinds > 0) worth = worth / kinds * 10.0; // about ten kills a quest
+            double kills = 10.0;
+            if (auto it = mPlayed.find({r, s}); it != mPlayed.end() && it->second.first > 0)
+                kills = static_cast<double>(it->second.second) / it->second.first;
+            if (kinds > 0) worth = worth / kinds * kills;
             for (int i = 0; i < 3; ++i)
                 if (wanted.count(st.GetMissionRewardId(i))) worth += 0.5 * st.GetMissionRewardNum(i);
             // Later stages pay more coins: a small lean towards them.
@@ -89,12 +92,16 @@ void CareerStagePicker::Pick(int& rank, int& stageNo) {
     if (mFarmLeft > 0 && FindBestFarm(rank, stageNo)) {
         --mFarmLeft;
         mLastWasFrontier = false;
-        return;
+    } else {
+        FindFrontier(rank, stageNo);
     }
-    FindFrontier(rank, stageNo);
+    mLastStage = {rank, stageNo};
 }
 
-void CareerStagePicker::Report(int stars) {
+void CareerStagePicker::Report(int stars, int kills) {
+    auto& played = mPlayed[mLastStage];
+    ++played.first;
+    played.second += kills;
     if (!mLastWasFrontier) return;
     if (stars > 0) {
         mFrontierFails = 0;

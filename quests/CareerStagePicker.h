@@ -1,4 +1,6 @@
 #pragma once
+#include <map>
+#include <utility>
 
 // The self-playing career's choice of stage between quests: the first stage
 // without a star (the frontier: the last one the stage lists offer, and a
@@ -15,15 +17,19 @@ public:
     // The highest stage with a star (false when none has one).
     static bool FindHighestCleared(int& rank, int& stageNo);
     // The cleared stage whose monsters and missions bring most of the
-    // materials the gear waits for (the highest cleared one when no stage
-    // brings any).
-    static bool FindBestFarm(int& rank, int& stageNo);
+    // materials the gear waits for, by the kills this career has made there
+    // (about ten a quest where it has not played yet); the highest cleared
+    // one when no stage brings any.
+    bool FindBestFarm(int& rank, int& stageNo) const;
     void Pick(int& rank, int& stageNo);
     // The outcome of the quest that Pick chose.
-    void Report(int stars);
+    void Report(int stars, int kills);
 
 private:
     int mFrontierFails = 0;
     int mFarmLeft = 0;
     bool mLastWasFrontier = false;
+    std::pair<int, int> mLastStage{1, 1};
+    // Per stage: quests played and kills made there in this run.
+    std::map<std::pair<int, int>, std::pair<int, long>> mPlayed;
 };
