@@ -5,6 +5,7 @@
 #include "battle/PowerRing.h"
 #include "battle/UnitHero.h"
 #include "battle/WorldManager.h"
+#include "equipment/HeroStatusData.h"
 #include "engine/App.h"
 #include "monsters/BaseMonster.h"
 #include "monsters/MonsterManager.h"
@@ -54,15 +55,27 @@ void AutoPilot::CalcAim(float heroX, float heroY, float targetX, float targetY, 
     power = std::clamp(power, MIN_POWER, 1.0f);
 }
 
+bool AutoPilot::IsHopeless(int monsterHp, int heroAttack) {
+    return static_cast<long long>(monsterHp) > static_cast<long long>(std::max(heroAttack, 1)) * HOPELESS_HITS;
+}
+
 bool AutoPilot::PickTarget(float& x, float& y, bool& item) const {
     UnitHero* hero = WORLD_MANAGER->UNIT_HERO;
     const float hx = hero->GetPosX();
     float best = 1e9f;
     bool found = false;
+    float dangerDist = 1e9f, dangerX = 0.0f;
     if (MonsterManager* mm = WORLD_MANAGER->MONSTER_MANAGER) {
         for (BaseMonster* m : mm->GetMonsterList()) {
             if (!m || !m->IsObjEnable() || !m->IsLive()) continue;
             float d = std::fabs(m->GetPosX() - hx);
+            if (IsHopeless(m->GetStatus().mNowHp, hero->GetStatus() ? hero->GetStatus()->mAttackPower : 0)) {
+                if (d < dangerDist) {
+                    dangerDist = d;
+                    dangerX = m->GetPosX();
+                }
+                continue;
+            }
             if (d < best) {
                 best = d;
                 x = m->GetPosX();
@@ -85,6 +98,17 @@ bool AutoPilot::PickTarget(float& x, float& y, bool& item) const {
                 found = true;
             }
         }
+    }
+    // Too close to a monster it cannot beat: away from it first, towards the
+    // far side of the field when a wall is behind.
+    if (dangerDist < DANGER_RANGE) {
+        float away = hx >= dangerX ? 1.0f : -1.0f;
+        float fieldWidth = WORLD_MANAGER->GetFieldWidth();
+        if ((away > 0.0f && hx > fieldWidth - 0.2f) || (away < 0.0f && hx < 0.2f)) away = -away;
+        x = std::clamp(hx + away * ESCAPE_DISTANCE, 0.0f, fieldWidth);
+        y = 0.0f;
+        item = true;
+        return true;
     }
     return found;
 }
