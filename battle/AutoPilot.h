@@ -8,7 +8,8 @@ class WorldManager;
 // while the hero stands it picks the nearest live monster (or a dropped item
 // lying closer), puts a finger down on the play area, drags the charge ring
 // so that the release flings the hero towards the target, holds to charge,
-// and lets go; while the hero is flying or knocked back it waits. Switched
+// and lets go; while the hero is flying or knocked back it waits. Monsters
+// it cannot beat within a quest it leaves alone and flees from. Switched
 // on for the whole process (the command's --bot and --autoplay); the town
 // and paused worlds are left alone.
 class AutoPilot : public engine::Component {
@@ -62,6 +63,7 @@ public:
 
 private:
     // Finds the target; false when the field holds nothing worth flying at.
+    // `item` is set for a dropped item or a place to flee to (no charge).
     bool PickTarget(float& x, float& y, bool& item) const;
     void Drag(float deg, float power);
 
