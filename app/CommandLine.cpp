@@ -130,6 +130,9 @@ std::string CommandLine::Usage() {
            "  --stage RANK:STAGE   start in that stage at once (town 0:1, colosseum 0:2)\n"
            "  --weapon ID          try a weapon (number or name, e.g. WOODBOW)\n"
            "  --monster ID[:LEVEL] the world creates only this monster (number or name, e.g. SLIME:5)\n"
+           "  --bot                the pilot plays the quest (with --stage)\n"
+           "  --autoplay N         headless career: N quests in a row in the town's\n"
+           "                       own save (--data-dir), one line per quest\n"
            "  --verbose            debug log to stderr too\n"
            "  --help               this text\n";
 }
@@ -224,12 +227,32 @@ bool CommandLine::Parse(int argc, char** argv, std::string& error) {
             MonsterId::ID id = MonsterId::ZERO;
             if (!DebugMonsterOption::Parse(v, id, monsterLevel, error)) return false;
             monsterId = id;
+        } else if (a == "--bot") {
+            bot = true;
+        } else if (a == "--autoplay") {
+            if (!value(v)) return false;
+            if (!ParseLong(v, autoplay) || autoplay < 1 || autoplay > 1000000) {
+                error = "--autoplay takes a number of quests from 1 to 1000000, not '" + v + "'";
+                return false;
+            }
         } else if (a == "--verbose") {
             verbose = true;
         } else {
             error = "unknown option '" + a + "'";
             return false;
         }
+    }
+    if (autoplay > 0) {
+        if (!headless) { error = "--autoplay runs headless only (add --headless)"; return false; }
+        if (stageGiven || !inputFile.empty() || !screenshot.empty() || frames >= 0 || monsterId > 0 || weaponId > 0) {
+            error = "--autoplay chooses its own stages and input; it takes no --stage, --input, --screenshot, "
+                    "--frames, --monster or --weapon";
+            return false;
+        }
+    }
+    if (bot && !stageGiven && autoplay == 0) {
+        error = "--bot plays a quest: give it a --stage RANK:STAGE";
+        return false;
     }
     // The developer start settings reach the world through its own layer.
     if (stageGiven) DebugStartOption::SetStartStage(stageRank, stageNo);

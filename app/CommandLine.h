@@ -22,6 +22,8 @@ struct CommandLine {
     int weaponId = 0; // 0: the starting weapon
     int monsterId = 0; // 0: the stage's own monsters
     int monsterLevel = 1;
+    bool bot = false;          // the pilot plays the quest
+    long autoplay = 0;         // quests of the self-playing career (0: none)
     bool help = false;
     std::vector<engine::ScriptEvent> script;
 

@@ -1,5 +1,7 @@
 // The tocklark command: the game in a window, or headless for tests and tools.
+#include "app/AutoCareer.h"
 #include "app/CommandLine.h"
+#include "battle/AutoPilot.h"
 #include "app/StateJson.h"
 #include "engine/App.h"
 #include "engine/DataFolder.h"
@@ -58,6 +60,19 @@ int main(int argc, char** argv) {
                   << " (see " << engine::DataFolder::GetPath() << "/debug.log)\n";
         return 1;
     }
+    if (cl.autoplay > 0) {
+        int careerStatus = RunAutoCareer(app, cl.autoplay, std::cout);
+        if (!cl.stateJson.empty()) {
+            std::ofstream out(cl.stateJson);
+            out << BuildStateJson(app).Dump() << "\n";
+            if (!out) {
+                std::cerr << "tocklark: cannot write " << cl.stateJson << "\n";
+                return 1;
+            }
+        }
+        return careerStatus;
+    }
+    AutoPilot::SetEnabled(cl.bot);
     app.LoadScene("PreTitleScene");
     int status = app.Run();
 

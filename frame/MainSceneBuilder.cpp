@@ -7,6 +7,7 @@
 #include "battle/ComboBoard.h"
 #include "battle/DamageLabel.h"
 #include "battle/DamageLabelManager.h"
+#include "battle/AutoPilot.h"
 #include "battle/DebugStageStart.h"
 #include "battle/FinishCurtain.h"
 #include "battle/FlashScreen.h"
@@ -697,4 +698,9 @@ void BuildMainScene(engine::Scene& scene) {
     auto* starter = scene.CreateRoot("DebugStageStart")->AddComponent<DebugStageStart>();
     starter->WORLD_MANAGER = world;
     starter->TITLE_SCREEN = title;
+
+    // The self-playing pilot (idle unless the command switched it on).
+    auto* pilot = scene.CreateRoot("AutoPilot")->AddComponent<AutoPilot>();
+    pilot->WORLD_MANAGER = world;
+    pilot->POWER_RING = world->POWER_RING;
 }

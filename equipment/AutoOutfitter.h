@@ -1,0 +1,36 @@
+#pragma once
+#include "frame/ids/EquipPartId.h"
+#include "frame/ids/MaterialId.h"
+
+#include <map>
+
+#include <vector>
+
+// The town's shopping for the self-playing career: spends coins and
+// materials on the pieces that raise the current set's power most for what
+// they cost (creating a new piece, levelling up or evolving the worn one),
+// wears them, sells the pieces they replace and buys box or upgrade-level
+// extensions when a step needs one. Everything goes through the same rules
+// the creation, upgrade, extension and equipment menus call.
+class AutoOutfitter {
+public:
+    enum Kind { CREATE, UPGRADE };
+    struct Step {
+        EquipPartId::ID mPart;
+        Kind mKind;
+        int mDataValue; // the piece now worn
+        long long mPrice;
+    };
+    // Whether the pilot can fight with a weapon: one that flings the hero
+    // into the monsters (not one that stands and shoots).
+    static bool IsFlingWeapon(int weaponId);
+    // Attack counts double: it decides how fast monsters fall.
+    static int CalcPieceScore(EquipPartId::ID part, int dataValue);
+    // Runs steps until none is affordable or helps (at most maxSteps) and
+    // writes the reserved files as closing the menus would.
+    static std::vector<Step> Outfit(int maxSteps = 60);
+    // The materials still missing for the steps that would help and whose
+    // coins are there, with the amount missing: what the next quests should
+    // bring home.
+    static std::map<MaterialId::ID, int> CollectWantedMaterials();
+};

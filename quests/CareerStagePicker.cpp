@@ -1,0 +1,113 @@
+#include "quests/CareerStagePicker.h"
+
+#include "equipment/AutoOutfitter.h"
+#include "equipment/MaterialParamMaster.h"
+#include "monsters/MonsterParamMaster.h"
+#include "quests/StageParamMaster.h"
+#include "save/Global.h"
+
+#include <algorithm>
+#include <map>
+
+namespace {
+int Stars(int rank, int stageNo) { return Global::Instance().GetStarSD().GetStarNum(rank, stageNo - 1); }
+} // namespace
+
+void CareerStagePicker::FindFrontier(int& rank, int& stageNo) {
+    rank = 1;
+    stageNo = 1;
+    int ranks = StageParamMaster::CountRankNum();
+    for (int r = 1; r <= ranks; ++r) {
+        int num = StageParamMaster::CountStageNum(r);
+        for (int s = 1; s <= num; ++s) {
+            rank = r;
+            stageNo = s;
+            if (Stars(r, s) == 0) return;
+        }
+    }
+}
+
+bool CareerStagePicker::FindHighestCleared(int& rank, int& stageNo) {
+    bool found = false;
+    int ranks = StageParamMaster::CountRankNum();
+    for (int r = 1; r <= ranks; ++r)
+        for (int s = 1; s <= StageParamMaster::CountStageNum(r); ++s)
+            if (Stars(r, s) > 0) {
+                rank = r;
+                stageNo = s;
+                found = true;
+            }
+    return found;
+}
+
+bool CareerStagePicker::FindBestFarm(int& rank, int& stageNo) const {
+    if (!FindHighestCleared(rank, stageNo)) return false;
+    std::map<MaterialId::ID, int> wanted = AutoOutfitter::CollectWantedMaterials();
+    if (wanted.empty()) return true;
+    // Expected wanted drops per kill, over the stage's kinds of monster, plus
+    // the mission rewards (paid every time a mission is met).
+    auto dropWorth = [&wanted](MonsterId::ID id) {
+        if (id == MonsterId::ZERO) return 0.0;
+        const MonsterParamData& m = MonsterParamMaster::GetParam(id);
+        double w = 0.0;
+        for (int i = 0; i < 3; ++i) {
+            MaterialId::ID mat = m.GetDropMaterial(i);
+            int ratio = MaterialParamMaster::GetParam(mat).GetRatio();
+            if (mat != MaterialId::ZERO && ratio > 0 && wanted.count(mat)) w += 1.0 / ratio;
+        }
+        return w;
+    };
+    double best = 0.0;
+    int ranks = StageParamMaster::CountRankNum();
+    for (int r = 1; r <= ranks; ++r)
+        for (int s = 1; s <= StageParamMaster::CountStageNum(r); ++s) {
+            if (Stars(r, s) == 0) continue;
+            const StageParamData& st = StageParamMaster::GetStageParam(r, s);
+            double worth = 0.0;
+            int kinds = 0;
+            for (int i = 0; i < 3; ++i)
+                if (st.GetZakoId(i) != MonsterId::ZERO) {
+                    worth += dropWorth(st.GetZakoId(i));
+                    ++kinds;
+                }
+            double kills = 10.0;
+            if (auto it = mPlayed.find({r, s}); it != mPlayed.end() && it->second.first > 0)
+                kills = static_cast<double>(it->second.second) / it->second.first;
+            if (kinds > 0) worth = worth / kinds * kills;
+            for (int i = 0; i < 3; ++i)
+                if (wanted.count(st.GetMissionRewardId(i))) worth += 0.5 * st.GetMissionRewardNum(i);
+            // Later stages pay more coins: a small lean towards them.
+            worth *= 1.0 + 0.01 * (r * 30 + s);
+            if (worth > best) {
+                best = worth;
+                rank = r;
+                stageNo = s;
+            }
+        }
+    return true;
+}
+
+void CareerStagePicker::Pick(int& rank, int& stageNo) {
+    mLastWasFrontier = true;
+    if (mFarmLeft > 0 && FindBestFarm(rank, stageNo)) {
+        --mFarmLeft;
+        mLastWasFrontier = false;
+    } else {
+        FindFrontier(rank, stageNo);
+    }
+    mLastStage = {rank, stageNo};
+}
+
+void CareerStagePicker::Report(int stars, int kills) {
+    auto& played = mPlayed[mLastStage];
+    ++played.first;
+    played.second += kills;
+    if (!mLastWasFrontier) return;
+    if (stars > 0) {
+        mFrontierFails = 0;
+        return;
+    }
+    ++mFrontierFails;
+    mFarmLeft = std::min(FARM_QUESTS * mFrontierFails, MAX_FARM_QUESTS);
+}
+

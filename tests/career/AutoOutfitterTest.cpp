@@ -1,0 +1,107 @@
+// The town shopping of the career: it buys what raises the worn set most,
+// through the menus' own rules, wears it and sells what it replaced.
+#include "equipment/AutoOutfitter.h"
+#include "equipment/EquipmentCraftUtil.h"
+#include "equipment/WeaponParamMaster.h"
+#include "frame/ids/ExtensionId.h"
+#include "frame/ids/MaterialId.h"
+#include "save/EquipmentSaveData.h"
+#include "save/Global.h"
+#include "save/SaveTestUtil.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+struct Outfitter : savetest::SaveFolderTest {
+    Global* g = nullptr;
+    void SetUp() override {
+        SaveFolderTest::SetUp();
+        g = &Global::Instance();
+    }
+    int Worn(EquipPartId::ID part) {
+        return g->GetEquipmentSD(part)->GetDataValue(g->GetPlayerSD().GetIndexAtCurrentEquipSet(part));
+    }
+    // Every material of the recipes, obtained and held in plenty.
+    void GiveEverything(int coins) {
+        for (int id = MaterialId::STONE; id < MaterialId::NUM; ++id) g->GetMaterialSD().SetHasNum(id, 500);
+        g->GetMaterialSD().SetHasNum(MaterialId::COIN, coins);
+    }
+};
+
+TEST_F(Outfitter, ShootingWeaponsAreLeftToPlayers) {
+    EXPECT_TRUE(AutoOutfitter::IsFlingWeapon(WeaponId::WOODSWORD));
+    EXPECT_TRUE(AutoOutfitter::IsFlingWeapon(WeaponId::WOODHAMMER));
+    EXPECT_FALSE(AutoOutfitter::IsFlingWeapon(WeaponId::WOODBOW));
+    EXPECT_EQ(AutoOutfitter::CalcPieceScore(EquipPartId::WEAPON,
+                                            EquipmentSaveData::CreateDataValue(WeaponId::WOODBOW, 5, 0)),
+              0);
+    // A level adds a fifth of the catalog value; attack counts double.
+    int lv1 = AutoOutfitter::CalcPieceScore(EquipPartId::WEAPON,
+                                            EquipmentSaveData::CreateDataValue(WeaponId::WOODSWORD, 1, 0));
+    int lv6 = AutoOutfitter::CalcPieceScore(EquipPartId::WEAPON,
+                                            EquipmentSaveData::CreateDataValue(WeaponId::WOODSWORD, 6, 0));
+    EXPECT_EQ(lv1, 2 * WeaponParamMaster::GetParam(WeaponId::WOODSWORD).GetAttackPower());
+    EXPECT_EQ(lv6, 2 * lv1);
+}
+
+TEST_F(Outfitter, WithoutCoinsNothingHappens) {
+    g->GetMaterialSD().SetHasNum(MaterialId::COIN, 0);
+    int weapon = Worn(EquipPartId::WEAPON);
+    EXPECT_TRUE(AutoOutfitter::Outfit().empty());
+    EXPECT_EQ(Worn(EquipPartId::WEAPON), weapon);
+}
+
+TEST_F(Outfitter, SpendsOnBetterGearForEveryPartAndWearsIt) {
+    GiveEverything(200000);
+    int before[7] = {};
+    for (int p = EquipPartId::HELMET; p <= EquipPartId::BOOTS; ++p)
+        before[p] = AutoOutfitter::CalcPieceScore(static_cast<EquipPartId::ID>(p), Worn(static_cast<EquipPartId::ID>(p)));
+    std::vector<AutoOutfitter::Step> steps = AutoOutfitter::Outfit(200);
+    ASSERT_FALSE(steps.empty());
+    bool created = false, upgraded = false;
+    for (const auto& s : steps) {
+        created = created || s.mKind == AutoOutfitter::CREATE;
+        upgraded = upgraded || s.mKind == AutoOutfitter::UPGRADE;
+        EXPECT_GT(s.mPrice, 0);
+    }
+    EXPECT_TRUE(created);
+    EXPECT_TRUE(upgraded);
+    for (int p = EquipPartId::HELMET; p <= EquipPartId::BOOTS; ++p) {
+        auto part = static_cast<EquipPartId::ID>(p);
+        EXPECT_GT(AutoOutfitter::CalcPieceScore(part, Worn(part)), before[p]) << "part " << p;
+        // The worn piece is the last step's piece of that part.
+        for (auto it = steps.rbegin(); it != steps.rend(); ++it)
+            if (it->mPart == part) {
+                EXPECT_EQ(Worn(part), it->mDataValue) << "part " << p;
+                break;
+            }
+    }
+    EXPECT_TRUE(AutoOutfitter::IsFlingWeapon(EquipmentSaveData::DataValue2Id(Worn(EquipPartId::WEAPON))));
+    // Levels past 9 needed the upgrade-level extension, bought on the way.
+    bool past9 = false;
+    for (int p = EquipPartId::HELMET; p <= EquipPartId::BOOTS; ++p)
+        past9 = past9 || EquipmentSaveData::DataValue2Level(Worn(static_cast<EquipPartId::ID>(p))) > 9;
+    if (past9) EXPECT_GT(g->GetExtensionSD().GetLevel(ExtensionId::EQUIPUPGRADEEXTEND), 9);
+    // Replaced pieces went back for coins: the boxes hold little more than the worn piece.
+    for (int p = EquipPartId::HELMET; p <= EquipPartId::BOOTS; ++p)
+        EXPECT_LE(g->GetEquipmentSD(p)->CountDataNum(), 3) << "part " << p;
+    // Everything it changed is on disk.
+    EXPECT_FALSE(g->GetShareData().IsReservedSave(SaveFileId::MATERIAL));
+    EXPECT_FALSE(g->GetShareData().IsReservedSave(SaveFileId::EQUIPMENT));
+}
+
+TEST_F(Outfitter, WantsTheMaterialsThatBlockAnAffordableStep) {
+    g->GetMaterialSD().SetHasNum(MaterialId::COIN, 100000);
+    // The wood sword worn by a new game levels up with its own recipe; hold
+    // every material once (so that all recipes show) but none of them now.
+    for (int id = MaterialId::STONE; id < MaterialId::NUM; ++id) {
+        g->GetMaterialSD().SetHasNum(id, 1);
+        g->GetMaterialSD().SetHasNum(id, 0);
+    }
+    std::map<MaterialId::ID, int> wanted = AutoOutfitter::CollectWantedMaterials();
+    const WeaponParamData& sword = WeaponParamMaster::GetParam(WeaponId::WOODSWORD);
+    ASSERT_NE(sword.GetNeedMaterialId(0), MaterialId::ZERO);
+    EXPECT_GE(wanted[sword.GetNeedMaterialId(0)], sword.GetNeedMaterialNum(0));
+    for (const auto& [id, n] : wanted) EXPECT_GT(n, 0) << id;
+}
+} // namespace

@@ -1,0 +1,116 @@
+// A short self-playing career through the binary: one line per quest and a
+// summary, the save in the data folder counting the quests and holding what
+// they brought home and what was crafted, and a second run on the same
+// folder carrying on where the first one stopped.
+#include "common/GameRunner.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+struct QuestLine {
+    int quest, rank, stage, stars, kills, coins, attack, hp, crafted;
+};
+
+// The quest lines of a run, and the summary's quest count (-1 without one).
+std::vector<QuestLine> ParseLines(const std::string& output, int& summaryQuests, std::string& bad) {
+    static const std::regex kQuest(
+        R"(quest (\d+) stage (\d+)-(\d+) stars ([0-3]) kills (\d+) coins ([+-]\d+) attack (\d+) hp (\d+) crafted (\d+))");
+    static const std::regex kSummary(
+        R"(career quests (\d+) highest (\d+)-(\d+) stars (\d+) saved-stars (\d+) kills (\d+) coins ([+-]\d+) time ([0-9.]+)s quests/s ([0-9.]+))");
+    std::vector<QuestLine> lines;
+    summaryQuests = -1;
+    std::istringstream in(output);
+    std::string line;
+    std::smatch m;
+    while (std::getline(in, line)) {
+        if (std::regex_match(line, m, kQuest)) {
+            auto n = [&m](int i) { return std::stoi(m[i].str()); };
+            lines.push_back({n(1), n(2), n(3), n(4), n(5), n(6), n(7), n(8), n(9)});
+        } else if (std::regex_match(line, m, kSummary)) {
+            summaryQuests = std::stoi(m[1].str());
+        } else {
+            bad += line + "\n";
+        }
+    }
+    return lines;
+}
+
+struct Autoplay : ::testing::Test {
+    std::filesystem::path dir;
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() / ("tocklark_autoplay_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    // The saved state of a data folder, as a headless start reads it.
+    engine::Json SavedState(const std::string& name) {
+        testutil::GameRun r = testutil::RunGame("--headless --frames 1 --data-dir " + (dir / name).string(),
+                                                (dir / (name + "_state.json")).string());
+        EXPECT_EQ(r.status, 0) << r.output;
+        return r.state;
+    }
+};
+
+TEST_F(Autoplay, PlaysSavesCraftsAndCarriesOn) {
+    const std::string career = (dir / "career").string();
+    testutil::GameRun r = testutil::RunGame("--headless --autoplay 8 --data-dir " + career);
+    ASSERT_EQ(r.status, 0) << r.output;
+    int summary = 0;
+    std::string bad;
+    std::vector<QuestLine> lines = ParseLines(r.output, summary, bad);
+    EXPECT_EQ(bad, "") << "lines that are neither a quest nor the summary";
+    ASSERT_EQ(lines.size(), 8u) << r.output;
+    EXPECT_EQ(summary, 8);
+    int crafted = 0, kills = 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i].quest, static_cast<int>(i) + 1);
+        EXPECT_GE(lines[i].rank, 1);
+        EXPECT_GE(lines[i].stage, 1);
+        EXPECT_GT(lines[i].attack, 0);
+        EXPECT_GT(lines[i].hp, 0);
+        crafted += lines[i].crafted;
+        kills += lines[i].kills;
+    }
+    // A new game starts on the first stage.
+    EXPECT_EQ(lines[0].rank, 1);
+    EXPECT_EQ(lines[0].stage, 1);
+    EXPECT_GT(kills, 0);
+    EXPECT_GT(crafted, 0) << r.output;
+
+    // The save counts the quests and the kills and holds what they brought.
+    engine::Json state = SavedState("career");
+    const engine::Json* save = state.Find("save");
+    ASSERT_TRUE(save);
+    EXPECT_EQ(save->Find("mTotalQuestNum")->AsInt(), 8);
+    EXPECT_EQ(save->Find("mTotalKillNum")->AsInt(), kills);
+    const engine::Json* materials = save->Find("materials");
+    ASSERT_TRUE(materials);
+    int64_t held = 0;
+    for (size_t i = 0; i < materials->Size(); ++i) held += materials->At(i).AsInt();
+    EXPECT_GT(held + save->Find("coins")->AsInt(), 0);
+    // The set it wears is no longer a new game's.
+    engine::Json fresh = SavedState("fresh");
+    ASSERT_TRUE(fresh.Find("equipSet"));
+    EXPECT_NE(state.Find("equipSet")->Dump(), fresh.Find("equipSet")->Dump());
+
+    // Again on the same folder: the career carries on.
+    testutil::GameRun again = testutil::RunGame("--headless --autoplay 2 --data-dir " + career);
+    ASSERT_EQ(again.status, 0) << again.output;
+    std::vector<QuestLine> more = ParseLines(again.output, summary, bad);
+    ASSERT_EQ(more.size(), 2u) << again.output;
+    EXPECT_EQ(more[0].quest, 9);
+    EXPECT_EQ(more[1].quest, 10);
+    EXPECT_EQ(SavedState("career").Find("save")->Find("mTotalQuestNum")->AsInt(), 10);
+}
+} // namespace
