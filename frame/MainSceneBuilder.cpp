@@ -81,18 +81,6 @@ engine::UiText* AddText(SceneObject* parent, const char* name, float x, float y,
     return t;
 }
 
-engine::SpriteRenderer* AddWorldBox(SceneObject* parent, const char* name, float x, float y, float w, float h, Color c,
-                                    int order) {
-    SceneObject* o = parent->CreateChild(name);
-    o->SetLocalPosition(x, y);
-    auto* r = o->AddComponent<engine::SpriteRenderer>();
-    r->SetSprite(engine::Resources::WhiteSprite());
-    r->SetSize(w, h);
-    r->SetColor(c);
-    r->SetSortingOrder(order);
-    return r;
-}
-
 // Pictures made by code for the charge ring: a soft disc, a thin circle and
 // an arrow head, white so that colours tint them.
 const engine::Sprite* DiscSprite() {

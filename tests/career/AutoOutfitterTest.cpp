@@ -81,10 +81,13 @@ TEST_F(Outfitter, SpendsOnBetterGearForEveryPartAndWearsIt) {
     bool past9 = false;
     for (int p = EquipPartId::HELMET; p <= EquipPartId::BOOTS; ++p)
         past9 = past9 || EquipmentSaveData::DataValue2Level(Worn(static_cast<EquipPartId::ID>(p))) > 9;
-    if (past9) EXPECT_GT(g->GetExtensionSD().GetLevel(ExtensionId::EQUIPUPGRADEEXTEND), 9);
+    if (past9) {
+        EXPECT_GT(g->GetExtensionSD().GetLevel(ExtensionId::EQUIPUPGRADEEXTEND), 9);
+    }
     // Replaced pieces went back for coins: the boxes hold little more than the worn piece.
-    for (int p = EquipPartId::HELMET; p <= EquipPartId::BOOTS; ++p)
+    for (int p = EquipPartId::HELMET; p <= EquipPartId::BOOTS; ++p) {
         EXPECT_LE(g->GetEquipmentSD(p)->CountDataNum(), 3) << "part " << p;
+    }
     // Everything it changed is on disk.
     EXPECT_FALSE(g->GetShareData().IsReservedSave(SaveFileId::MATERIAL));
     EXPECT_FALSE(g->GetShareData().IsReservedSave(SaveFileId::EQUIPMENT));

@@ -254,11 +254,13 @@ TEST_F(Bullets, SuctionDrawsDroppedItemsToTheHero) {
         Frames(1);
         const float pull = (item->GetPosX() - x0 - v * kFrame) / kFrame;
         EXPECT_NEAR(pull, c.drawn ? (0.2f - x0) * 0.5f - 0.2f : 0.0f, 0.01f);
-        // Drawn, it hops on until it reaches the hero (its own speed is partly
-        // random, so it is watched all the way rather than at one moment).
+        // Drawn, it hops on until it reaches the hero. Its own speed is partly
+        // random and may carry it away from the hero, fading by a tenth or a
+        // fifth at each hop, so it is watched for its whole life of 10 s
+        // rather than at one moment.
         if (c.drawn) {
             float nearest = std::fabs(item->GetPosX() - 0.2f);
-            for (int f = 0; f < 300 && item->IsObjEnable(); ++f) {
+            for (int f = 0; f < 600 && item->IsObjEnable(); ++f) {
                 Frames(1);
                 nearest = std::min(nearest, std::fabs(item->GetPosX() - 0.2f));
             }

@@ -1,8 +1,12 @@
-// Every kind of monster in a 40 s quest of the real binary, headless, against a
-// hero flung from a script in turn to the right, up-right, left and up-left:
-// no crash, the quest runs to its end (the time or the hero's fall), only that
-// kind is in the field, and over the whole round monsters die and drop coins
-// and materials that the hero picks up into the save's records.
+// Every kind of monster in a 40 s quest of the real binary, headless, against
+// the game's own pilot (it flings the hero at the nearest monster) armed with a
+// strong lance: no crash, the quest runs to its end (the time or the hero's
+// fall), only that kind is in the field, and for each kind monsters take
+// damage and die and the coins they drop are picked up into the save. A
+// quest in which the hero falls before its first kill is played again, up
+// to three times, on the next stage (1-1 to 1-3, none with a boss): the
+// monsters' moves are drawn at random, from a seed that only changes by the
+// second.
 #include "engine/Json.h"
 #include "frame/ids/MonsterId.h"
 
@@ -36,33 +40,20 @@ fs::path SoakDir() {
     return d;
 }
 
-// Flings every 80 frames from frame 90, the direction turning each time.
-std::string HeroScript() {
-    const int dirs[][2] = {{1, 0}, {1, 1}, {-1, 0}, {-1, 1}, {1, 0}, {-1, 0}};
-    std::ostringstream s;
-    int f = 90;
-    for (int i = 0; i < 30; ++i, f += 80) {
-        const int dx = dirs[i % 6][0], up = dirs[i % 6][1];
-        s << f << " down 300 600\n";
-        for (int k = 1; k <= 5; ++k) s << f + k * 5 << " move " << 300 - dx * k * 25 << ' ' << 600 + up * k * 20 << '\n';
-        s << f + 34 << " up " << 300 - dx * 125 << ' ' << 600 + up * 100 << '\n';
-    }
-    return s.str();
-}
-
 struct SoakRun {
     int status = -1;
     std::string output;
     engine::Json state;
 };
 
-SoakRun RunKind(int id, const fs::path& input) {
-    const fs::path dir = SoakDir() / std::to_string(id);
+SoakRun RunKind(int id, int attempt) {
+    const fs::path dir = SoakDir() / (std::to_string(id) + "_" + std::to_string(attempt));
     fs::create_directories(dir);
     const fs::path json = dir / "state.json";
     std::string cmd = std::string(TOCKLARK_BINARY) + " --headless --data-dir " + (dir / "data").string() +
-                      " --stage 1:1 --monster " + std::to_string(id) + ":1 --input " + input.string() +
-                      " --frames 2700 --state-json " + json.string() + " 2>&1";
+                      " --stage 1:" + std::to_string(attempt + 1) + " --monster " + std::to_string(id) +
+                      ":1 --weapon DRILLLANCE --bot" +
+                      " --frames 3000 --state-json " + json.string() + " 2>&1";
     SoakRun r;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
@@ -84,20 +75,24 @@ double Num(const engine::Json& j, const char* obj, const char* key) {
 }
 } // namespace
 
-TEST(Soak, EveryMonsterKindFightsAQuestWithoutACrash) {
-    const fs::path input = SoakDir() / "input.txt";
-    std::ofstream(input) << HeroScript();
+int Kills(const SoakRun& r) { return static_cast<int>(Num(r.state, "save", "mTotalKillNum")); }
+
+TEST(Soak, EveryMonsterKindFightsDiesAndDropsInAQuest) {
     const int kinds = MonsterId::NUM - 1;
     std::vector<SoakRun> runs(kinds + 1);
     std::atomic<int> next{1};
     std::vector<std::thread> workers;
     for (int w = 0; w < 8; ++w)
         workers.emplace_back([&] {
-            for (int id = next++; id <= kinds; id = next++) runs[id] = RunKind(id, input);
+            for (int id = next++; id <= kinds; id = next++) {
+                runs[id] = RunKind(id, 0);
+                for (int attempt = 1; attempt < 3 && runs[id].status == 0 && Kills(runs[id]) == 0; ++attempt)
+                    runs[id] = RunKind(id, attempt);
+            }
         });
     for (auto& t : workers) t.join();
 
-    int kills = 0, coins = 0, materials = 0, kindsKilled = 0;
+    int materials = 0;
     for (int id = 1; id <= kinds; ++id) {
         SCOPED_TRACE("monster " + std::to_string(id));
         const SoakRun& r = runs[id];
@@ -105,10 +100,15 @@ TEST(Soak, EveryMonsterKindFightsAQuestWithoutACrash) {
         const double played = Num(r.state, "world", "mQuestPlayTime");
         EXPECT_GT(played, 1.0);
         EXPECT_LE(played, 40.05);
-        // Over when the time ran out or the hero fell.
+        // Over when the time ran out or the hero fell, and the end of the
+        // quest ran (3000 frames leave room for the slow fall and the curtain).
         EXPECT_TRUE(played > 39.9 || Num(r.state, "hero", "mNowHp") <= 0.0) << played;
-        if (const engine::Json* list = r.state.Find("monsters"))
+        const engine::Json* world = r.state.Find("world");
+        const engine::Json* finished = world ? world->Find("finished") : nullptr;
+        EXPECT_TRUE(finished && finished->AsBool());
+        if (const engine::Json* list = r.state.Find("monsters")) {
             for (size_t i = 0; i < list->Size(); ++i) EXPECT_EQ(list->At(i).Find("id")->AsInt(), id);
+        }
         const engine::Json* bullets = r.state.Find("bullets");
         ASSERT_NE(bullets, nullptr);
         for (size_t i = 0; i < bullets->Size(); ++i) {
@@ -117,16 +117,16 @@ TEST(Soak, EveryMonsterKindFightsAQuestWithoutACrash) {
             EXPECT_TRUE(kind >= 1 && kind <= 57) << kind;
             EXPECT_TRUE(type == 1 || type == 2) << type;
         }
-        const int k = static_cast<int>(Num(r.state, "save", "mTotalKillNum"));
-        kills += k;
-        kindsKilled += k > 0;
-        coins += static_cast<int>(Num(r.state, "save", "coins"));
+        // Monsters of this kind were hit, died, and dropped coins that the
+        // hero collected; the quest's result and the save agree on the kills.
+        EXPECT_GE(Num(r.state, "result", "mMaxComboNum"), 1.0); // hits landed
+        EXPECT_GE(Kills(r), 1);
+        EXPECT_EQ(Num(r.state, "result", "mTotalKillNum"), Kills(r));
+        EXPECT_GT(Num(r.state, "save", "coins"), 0.0);
         if (const engine::Json* save = r.state.Find("save"))
             if (const engine::Json* m = save->Find("materials"))
                 for (size_t i = 0; i < m->Size(); ++i) materials += static_cast<int>(m->At(i).AsInt());
     }
-    // Over the round the hero kills monsters of many kinds and picks up what they drop.
-    EXPECT_GE(kindsKilled, kinds / 4) << kills << " kills";
-    EXPECT_GT(coins, 0);
+    // Materials drop less often than coins: over the round the hero picks some up.
     EXPECT_GT(materials, 0);
 }
