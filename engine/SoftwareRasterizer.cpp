@@ -93,11 +93,12 @@ void SoftwareRasterizer::DrawQuads(const RasterSource& source, const RasterQuad*
 bool SoftwareRasterizer::DrawUpright(const RasterSource& source, const RasterQuad& q) {
     const Vec2* c = q.corners;
     bool upright = Near(c[0].y, c[1].y) && Near(c[2].y, c[3].y) && Near(c[0].x, c[3].x) && Near(c[1].x, c[2].x);
-    if (!upright || !(q.colors[0] == q.colors[1] && q.colors[0] == q.colors[2] && q.colors[0] == q.colors[3]))
-        return false;
-    const Color& col = q.colors[0];
-    const uint32_t mr = ToByte(col.r), mg = ToByte(col.g), mb = ToByte(col.b), ma = ToByte(col.a);
-    if (ma == 0) return true;
+    // One colour, or a vertical gradient (each horizontal edge of one colour,
+    // as the sky is): the colour is then the same along every target row.
+    const bool uniform = q.colors[0] == q.colors[1] && q.colors[0] == q.colors[2] && q.colors[0] == q.colors[3];
+    const bool vertical = q.colors[0] == q.colors[1] && q.colors[2] == q.colors[3];
+    if (!upright || !(uniform || vertical)) return false;
+    if (uniform && ToByte(q.colors[0].a) == 0) return true;
     // Whole-pixel edges, so that neighbouring rectangles (tiles) meet exactly.
     const bool flipX = c[1].x < c[0].x, flipY = c[3].y > c[0].y; // flipY: the upper edge drawn below
     const int ix0 = static_cast<int>(std::lround(std::min(c[0].x, c[1].x)));
@@ -125,7 +126,6 @@ bool SoftwareRasterizer::DrawUpright(const RasterSource& source, const RasterQua
         int sx = q.src.x + texelOf(incX / 2 + static_cast<uint64_t>(cx0 + i - ix0) * incX, q.src.w, flipX);
         mColumns[static_cast<size_t>(i)] = std::clamp(sx, inside.x, inside.x + inside.w - 1);
     }
-    const bool plain = mr == 255 && mg == 255 && mb == 255 && ma == 255;
     // Target rows that take the same source row share its texels, already
     // coloured and premultiplied; a row that is all opaque is a plain copy,
     // one that is all clear is skipped.
@@ -134,12 +134,27 @@ bool SoftwareRasterizer::DrawUpright(const RasterSource& source, const RasterQua
     const int colMin = *lowest, span = *highest - *lowest + 1;
     mSpan.resize(static_cast<size_t>(span));
     int lastRow = -1;
+    uint32_t lastColour = 0;
     bool opaque = false, clear = false, mixed = true;
+    // The colour at a row's pixel centres: between the lower corners' colour
+    // (corners 0 and 1) and the upper corners' (2 and 3) by the row's height.
+    const float edge0 = c[0].y, edgeSpan = c[3].y - c[0].y;
     for (int y = cy0; y < cy1; ++y) {
         int sy = q.src.y + texelOf(incY / 2 + static_cast<uint64_t>(y - iy0) * incY, q.src.h, flipY);
         sy = std::clamp(sy, inside.y, inside.y + inside.h - 1);
-        if (sy != lastRow) {
+        Color col = q.colors[0];
+        if (!uniform && edgeSpan != 0.0f) {
+            const float t = std::clamp((y + 0.5f - edge0) / edgeSpan, 0.0f, 1.0f);
+            const Color &lo = q.colors[0], &hi = q.colors[3];
+            col = Color(lo.r + (hi.r - lo.r) * t, lo.g + (hi.g - lo.g) * t, lo.b + (hi.b - lo.b) * t,
+                        lo.a + (hi.a - lo.a) * t);
+        }
+        const uint32_t mr = ToByte(col.r), mg = ToByte(col.g), mb = ToByte(col.b), ma = ToByte(col.a);
+        const uint32_t colour = mr | (mg << 8) | (mb << 16) | (ma << 24);
+        if (sy != lastRow || colour != lastColour) {
             lastRow = sy;
+            lastColour = colour;
+            const bool plain = colour == 0xFFFFFFFFu;
             // Colour the texels this row uses once, then spread them.
             const uint32_t* srow = source.pixels + static_cast<size_t>(sy) * source.pitch + colMin;
             std::copy_n(srow, span, mSpan.data());
