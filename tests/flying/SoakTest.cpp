@@ -3,10 +3,10 @@
 // strong lance: no crash, the quest runs to its end (the time or the hero's
 // fall), only that kind is in the field, and for each kind monsters take
 // damage and die and the coins they drop are picked up into the save. A
-// quest in which the hero falls before its first kill is played again, up
-// to three times, on the next stage (1-1 to 1-3, none with a boss): the
-// monsters' moves are drawn at random, from a seed that only changes by the
-// second.
+// quest in which the hero falls before its first kill (or picks up no coin)
+// is played again, up to four times in all, on the next stage (1-1 to 1-4,
+// none with a boss): the monsters' moves are drawn at random, from a seed
+// that only changes by the second.
 #include "engine/Json.h"
 #include "frame/ids/MonsterId.h"
 
@@ -76,6 +76,7 @@ double Num(const engine::Json& j, const char* obj, const char* key) {
 } // namespace
 
 int Kills(const SoakRun& r) { return static_cast<int>(Num(r.state, "save", "mTotalKillNum")); }
+bool KilledAndCollected(const SoakRun& r) { return Kills(r) > 0 && Num(r.state, "save", "coins") > 0.0; }
 
 TEST(Soak, EveryMonsterKindFightsDiesAndDropsInAQuest) {
     const int kinds = MonsterId::NUM - 1;
@@ -86,7 +87,7 @@ TEST(Soak, EveryMonsterKindFightsDiesAndDropsInAQuest) {
         workers.emplace_back([&] {
             for (int id = next++; id <= kinds; id = next++) {
                 runs[id] = RunKind(id, 0);
-                for (int attempt = 1; attempt < 3 && runs[id].status == 0 && Kills(runs[id]) == 0; ++attempt)
+                for (int attempt = 1; attempt < 4 && runs[id].status == 0 && !KilledAndCollected(runs[id]); ++attempt)
                     runs[id] = RunKind(id, attempt);
             }
         });

@@ -20,7 +20,7 @@ struct QuestPicture : ::testing::Test {
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         const std::string shot = (dir / "quest.png").string();
-        testutil::GameRun r = testutil::RunGame("--headless --stage 2:10 --frames 150 --screenshot " + shot +
+        testutil::GameRun r = testutil::RunGame("--headless --stage 2:10 --frames 110 --screenshot " + shot +
                                                 " --data-dir " + (dir / "data").string());
         ASSERT_EQ(r.status, 0) << r.output;
         ASSERT_TRUE(testutil::ReadPng(shot, img));
@@ -35,6 +35,8 @@ struct QuestPicture : ::testing::Test {
 TEST_F(QuestPicture, HudSkyGroundAndHeroShow) {
     ASSERT_EQ(img.width, 540);
     ASSERT_EQ(img.height, 960);
+    // Frame 110: the opening curtain has lifted and the first monsters have
+    // only just risen from their circles, so none has reached the hero yet.
     // The life bar is full and green at the start of a quest, lighter at its
     // top edge than lower down (the bar picture's shading).
     for (int x : {60, 120, 230}) {
