@@ -9,6 +9,10 @@
 #include "monsters/BaseMonster.h"
 #include "monsters/MonsterManager.h"
 #include "quests/QuestResultData.h"
+#include "save/Global.h"
+#include "ui/HeroSpriteMaster.h"
+#include "frame/ids/CollaboId.h"
+#include "engine/SpriteRenderer.h"
 
 #include <cmath>
 
@@ -250,4 +254,46 @@ TEST_F(Hero, MonsterBulletsHurtFromTheSideTheyComeFrom) {
     hero->AddCollideReserveAttacker(own);
     hero->DoCollideProcess();
     EXPECT_EQ(st->mNowHp, 96);
+}
+
+namespace {
+bool SameSprite(const engine::Sprite* a, const engine::Sprite* b) {
+    return a && b && a->texture == b->texture && a->x == b->x && a->y == b->y && a->w == b->w && a->h == b->h;
+}
+} // namespace
+
+TEST_F(Hero, ACollaborationHeadgearReplacesTheHelmetOnTheFirstSetOnly) {
+    const int helmet = UnitHero::SLOT_HELMET;
+    const engine::Sprite* ownPicture = HeroSpriteMaster::GetHelmetSprite(st->GetEquipmentPicNo(EquipPartId::HELMET));
+    const engine::Sprite* ownOutline = HeroSpriteMaster::GetHelmetSprite(st->GetEquipmentFrameNo(EquipPartId::HELMET));
+    ASSERT_EQ(st->mEquipSetIndex, 0);
+    // No collaboration: the helmet's own pictures.
+    hero->InitHero(nullptr);
+    EXPECT_TRUE(SameSprite(hero->LIST_EQUIP_OBJECT[helmet]->GetSprite(), ownPicture));
+    EXPECT_TRUE(SameSprite(hero->LIST_EQUIP_FRAME[helmet]->GetSprite(), ownOutline));
+
+    struct Case {
+        int collabo, setIndex;
+        bool headgear;
+    } cases[] = {{CollaboId::MOSSEL, 0, true}, {1, 0, true}, {CollaboId::MOSSEL, 1, false}, {0, 0, false}};
+    for (const Case& c : cases) {
+        Global::Instance().GetShareData().mCollaboId = static_cast<CollaboId::ID>(c.collabo);
+        st->mEquipSetIndex = c.setIndex;
+        hero->InitHero(nullptr);
+        const engine::Sprite* picture = hero->LIST_EQUIP_OBJECT[helmet]->GetSprite();
+        const engine::Sprite* outline = hero->LIST_EQUIP_FRAME[helmet]->GetSprite();
+        if (c.headgear) {
+            EXPECT_TRUE(SameSprite(picture, HeroSpriteMaster::GetCollaboSprite(c.collabo * 2 + 1))) << c.collabo;
+            EXPECT_TRUE(SameSprite(outline, HeroSpriteMaster::GetCollaboSprite(c.collabo * 2))) << c.collabo;
+            EXPECT_FALSE(SameSprite(picture, ownPicture));
+        } else {
+            EXPECT_TRUE(SameSprite(picture, ownPicture)) << c.collabo << " set " << c.setIndex;
+            EXPECT_TRUE(SameSprite(outline, ownOutline)) << c.collabo << " set " << c.setIndex;
+        }
+        // The other parts keep their own pictures.
+        EXPECT_TRUE(SameSprite(hero->LIST_EQUIP_OBJECT[UnitHero::SLOT_ARMOR]->GetSprite(),
+                               HeroSpriteMaster::GetArmorSprite(st->GetEquipmentPicNo(EquipPartId::ARMOR))));
+    }
+    Global::Instance().GetShareData().mCollaboId = CollaboId::ZERO;
+    st->mEquipSetIndex = 0;
 }
