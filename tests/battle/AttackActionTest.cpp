@@ -10,6 +10,7 @@
 #include "equipment/HeroStatusData.h"
 #include "equipment/WeaponParamMaster.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <vector>
@@ -472,6 +473,86 @@ TEST_F(HeroAttack, LandingRulesBounceStandOrPutTheBootsDown) {
             EXPECT_FLOAT_EQ(bootsL.y, boots ? 0.0f : 0.02f) << "action " << c.action << " v " << v;
             EXPECT_FLOAT_EQ(bootsR.y, boots ? 0.0f : 0.03f) << "action " << c.action << " v " << v;
         }
+    }
+    hero->UseWeaponParam(nullptr);
+}
+
+// The weapon's swing while an action lasts, frame by frame, from the speeds
+// the hero has after each step (drawing angle -15, wobble digit 4).
+TEST_F(HeroAttack, SwingsFollowTheSpeedsOfEachAction) {
+    using A = AttackActionId;
+    const float th = -15.0f;
+    const float w = 4.0f;
+    struct Case {
+        int action, option;
+        bool air;
+    } cases[] = {
+        {A::RUSH, 3460000, false},          {A::PUSH_UP, 3460000, false},     {A::GLIDING, 3462020, true},
+        {A::FRONT_STEP, 3460020, false},    {A::BACK_STEP, 3460020, false},   {A::JUMP_SLASH_DOWN, 3462000, true},
+        {A::JUMP_SLASH_DOWN, 3460000, false}, {A::JUMP_SLASH_UP, 3462000, false},
+        {A::JUMP_SLASH_DOWN_MAGIC, 3072000, true}, {A::JUMP_SLASH_UP_MAGIC, 3072000, false},
+        {A::DASH_SLASH_DOWN, 3460000, false}, {A::DASH_SLASH_UP, 3100000, false},
+        {A::DASH_SLASH_DOWN_MAGIC, 3079000, false}, {A::DASH_SLASH_UP_MAGIC, 3079000, false},
+        {A::SHOOT_BULLET_SWING, 3500733, false}, {A::SLIDING, 3460000, false},
+    };
+    for (const Case& c : cases) {
+        WeaponParamData trial = TrialWeapon(c.action, c.option);
+        hero->InitHero(nullptr);
+        hero->UseWeaponParam(&trial);
+        hero->SetPos(1.4f, c.air ? 0.5f : 0.0f);
+        hero->DoAttack(1.0f, 30.0f, 1.0f);
+        ASSERT_EQ(hero->GetAttackActionId(), c.action);
+        int framesSeen = 0;
+        for (int f = 0; f < 6 && hero->IsAttacking(); ++f) {
+            hero->UpdateObj(1.0f / 60.0f);
+            if (!hero->IsAttacking()) break;
+            const float vy = hero->GetJumpMoveY(), mx = hero->GetAttackMoveX();
+            const bool inAir = hero->IsJumping();
+            float angle = 0.0f;
+            bool mirrored = false;
+            switch (c.action) {
+            case A::RUSH:
+            case A::PUSH_UP:
+            case A::GLIDING:
+            case A::FRONT_STEP:
+            case A::BACK_STEP:
+                angle = inAir ? th + w * 10.0f * std::sin((12.5f - 0.5f * w) * vy)
+                              : th + w * 10.0f * std::sin((21.5f - 1.5f * w) * mx);
+                break;
+            case A::JUMP_SLASH_DOWN:
+            case A::JUMP_SLASH_DOWN_MAGIC: {
+                float v = std::clamp(vy, -0.5f, 0.0f);
+                angle = inAir ? th + 50.0f - 110.0f * (1.0f - (v + 0.5f) * 2.0f) : th - 60.0f;
+                break;
+            }
+            case A::JUMP_SLASH_UP:
+            case A::JUMP_SLASH_UP_MAGIC: {
+                float v = std::clamp(vy, 0.0f, 0.8f);
+                angle = th + 60.0f - 120.0f * v / 0.8f - 90.0f;
+                mirrored = true;
+                break;
+            }
+            case A::DASH_SLASH_DOWN:
+            case A::DASH_SLASH_DOWN_MAGIC:
+            case A::DASH_SLASH_UP:
+            case A::DASH_SLASH_UP_MAGIC: {
+                float m = std::clamp(std::fabs(mx), 0.2f, 0.7f);
+                float k = 1.0f - (m - 0.2f) * 2.0f;
+                bool down = c.action == A::DASH_SLASH_DOWN || c.action == A::DASH_SLASH_DOWN_MAGIC;
+                angle = down ? th + 150.0f - 180.0f * k : th - 180.0f + 240.0f * k - 90.0f;
+                mirrored = !down;
+                break;
+            }
+            case A::SHOOT_BULLET_SWING:
+                angle = th + 50.0f - 110.0f * (hero->GetAttackCount() / UnitHero::SWING_TIME);
+                break;
+            default: angle = -90.0f; // sliding keeps its start pose
+            }
+            EXPECT_NEAR(hero->WEAPON_GROUP->GetLocalEuler().z, angle, 1e-2) << "action " << c.action << " frame " << f;
+            EXPECT_FLOAT_EQ(hero->WEAPON_GROUP->GetLocalScale().x, mirrored ? -1.0f : 1.0f) << "action " << c.action;
+            ++framesSeen;
+        }
+        EXPECT_GE(framesSeen, 2) << "action " << c.action << " ended before its swing could be seen";
     }
     hero->UseWeaponParam(nullptr);
 }
