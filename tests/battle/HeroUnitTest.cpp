@@ -14,7 +14,9 @@
 #include "frame/ids/CollaboId.h"
 #include "engine/SpriteRenderer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 using testworld::World;
 
@@ -296,4 +298,72 @@ TEST_F(Hero, ACollaborationHeadgearReplacesTheHelmetOnTheFirstSetOnly) {
     }
     Global::Instance().GetShareData().mCollaboId = CollaboId::ZERO;
     st->mEquipSetIndex = 0;
+}
+
+namespace {
+struct SlotPos {
+    float x, y;
+};
+SlotPos PosOf(UnitHero* h, int slot) {
+    const auto& p = h->LIST_EQUIP_SLOT[static_cast<size_t>(slot)]->GetLocalPosition();
+    return {p.x, p.y};
+}
+// Helmet, armor, shield, left boot, right boot, then the weapon group.
+void ExpectPose(UnitHero* h, const float (&want)[12], const std::string& what) {
+    const int slots[5] = {UnitHero::SLOT_HELMET, UnitHero::SLOT_ARMOR, UnitHero::SLOT_SHIELD, UnitHero::SLOT_BOOTS_L,
+                          UnitHero::SLOT_BOOTS_R};
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_NEAR(PosOf(h, slots[k]).x, want[k * 2], 1e-5) << what << " slot " << slots[k];
+        EXPECT_NEAR(PosOf(h, slots[k]).y, want[k * 2 + 1], 1e-5) << what << " slot " << slots[k];
+    }
+    EXPECT_NEAR(h->WEAPON_GROUP->GetLocalPosition().x, want[10], 1e-5) << what << " weapon";
+    EXPECT_NEAR(h->WEAPON_GROUP->GetLocalPosition().y, want[11], 1e-5) << what << " weapon";
+}
+} // namespace
+
+// The idle bob of 0.6 s in four steps, the damage pose, and the fall of the
+// death pose over 0.3 s.
+TEST_F(Hero, StandBobsDamageFlinchesAndDeathSinks) {
+    struct Phase {
+        float t; // time since standing began
+        float pose[12];
+    } bob[] = {
+        {0.1f, {0, 0, 0, 0, 0, 0, -0.01f, 0, 0, 0, 0, -0.01f}},
+        {0.2f, {0, -0.01f, 0, -0.01f, 0, -0.01f, 0, 0, 0.01f, 0, 0, -0.01f}},
+        {0.35f, {0, -0.01f, 0, -0.01f, 0, -0.01f, 0, 0, 0, 0, 0, -0.02f}},
+        {0.5f, {0, 0, 0, 0, 0, -0.01f, 0, 0, 0, 0, 0, -0.02f}},
+        {0.7f, {0, 0, 0, 0, 0, 0, -0.01f, 0, 0, 0, 0, -0.01f}}, // looped
+    };
+    hero->InitHero(nullptr);
+    float t = 0.0f;
+    for (const Phase& p : bob) {
+        while (t + 1e-4f < p.t) {
+            hero->UpdateObj(0.05f);
+            t += 0.05f;
+        }
+        ExpectPose(hero, p.pose, "stand at " + std::to_string(p.t));
+    }
+    EXPECT_NEAR(hero->WEAPON_GROUP->GetLocalEuler().z, 0.0f, 1e-5);
+
+    st->mNowHp = 3;
+    hero->AddDamage(3, false, SoundId::SE_ZERO);
+    ASSERT_EQ(hero->GetState(), UnitHero::DAMAGE);
+    const float flinch[12] = {0.01f, 0, 0, 0, 0.01f, 0, 0.01f, 0.01f, -0.02f, 0, -0.02f, 0};
+    ExpectPose(hero, flinch, "damage");
+    EXPECT_NEAR(hero->WEAPON_GROUP->GetLocalEuler().z, 20.0f, 1e-5);
+    EXPECT_FLOAT_EQ(hero->WEAPON_GROUP->GetLocalScale().x, 1.0f);
+    // Half a second later the fallen hero dies; its pose sinks with b = 1 - ratio.
+    for (int i = 0; i < 10; ++i) hero->UpdateObj(0.05f);
+    ASSERT_EQ(hero->GetState(), UnitHero::DEATH);
+    for (int step = 1; step <= 7; ++step) {
+        hero->UpdateObj(0.05f);
+        float ratio = std::max(0.0f, 0.3f - 0.05f * static_cast<float>(step)) / 0.3f;
+        float b = 1.0f - ratio;
+        const float sink[12] = {0.01f * ratio, -0.01f * b, 0, -0.01f * b, 0.01f * ratio, -0.01f * b,
+                                0.01f,         0.01f * ratio, -0.02f * ratio, 0,   -0.02f, -0.02f * b};
+        ExpectPose(hero, sink, "death step " + std::to_string(step));
+        EXPECT_NEAR(hero->WEAPON_GROUP->GetLocalEuler().z, 20.0f - 65.0f * b, 1e-3) << step;
+        EXPECT_NEAR(hero->LIST_EQUIP_SLOT[UnitHero::SLOT_HELMET]->GetLocalEuler().z, -20.0f * b, 1e-3) << step;
+    }
+    EXPECT_EQ(hero->GetState(), UnitHero::DEATH);
 }
