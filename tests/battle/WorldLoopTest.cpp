@@ -454,7 +454,7 @@ TEST_F(World, TipsAndTheReviewBoardAtSetUp) {
     }
 }
 
-// A monster called from the collection book: the field is cleared, one
+// A monster called from the collection book: the pool is reset, one
 // monster of that kind at level 0 without the boss mark, on the ground and
 // never within 0.2 of the hero.
 TEST_F(World, ACalledMonsterReplacesTheFieldsMonsters) {
@@ -471,6 +471,9 @@ TEST_F(World, ACalledMonsterReplacesTheFieldsMonsters) {
                 if (m->IsObjEnable()) made.push_back(m);
             ASSERT_EQ(made.size(), 1u);
             BaseMonster* pet = made.front();
+            // The rest of the pool was reset, not just hidden.
+            for (BaseMonster* m : world->MONSTER_MANAGER->GetMonsterList())
+                if (m != pet) EXPECT_EQ(m->GetMonsterId(), MonsterId::ZERO);
             EXPECT_EQ(pet->GetStatus().mParam->GetMonsterId(), MonsterId::SLIME);
             EXPECT_EQ(pet->GetStatus().mLevel, 0);
             EXPECT_FALSE(pet->GetStatus().mBossFlg);
