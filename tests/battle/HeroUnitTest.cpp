@@ -367,3 +367,55 @@ TEST_F(Hero, StandBobsDamageFlinchesAndDeathSinks) {
     }
     EXPECT_EQ(hero->GetState(), UnitHero::DEATH);
 }
+
+// The sling pose in every quarter of (angle + 180), a quarter of the way in,
+// at power 0.8: the weapon group unscaled, everything else times the power;
+// in the air the body takes the fixed pose and only the weapon values move.
+TEST_F(Hero, SlingPoseFollowsItsTableInEveryQuarter) {
+    // first, second: weapon x, weapon y, push, left boot x, right boot x,
+    // armor x, armor y, helmet x, helmet y, shield x, shield y.
+    const float table[4][11][2] = {
+        {{0, -0.03f}, {0.01f, -0.01f}, {-0.05f, -0.04f}, {-0.01f, 0}, {0.02f, 0}, {-0.03f, 0}, {0, 0.01f},
+         {-0.02f, 0}, {0, 0.01f}, {0.01f, 0.01f}, {0, 0.01f}},
+        {{-0.03f, 0}, {-0.01f, 0.01f}, {-0.04f, -0.05f}, {0, -0.01f}, {0, 0.02f}, {0, -0.03f}, {0.01f, 0},
+         {0, -0.02f}, {0.01f, 0}, {0.01f, 0.01f}, {0.01f, 0}},
+        {{0, -0.04f}, {0.01f, 0.03f}, {-0.05f, -0.02f}, {-0.01f, 0}, {0.02f, 0.01f}, {-0.03f, 0}, {0, -0.01f},
+         {-0.02f, -0.01f}, {0, -0.01f}, {0.01f, 0}, {0, -0.01f}},
+        {{-0.04f, 0}, {0.03f, 0.01f}, {-0.02f, -0.05f}, {0, -0.01f}, {0.01f, 0.02f}, {0, -0.03f}, {-0.01f, 0},
+         {-0.01f, -0.02f}, {-0.01f, 0}, {0, 0.01f}, {-0.01f, 0}},
+    };
+    const float power = 0.8f;
+    auto at = [](const float (&v)[2]) { return v[0] + (v[1] - v[0]) * 0.25f; };
+    for (int q = 0; q < 4; ++q) {
+        const float deg = 90.0f * static_cast<float>(q) + 22.5f - 180.0f;
+        const auto& t = table[q];
+        for (bool air : {false, true}) {
+            hero->InitHero(nullptr);
+            hero->SetPos(1.4f, air ? 0.5f : 0.0f);
+            hero->DoSling(power, deg);
+            const std::string what = "quarter " + std::to_string(q) + (air ? " air" : " ground");
+            EXPECT_NEAR(hero->WEAPON_GROUP->GetLocalPosition().x, at(t[0]), 1e-5) << what;
+            EXPECT_NEAR(hero->WEAPON_GROUP->GetLocalPosition().y, at(t[1]), 1e-5) << what;
+            EXPECT_NEAR(PosOf(hero, UnitHero::SLOT_WEAPON).x, at(t[2]) * power, 1e-5) << what;
+            EXPECT_NEAR(PosOf(hero, UnitHero::SLOT_WEAPON).y, at(t[2]) * power, 1e-5) << what;
+            if (air) {
+                const float fixed[10] = {-0.01f, 0, 0, 0, 0, 0, -0.01f, 0.01f, 0, 0};
+                const int slots[5] = {UnitHero::SLOT_HELMET, UnitHero::SLOT_ARMOR, UnitHero::SLOT_SHIELD,
+                                      UnitHero::SLOT_BOOTS_L, UnitHero::SLOT_BOOTS_R};
+                for (int k = 0; k < 5; ++k) {
+                    EXPECT_NEAR(PosOf(hero, slots[k]).x, fixed[k * 2] * power, 1e-5) << what << " slot " << slots[k];
+                    EXPECT_NEAR(PosOf(hero, slots[k]).y, fixed[k * 2 + 1] * power, 1e-5) << what << " slot " << slots[k];
+                }
+                continue;
+            }
+            EXPECT_NEAR(PosOf(hero, UnitHero::SLOT_BOOTS_L).x, at(t[3]) * power, 1e-5) << what;
+            EXPECT_NEAR(PosOf(hero, UnitHero::SLOT_BOOTS_R).x, at(t[4]) * power, 1e-5) << what;
+            EXPECT_NEAR(PosOf(hero, UnitHero::SLOT_ARMOR).x, at(t[5]) * power, 1e-5) << what;
+            EXPECT_NEAR(PosOf(hero, UnitHero::SLOT_ARMOR).y, at(t[6]) * power, 1e-5) << what;
+            EXPECT_NEAR(PosOf(hero, UnitHero::SLOT_HELMET).x, at(t[7]) * power, 1e-5) << what;
+            EXPECT_NEAR(PosOf(hero, UnitHero::SLOT_HELMET).y, at(t[8]) * power, 1e-5) << what;
+            EXPECT_NEAR(PosOf(hero, UnitHero::SLOT_SHIELD).x, at(t[9]) * power, 1e-5) << what;
+            EXPECT_NEAR(PosOf(hero, UnitHero::SLOT_SHIELD).y, at(t[10]) * power, 1e-5) << what;
+        }
+    }
+}
