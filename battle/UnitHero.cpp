@@ -17,6 +17,7 @@
 #include "frame/GameConst.h"
 #include "quests/QuestResultData.h"
 #include "ui/AudioManager.h"
+#include "ui/HeroSpriteMaster.h"
 
 #include <algorithm>
 #include <cmath>
@@ -112,6 +113,8 @@ void UnitHero::UseWeaponParam(const WeaponParamData* param) {
 void UnitHero::SetEquipmentPictures() {
     static const EquipPartId::ID kParts[SLOT_NUM] = {EquipPartId::WEAPON, EquipPartId::BOOTS,  EquipPartId::BOOTS,
                                                      EquipPartId::ARMOR,  EquipPartId::HELMET, EquipPartId::SHIELD};
+    // Only the first equipment set wears the collaboration's headgear.
+    const int collabo = mStatus->mEquipSetIndex == 0 ? WorldSaveLink::GetCollaboId() : 0;
     for (int i = 0; i < SLOT_NUM; ++i) {
         EquipPartId::ID part = kParts[i];
         int pic = mStatus->GetEquipmentPicNo(part);
@@ -120,8 +123,15 @@ void UnitHero::SetEquipmentPictures() {
             // The hand holds the arrow (hidden until aimed); the bow is drawn on its own.
             pic = frame = WeaponId::ARROW;
         }
-        if (LIST_EQUIP_OBJECT[i]) LIST_EQUIP_OBJECT[i]->SetSprite(EquipSprite(part, pic));
-        if (LIST_EQUIP_FRAME[i]) LIST_EQUIP_FRAME[i]->SetSprite(EquipSprite(part, frame));
+        const engine::Sprite* picture = EquipSprite(part, pic);
+        const engine::Sprite* outline = EquipSprite(part, frame);
+        if (part == EquipPartId::HELMET && collabo != 0) {
+            // The collaboration's headgear takes the helmet's place.
+            outline = HeroSpriteMaster::GetCollaboSprite(collabo * 2);
+            picture = HeroSpriteMaster::GetCollaboSprite(collabo * 2 + 1);
+        }
+        if (LIST_EQUIP_OBJECT[i]) LIST_EQUIP_OBJECT[i]->SetSprite(picture);
+        if (LIST_EQUIP_FRAME[i]) LIST_EQUIP_FRAME[i]->SetSprite(outline);
     }
     bool bow = mWeaponParam->GetWeaponTypeId() == WeaponTypeId::BOW;
     if (EQUIP_BOW) {

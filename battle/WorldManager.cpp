@@ -404,7 +404,7 @@ void WorldManager::CreateMonster() {
 
 void WorldManager::CreatePet(MonsterId::ID id) {
     if (!MONSTER_MANAGER) return;
-    MONSTER_MANAGER->ClearMonsters();
+    MONSTER_MANAGER->InitMonstertManager();
     BaseMonster* m = MONSTER_MANAGER->GetFreeMonster(true, id);
     if (!m) return;
     m->InitMonster(id, 0, false);

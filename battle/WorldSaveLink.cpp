@@ -25,6 +25,7 @@ bool WorldSaveLink::GetReviewRequestFlg() { return G().GetSystemSD().mReviewRequ
 int WorldSaveLink::GetTotalQuestNum() { return G().GetSystemSD().mTotalQuestNum; }
 int WorldSaveLink::GetTotalKillNum() { return G().GetSystemSD().mTotalKillNum; }
 int WorldSaveLink::GetEquipSetIndex() { return G().GetPlayerSD().mEquipSetIndex; }
+int WorldSaveLink::GetCollaboId() { return G().GetShareData().mCollaboId; }
 
 std::string WorldSaveLink::GetPlayerName() {
     const std::string& name = G().GetSystemSD().mPlayerName;

@@ -24,6 +24,8 @@ public:
     static int GetTotalQuestNum();
     static int GetTotalKillNum();
     static int GetEquipSetIndex();
+    // The collaboration that the player's name unlocked (0 for none).
+    static int GetCollaboId();
     // The player's name from the settings; the language's default name when
     // it is empty.
     static std::string GetPlayerName();

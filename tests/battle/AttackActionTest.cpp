@@ -10,7 +10,10 @@
 #include "equipment/HeroStatusData.h"
 #include "equipment/WeaponParamMaster.h"
 
+#include <algorithm>
 #include <cmath>
+#include <set>
+#include <vector>
 
 using testworld::World;
 
@@ -307,4 +310,249 @@ TEST_F(HeroAttack, RollingJumpBouncesOnAHardLandingAndStandsOnASoftOne) {
     }
     EXPECT_EQ(landings, vUp > 0.75f * st->mJumpPower ? 1 : 0);
     EXPECT_EQ(hero->GetState(), UnitHero::STAND);
+}
+
+namespace {
+// Puts one action on every direction of a trial weapon, ground and air.
+WeaponParamData TrialWeapon(int action, int option) {
+    WeaponParamData trial = WeaponParamMaster::GetParam(WeaponId::WOODSWORD);
+    int field = 1000000000 + action * 10000000 + option;
+    trial.mActionTopGround = trial.mActionTopSideGround = trial.mActionSideGround = trial.mActionBottomSideGround =
+        trial.mActionBottomGround = field;
+    trial.mActionTopAir = trial.mActionTopSideAir = trial.mActionSideAir = trial.mActionBottomSideAir =
+        trial.mActionBottomAir = 0;
+    return trial;
+}
+} // namespace
+
+// Every action's start pose: weapon angle and mirror, weapon group position,
+// push, boots, armor, helmet and shield, from reach 3, wide weapon x digit 4
+// and wide weapon y digit 6, released at 30 degrees (drawing angle -15).
+TEST_F(HeroAttack, EveryActionTakesItsStartPose) {
+    using A = AttackActionId;
+    const float th = -15.0f, b = 0.03f;
+    const float wideAngle = 135.0f - 60.0f, wideX = 4 * 0.12f / 9.0f - 0.06f, wideY = -0.18f * 6 / 9.0f + 0.12f;
+    const float kKeep = 1000.0f; // the angle the hero had (standing: 0)
+    struct Pose {
+        float bLx, bLy, bRx, bRy, ax, ay, hx, hy, sx, sy;
+    };
+    const Pose pushUp{-0.01f, 0.01f, 0.01f, 0, 0, 0.01f, -0.01f, 0.01f, -0.01f, 0.01f};
+    const Pose dash{0, 0, 0.02f, 0, 0, 0, 0.01f, 0, 0, 0.01f};
+    const Pose jumpSlash{0, 0.01f, 0.01f, 0, 0, 0.01f, 0, 0.01f, -0.01f, 0.01f};
+    const Pose zero{0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    struct Case {
+        std::vector<int> actions;
+        float angle; // as drawn (mirrored angles already turned by -90)
+        bool mirrored;
+        float wx, wy, push;
+        Pose pose;
+    } cases[] = {
+        {{A::PUSH_UP, A::PUSH_UP_MAGIC}, th, false, -0.04f, 0, b - 0.01f, pushUp},
+        {{A::RUSH, A::RUSH_MAGIC}, th, false, 0, 0.01f, b - 0.03f, dash},
+        {{A::DASH_SLASH_DOWN, A::DASH_SLASH_UP, A::DASH_SLASH_DOWN_MAGIC, A::DASH_SLASH_UP_MAGIC}, kKeep, false, 0,
+         0.01f, b - 0.03f, dash},
+        {{A::GLIDING, A::GLIDING_MAGIC}, th, false, 0, 0, b - 0.05f,
+         {0.01f, 0, -0.01f, 0.01f, 0.01f, 0, 0.01f, 0, 0, 0.03f}},
+        {{A::SLIDING, A::SLIDING_MAGIC}, -90.0f, false, 0, 0.03f, 0.04f - b,
+         {0.03f, 0, -0.02f, 0, 0.01f, -0.01f, 0.01f, -0.01f, 0, -0.01f}},
+        {{A::ROLLING_JUMP, A::ROLLING_JUMP_MAGIC}, 25.0f, false, 0, -0.03f, b - 0.03f,
+         {-0.01f, 0.01f, -0.02f, 0, 0.01f, -0.01f, 0.01f, -0.01f, 0.02f, 0}},
+        {{A::FRONT_STEP}, th - 90.0f, true, 0, 0, b - 0.05f, {0, 0.01f, 0.01f, 0, 0, 0, 0.01f, 0, 0, 0.01f}},
+        {{A::BACK_STEP}, th, false, 0, 0, b - 0.05f, {0.01f, 0, -0.01f, 0.01f, 0, 0, 0.01f, 0, 0.01f, 0}},
+        {{A::HOPPING, A::HOPPING_MAGIC}, th, false, -0.04f, 0, b - 0.05f,
+         {0, 0.01f, 0.01f, 0.01f, -0.01f, 0, 0, 0, 0.02f, -0.01f}},
+        {{A::SHOOT_BULLET_SWING}, th, false, 0, 0, b - 0.03f, zero},
+        {{A::WIDE_FOREHAND}, wideAngle, false, wideX, wideY, 0, pushUp},
+        {{A::WIDE_BACKHAND}, wideAngle - 180.0f - 90.0f, true, wideX, wideY, 0, pushUp},
+        {{A::WIDE_RUSH}, wideAngle, false, wideX, wideY, 0, dash},
+        {{A::HEAD_BREAK}, -45.0f, false, -0.04f, 0, b - 0.01f, jumpSlash},
+        {{A::JUMP_SLASH_DOWN, A::JUMP_SLASH_UP, A::JUMP_SLASH_DOWN_MAGIC, A::JUMP_SLASH_UP_MAGIC}, kKeep, false, -0.04f,
+         0, b - 0.01f, jumpSlash},
+        {{A::SHOOT_BULLET_THRUST}, th, false, -0.02f, 0, b - 0.01f,
+         {0, 0.01f, 0.01f, 0, 0, 0.01f, 0, 0, -0.01f, 0.01f}},
+        {{A::SHOOT_ARROW}, th, false, 0, 0, 0, zero},
+    };
+    auto slot = [this](int i) { return hero->LIST_EQUIP_SLOT[static_cast<size_t>(i)]->GetLocalPosition(); };
+    std::set<int> seen;
+    for (const Case& c : cases) {
+        for (int action : c.actions) {
+            seen.insert(action);
+            WeaponParamData trial = TrialWeapon(action, 3460000);
+            hero->InitHero(nullptr);
+            hero->UseWeaponParam(&trial);
+            hero->SetPos(1.4f, 0.0f);
+            hero->DoAttack(1.0f, 30.0f, 1.0f);
+            ASSERT_EQ(hero->GetAttackActionId(), action);
+            ASSERT_FLOAT_EQ(hero->GetAttackActionDeg(), th);
+            engine::SceneObject* w = hero->WEAPON_GROUP;
+            float angle = c.angle == kKeep ? 0.0f : c.angle;
+            EXPECT_NEAR(w->GetLocalEuler().z, angle, 1e-3) << "action " << action;
+            EXPECT_FLOAT_EQ(w->GetLocalScale().x, c.mirrored ? -1.0f : 1.0f) << "action " << action;
+            EXPECT_NEAR(w->GetLocalPosition().x, c.wx, 1e-5) << "action " << action;
+            EXPECT_NEAR(w->GetLocalPosition().y, c.wy, 1e-5) << "action " << action;
+            EXPECT_NEAR(slot(UnitHero::SLOT_WEAPON).x, c.push, 1e-5) << "action " << action;
+            EXPECT_NEAR(slot(UnitHero::SLOT_WEAPON).y, c.push, 1e-5) << "action " << action;
+            const Pose& p = c.pose;
+            const float want[10] = {p.bLx, p.bLy, p.bRx, p.bRy, p.ax, p.ay, p.hx, p.hy, p.sx, p.sy};
+            const int slots[5] = {UnitHero::SLOT_BOOTS_L, UnitHero::SLOT_BOOTS_R, UnitHero::SLOT_ARMOR,
+                                  UnitHero::SLOT_HELMET, UnitHero::SLOT_SHIELD};
+            for (int k = 0; k < 5; ++k) {
+                EXPECT_NEAR(slot(slots[k]).x, want[k * 2], 1e-5) << "action " << action << " slot " << slots[k];
+                EXPECT_NEAR(slot(slots[k]).y, want[k * 2 + 1], 1e-5) << "action " << action << " slot " << slots[k];
+            }
+        }
+    }
+    EXPECT_EQ(seen.size(), 29u); // every action but ZERO
+    hero->UseWeaponParam(nullptr);
+}
+
+// The landing rules: which actions bounce off a hard landing (and how high),
+// which stand up on a soft one, which put the boots down and keep attacking,
+// and which do nothing.
+TEST_F(HeroAttack, LandingRulesBounceStandOrPutTheBootsDown) {
+    using A = AttackActionId;
+    enum Rule { BOUNCE_N10_OR_STAND, BOUNCE_OR_STAND, BOUNCE_OR_BOOTS, BOOTS, NOTHING };
+    struct Case {
+        int action;
+        Rule rule;
+        int option = 3460040; // rush 60 (or 46) outlasts the landing frame's friction; bounce 40 %
+    } cases[] = {
+        {A::ROLLING_JUMP, BOUNCE_N10_OR_STAND}, {A::HOPPING, BOUNCE_N10_OR_STAND},
+        {A::ROLLING_JUMP_MAGIC, BOUNCE_OR_STAND}, {A::HOPPING_MAGIC, BOUNCE_OR_STAND},
+        {A::WIDE_FOREHAND, BOUNCE_OR_BOOTS},     {A::WIDE_BACKHAND, BOUNCE_OR_BOOTS},
+        {A::HEAD_BREAK, BOUNCE_OR_BOOTS},        {A::PUSH_UP, BOOTS},
+        {A::GLIDING, BOOTS},                     {A::JUMP_SLASH_DOWN, BOOTS},
+        {A::JUMP_SLASH_UP, BOOTS},               {A::SHOOT_BULLET_THRUST, BOOTS, 3600733},
+        {A::PUSH_UP_MAGIC, BOOTS},               {A::GLIDING_MAGIC, BOOTS},
+        {A::JUMP_SLASH_DOWN_MAGIC, BOOTS},       {A::JUMP_SLASH_UP_MAGIC, BOOTS},
+        {A::RUSH, NOTHING},                      {A::WIDE_RUSH, NOTHING},
+        {A::DASH_SLASH_DOWN, NOTHING},           {A::SLIDING, NOTHING},
+    };
+    const float dt = 0.001f;
+    const float g = st->mMyGravity;
+    const float j = st->mJumpPower;
+    for (const Case& c : cases) {
+        for (float v : {-0.5f, -3.0f}) { // soft and hard, around 0.75 x jump power
+            ASSERT_LT(0.5f, 0.75f * j);
+            ASSERT_GT(3.0f, 0.75f * j);
+            // The shot: recoil one power forwards, a fire shot from the hero's own position.
+            WeaponParamData trial = TrialWeapon(c.action, c.option);
+            hero->InitHero(nullptr);
+            hero->UseWeaponParam(&trial);
+            hero->SetPos(1.4f, 0.0f);
+            hero->DoAttack(1.0f, 30.0f, 1.0f);
+            ASSERT_EQ(hero->GetAttackActionId(), c.action);
+            hero->SetBootsPos(0.01f, 0.02f, 0.015f, 0.03f);
+            hero->SetPos(1.4f, 0.0001f);
+            hero->SetJumpMoveY(v);
+            hero->UpdateObj(dt);
+            const float kept = std::fabs(v - g * dt);
+            const bool hard = kept > 0.75f * j;
+            auto bootsL = hero->LIST_EQUIP_SLOT[UnitHero::SLOT_BOOTS_L]->GetLocalPosition();
+            auto bootsR = hero->LIST_EQUIP_SLOT[UnitHero::SLOT_BOOTS_R]->GetLocalPosition();
+            float bounce = -1.0f;
+            bool boots = false, stands = false;
+            switch (c.rule) {
+            case BOUNCE_N10_OR_STAND: bounce = hard ? kept * 0.4f : -1.0f; stands = !hard; break;
+            case BOUNCE_OR_STAND: bounce = hard ? kept * 0.2f : -1.0f; stands = !hard; break;
+            case BOUNCE_OR_BOOTS: bounce = hard ? kept * 0.2f : -1.0f; boots = !hard; break;
+            case BOOTS: boots = true; break;
+            case NOTHING: break;
+            }
+            EXPECT_FALSE(hero->GetAttackData().mJumpAttackBonusFlg);
+            EXPECT_EQ(hero->GetState(), stands ? UnitHero::STAND : UnitHero::ATTACK) << "action " << c.action << " v " << v;
+            if (bounce >= 0.0f) {
+                EXPECT_TRUE(hero->IsJumping()) << "action " << c.action;
+                EXPECT_NEAR(hero->GetJumpMoveY(), bounce, 1e-3) << "action " << c.action;
+            } else {
+                EXPECT_FALSE(hero->IsJumping()) << "action " << c.action << " v " << v;
+            }
+            if (stands) continue; // standing takes the idle pose
+            EXPECT_FLOAT_EQ(bootsL.x, 0.01f) << "action " << c.action;
+            EXPECT_FLOAT_EQ(bootsR.x, 0.015f) << "action " << c.action;
+            EXPECT_FLOAT_EQ(bootsL.y, boots ? 0.0f : 0.02f) << "action " << c.action << " v " << v;
+            EXPECT_FLOAT_EQ(bootsR.y, boots ? 0.0f : 0.03f) << "action " << c.action << " v " << v;
+        }
+    }
+    hero->UseWeaponParam(nullptr);
+}
+
+// The weapon's swing while an action lasts, frame by frame, from the speeds
+// the hero has after each step (drawing angle -15, wobble digit 4).
+TEST_F(HeroAttack, SwingsFollowTheSpeedsOfEachAction) {
+    using A = AttackActionId;
+    const float th = -15.0f;
+    const float w = 4.0f;
+    struct Case {
+        int action, option;
+        bool air;
+    } cases[] = {
+        {A::RUSH, 3460000, false},          {A::PUSH_UP, 3460000, false},     {A::GLIDING, 3462020, true},
+        {A::FRONT_STEP, 3460020, false},    {A::BACK_STEP, 3460020, false},   {A::JUMP_SLASH_DOWN, 3462000, true},
+        {A::JUMP_SLASH_DOWN, 3460000, false}, {A::JUMP_SLASH_UP, 3462000, false},
+        {A::JUMP_SLASH_DOWN_MAGIC, 3072000, true}, {A::JUMP_SLASH_UP_MAGIC, 3072000, false},
+        {A::DASH_SLASH_DOWN, 3460000, false}, {A::DASH_SLASH_UP, 3100000, false},
+        {A::DASH_SLASH_DOWN_MAGIC, 3079000, false}, {A::DASH_SLASH_UP_MAGIC, 3079000, false},
+        {A::SHOOT_BULLET_SWING, 3500733, false}, {A::SLIDING, 3460000, false},
+    };
+    for (const Case& c : cases) {
+        WeaponParamData trial = TrialWeapon(c.action, c.option);
+        hero->InitHero(nullptr);
+        hero->UseWeaponParam(&trial);
+        hero->SetPos(1.4f, c.air ? 0.5f : 0.0f);
+        hero->DoAttack(1.0f, 30.0f, 1.0f);
+        ASSERT_EQ(hero->GetAttackActionId(), c.action);
+        int framesSeen = 0;
+        for (int f = 0; f < 6 && hero->IsAttacking(); ++f) {
+            hero->UpdateObj(1.0f / 60.0f);
+            if (!hero->IsAttacking()) break;
+            const float vy = hero->GetJumpMoveY(), mx = hero->GetAttackMoveX();
+            const bool inAir = hero->IsJumping();
+            float angle = 0.0f;
+            bool mirrored = false;
+            switch (c.action) {
+            case A::RUSH:
+            case A::PUSH_UP:
+            case A::GLIDING:
+            case A::FRONT_STEP:
+            case A::BACK_STEP:
+                angle = inAir ? th + w * 10.0f * std::sin((12.5f - 0.5f * w) * vy)
+                              : th + w * 10.0f * std::sin((21.5f - 1.5f * w) * mx);
+                break;
+            case A::JUMP_SLASH_DOWN:
+            case A::JUMP_SLASH_DOWN_MAGIC: {
+                float v = std::clamp(vy, -0.5f, 0.0f);
+                angle = inAir ? th + 50.0f - 110.0f * (1.0f - (v + 0.5f) * 2.0f) : th - 60.0f;
+                break;
+            }
+            case A::JUMP_SLASH_UP:
+            case A::JUMP_SLASH_UP_MAGIC: {
+                float v = std::clamp(vy, 0.0f, 0.8f);
+                angle = th + 60.0f - 120.0f * v / 0.8f - 90.0f;
+                mirrored = true;
+                break;
+            }
+            case A::DASH_SLASH_DOWN:
+            case A::DASH_SLASH_DOWN_MAGIC:
+            case A::DASH_SLASH_UP:
+            case A::DASH_SLASH_UP_MAGIC: {
+                float m = std::clamp(std::fabs(mx), 0.2f, 0.7f);
+                float k = 1.0f - (m - 0.2f) * 2.0f;
+                bool down = c.action == A::DASH_SLASH_DOWN || c.action == A::DASH_SLASH_DOWN_MAGIC;
+                angle = down ? th + 150.0f - 180.0f * k : th - 180.0f + 240.0f * k - 90.0f;
+                mirrored = !down;
+                break;
+            }
+            case A::SHOOT_BULLET_SWING:
+                angle = th + 50.0f - 110.0f * (hero->GetAttackCount() / UnitHero::SWING_TIME);
+                break;
+            default: angle = -90.0f; // sliding keeps its start pose
+            }
+            EXPECT_NEAR(hero->WEAPON_GROUP->GetLocalEuler().z, angle, 1e-2) << "action " << c.action << " frame " << f;
+            EXPECT_FLOAT_EQ(hero->WEAPON_GROUP->GetLocalScale().x, mirrored ? -1.0f : 1.0f) << "action " << c.action;
+            ++framesSeen;
+        }
+        EXPECT_GE(framesSeen, 2) << "action " << c.action << " ended before its swing could be seen";
+    }
+    hero->UseWeaponParam(nullptr);
 }

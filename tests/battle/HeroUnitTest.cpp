@@ -9,8 +9,14 @@
 #include "monsters/BaseMonster.h"
 #include "monsters/MonsterManager.h"
 #include "quests/QuestResultData.h"
+#include "save/Global.h"
+#include "ui/HeroSpriteMaster.h"
+#include "frame/ids/CollaboId.h"
+#include "engine/SpriteRenderer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 using testworld::World;
 
@@ -250,4 +256,166 @@ TEST_F(Hero, MonsterBulletsHurtFromTheSideTheyComeFrom) {
     hero->AddCollideReserveAttacker(own);
     hero->DoCollideProcess();
     EXPECT_EQ(st->mNowHp, 96);
+}
+
+namespace {
+bool SameSprite(const engine::Sprite* a, const engine::Sprite* b) {
+    return a && b && a->texture == b->texture && a->x == b->x && a->y == b->y && a->w == b->w && a->h == b->h;
+}
+} // namespace
+
+TEST_F(Hero, ACollaborationHeadgearReplacesTheHelmetOnTheFirstSetOnly) {
+    const int helmet = UnitHero::SLOT_HELMET;
+    const engine::Sprite* ownPicture = HeroSpriteMaster::GetHelmetSprite(st->GetEquipmentPicNo(EquipPartId::HELMET));
+    const engine::Sprite* ownOutline = HeroSpriteMaster::GetHelmetSprite(st->GetEquipmentFrameNo(EquipPartId::HELMET));
+    ASSERT_EQ(st->mEquipSetIndex, 0);
+    // No collaboration: the helmet's own pictures.
+    hero->InitHero(nullptr);
+    EXPECT_TRUE(SameSprite(hero->LIST_EQUIP_OBJECT[helmet]->GetSprite(), ownPicture));
+    EXPECT_TRUE(SameSprite(hero->LIST_EQUIP_FRAME[helmet]->GetSprite(), ownOutline));
+
+    struct Case {
+        int collabo, setIndex;
+        bool headgear;
+    } cases[] = {{CollaboId::MOSSEL, 0, true}, {1, 0, true}, {CollaboId::MOSSEL, 1, false}, {0, 0, false}};
+    for (const Case& c : cases) {
+        Global::Instance().GetShareData().mCollaboId = static_cast<CollaboId::ID>(c.collabo);
+        st->mEquipSetIndex = c.setIndex;
+        hero->InitHero(nullptr);
+        const engine::Sprite* picture = hero->LIST_EQUIP_OBJECT[helmet]->GetSprite();
+        const engine::Sprite* outline = hero->LIST_EQUIP_FRAME[helmet]->GetSprite();
+        if (c.headgear) {
+            EXPECT_TRUE(SameSprite(picture, HeroSpriteMaster::GetCollaboSprite(c.collabo * 2 + 1))) << c.collabo;
+            EXPECT_TRUE(SameSprite(outline, HeroSpriteMaster::GetCollaboSprite(c.collabo * 2))) << c.collabo;
+            EXPECT_FALSE(SameSprite(picture, ownPicture));
+        } else {
+            EXPECT_TRUE(SameSprite(picture, ownPicture)) << c.collabo << " set " << c.setIndex;
+            EXPECT_TRUE(SameSprite(outline, ownOutline)) << c.collabo << " set " << c.setIndex;
+        }
+        // The other parts keep their own pictures.
+        EXPECT_TRUE(SameSprite(hero->LIST_EQUIP_OBJECT[UnitHero::SLOT_ARMOR]->GetSprite(),
+                               HeroSpriteMaster::GetArmorSprite(st->GetEquipmentPicNo(EquipPartId::ARMOR))));
+    }
+    Global::Instance().GetShareData().mCollaboId = CollaboId::ZERO;
+    st->mEquipSetIndex = 0;
+}
+
+namespace {
+struct SlotPos {
+    float x, y;
+};
+SlotPos PosOf(UnitHero* h, int slot) {
+    const auto& p = h->LIST_EQUIP_SLOT[static_cast<size_t>(slot)]->GetLocalPosition();
+    return {p.x, p.y};
+}
+// Helmet, armor, shield, left boot, right boot, then the weapon group.
+void ExpectPose(UnitHero* h, const float (&want)[12], const std::string& what) {
+    const int slots[5] = {UnitHero::SLOT_HELMET, UnitHero::SLOT_ARMOR, UnitHero::SLOT_SHIELD, UnitHero::SLOT_BOOTS_L,
+                          UnitHero::SLOT_BOOTS_R};
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_NEAR(PosOf(h, slots[k]).x, want[k * 2], 1e-5) << what << " slot " << slots[k];
+        EXPECT_NEAR(PosOf(h, slots[k]).y, want[k * 2 + 1], 1e-5) << what << " slot " << slots[k];
+    }
+    EXPECT_NEAR(h->WEAPON_GROUP->GetLocalPosition().x, want[10], 1e-5) << what << " weapon";
+    EXPECT_NEAR(h->WEAPON_GROUP->GetLocalPosition().y, want[11], 1e-5) << what << " weapon";
+}
+} // namespace
+
+// The idle bob of 0.6 s in four steps, the damage pose, and the fall of the
+// death pose over 0.3 s.
+TEST_F(Hero, StandBobsDamageFlinchesAndDeathSinks) {
+    struct Phase {
+        float t; // time since standing began
+        float pose[12];
+    } bob[] = {
+        {0.1f, {0, 0, 0, 0, 0, 0, -0.01f, 0, 0, 0, 0, -0.01f}},
+        {0.2f, {0, -0.01f, 0, -0.01f, 0, -0.01f, 0, 0, 0.01f, 0, 0, -0.01f}},
+        {0.35f, {0, -0.01f, 0, -0.01f, 0, -0.01f, 0, 0, 0, 0, 0, -0.02f}},
+        {0.5f, {0, 0, 0, 0, 0, -0.01f, 0, 0, 0, 0, 0, -0.02f}},
+        {0.7f, {0, 0, 0, 0, 0, 0, -0.01f, 0, 0, 0, 0, -0.01f}}, // looped
+    };
+    hero->InitHero(nullptr);
+    float t = 0.0f;
+    for (const Phase& p : bob) {
+        while (t + 1e-4f < p.t) {
+            hero->UpdateObj(0.05f);
+            t += 0.05f;
+        }
+        ExpectPose(hero, p.pose, "stand at " + std::to_string(p.t));
+    }
+    EXPECT_NEAR(hero->WEAPON_GROUP->GetLocalEuler().z, 0.0f, 1e-5);
+
+    st->mNowHp = 3;
+    hero->AddDamage(3, false, SoundId::SE_ZERO);
+    ASSERT_EQ(hero->GetState(), UnitHero::DAMAGE);
+    const float flinch[12] = {0.01f, 0, 0, 0, 0.01f, 0, 0.01f, 0.01f, -0.02f, 0, -0.02f, 0};
+    ExpectPose(hero, flinch, "damage");
+    EXPECT_NEAR(hero->WEAPON_GROUP->GetLocalEuler().z, 20.0f, 1e-5);
+    EXPECT_FLOAT_EQ(hero->WEAPON_GROUP->GetLocalScale().x, 1.0f);
+    // Half a second later the fallen hero dies; its pose sinks with b = 1 - ratio.
+    for (int i = 0; i < 10; ++i) hero->UpdateObj(0.05f);
+    ASSERT_EQ(hero->GetState(), UnitHero::DEATH);
+    for (int step = 1; step <= 7; ++step) {
+        hero->UpdateObj(0.05f);
+        float ratio = std::max(0.0f, 0.3f - 0.05f * static_cast<float>(step)) / 0.3f;
+        float b = 1.0f - ratio;
+        const float sink[12] = {0.01f * ratio, -0.01f * b, 0, -0.01f * b, 0.01f * ratio, -0.01f * b,
+                                0.01f,         0.01f * ratio, -0.02f * ratio, 0,   -0.02f, -0.02f * b};
+        ExpectPose(hero, sink, "death step " + std::to_string(step));
+        EXPECT_NEAR(hero->WEAPON_GROUP->GetLocalEuler().z, 20.0f - 65.0f * b, 1e-3) << step;
+        EXPECT_NEAR(hero->LIST_EQUIP_SLOT[UnitHero::SLOT_HELMET]->GetLocalEuler().z, -20.0f * b, 1e-3) << step;
+    }
+    EXPECT_EQ(hero->GetState(), UnitHero::DEATH);
+}
+
+// The sling pose in every quarter of (angle + 180), a quarter of the way in,
+// at power 0.8: the weapon group unscaled, everything else times the power;
+// in the air the body takes the fixed pose and only the weapon values move.
+TEST_F(Hero, SlingPoseFollowsItsTableInEveryQuarter) {
+    // first, second: weapon x, weapon y, push, left boot x, right boot x,
+    // armor x, armor y, helmet x, helmet y, shield x, shield y.
+    const float table[4][11][2] = {
+        {{0, -0.03f}, {0.01f, -0.01f}, {-0.05f, -0.04f}, {-0.01f, 0}, {0.02f, 0}, {-0.03f, 0}, {0, 0.01f},
+         {-0.02f, 0}, {0, 0.01f}, {0.01f, 0.01f}, {0, 0.01f}},
+        {{-0.03f, 0}, {-0.01f, 0.01f}, {-0.04f, -0.05f}, {0, -0.01f}, {0, 0.02f}, {0, -0.03f}, {0.01f, 0},
+         {0, -0.02f}, {0.01f, 0}, {0.01f, 0.01f}, {0.01f, 0}},
+        {{0, -0.04f}, {0.01f, 0.03f}, {-0.05f, -0.02f}, {-0.01f, 0}, {0.02f, 0.01f}, {-0.03f, 0}, {0, -0.01f},
+         {-0.02f, -0.01f}, {0, -0.01f}, {0.01f, 0}, {0, -0.01f}},
+        {{-0.04f, 0}, {0.03f, 0.01f}, {-0.02f, -0.05f}, {0, -0.01f}, {0.01f, 0.02f}, {0, -0.03f}, {-0.01f, 0},
+         {-0.01f, -0.02f}, {-0.01f, 0}, {0, 0.01f}, {-0.01f, 0}},
+    };
+    const float power = 0.8f;
+    auto at = [](const float (&v)[2]) { return v[0] + (v[1] - v[0]) * 0.25f; };
+    for (int q = 0; q < 4; ++q) {
+        const float deg = 90.0f * static_cast<float>(q) + 22.5f - 180.0f;
+        const auto& t = table[q];
+        for (bool air : {false, true}) {
+            hero->InitHero(nullptr);
+            hero->SetPos(1.4f, air ? 0.5f : 0.0f);
+            hero->DoSling(power, deg);
+            const std::string what = "quarter " + std::to_string(q) + (air ? " air" : " ground");
+            EXPECT_NEAR(hero->WEAPON_GROUP->GetLocalPosition().x, at(t[0]), 1e-5) << what;
+            EXPECT_NEAR(hero->WEAPON_GROUP->GetLocalPosition().y, at(t[1]), 1e-5) << what;
+            EXPECT_NEAR(PosOf(hero, UnitHero::SLOT_WEAPON).x, at(t[2]) * power, 1e-5) << what;
+            EXPECT_NEAR(PosOf(hero, UnitHero::SLOT_WEAPON).y, at(t[2]) * power, 1e-5) << what;
+            if (air) {
+                const float fixed[10] = {-0.01f, 0, 0, 0, 0, 0, -0.01f, 0.01f, 0, 0};
+                const int slots[5] = {UnitHero::SLOT_HELMET, UnitHero::SLOT_ARMOR, UnitHero::SLOT_SHIELD,
+                                      UnitHero::SLOT_BOOTS_L, UnitHero::SLOT_BOOTS_R};
+                for (int k = 0; k < 5; ++k) {
+                    EXPECT_NEAR(PosOf(hero, slots[k]).x, fixed[k * 2] * power, 1e-5) << what << " slot " << slots[k];
+                    EXPECT_NEAR(PosOf(hero, slots[k]).y, fixed[k * 2 + 1] * power, 1e-5) << what << " slot " << slots[k];
+                }
+                continue;
+            }
+            EXPECT_NEAR(PosOf(hero, UnitHero::SLOT_BOOTS_L).x, at(t[3]) * power, 1e-5) << what;
+            EXPECT_NEAR(PosOf(hero, UnitHero::SLOT_BOOTS_R).x, at(t[4]) * power, 1e-5) << what;
+            EXPECT_NEAR(PosOf(hero, UnitHero::SLOT_ARMOR).x, at(t[5]) * power, 1e-5) << what;
+            EXPECT_NEAR(PosOf(hero, UnitHero::SLOT_ARMOR).y, at(t[6]) * power, 1e-5) << what;
+            EXPECT_NEAR(PosOf(hero, UnitHero::SLOT_HELMET).x, at(t[7]) * power, 1e-5) << what;
+            EXPECT_NEAR(PosOf(hero, UnitHero::SLOT_HELMET).y, at(t[8]) * power, 1e-5) << what;
+            EXPECT_NEAR(PosOf(hero, UnitHero::SLOT_SHIELD).x, at(t[9]) * power, 1e-5) << what;
+            EXPECT_NEAR(PosOf(hero, UnitHero::SLOT_SHIELD).y, at(t[10]) * power, 1e-5) << what;
+        }
+    }
 }

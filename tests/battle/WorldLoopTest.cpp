@@ -12,6 +12,8 @@
 #include "quests/QuestResultData.h"
 #include "ui/AudioManager.h"
 #include "ui/PopupManager.h"
+#include "save/Global.h"
+#include "save/SystemSaveData.h"
 
 #include <cmath>
 #include <set>
@@ -411,4 +413,74 @@ TEST_F(World, ReleasesDuringAPauseAreIgnored) {
     ASSERT_TRUE(world->IsPause());
     world->InputSlingPower(1.0f, 0.0f, 1.0f);
     EXPECT_EQ(hero->GetState(), UnitHero::STAND);
+}
+
+// Tips and the review board at set-up: until two tips have been shown every
+// quest start shows one and the town none, whatever the caller asked; after
+// that the caller decides. The review board is asked for only on the way back
+// to the town with tips, and only at total quest counts 0, 17, 34, ...
+TEST_F(World, TipsAndTheReviewBoardAtSetUp) {
+    SystemSaveData& sys = Global::Instance().GetSystemSD();
+    struct Case {
+        int tipsIndex;
+        bool town, printTips;
+        int totalQuests;
+        bool reviewed;
+        bool tipsOpen, reviewAsked;
+    } cases[] = {
+        {0, false, false, 0, false, true, false},  // early quests always show a tip
+        {1, true, true, 17, false, false, false},  // the early town shows none, so no review either
+        {2, false, false, 0, false, false, false}, // later the caller decides
+        {2, false, true, 17, false, true, false},  // a quest start never asks for a review
+        {2, true, true, 17, false, true, true},
+        {2, true, true, 34, false, true, true},
+        {2, true, true, 0, false, true, true},
+        {2, true, true, 18, false, true, false},
+        {2, true, false, 17, false, false, false},
+        {2, true, true, 17, true, true, false},    // already reviewed
+    };
+    for (const Case& c : cases) {
+        WorldUiLink::Reset();
+        sys.mTipsIndex = c.tipsIndex;
+        sys.mTotalQuestNum = c.totalQuests;
+        sys.mReviewRequestFlg = c.reviewed;
+        int rank = 1, stageNo = 1;
+        if (c.town) rank = 0;
+        world->InitWorldManager(rank, stageNo, c.printTips);
+        EXPECT_EQ(WorldUiLink::IsOpenTipsBoard(), c.tipsOpen)
+            << "tips " << c.tipsIndex << " town " << c.town << " print " << c.printTips;
+        EXPECT_EQ(WorldUiLink::GetReviewBoardOpenCount(), c.reviewAsked ? 1 : 0)
+            << "tips " << c.tipsIndex << " town " << c.town << " print " << c.printTips << " quests " << c.totalQuests;
+    }
+}
+
+// A monster called from the collection book: the pool is reset, one
+// monster of that kind at level 0 without the boss mark, on the ground and
+// never within 0.2 of the hero.
+TEST_F(World, ACalledMonsterReplacesTheFieldsMonsters) {
+    StartWideQuest();
+    for (int i = 0; i < 3; ++i) world->CreateMonster();
+    ASSERT_EQ(EnabledMonsters(world), 3);
+    const float w = world->GetFieldWidth();
+    for (float heroRatio : {0.1f, 0.5f, 0.9f}) {
+        for (int k = 0; k < 20; ++k) {
+            hero->SetPos(heroRatio * w, 0.0f);
+            world->CreatePet(MonsterId::SLIME);
+            std::vector<BaseMonster*> made;
+            for (BaseMonster* m : world->MONSTER_MANAGER->GetMonsterList())
+                if (m->IsObjEnable()) made.push_back(m);
+            ASSERT_EQ(made.size(), 1u);
+            BaseMonster* pet = made.front();
+            // The rest of the pool was reset, not just hidden.
+            for (BaseMonster* m : world->MONSTER_MANAGER->GetMonsterList())
+                if (m != pet) EXPECT_EQ(m->GetMonsterId(), MonsterId::ZERO);
+            EXPECT_EQ(pet->GetStatus().mParam->GetMonsterId(), MonsterId::SLIME);
+            EXPECT_EQ(pet->GetStatus().mLevel, 0);
+            EXPECT_FALSE(pet->GetStatus().mBossFlg);
+            EXPECT_FLOAT_EQ(pet->GetPosY(), 0.0f);
+            EXPECT_GE(std::fabs(pet->GetPosX() - hero->GetPosX()), 0.2f - 1e-5f) << heroRatio;
+            EXPECT_GE(pet->GetPosX(), -0.4f);
+            EXPECT_LE(pet->GetPosX(), w + 0.4f);
+        }
+    }
 }
