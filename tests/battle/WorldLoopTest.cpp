@@ -473,7 +473,9 @@ TEST_F(World, ACalledMonsterReplacesTheFieldsMonsters) {
             BaseMonster* pet = made.front();
             // The rest of the pool was reset, not just hidden.
             for (BaseMonster* m : world->MONSTER_MANAGER->GetMonsterList()) {
-                if (m != pet) EXPECT_EQ(m->GetMonsterId(), MonsterId::ZERO);
+                if (m != pet) {
+                    EXPECT_EQ(m->GetMonsterId(), MonsterId::ZERO);
+                }
             }
             EXPECT_EQ(pet->GetStatus().mParam->GetMonsterId(), MonsterId::SLIME);
             EXPECT_EQ(pet->GetStatus().mLevel, 0);
