@@ -18,7 +18,8 @@ HeroStatusData& SharedStatus(Global& g) {
 std::string Fill(std::string text, const std::string& a, const std::string& b, const std::string& c) {
     const std::string args[3] = {a, b, c};
     for (int i = 0; i < 3; ++i) {
-        std::string key = "{" + std::to_string(i) + "}";
+        std::string key = "{0}";
+        key[1] = static_cast<char>('0' + i);
         auto at = text.find(key);
         if (at != std::string::npos) text.replace(at, key.size(), args[i]);
     }

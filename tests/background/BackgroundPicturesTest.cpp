@@ -20,7 +20,6 @@ namespace {
 
 using testutil::Image;
 
-bool ReadPng(const fs::path& path, Image& img) { return testutil::ReadPng(path.string(), img); }
 
 int OpaqueCount(const Image& img) {
     int n = 0;
