@@ -11,6 +11,13 @@
 
 namespace {
 int Stars(int rank, int stageNo) { return Global::Instance().GetStarSD().GetStarNum(rank, stageNo - 1); }
+
+bool HasMonsters(const StageParamData& p) {
+    if (p.GetBossId() != MonsterId::ZERO) return true;
+    for (int i = 0; i < StageParamMaster::MAX_ZAKO_ARRAY_NUM; ++i)
+        if (p.GetZakoId(i) != MonsterId::ZERO) return true;
+    return false;
+}
 } // namespace
 
 void CareerStagePicker::FindFrontier(int& rank, int& stageNo) {
@@ -87,6 +94,25 @@ bool CareerStagePicker::FindBestFarm(int& rank, int& stageNo) const {
     return true;
 }
 
+bool CareerStagePicker::PickInLastRank(int& rank, int& stageNo) const {
+    const int last = StageParamMaster::CountRankNum();
+    if (rank != last) return false;
+    // The last rank keeps no stars and lists all its stages: play them in
+    // turn, the one played least in this run first, passing over a stage
+    // without monsters.
+    int bestPlays = -1;
+    for (int s = 1; s <= StageParamMaster::CountStageNum(last); ++s) {
+        if (!HasMonsters(StageParamMaster::GetStageParam(last, s))) continue;
+        auto it = mPlayed.find({last, s});
+        const int plays = it == mPlayed.end() ? 0 : it->second.first;
+        if (bestPlays < 0 || plays < bestPlays) {
+            bestPlays = plays;
+            stageNo = s;
+        }
+    }
+    return bestPlays >= 0;
+}
+
 void CareerStagePicker::Pick(int& rank, int& stageNo) {
     mLastWasFrontier = true;
     if (mFarmLeft > 0 && FindBestFarm(rank, stageNo)) {
@@ -94,6 +120,7 @@ void CareerStagePicker::Pick(int& rank, int& stageNo) {
         mLastWasFrontier = false;
     } else {
         FindFrontier(rank, stageNo);
+        PickInLastRank(rank, stageNo);
     }
     mLastStage = {rank, stageNo};
 }

@@ -7,7 +7,8 @@
 // rank opens once the one before has a star on its last stage); after
 // a failure there, `FARM_QUESTS` quests for every failure in a row (at most
 // `MAX_FARM_QUESTS`) on the cleared stage that brings the materials the gear
-// waits for, then the frontier again.
+// waits for, then the frontier again. The last rank keeps no stars and
+// offers all its stages at once: there the career plays them in turn.
 class CareerStagePicker {
 public:
     static constexpr int FARM_QUESTS = 2;
@@ -26,6 +27,9 @@ public:
     void Report(int stars, int kills);
 
 private:
+    // In the last rank: its stage with monsters played least in this run.
+    bool PickInLastRank(int& rank, int& stageNo) const;
+
     int mFrontierFails = 0;
     int mFarmLeft = 0;
     bool mLastWasFrontier = false;

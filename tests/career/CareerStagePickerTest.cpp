@@ -131,4 +131,27 @@ TEST_F(Picker, WithNothingClearedAFailureRetriesTheFirstStage) {
     picker.Pick(r, s);
     EXPECT_EQ(std::make_pair(r, s), std::make_pair(1, 1));
 }
+TEST_F(Picker, TheLastRankKeepsNoStarsSoItsStagesArePlayedInTurn) {
+    const int ranks = StageParamMaster::CountRankNum();
+    for (int r = 1; r < ranks; ++r)
+        for (int s = 1; s <= StageParamMaster::CountStageNum(r); ++s) Clear(r, s);
+    EXPECT_EQ(Frontier(), std::make_pair(ranks, 1));
+    CareerStagePicker picker;
+    std::vector<int> order;
+    for (int i = 0; i < 2 * StageParamMaster::CountStageNum(ranks); ++i) {
+        int r = 0, s = 0;
+        picker.Pick(r, s);
+        ASSERT_EQ(r, ranks);
+        order.push_back(s);
+        picker.Report(2, 12); // won, yet the rank keeps no star
+    }
+    // Each stage with monsters once, then again; the placeholder stage at the
+    // end (no monsters) never.
+    const int last = StageParamMaster::CountStageNum(ranks);
+    std::vector<int> expected;
+    for (int round = 0; round < 2; ++round)
+        for (int s = 1; s < last; ++s) expected.push_back(s);
+    order.resize(expected.size());
+    EXPECT_EQ(order, expected);
+}
 } // namespace
