@@ -25,6 +25,35 @@ struct Candidate {
     double ratio = 0.0;  // score gained per coin
 };
 
+// The piece the current set wears in a part: its box position, data value
+// and score. False when the part has no box.
+struct WornPiece {
+    int position = 0;
+    int dataValue = 0;
+    int score = 0;
+};
+bool FindWornPiece(Global& g, EquipPartId::ID part, WornPiece& out) {
+    EquipmentSaveData* box = g.GetEquipmentSD(part);
+    if (!box) return false;
+    out.position = g.GetPlayerSD().GetIndexAtCurrentEquipSet(part);
+    out.dataValue = box->GetDataValue(out.position);
+    out.score = AutoOutfitter::CalcPieceScore(part, out.dataValue);
+    return true;
+}
+
+// The rows made from nothing, with all their materials seen once, whose new
+// piece would score more than `score`.
+std::vector<const EquipmentParamData*> BetterNewPieces(EquipPartId::ID part, int score) {
+    std::vector<const EquipmentParamData*> rows;
+    for (const EquipmentParamData* row : EquipmentCraftUtil::GetProducibleRows(part)) {
+        if (row->GetFromEquipmentId() != 0 || !EquipmentCraftUtil::IsReferenceableEquipment(*row)) continue;
+        if (AutoOutfitter::CalcPieceScore(part, EquipmentSaveData::CreateDataValue(row->GetEquipmentId(), 1, 0)) <= score)
+            continue;
+        rows.push_back(row);
+    }
+    return rows;
+}
+
 bool WornByAnySet(Global& g, EquipPartId::ID part, int position) {
     PlayerSaveData& p = g.GetPlayerSD();
     for (int s = 0; s < p.mMaxEquipSetNum; ++s)
@@ -93,18 +122,14 @@ std::vector<AutoOutfitter::Step> AutoOutfitter::Outfit(int maxSteps) {
         const ExtensionParamData& capExt = ExtensionParamMaster::GetParam(ExtensionId::EQUIPUPGRADEEXTEND);
         Candidate best;
         for (EquipPartId::ID part : kParts) {
-            EquipmentSaveData* box = g.GetEquipmentSD(part);
-            if (!box) continue;
-            int pos = g.GetPlayerSD().GetIndexAtCurrentEquipSet(part);
-            int worn = box->GetDataValue(pos);
-            int wornScore = CalcPieceScore(part, worn);
+            WornPiece wornPiece;
+            if (!FindWornPiece(g, part, wornPiece)) continue;
+            const int pos = wornPiece.position, worn = wornPiece.dataValue, wornScore = wornPiece.score;
             // A new piece.
-            for (const EquipmentParamData* row : EquipmentCraftUtil::GetProducibleRows(part)) {
-                if (row->GetFromEquipmentId() != 0 || !EquipmentCraftUtil::IsReferenceableEquipment(*row)) continue;
+            for (const EquipmentParamData* row : BetterNewPieces(part, wornScore)) {
                 if (!EquipmentCraftUtil::CheckRecipe(*row, row->GetPrice())) continue;
                 int gain = CalcPieceScore(part, EquipmentSaveData::CreateDataValue(row->GetEquipmentId(), 1, 0)) -
                            wornScore;
-                if (gain <= 0) continue;
                 Candidate c;
                 c.part = part;
                 c.kind = CREATE;
@@ -167,17 +192,11 @@ std::map<MaterialId::ID, int> AutoOutfitter::CollectWantedMaterials() {
     Global& g = Global::Instance();
     const long long coins = g.GetMaterialSD().GetCoinNum();
     for (EquipPartId::ID part : kParts) {
-        EquipmentSaveData* box = g.GetEquipmentSD(part);
-        if (!box) continue;
-        int pos = g.GetPlayerSD().GetIndexAtCurrentEquipSet(part);
-        int worn = box->GetDataValue(pos);
-        int wornScore = CalcPieceScore(part, worn);
-        for (const EquipmentParamData* row : EquipmentCraftUtil::GetProducibleRows(part)) {
-            if (row->GetFromEquipmentId() != 0 || !EquipmentCraftUtil::IsReferenceableEquipment(*row)) continue;
-            if (row->GetPrice() > coins) continue;
-            if (CalcPieceScore(part, EquipmentSaveData::CreateDataValue(row->GetEquipmentId(), 1, 0)) <= wornScore) continue;
-            AddMissing(g, *row, wanted);
-        }
+        WornPiece wornPiece;
+        if (!FindWornPiece(g, part, wornPiece)) continue;
+        const int pos = wornPiece.position, worn = wornPiece.dataValue, wornScore = wornPiece.score;
+        for (const EquipmentParamData* row : BetterNewPieces(part, wornScore))
+            if (row->GetPrice() <= coins) AddMissing(g, *row, wanted);
         if (pos < 1 || worn <= 0) continue;
         for (const auto& offer : EquipmentCraftUtil::CreateUpgradeList(part, pos, true)) {
             if (!offer.mRevealed || offer.mDataValue == worn) continue;
