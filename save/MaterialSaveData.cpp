@@ -1,5 +1,6 @@
 #include "save/MaterialSaveData.h"
 
+#include "equipment/EquipmentParamData.h"
 #include "frame/GameConst.h"
 #include "frame/ids/MaterialId.h"
 
@@ -95,4 +96,12 @@ bool MaterialSaveData::IsGetOnce(int id) {
     if (!IsMaterialId(id)) return false;
     CheckNumArray();
     return mNumArray[id] >= 0;
+}
+
+bool MaterialSaveData::IsReferenceableEquipment(const EquipmentParamData& row) {
+    for (int slot = 0; slot < GameConst::MAX_EQUIPMENT_MATERIAL_NUM; ++slot) {
+        MaterialId::ID id = row.GetNeedMaterialId(slot);
+        if (id != MaterialId::ZERO && !IsGetOnce(id)) return false;
+    }
+    return true;
 }

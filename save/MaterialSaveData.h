@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <vector>
 
+class EquipmentParamData;
+
 // Counts of materials and coins held (file "material"), indexed by MaterialId.
 // -1 means never obtained. Coins are kept in two parts: entry G_COIN is the
 // upper part, entry COIN the lower part in 0 .. 999999999.
@@ -27,6 +29,9 @@ public:
     int GetCoinPartNum(bool upper);
     int CalcTotalMaterialNum();
     bool IsGetOnce(int id);
+    // False when one of the entry's recipe materials is set but was never
+    // obtained: the recipe is not shown yet.
+    bool IsReferenceableEquipment(const EquipmentParamData& row);
     void CheckNumArray();
 
 private:

@@ -1,6 +1,7 @@
 // The operations of the saved records: packed set words, coin parts,
 // capped counts, lazily grown arrays.
 #include "engine/Clock.h"
+#include "equipment/EquipmentParamData.h"
 #include "frame/ids/MaterialId.h"
 #include "save/ColosseumCheckValue.h"
 #include "save/EquipmentSaveData.h"
@@ -115,6 +116,35 @@ TEST(MaterialSaveData, CountsObtainedOnceAndCapped) {
     m.SetHasNum(MaterialId::WOOD, 10);
     m.SetHasNum(MaterialId::COIN, 500);
     EXPECT_EQ(m.CalcTotalMaterialNum(), 10);
+}
+
+TEST(MaterialSaveData, ARecipeIsShownOnceEachOfItsMaterialsWasObtained) {
+    // WOOD obtained and all used, STONE held, IRON never obtained.
+    MaterialSaveData m;
+    m.AddHasNum(MaterialId::WOOD, 2);
+    ASSERT_TRUE(m.UseNum(MaterialId::WOOD, 2));
+    m.AddHasNum(MaterialId::STONE, 1);
+    auto recipe = [](int a, int b, int c) {
+        return EquipmentParamData(EquipPartId::WEAPON, 1003000000, "Test", "Test", 1000000000, 1000000000,
+                                  1000000000, 1000000000 + a * 1000000 + b * 1000 + c, 1001001001);
+    };
+    struct Case {
+        int a, b, c;
+        bool shown;
+    };
+    const Case cases[] = {
+        {0, 0, 0, true},                                                  // no materials at all
+        {MaterialId::WOOD, 0, 0, true},                                   // used up still counts
+        {MaterialId::WOOD, MaterialId::STONE, 0, true},
+        {MaterialId::IRON, 0, 0, false},                                  // first slot never obtained
+        {MaterialId::WOOD, MaterialId::STONE, MaterialId::IRON, false},   // last slot never obtained
+        {0, MaterialId::IRON, MaterialId::STONE, false},                  // empty slot skipped, the next checked
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(m.IsReferenceableEquipment(recipe(c.a, c.b, c.c)), c.shown) << c.a << "/" << c.b << "/" << c.c;
+    }
+    m.AddHasNum(MaterialId::IRON, 1);
+    EXPECT_TRUE(m.IsReferenceableEquipment(recipe(MaterialId::WOOD, MaterialId::STONE, MaterialId::IRON)));
 }
 
 TEST(MaterialSaveData, ShortArrayFromAnOlderFileGrowsWithDefaults) {
