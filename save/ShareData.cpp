@@ -1,6 +1,10 @@
 #include "save/ShareData.h"
 
-ShareData::ShareData() {
+#include "equipment/HeroStatusData.h"
+#include "quests/QuestResultData.h"
+
+ShareData::ShareData()
+    : mHeroStatusData(std::make_shared<HeroStatusData>()), mQuestResultData(std::make_shared<QuestResultData>()) {
     ResetSaveReserveFlgs();
     ResetEquipmentEditFlg();
 }

@@ -7,7 +7,7 @@
 #include <memory>
 
 // The hero status and the quest result are held by pointer, so that this
-// header needs neither; their users create them here on first use.
+// header needs neither; both are made with the shared data.
 class HeroStatusData;
 class QuestResultData;
 
