@@ -108,12 +108,7 @@ void EquipmentCraftUtil::PayRecipe(const EquipmentParamData& row, int price) {
 }
 
 bool EquipmentCraftUtil::IsReferenceableEquipment(const EquipmentParamData& row) {
-    MaterialSaveData& m = Global::Instance().GetMaterialSD();
-    for (int slot = 0; slot < 3; ++slot) {
-        MaterialId::ID id = row.GetNeedMaterialId(slot);
-        if (id != MaterialId::ZERO && !m.IsGetOnce(id)) return false;
-    }
-    return true;
+    return Global::Instance().GetMaterialSD().IsReferenceableEquipment(row);
 }
 
 std::vector<EquipmentCraftUtil::Offer> EquipmentCraftUtil::CreateCreateList(EquipPartId::ID part, bool eng) {
