@@ -1,24 +1,12 @@
 #pragma once
-#include <string>
-
-#include "frame/CatalogMap.h"
+#include "equipment/EquipmentCatalogMaster.h"
 #include "equipment/EquipmentParamData.h"
 
 // The armor catalog, in the order of the lists and the collection book.
 // The first rows (ZERO and the bare entry, BODY) are never made or
 // sold. A look-up of an identifier without a row gives the ZERO row.
-class ArmorParamMaster {
-public:
-    using Map = CatalogMap<ArmorId::ID, EquipmentParamData>;
-
-    static const Map& GetParamMap();
-    static const EquipmentParamData& GetParam(int id);
-    // The first row whose English or Japanese name is exactly `name`; ZERO otherwise.
-    static const EquipmentParamData& SearchParam(const std::string& name);
-    static int GetUnproducibleItemNum() { return 2; }
-    static int GetProducibleItemNum() { return GetParamMap().Count() - GetUnproducibleItemNum(); }
-
-private:
+class ArmorParamMaster : public EquipmentCatalogMaster<ArmorParamMaster, ArmorId::ID, EquipmentParamData, 2> {
+    friend class EquipmentCatalogMaster<ArmorParamMaster, ArmorId::ID, EquipmentParamData, 2>;
     // The rows themselves, in ArmorRows.cpp.
     static Map BuildParamMap();
 };
