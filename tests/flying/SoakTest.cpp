@@ -7,19 +7,15 @@
 // is played again, up to four times in all, on the next stage (1-1 to 1-4,
 // none with a boss): the monsters' moves are drawn at random, from a seed
 // that only changes by the second.
+#include "common/GameRunner.h"
 #include "engine/Json.h"
 #include "frame/ids/MonsterId.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <sys/wait.h>
-
 #include <atomic>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -40,32 +36,15 @@ fs::path SoakDir() {
     return d;
 }
 
-struct SoakRun {
-    int status = -1;
-    std::string output;
-    engine::Json state;
-};
+using SoakRun = testutil::GameRun;
 
 SoakRun RunKind(int id, int attempt) {
     const fs::path dir = SoakDir() / (std::to_string(id) + "_" + std::to_string(attempt));
     fs::create_directories(dir);
-    const fs::path json = dir / "state.json";
-    std::string cmd = std::string(TOCKLARK_BINARY) + " --headless --data-dir " + (dir / "data").string() +
-                      " --stage 1:" + std::to_string(attempt + 1) + " --monster " + std::to_string(id) +
-                      ":1 --weapon DRILLLANCE --bot" +
-                      " --frames 3000 --state-json " + json.string() + " 2>&1";
-    SoakRun r;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    char buf[512];
-    while (size_t n = fread(buf, 1, sizeof buf, p)) r.output.append(buf, n);
-    int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    std::ifstream in(json);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    engine::Json::Parse(ss.str(), r.state);
-    return r;
+    return testutil::RunGame("--headless --data-dir " + (dir / "data").string() + " --stage 1:" +
+                                 std::to_string(attempt + 1) + " --monster " + std::to_string(id) +
+                                 ":1 --weapon DRILLLANCE --bot --frames 3000",
+                             (dir / "state.json").string());
 }
 
 double Num(const engine::Json& j, const char* obj, const char* key) {
