@@ -1,7 +1,7 @@
 #include "app/AutoCareer.h"
 
 #include "battle/AutoPilot.h"
-#include "battle/DebugStageStart.h"
+#include "frame/DebugStageStart.h"
 #include "battle/WorldManager.h"
 #include "battle/WorldSaveLink.h"
 #include "engine/App.h"
@@ -14,7 +14,7 @@
 #include "quests/QuestResultData.h"
 #include "quests/CareerStagePicker.h"
 #include "save/Global.h"
-#include "ui/TitleScreen.h"
+#include "menus/TitleScreen.h"
 
 #include <chrono>
 #include <cstdio>

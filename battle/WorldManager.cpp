@@ -12,7 +12,7 @@
 #include "battle/QuestClock.h"
 #include "battle/UnitHero.h"
 #include "battle/WorldSaveLink.h"
-#include "battle/WorldUiLink.h"
+#include "battle/WorldMenus.h"
 #include "engine/SceneObject.h"
 #include "equipment/HeroStatusData.h"
 #include "frame/GameConst.h"
@@ -24,8 +24,6 @@
 #include "quests/StageParamMaster.h"
 #include "save/RandomManager.h"
 #include "ui/AudioManager.h"
-#include "ui/MenuBoard.h"
-#include "ui/PopupManager.h"
 #include "ui/SwitchCurtain.h"
 
 #include <algorithm>
@@ -35,8 +33,6 @@ void WorldManager::RemapReferences(const engine::CloneMap& map) {
     SWITCH_CURTAIN = map.Map(SWITCH_CURTAIN);
     FINISH_CURTAIN = map.Map(FINISH_CURTAIN);
     FLASH_SCREEN = map.Map(FLASH_SCREEN);
-    POPUP_MANAGER = map.Map(POPUP_MANAGER);
-    MENU_BOARD = map.Map(MENU_BOARD);
     HUD_NAME_BOARD = map.Map(HUD_NAME_BOARD);
     HUD_MAP = map.Map(HUD_MAP);
     COMBO_BOARD = map.Map(COMBO_BOARD);
@@ -77,8 +73,10 @@ void WorldManager::InitWorldManager(int rank, int stageNo, bool printTips) {
 
     // 2. Tips: until two have been shown, every quest start shows one.
     if (WorldSaveLink::GetTipsIndex() <= 1) printTips = mStageType != TOWN;
-    if (printTips) WorldUiLink::OpenTipsBoard(-1);
-    else WorldUiLink::CloseTipsBoard();
+    if (MENUS) {
+        if (printTips) MENUS->OpenTipsBoard(-1);
+        else MENUS->CloseTipsBoard();
+    }
 
     // 3.
     if (mStageType == COLOSSEUM) ColosseumMaster::ShuffleBossList();
@@ -91,17 +89,18 @@ void WorldManager::InitWorldManager(int rank, int stageNo, bool printTips) {
     // 5.
     if (mStageType == TOWN) {
         mQuestTimer = 0.0f;
-        if (MENU_BOARD) {
-            MENU_BOARD->SetPauseFlg(false);
-            MENU_BOARD->OpenMenuBoard(true);
+        bool shown = false;
+        if (MENUS) {
+            MENUS->SetMenuPauseFlg(false);
+            MENUS->OpenMenuBoard(true);
+            shown = MENUS->ShowInterstitial();
+            if (!shown) MENUS->RequestInterstitial(GameConst::AD_INTERSTITIAL_INTERVAL);
         }
-        bool shown = WorldUiLink::ShowInterstitial();
-        if (!shown) WorldUiLink::RequestInterstitial(GameConst::AD_INTERSTITIAL_INTERVAL);
         if (!shown && printTips && WorldSaveLink::GetTotalQuestNum() % 17 == 0) RequestReview();
     } else {
-        if (MENU_BOARD) {
-            MENU_BOARD->SetPauseFlg(true);
-            MENU_BOARD->CloseMenuBoard(true);
+        if (MENUS) {
+            MENUS->SetMenuPauseFlg(true);
+            MENUS->CloseMenuBoard(true);
         }
         mReserveBgmCount += START_JINGLE_TIME;
     }
@@ -135,8 +134,10 @@ void WorldManager::InitWorldManager(int rank, int stageNo, bool printTips) {
     if (QUEST_CLOCK) QUEST_CLOCK->SetMeterRatio(1.0f);
     if (COMBO_BOARD) COMBO_BOARD->InitComboBoard(2);
     mQuestResult->InitQuestResultData();
-    WorldUiLink::ResetProgressLog();
-    if (POPUP_MANAGER) POPUP_MANAGER->ClosePopup();
+    if (MENUS) {
+        MENUS->InitProgressLogInfo();
+        MENUS->ClosePopup();
+    }
     if (FINISH_CURTAIN) FINISH_CURTAIN->CloseCurtain();
 
     // 10. The field's objects.
@@ -161,8 +162,7 @@ void WorldManager::DoRetryQuest() { InitWorldManager(mRank, mStageNo, false); }
 bool WorldManager::IsPause() const {
     if (SWITCH_CURTAIN && SWITCH_CURTAIN->IsActiveCurtain()) return true;
     if (FINISH_CURTAIN && FINISH_CURTAIN->IsOpenCurtain()) return true;
-    if (MENU_BOARD && MENU_BOARD->IsPausing()) return true;
-    if (POPUP_MANAGER && POPUP_MANAGER->IsOpenPopup()) return true;
+    if (MENUS && (MENUS->IsMenuPausing() || MENUS->IsOpenPopup())) return true;
     return false;
 }
 
@@ -455,9 +455,9 @@ void WorldManager::DoFinishQuest() {
     WorldSaveLink::AddTotalQuestAndKill(kills);
     WorldSaveLink::SaveAllSD();
     // 7.
-    if (POPUP_MANAGER) POPUP_MANAGER->OpenPopupResult();
+    if (MENUS) MENUS->OpenPopupResult();
 }
 
 void WorldManager::RequestReview() {
-    if (!WorldSaveLink::GetReviewRequestFlg()) WorldUiLink::OpenReviewBoard();
+    if (!WorldSaveLink::GetReviewRequestFlg() && MENUS) MENUS->OpenReviewBoard();
 }

@@ -20,14 +20,13 @@ class FlashScreen;
 class HudMap;
 class HudNameBoard;
 class HeroStatusData;
-class MenuBoard;
 class MonsterManager;
-class PopupManager;
 class PowerRing;
 class QuestClock;
 class QuestResultData;
 class SwitchCurtain;
 class UnitHero;
+class WorldMenus;
 
 // One run of the battle world: the town, a normal quest or the colosseum. It
 // sets the world up for a stage, advances it every frame (music cue, timers,
@@ -44,8 +43,10 @@ public:
     SwitchCurtain* SWITCH_CURTAIN = nullptr;
     FinishCurtain* FINISH_CURTAIN = nullptr;
     FlashScreen* FLASH_SCREEN = nullptr;
-    PopupManager* POPUP_MANAGER = nullptr;
-    MenuBoard* MENU_BOARD = nullptr;
+    // The screens around the world (none in tools and tests: the world
+    // then runs without menus). The world is never copied, so this is not
+    // remapped.
+    WorldMenus* MENUS = nullptr;
     HudNameBoard* HUD_NAME_BOARD = nullptr;
     HudMap* HUD_MAP = nullptr;
     ComboBoard* COMBO_BOARD = nullptr;
@@ -79,8 +80,7 @@ public:
     void ReflectDamage(BaseObj* monster, int damage, float blowPowerX);
 
     SwitchCurtain* GetSwitchCurtain() const { return SWITCH_CURTAIN; }
-    PopupManager* GetPopupManager() const { return POPUP_MANAGER; }
-    MenuBoard* GetMenuBoard() const { return MENU_BOARD; }
+    WorldMenus* GetMenus() const { return MENUS; }
     PowerRing* GetPowerRing() const { return POWER_RING; }
     QuestResultData* GetQuestResult() const { return mQuestResult.get(); }
     HeroStatusData* GetHeroStatus() const { return mHeroStatus.get(); }

@@ -61,10 +61,20 @@ Vec2 PointerEvent::ToLocal(const SceneObject* object) const {
     return m.Inverse().Apply(canvasPosition);
 }
 
+void UiButton::AddOnClick(Handler h) {
+    mOnClick.push_back({nullptr, [h = std::move(h)](Component*) { h(); }});
+}
+
+void UiButton::AddOnClick(Component* target, TargetHandler h) { mOnClick.push_back({target, std::move(h)}); }
+
+void UiButton::RemapReferences(const CloneMap& map) {
+    for (auto& b : mOnClick) b.target = map.Map(b.target);
+}
+
 void UiButton::Press() {
     if (!mInteractable) return;
     auto handlers = mOnClick; // a handler may change the list
-    for (auto& h : handlers) h();
+    for (auto& b : handlers) b.call(b.target);
 }
 void UiButton::OnPointerDown(const PointerEvent&) { mPressed = true; }
 void UiButton::OnPointerUp(const PointerEvent&) { mPressed = false; }

@@ -68,8 +68,24 @@ public:
     // multiplied with the colour; used by gradients.
     void SetVertexColors(const std::vector<Color>& colors) { mVertexColors = colors; }
     const std::vector<Color>& GetVertexColors() const { return mVertexColors; }
+    // Nine-slice drawing: the sprite's outer bands (in sprite pixels) keep
+    // their size, scaled by borderScale interface pixels a sprite pixel, and
+    // only the middle stretches, so one small frame picture serves boards and
+    // buttons of any size. All zero: the picture stretches whole.
+    void SetSliceBorder(int left, int right, int top, int bottom, float borderScale = 1.0f) {
+        mSlice = {left, right, top, bottom};
+        mSliceScale = borderScale;
+    }
+    bool IsSliced() const { return mSlice.left > 0 || mSlice.right > 0 || mSlice.top > 0 || mSlice.bottom > 0; }
+    struct SliceBorder {
+        int left = 0, right = 0, top = 0, bottom = 0;
+    };
+    const SliceBorder& GetSliceBorder() const { return mSlice; }
+    float GetSliceScale() const { return mSliceScale; }
 
 private:
+    SliceBorder mSlice;
+    float mSliceScale = 1.0f;
     Sprite mSprite;
     bool mHasSprite = false;
     Color mColor;
@@ -130,8 +146,23 @@ class UiButton : public Component {
     ENGINE_COMPONENT(UiButton)
 public:
     using Handler = std::function<void()>;
-    void AddOnClick(Handler h) { mOnClick.push_back(std::move(h)); }
+    using TargetHandler = std::function<void(Component*)>;
+    // A press handler that needs nothing of the scene.
+    void AddOnClick(Handler h);
+    // A press handler that acts on a component: when the button is copied
+    // with a template that holds the component, the copy's handler acts on
+    // the copied component, not on the template's.
+    void AddOnClick(Component* target, TargetHandler h);
+    // The same with a member function of the component.
+    template <class C> void AddOnClick(C* target, void (C::*method)()) {
+        AddOnClick(static_cast<Component*>(target),
+                   [method](Component* c) { (static_cast<C*>(c)->*method)(); });
+    }
     void ClearOnClick() { mOnClick.clear(); }
+    size_t GetOnClickCount() const { return mOnClick.size(); }
+    // The component that press handler i acts on (none for a plain handler).
+    Component* GetOnClickTarget(size_t i) const { return i < mOnClick.size() ? mOnClick[i].target : nullptr; }
+    void RemapReferences(const CloneMap& map) override;
     void AddOnEnter(Handler h) { mOnEnter.push_back(std::move(h)); }
     void AddOnExit(Handler h) { mOnExit.push_back(std::move(h)); }
     void SetInteractable(bool i) { mInteractable = i; }
@@ -149,7 +180,12 @@ public:
     bool HandlesDrag() const override { return false; }
 
 private:
-    std::vector<Handler> mOnClick, mOnEnter, mOnExit;
+    struct Binding {
+        Component* target = nullptr;
+        TargetHandler call;
+    };
+    std::vector<Binding> mOnClick;
+    std::vector<Handler> mOnEnter, mOnExit;
     bool mInteractable = true;
     bool mPressed = false;
 };

@@ -8,7 +8,7 @@
 #include "battle/DamageLabel.h"
 #include "battle/DamageLabelManager.h"
 #include "battle/AutoPilot.h"
-#include "battle/DebugStageStart.h"
+#include "frame/DebugStageStart.h"
 #include "battle/FinishCurtain.h"
 #include "battle/FlashScreen.h"
 #include "battle/HeroFigure.h"
@@ -32,7 +32,9 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/TriggerArea.h"
 #include "engine/Ui.h"
+#include "frame/DebugStageStart.h"
 #include "frame/MainSceneManager.h"
+#include "menus/MenusScene.h"
 #include "monsters/BaseMonster.h"
 #include "monsters/MagicCircle.h"
 #include "monsters/MiniLifeBar.h"
@@ -40,11 +42,7 @@
 #include "monsters/MonsterSimple.h"
 #include "monsters/MonsterSkullknight.h"
 #include "ui/BitmapFont.h"
-#include "ui/ConfirmBoard.h"
-#include "ui/MenuBoard.h"
-#include "ui/PopupManager.h"
 #include "ui/SwitchCurtain.h"
-#include "ui/TitleScreen.h"
 
 #include <cmath>
 #include <vector>
@@ -636,30 +634,15 @@ void BuildMainScene(engine::Scene& scene) {
     finish->WORLD_MANGER = world;
     world->FINISH_CURTAIN = finish;
 
-    // Title (the logo group is shown until the menus take over).
-    SceneObject* titleObj = canvasObj->CreateChild("TitleScreen");
-    auto* title = titleObj->AddComponent<TitleScreen>();
-    SceneObject* logo = titleObj->CreateChild("LogoGroup");
-    logo->SetLocalPosition(0, 150);
-    AddText(logo, "Logo", 0, 0, 260, 40, "Tocklark", 32, Color::FromBytes(255, 236, 140));
-    AddText(logo, "Sub", 0, -30, 260, 20, "トクラーク", 14, Color::White());
-    title->LOGO_GROUP = logo;
-
-    // Menu board with its confirmation board.
-    SceneObject* menuObj = bottom->CreateChild("MenuBoard");
-    auto* menu = menuObj->AddComponent<MenuBoard>();
-    SceneObject* confirmObj = canvasObj->CreateChild("ConfirmBoard");
-    auto* confirm = confirmObj->AddComponent<ConfirmBoard>();
-    confirmObj->SetActive(false);
-    menu->CONFIRM_BOARD = confirm;
-
-    SceneObject* popupObj = canvasObj->CreateChild("PopupManager");
-    auto* popups = popupObj->AddComponent<PopupManager>();
-
-    SceneObject* resetBoard = canvasObj->CreateChild("ResetMsgBoard");
-    AddBox(resetBoard, "Back", 0, 0, 220, 60, Color(0, 0, 0, 0.8f));
-    AddText(resetBoard, "Msg", 0, 0, 210, 50, "The ranking season has been reset.", 10, Color::White());
-    resetBoard->SetActive(false);
+    // The screens: popups, results, title and menu board.
+    MenusScene menus;
+    menus.world = world;
+    menus.canvas = canvasObj;
+    menus.top = top;
+    menus.bottom = bottom;
+    menus.powerRing = world->POWER_RING;
+    menus.nameBoard = world->HUD_NAME_BOARD;
+    BuildMenusScene(menus);
 
     // The switch curtain covers everything.
     SceneObject* curtainObj = canvasObj->CreateChild("SwitchCurtain");
@@ -671,21 +654,22 @@ void BuildMainScene(engine::Scene& scene) {
     curtainObj->SetActive(false);
 
     world->SWITCH_CURTAIN = curtain;
-    world->MENU_BOARD = menu;
-    world->POPUP_MANAGER = popups;
 
     auto* mgr = scene.CreateRoot("MainSceneManager")->AddComponent<MainSceneManager>();
-    mgr->TITLE_SCREEN = title;
+    mgr->TITLE_SCREEN = menus.title;
+    mgr->MENU_BOARD = menus.menu;
+    mgr->POPUP_MANAGER = menus.popups;
+    mgr->CONFIRM_BOARD = menus.confirm;
     mgr->TOP_GROUP = top;
     mgr->BOTTOM_GROUP = bottom;
     mgr->WORLD_MANAGER = world;
-    mgr->RESET_MSG_BOARD = resetBoard;
+    mgr->RESET_MSG_BOARD = menus.resetNotice;
 
     // After the main scene has set the town up: a stage asked for on the
     // command line.
     auto* starter = scene.CreateRoot("DebugStageStart")->AddComponent<DebugStageStart>();
     starter->WORLD_MANAGER = world;
-    starter->TITLE_SCREEN = title;
+    starter->TITLE_SCREEN = menus.title;
 
     // The self-playing pilot (idle unless the command switched it on).
     auto* pilot = scene.CreateRoot("AutoPilot")->AddComponent<AutoPilot>();

@@ -7,11 +7,11 @@
 #include "frame/SaveLink.h"
 #include "save/RandomManager.h"
 #include "ui/AudioManager.h"
-#include "ui/ConfirmBoard.h"
-#include "ui/MenuBoard.h"
-#include "ui/PopupManager.h"
+#include "menus/ConfirmBoard.h"
+#include "menus/MenuBoard.h"
+#include "menus/PopupManager.h"
 #include "ui/SwitchCurtain.h"
-#include "ui/TitleScreen.h"
+#include "menus/TitleScreen.h"
 
 void ApplyLongPhoneAspect(engine::SceneObject* top, engine::SceneObject* bottom) {
     float ratio = static_cast<float>(engine::Screen::Height()) / static_cast<float>(engine::Screen::Width());
@@ -27,6 +27,9 @@ void ApplyLongPhoneAspect(engine::SceneObject* top, engine::SceneObject* bottom)
 
 void MainSceneManager::RemapReferences(const engine::CloneMap& map) {
     TITLE_SCREEN = map.Map(TITLE_SCREEN);
+    MENU_BOARD = map.Map(MENU_BOARD);
+    POPUP_MANAGER = map.Map(POPUP_MANAGER);
+    CONFIRM_BOARD = map.Map(CONFIRM_BOARD);
     TOP_GROUP = map.Map(TOP_GROUP);
     BOTTOM_GROUP = map.Map(BOTTOM_GROUP);
     WORLD_MANAGER = map.Map(WORLD_MANAGER);
@@ -41,8 +44,8 @@ void MainSceneManager::SubStart() {
         WORLD_MANAGER->InitWorldManager(GameConst::TOWN_RANK, GameConst::TOWN_STAGE_NO, false);
         if (SwitchCurtain* curtain = WORLD_MANAGER->GetSwitchCurtain()) curtain->DoAction(0.0f, 0.5f, 1.0f);
         SaveLink::InitPowerRing(WORLD_MANAGER);
-        if (MenuBoard* menu = WORLD_MANAGER->GetMenuBoard()) menu->CloseMenuBoard(true);
     }
+    if (MENU_BOARD) MENU_BOARD->CloseMenuBoard(true);
     if (TITLE_SCREEN) TITLE_SCREEN->OpenTitleScreen();
     bool reset = SaveLink::CheckScoreResetValue();
     if (reset) SaveLink::ResetLastNcmbAccessTime();
@@ -62,15 +65,12 @@ void MainSceneManager::SubUpdateBySec() {
 }
 
 void MainSceneManager::SubBackKeyAction() {
-    if (!WORLD_MANAGER) return;
-    MenuBoard* menu = WORLD_MANAGER->GetMenuBoard();
-    PopupManager* popups = WORLD_MANAGER->GetPopupManager();
-    if (menu && menu->GetConfirmBoard() && menu->GetConfirmBoard()->IsOpen()) {
-        menu->GetConfirmBoard()->BtnCancel();
-    } else if (popups && popups->IsOpenPopup()) {
-        popups->BtnBack();
-    } else if (menu) {
-        menu->BtnOpenCloseMenuBoard();
+    if (CONFIRM_BOARD && CONFIRM_BOARD->IsOpen()) {
+        CONFIRM_BOARD->BtnCancel();
+    } else if (POPUP_MANAGER && POPUP_MANAGER->IsOpenPopup()) {
+        POPUP_MANAGER->BtnBack();
+    } else if (MENU_BOARD) {
+        MENU_BOARD->BtnOpenCloseMenuBoard();
     }
 }
 

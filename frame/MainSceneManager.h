@@ -4,6 +4,9 @@
 namespace engine {
 class SceneObject;
 }
+class ConfirmBoard;
+class MenuBoard;
+class PopupManager;
 class TitleScreen;
 class WorldManager;
 
@@ -15,6 +18,9 @@ public:
     static constexpr float TWEET_WAIT_TIME = 1.0f;
 
     TitleScreen* TITLE_SCREEN = nullptr;
+    MenuBoard* MENU_BOARD = nullptr;
+    PopupManager* POPUP_MANAGER = nullptr;
+    ConfirmBoard* CONFIRM_BOARD = nullptr;
     engine::SceneObject* TOP_GROUP = nullptr;
     engine::SceneObject* BOTTOM_GROUP = nullptr;
     WorldManager* WORLD_MANAGER = nullptr;

@@ -247,6 +247,52 @@ void SceneRenderer::DrawText(UiText* text, const Affine& m) {
     Submit(e.texture, q);
 }
 
+void SceneRenderer::DrawSliced(const UiImage* img, const Sprite& sp, const Rect& r, const Affine& m) {
+    const UiImage::SliceBorder& b = img->GetSliceBorder();
+    const float k = img->GetSliceScale();
+    // Columns and rows of the picture (sprite pixels, y down) and of the
+    // element (interface pixels, y up); borders shrink when the element is
+    // smaller than they are.
+    float bl = b.left * k, br = b.right * k, bt = b.top * k, bb = b.bottom * k;
+    if (bl + br > r.w) { float f = r.w / (bl + br); bl *= f; br *= f; }
+    if (bt + bb > r.h) { float f = r.h / (bt + bb); bt *= f; bb *= f; }
+    const int sx[4] = {sp.x, sp.x + b.left, sp.x + sp.w - b.right, sp.x + sp.w};
+    const int sy[4] = {sp.y, sp.y + b.top, sp.y + sp.h - b.bottom, sp.y + sp.h};
+    const float dx[4] = {r.x, r.x + bl, r.x + r.w - br, r.x + r.w};
+    const float dy[4] = {r.y + r.h, r.y + r.h - bt, r.y + bb, r.y}; // top to bottom
+    const auto& vc = img->GetVertexColors();
+    auto colorAt = [&](float u, float v) {
+        // v = 0 at the bottom edge, 1 at the top; corners lower-left,
+        // lower-right, upper-right, upper-left.
+        Color c = img->GetColor();
+        if (vc.size() != 4) return c;
+        auto lerp = [](const Color& a, const Color& z, float t) {
+            return Color(a.r + (z.r - a.r) * t, a.g + (z.g - a.g) * t, a.b + (z.b - a.b) * t, a.a + (z.a - a.a) * t);
+        };
+        Color low = lerp(vc[0], vc[1], u), high = lerp(vc[3], vc[2], u), v2 = lerp(low, high, v);
+        return Color(c.r * v2.r, c.g * v2.g, c.b * v2.b, c.a * v2.a);
+    };
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            int sw = sx[col + 1] - sx[col], sh = sy[row + 1] - sy[row];
+            float x0 = dx[col], x1 = dx[col + 1], yTop = dy[row], yLow = dy[row + 1];
+            if (sw <= 0 || sh <= 0 || x1 - x0 <= 0.0f || yTop - yLow <= 0.0f) continue;
+            RasterQuad q;
+            q.src = {sx[col], sy[row], sw, sh};
+            q.corners[0] = m.Apply({x0, yLow});
+            q.corners[1] = m.Apply({x1, yLow});
+            q.corners[2] = m.Apply({x1, yTop});
+            q.corners[3] = m.Apply({x0, yTop});
+            float u0 = (x0 - r.x) / r.w, u1 = (x1 - r.x) / r.w;
+            float v0 = (yLow - r.y) / r.h, v1 = (yTop - r.y) / r.h;
+            q.colors[0] = colorAt(u0, v0);
+            q.colors[1] = colorAt(u1, v0);
+            q.colors[2] = colorAt(u1, v1);
+            q.colors[3] = colorAt(u0, v1);
+            Submit(sp.texture, q);
+        }
+}
+
 void SceneRenderer::DrawUiNode(SceneObject* o, const Affine& parent) {
     if (!o->IsActiveSelf()) return;
     Affine m = parent * o->GetLocalMatrix();
@@ -275,6 +321,10 @@ void SceneRenderer::DrawUiNode(SceneObject* o, const Affine& parent) {
                 src.h = sh;
             }
             if (r.w <= 0 || r.h <= 0 || src.w <= 0 || src.h <= 0) continue;
+            if (img->IsSliced() && img->GetFillMethod() == UiImage::FillMethod::None) {
+                DrawSliced(img, *sp, r, m);
+                continue;
+            }
             RasterQuad q;
             q.src = src;
             q.corners[0] = m.Apply({r.x, r.y});

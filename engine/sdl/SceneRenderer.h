@@ -17,7 +17,11 @@
 #include <string>
 #include <vector>
 
-namespace engine { class UiText; }
+namespace engine {
+class UiImage;
+class UiText;
+struct Sprite;
+} // namespace engine
 namespace engine::sdl {
 
 struct Viewport {
@@ -40,6 +44,7 @@ public:
 private:
     void DrawWorld(const std::vector<Scene*>& scenes);
     void DrawCanvas(SceneObject* root);
+    void DrawSliced(const engine::UiImage* img, const engine::Sprite& sp, const Rect& r, const Affine& m);
     void DrawUiNode(SceneObject* o, const Affine& parent);
     void DrawText(engine::UiText* text, const Affine& m);
     // Adds a quad (corners in window pixels) of a picture to the frame's list.

@@ -8,7 +8,7 @@
 #include "battle/DebugStartOption.h"
 #include "battle/WorldManager.h"
 #include "battle/WorldSaveLink.h"
-#include "battle/WorldUiLink.h"
+#include "common/RecordingMenus.h"
 #include "engine/Input.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
@@ -52,6 +52,7 @@ struct World : ::testing::Test {
     engine::Scene scene{"MainScene"};
     WorldManager* world = nullptr;
     UnitHero* hero = nullptr;
+    RecordingMenus menus;
     SoundRecorder sound;
 
     void SetUp() override {
@@ -69,11 +70,11 @@ struct World : ::testing::Test {
             }
         } cleanup{dataDir};
         WorldSaveLink::Reset();
-        WorldUiLink::Reset();
         engine::Input::Reset();
         BuildMainScene(scene);
         scene.FlushLifecycle();
         world = scene.Find("WorldManager")->GetComponent<WorldManager>();
+        world->MENUS = &menus;
         hero = world->UNIT_HERO;
         engine::SoundBackend::SetCurrent(&sound);
         // Apart from the last test's sounds (the same effect twice in a moment plays once).

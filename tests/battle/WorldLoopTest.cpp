@@ -11,7 +11,6 @@
 #include "quests/ColosseumMaster.h"
 #include "quests/QuestResultData.h"
 #include "ui/AudioManager.h"
-#include "ui/PopupManager.h"
 #include "save/Global.h"
 #include "save/SystemSaveData.h"
 
@@ -131,7 +130,7 @@ TEST_F(World, RetireFinishesAtOnceWithoutTheJingle) {
     EXPECT_EQ(hero->GetStatus()->mNowHp, 0);
     EXPECT_TRUE(world->IsFinished());
     EXPECT_FLOAT_EQ(world->mDeathSlowCount, 0.0f);
-    EXPECT_EQ(world->POPUP_MANAGER->GetResultOpenCount(), 1);
+    EXPECT_EQ(menus.resultOpenCount, 1);
     EXPECT_EQ(sound.Count(SoundId::JINGLE_GAMEOVER), 0);
 }
 
@@ -383,7 +382,7 @@ TEST_F(World, TheFinishCurtainEndsTheQuestOnce) {
     world->FINISH_CURTAIN->OpenCurtain();
     for (int i = 0; i < 300; ++i) world->FINISH_CURTAIN->Update(kFrame); // 5 s
     EXPECT_TRUE(world->IsFinished());
-    EXPECT_EQ(world->POPUP_MANAGER->GetResultOpenCount(), 1);
+    EXPECT_EQ(menus.resultOpenCount, 1);
     EXPECT_EQ(WorldSaveLink::GetSaveCount(), 1);
     EXPECT_EQ(WorldSaveLink::GetTotalQuestNum(), 1);
     EXPECT_FLOAT_EQ(world->FINISH_CURTAIN->CalcOpacity(), FinishCurtain::CURTAIN_OPACITY);
@@ -393,7 +392,7 @@ TEST_F(World, TheFinishCurtainEndsTheQuestOnce) {
     for (int i = 0; i < 60; ++i) world->FINISH_CURTAIN->Update(kFrame);
     EXPECT_NEAR(world->FINISH_CURTAIN->CalcOpacity(), 0.7f, 1e-4); // r = 0.5
     for (int i = 0; i < 70; ++i) world->FINISH_CURTAIN->Update(kFrame);
-    EXPECT_EQ(world->POPUP_MANAGER->GetResultOpenCount(), 2); // a second opening finishes again
+    EXPECT_EQ(menus.resultOpenCount, 2); // a second opening finishes again
 }
 
 TEST_F(World, TheEndOfAQuestAddsKillsToTheTotals) {
@@ -440,16 +439,16 @@ TEST_F(World, TipsAndTheReviewBoardAtSetUp) {
         {2, true, true, 17, true, true, false},    // already reviewed
     };
     for (const Case& c : cases) {
-        WorldUiLink::Reset();
+        menus.Reset();
         sys.mTipsIndex = c.tipsIndex;
         sys.mTotalQuestNum = c.totalQuests;
         sys.mReviewRequestFlg = c.reviewed;
         int rank = 1, stageNo = 1;
         if (c.town) rank = 0;
         world->InitWorldManager(rank, stageNo, c.printTips);
-        EXPECT_EQ(WorldUiLink::IsOpenTipsBoard(), c.tipsOpen)
+        EXPECT_EQ(menus.tipsOpen, c.tipsOpen)
             << "tips " << c.tipsIndex << " town " << c.town << " print " << c.printTips;
-        EXPECT_EQ(WorldUiLink::GetReviewBoardOpenCount(), c.reviewAsked ? 1 : 0)
+        EXPECT_EQ(menus.reviewOpenCount, c.reviewAsked ? 1 : 0)
             << "tips " << c.tipsIndex << " town " << c.town << " print " << c.printTips << " quests " << c.totalQuests;
     }
 }

@@ -8,7 +8,7 @@
 #include "battle/UnitHero.h"
 #include "battle/WorldManager.h"
 #include "battle/WorldSaveLink.h"
-#include "battle/WorldUiLink.h"
+#include "common/RecordingMenus.h"
 #include "engine/DataFolder.h"
 #include "engine/Input.h"
 #include "engine/Resources.h"
@@ -35,6 +35,7 @@ struct Field : ::testing::Test {
     engine::Scene scene{"MainScene"};
     WorldManager* world = nullptr;
     UnitHero* hero = nullptr;
+    RecordingMenus menus;
 
     void SetUp() override {
         engine::Resources::SetAssetDir(TOCKLARK_ASSET_DIR);
@@ -43,11 +44,11 @@ struct Field : ::testing::Test {
         std::filesystem::remove_all(dataDir);
         engine::DataFolder::SetPath(dataDir.string());
         WorldSaveLink::Reset();
-        WorldUiLink::Reset();
         engine::Input::Reset();
         BuildMainScene(scene);
         scene.FlushLifecycle();
         world = scene.Find("WorldManager")->GetComponent<WorldManager>();
+        world->MENUS = &menus;
         hero = world->UNIT_HERO;
         world->InitWorldManager(1, 1, false);
         world->SWITCH_CURTAIN->GetObject()->SetActive(false);

@@ -1,9 +1,9 @@
 #include "battle/WorldManager.h"
 #include "engine/Scene.h"
 #include "frame/MainSceneManager.h"
-#include "ui/ConfirmBoard.h"
-#include "ui/MenuBoard.h"
-#include "ui/PopupManager.h"
+#include "menus/ConfirmBoard.h"
+#include "menus/MenuBoard.h"
+#include "menus/PopupManager.h"
 
 #include <gtest/gtest.h>
 
@@ -29,10 +29,11 @@ struct BackKey : ::testing::Test {
         menu = root->CreateChild("Menu")->AddComponent<MenuBoard>();
         confirm = root->CreateChild("Confirm")->AddComponent<ConfirmBoard>();
         menu->CONFIRM_BOARD = confirm;
-        world->MENU_BOARD = menu;
-        world->POPUP_MANAGER = root->CreateChild("Popups")->AddComponent<PopupManager>();
         mgr = root->CreateChild("Manager")->AddComponent<BackKeyMain>();
         mgr->WORLD_MANAGER = world;
+        mgr->MENU_BOARD = menu;
+        mgr->CONFIRM_BOARD = confirm;
+        mgr->POPUP_MANAGER = root->CreateChild("Popups")->AddComponent<PopupManager>();
     }
     void PressBack() { mgr->Back(); }
 };

@@ -1,4 +1,4 @@
-#include "ui/ConfirmBoard.h"
+#include "menus/ConfirmBoard.h"
 
 #include "engine/SceneObject.h"
 #include "ui/AudioManager.h"

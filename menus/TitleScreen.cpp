@@ -1,4 +1,4 @@
-#include "ui/TitleScreen.h"
+#include "menus/TitleScreen.h"
 
 #include "engine/SceneObject.h"
 

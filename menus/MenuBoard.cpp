@@ -1,4 +1,4 @@
-#include "ui/MenuBoard.h"
+#include "menus/MenuBoard.h"
 
 #include "ui/AudioManager.h"
 

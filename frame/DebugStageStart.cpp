@@ -1,8 +1,8 @@
-#include "battle/DebugStageStart.h"
+#include "frame/DebugStageStart.h"
 
 #include "battle/DebugStartOption.h"
 #include "battle/WorldManager.h"
-#include "ui/TitleScreen.h"
+#include "menus/TitleScreen.h"
 
 void DebugStageStart::RemapReferences(const engine::CloneMap& map) {
     WORLD_MANAGER = map.Map(WORLD_MANAGER);

@@ -1,0 +1,28 @@
+#include "menus/BasePopup.h"
+
+#include "engine/SceneObject.h"
+#include "engine/UiControls.h"
+#include "menus/PopupManager.h"
+
+void BasePopup::RemapReferences(const engine::CloneMap& map) {
+    POPUP_MANAGER = map.Map(POPUP_MANAGER);
+    SCROLL_CONTENT = map.Map(SCROLL_CONTENT);
+    SCROLL_VIEW = map.Map(SCROLL_VIEW);
+}
+
+void BasePopup::InitProcess() {
+    SubInitProcess();
+    SetScrollPosition(1.0f);
+}
+
+void BasePopup::SetContentHeight(float height) {
+    if (SCROLL_VIEW) SCROLL_VIEW->SetContentHeight(height + CONTENT_BOTTOM_AREA_HEIGHT);
+}
+
+void BasePopup::SetScrollPosition(float ratio) {
+    if (SCROLL_VIEW) SCROLL_VIEW->SetVerticalNormalizedPosition(ratio);
+}
+
+void BasePopup::SubBtnBackAction() {
+    if (POPUP_MANAGER) POPUP_MANAGER->ClosePopup();
+}

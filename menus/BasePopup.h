@@ -1,0 +1,37 @@
+#pragma once
+#include "engine/Component.h"
+
+namespace engine {
+class SceneObject;
+class UiElement;
+class UiScrollView;
+} // namespace engine
+class PopupManager;
+
+// The base of the popup bodies: content built at every opening, a hook when
+// the closing animation ends, and the back action, over a scrolling view.
+class BasePopup : public engine::Component {
+public:
+    static constexpr float CONTENT_BOTTOM_AREA_HEIGHT = 100.0f;
+
+    PopupManager* POPUP_MANAGER = nullptr;
+    engine::SceneObject* SCROLL_CONTENT = nullptr;
+    engine::UiScrollView* SCROLL_VIEW = nullptr;
+
+    void RemapReferences(const engine::CloneMap& map) override;
+
+    void InitProcess();
+    void FinishProcess() { SubFinishProcess(); }
+    void BtnBack() { SubBtnBackAction(); }
+    // The scrolled content's height (plus the empty area below it).
+    void SetContentHeight(float height);
+    // 1 shows the top, 0 the bottom.
+    void SetScrollPosition(float ratio);
+
+protected:
+    BasePopup() = default;
+    BasePopup(const BasePopup&) = default;
+    virtual void SubInitProcess() {}
+    virtual void SubFinishProcess() {}
+    virtual void SubBtnBackAction();
+};

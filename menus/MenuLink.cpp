@@ -1,0 +1,38 @@
+#include "menus/MenuLink.h"
+
+#include "menus/MenuBoard.h"
+#include "menus/PopupManager.h"
+#include "menus/ProgressLogInfo.h"
+
+void MenuLink::RemapReferences(const engine::CloneMap& map) {
+    MENU_BOARD = map.Map(MENU_BOARD);
+    POPUP_MANAGER = map.Map(POPUP_MANAGER);
+    PROGRESS_LOG_INFO = map.Map(PROGRESS_LOG_INFO);
+}
+
+void MenuLink::SetMenuPauseFlg(bool pauseFlg) {
+    if (MENU_BOARD) MENU_BOARD->SetPauseFlg(pauseFlg);
+}
+void MenuLink::OpenMenuBoard(bool instant) {
+    if (MENU_BOARD) MENU_BOARD->OpenMenuBoard(instant);
+}
+void MenuLink::CloseMenuBoard(bool instant) {
+    if (MENU_BOARD) MENU_BOARD->CloseMenuBoard(instant);
+}
+bool MenuLink::IsMenuPausing() const { return MENU_BOARD && MENU_BOARD->IsPausing(); }
+bool MenuLink::IsOpenPopup() const { return POPUP_MANAGER && POPUP_MANAGER->IsOpenPopup(); }
+void MenuLink::ClosePopup() {
+    if (POPUP_MANAGER) POPUP_MANAGER->ClosePopup();
+}
+void MenuLink::OpenPopupResult() {
+    if (POPUP_MANAGER) POPUP_MANAGER->OpenPopupResult();
+}
+void MenuLink::OpenTipsBoard(int) {}
+void MenuLink::CloseTipsBoard() {}
+void MenuLink::OpenReviewBoard() {}
+void MenuLink::InitProgressLogInfo() {
+    if (PROGRESS_LOG_INFO) PROGRESS_LOG_INFO->InitProgressLogInfo();
+}
+// The desktop has no advertising: nothing is ever loaded.
+bool MenuLink::ShowInterstitial() { return false; }
+void MenuLink::RequestInterstitial(int) {}

@@ -1,0 +1,18 @@
+#include "battle/WorldManager.h"
+#include "engine/SceneObject.h"
+#include "menus/MenuBoard.h"
+#include "menus/MenuLink.h"
+#include "menus/MenusScene.h"
+#include "menus/PopupManager.h"
+
+void BuildMenusScene(MenusScene& s) {
+    BuildPopupScreens(s);
+    BuildResultScreens(s);
+    BuildMenuScreens(s);
+    // The world reaches the screens through one link.
+    s.link = s.canvas->CreateChild("MenuLink")->AddComponent<MenuLink>();
+    s.link->MENU_BOARD = s.menu;
+    s.link->POPUP_MANAGER = s.popups;
+    s.link->PROGRESS_LOG_INFO = s.progress;
+    s.world->MENUS = s.link;
+}

@@ -1,0 +1,67 @@
+#pragma once
+#include "engine/Component.h"
+#include "frame/ids/CollectionTypeId.h"
+#include "frame/ids/EquipPartId.h"
+
+namespace engine {
+class SceneObject;
+class UiImage;
+} // namespace engine
+class BasePopup;
+class PopupGeneralButtonList;
+class PopupHeader;
+class PopupResultDetail;
+
+// Shows one popup body at a time over the world, under the header strip:
+// opening another one first closes the shown one (0.1 s) and then opens the
+// new one (0.2 s), both animated by the horizontal scale of the whole group.
+class PopupManager : public engine::Component {
+    ENGINE_COMPONENT(PopupManager)
+public:
+    static constexpr float OPEN_TIME = 0.2f;
+    static constexpr float CLOSE_TIME = 0.1f;
+
+    engine::UiImage* IMG_BACK = nullptr;
+    engine::SceneObject* ALL_GROUP = nullptr;
+    PopupHeader* POPUP_HEADER = nullptr;
+    BasePopup* POPUP_OPTION = nullptr;
+    PopupResultDetail* POPUP_RESULT_DETAIL = nullptr;
+    PopupGeneralButtonList* POPUP_GENERAL_BTN_LIST = nullptr;
+    BasePopup* POPUP_RANKING_LIST = nullptr;
+
+    void RemapReferences(const engine::CloneMap& map) override;
+    void Start() override;
+    void Update(float deltaTime) override;
+
+    bool IsOpenPopup() const { return mCurrentPopup != nullptr; }
+    void OpenPopup(BasePopup* popup);
+    void ClosePopup();
+    void SetPopupEnable(bool flg);
+    void BtnBack();
+    BasePopup* GetCurrentPopup() const { return mCurrentPopup; }
+    // Whether the open or close animation runs.
+    bool IsAnimating() const { return mOpenCount > 0.0f || mCloseCount > 0.0f; }
+
+    void OpenPopupData();
+    void OpenPopupCredit();
+    void OpenPopupOption();
+    void OpenPopupRankingList(bool useCache);
+    void OpenPopupResult();
+    void OpenPopupSelectQuestRank();
+    void OpenPopupSelectQuestStage(int rank);
+    void OpenPopupSelectEquipSet();
+    void OpenPopupSelectEquipment(EquipPartId::ID partId);
+    void OpenPopupSelectCreate(EquipPartId::ID partId, bool backToShop);
+    void OpenPopupSelectUpgrade(EquipPartId::ID partId, int equipmentIndex);
+    void OpenPopupSelectShop();
+    void OpenPopupSelectCollection();
+    void OpenPopupSelectCollectionDetail(CollectionTypeId::ID typeId, bool backToShop);
+
+    BasePopup* mCurrentPopup = nullptr;
+    BasePopup* mNextPopup = nullptr;
+    float mOpenCount = 0.0f;
+    float mCloseCount = 0.0f;
+
+private:
+    void OpenPopupNow(BasePopup* popup);
+};
