@@ -123,27 +123,40 @@ std::string CommandLine::Usage() {
            "  --frames N           run N frames, then exit\n"
            "  --dt SECONDS         fixed frame time (default 1/60)\n"
            "  --input FILE         scripted input, one event per line:\n"
-           "                       FRAME down|move|up X Y, FRAME back|pause|resume,\n"
-           "                       FRAME keydown|keyup left|right|up|down|space|escape\n"
+           "                       FRAME down|move|up X Y, FRAME back|pause|resume|quit,\n"
+           "                       FRAME keydown|keyup left|right|up|down|space|escape,\n"
+           "                       FRAME tap NAME|\"TEXT\", FRAME drag X1 Y1 X2 Y2 FRAMES;\n"
+           "                       FRAME may be +N: N frames after the previous event\n"
            "  --screenshot FILE    write the last frame as a PNG\n"
            "  --state-json FILE    write a JSON snapshot of the game at exit\n"
            "  --stage RANK:STAGE   start in that stage at once (town 0:1, colosseum 0:2)\n"
            "  --weapon ID          try a weapon (number or name, e.g. WOODBOW)\n"
            "  --monster ID[:LEVEL] the world creates only this monster (number or name, e.g. SLIME:5)\n"
-           "  --bot                the pilot plays the quest (with --stage)\n"
+           "  --bot                the pilot plays every quest that starts\n"
            "  --autoplay N         headless career: N quests in a row in the town's\n"
            "                       own save (--data-dir), one line per quest\n"
            "  --verbose            debug log to stderr too\n"
            "  --help               this text\n";
 }
 
-bool ParseInputScript(const std::string& text, std::vector<engine::ScriptEvent>& out, std::string& error) {
+bool ParseInputScript(const std::string& source, std::vector<engine::ScriptEvent>& out, std::string& error) {
+    // A file saved with a byte-order mark reads like one without.
+    std::string text = source.rfind("\xEF\xBB\xBF", 0) == 0 ? source.substr(3) : source;
     std::istringstream in(text);
     std::string line;
     int lineNo = 0;
+    long lastAbsolute = 0;
     while (std::getline(in, line)) {
         ++lineNo;
-        if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        // '#' starts a comment, except inside a quoted tap text.
+        bool quoted = false;
+        for (size_t i = 0; i < line.size(); ++i) {
+            if (line[i] == '"') quoted = !quoted;
+            else if (line[i] == '#' && !quoted) {
+                line.erase(i);
+                break;
+            }
+        }
         std::istringstream ls(line);
         std::vector<std::string> words;
         for (std::string w; ls >> w;) words.push_back(w);
@@ -153,7 +166,14 @@ bool ParseInputScript(const std::string& text, std::vector<engine::ScriptEvent>&
             return false;
         };
         engine::ScriptEvent ev;
-        if (!ParseLong(words[0], ev.frame) || ev.frame < 0) return fail("bad frame number '" + words[0] + "'");
+        std::string frameWord = words[0];
+        if (!frameWord.empty() && frameWord[0] == '+') {
+            ev.relative = true;
+            frameWord.erase(0, 1);
+        }
+        if (frameWord.empty() || frameWord[0] == '-' || frameWord[0] == '+' || !ParseLong(frameWord, ev.frame) ||
+            ev.frame < 0)
+            return fail("bad frame number '" + words[0] + "'");
         if (words.size() < 2) return fail("missing event");
         const std::string& kind = words[1];
         if (kind == "down" || kind == "move" || kind == "up") {
@@ -162,19 +182,47 @@ bool ParseInputScript(const std::string& text, std::vector<engine::ScriptEvent>&
                                        : engine::ScriptEvent::Type::Up;
             if (words.size() != 4 || !ParseFloat(words[2], ev.x) || !ParseFloat(words[3], ev.y))
                 return fail("'" + kind + "' needs X and Y");
-        } else if (kind == "back" || kind == "pause" || kind == "resume") {
+        } else if (kind == "back" || kind == "pause" || kind == "resume" || kind == "quit") {
             if (words.size() != 2) return fail("'" + kind + "' takes no arguments");
-            ev.type = kind == "back" ? engine::ScriptEvent::Type::Back
+            ev.type = kind == "back"    ? engine::ScriptEvent::Type::Back
                       : kind == "pause" ? engine::ScriptEvent::Type::Pause
+                      : kind == "quit"  ? engine::ScriptEvent::Type::Quit
                                         : engine::ScriptEvent::Type::Resume;
         } else if (kind == "keydown" || kind == "keyup") {
             ev.type = kind == "keydown" ? engine::ScriptEvent::Type::KeyDown : engine::ScriptEvent::Type::KeyUp;
             if (words.size() != 3 || !ParseKey(words[2], ev.key))
                 return fail("'" + kind + "' needs a key: left, right, up, down, space or escape");
+        } else if (kind == "tap") {
+            ev.type = engine::ScriptEvent::Type::Tap;
+            // The rest of the line: a name, or a text in double quotes.
+            size_t at = line.find("tap");
+            std::string rest = line.substr(at + 3);
+            size_t b = rest.find_first_not_of(" \t\r"), e = rest.find_last_not_of(" \t\r");
+            rest = b == std::string::npos ? "" : rest.substr(b, e - b + 1);
+            if (rest.size() >= 2 && rest.front() == '"' && rest.back() == '"') {
+                ev.textTarget = true;
+                ev.target = rest.substr(1, rest.size() - 2);
+                if (ev.target.empty()) return fail("'tap' needs a text between the quotes");
+            } else if (words.size() == 3 && words[2].find('"') == std::string::npos) {
+                ev.target = words[2];
+            } else {
+                return fail("'tap' needs an element name or a \"text\"");
+            }
+        } else if (kind == "drag") {
+            ev.type = engine::ScriptEvent::Type::Drag;
+            long frames = 0;
+            if (words.size() != 7 || !ParseFloat(words[2], ev.x) || !ParseFloat(words[3], ev.y) ||
+                !ParseFloat(words[4], ev.x2) || !ParseFloat(words[5], ev.y2) || !ParseLong(words[6], frames) ||
+                frames < 1 || frames > 100000)
+                return fail("'drag' needs X1 Y1 X2 Y2 and a number of frames (1 or more)");
+            ev.frames = static_cast<int>(frames);
         } else {
             return fail("unknown event '" + kind + "'");
         }
-        if (!out.empty() && ev.frame < out.back().frame) return fail("frames must not go backwards");
+        if (!ev.relative) {
+            if (ev.frame < lastAbsolute) return fail("frames must not go backwards");
+            lastAbsolute = ev.frame;
+        }
         out.push_back(ev);
     }
     return true;
@@ -249,10 +297,6 @@ bool CommandLine::Parse(int argc, char** argv, std::string& error) {
                     "--frames, --monster or --weapon";
             return false;
         }
-    }
-    if (bot && !stageGiven && autoplay == 0) {
-        error = "--bot plays a quest: give it a --stage RANK:STAGE";
-        return false;
     }
     // The developer start settings reach the world through its own layer.
     if (stageGiven) DebugStartOption::SetStartStage(stageRank, stageNo);

@@ -1,5 +1,7 @@
 #include "app/StateJson.h"
 
+#include "app/UiStateJson.h"
+
 #include "save/SaveStateJson.h"
 
 #include "battle/BaseObj.h"
@@ -230,6 +232,7 @@ engine::Json BuildStateJson(engine::App& app) {
     const ShareData& share = g.GetShareData();
     root["status"] = share.mHeroStatusData ? StatusJson(*share.mHeroStatusData) : engine::Json::Object();
     root["result"] = share.mQuestResultData ? ResultJson(*share.mQuestResultData) : engine::Json::Object();
+    root["ui"] = BuildUiStateJson(app);
     AppendSaveStateJson(root);
     return root;
 }

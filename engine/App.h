@@ -10,11 +10,21 @@ namespace engine {
 // One scripted input event, at the start of a frame (0-based). Positions are
 // in pixels of the default 540 x 960 window.
 struct ScriptEvent {
-    enum class Type { Down, Move, Up, Back, Pause, Resume, KeyDown, KeyUp };
+    enum class Type { Down, Move, Up, Back, Pause, Resume, KeyDown, KeyUp, Tap, Drag, Quit };
     long frame = 0;
     Type type = Type::Down;
     float x = 0, y = 0;
     int key = 0; // for KeyDown/KeyUp: an engine::Key value
+    // Tap: the scene name of a shown, pressable element, or (textTarget) a
+    // text that the element shows.
+    std::string target;
+    bool textTarget = false;
+    // Drag: from (x, y) to (x2, y2) over this many frames.
+    float x2 = 0, y2 = 0;
+    int frames = 1;
+    // The frame counts from the moment the previous event was carried out
+    // (a tap waits for its target, a drag lasts its frames) instead of from 0.
+    bool relative = false;
 };
 
 struct AppConfig {
@@ -34,6 +44,8 @@ struct AppConfig {
 // start of new components, physics overlap reports, pointer events to the
 // interface, component updates, removal of destroyed objects, a pending scene
 // load, drawing.
+class ScriptPlayer;
+
 class App {
 public:
     explicit App(AppConfig config);
@@ -57,6 +69,8 @@ public:
     // exit status.
     int Run();
     void RunFrame();
+    // The status Run returns (0 unless a script failed).
+    int GetExitStatus() const { return mExitStatus; }
     void Quit() { mQuit = true; }
     bool IsQuitting() const { return mQuit; }
     long GetFrame() const { return mFrame; }
@@ -75,9 +89,13 @@ public:
     // Feeds a pointer event now, as the input devices would (canvas units).
     void InjectPointer(ScriptEvent::Type type, float x, float y);
     void InjectPause(bool pause);
+    // The mouse wheel over a canvas position: the scroll view under it moves
+    // its content up by dy interface pixels.
+    void InjectWheel(float canvasX, float canvasY, float dy);
 
 private:
     struct Impl;
+    friend class ScriptPlayer;
     void HandleScript();
     void DispatchPointer(ScriptEvent::Type type, float canvasX, float canvasY);
     void Render();
@@ -92,7 +110,8 @@ private:
     bool mQuit = false;
     bool mPaused = false;
     int mLastPairs = 0;
-    size_t mScriptPos = 0;
+    std::unique_ptr<ScriptPlayer> mScriptPlayer;
+    int mExitStatus = 0;
     // Event system state.
     SceneObject* mPressTarget = nullptr;
     SceneObject* mDragTarget = nullptr;

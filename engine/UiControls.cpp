@@ -111,9 +111,13 @@ void UiScrollView::SetVerticalNormalizedPosition(float pos) {
 void UiScrollView::OnDrag(const PointerEvent& e) {
     float dy = e.canvasPosition.y - mLastY;
     mLastY = e.canvasPosition.y;
+    ScrollBy(dy);
+}
+
+void UiScrollView::ScrollBy(float dy) {
     float range = mContentHeight - GetSize().y;
     if (range <= 0) return;
-    // Dragging up shows what lies further down.
+    // Moving the content up shows what lies further down.
     SetVerticalNormalizedPosition(mPosition - dy / range);
 }
 

@@ -87,6 +87,9 @@ public:
     bool HandlesPointer() const override { return true; }
     void OnPointerDown(const PointerEvent& e) override { mLastY = e.canvasPosition.y; }
     void OnDrag(const PointerEvent& e) override;
+    // Moves the content up by dy interface pixels (down when negative), as a
+    // drag or the mouse wheel does.
+    void ScrollBy(float dy);
 
 private:
     void Apply();

@@ -1,4 +1,5 @@
 #include "engine/App.h"
+#include "engine/ScriptPlayer.h"
 
 #include "engine/DebugLog.h"
 #include "engine/EventSystem.h"
@@ -206,6 +207,14 @@ void App::DispatchPointer(ScriptEvent::Type type, float cx, float cy) {
 
 void App::InjectPointer(ScriptEvent::Type type, float x, float y) { DispatchPointer(type, x, y); }
 
+void App::InjectWheel(float cx, float cy, float dy) {
+    for (SceneObject* o = EventSystem::HitTest(ActiveScenes(), {cx, cy}); o; o = o->GetParent())
+        if (auto* scroll = o->GetComponent<UiScrollView>()) {
+            scroll->ScrollBy(dy);
+            return;
+        }
+}
+
 void App::InjectPause(bool pause) {
     if (pause == mPaused) {
         // A resume without a pause still reaches the scene, which ignores it.
@@ -218,23 +227,8 @@ void App::InjectPause(bool pause) {
 }
 
 void App::HandleScript() {
-    while (mScriptPos < mConfig.script.size() && mConfig.script[mScriptPos].frame <= mFrame) {
-        const ScriptEvent& ev = mConfig.script[mScriptPos++];
-        Vec2 c = EventSystem::DefaultWindowToCanvas(ev.x, ev.y);
-        switch (ev.type) {
-        case ScriptEvent::Type::Down:
-        case ScriptEvent::Type::Move:
-        case ScriptEvent::Type::Up: DispatchPointer(ev.type, c.x, c.y); break;
-        case ScriptEvent::Type::Back:
-            Input::SetKey(Key::Escape, true);
-            mBackKeyScripted = true;
-            break;
-        case ScriptEvent::Type::Pause: InjectPause(true); break;
-        case ScriptEvent::Type::Resume: InjectPause(false); break;
-        case ScriptEvent::Type::KeyDown: Input::SetKey(static_cast<Key>(ev.key), true); break;
-        case ScriptEvent::Type::KeyUp: Input::SetKey(static_cast<Key>(ev.key), false); break;
-        }
-    }
+    if (!mScriptPlayer && !mConfig.script.empty()) mScriptPlayer = std::make_unique<ScriptPlayer>(mConfig.script);
+    if (mScriptPlayer) mScriptPlayer->Step(*this, mConfig.fixedDeltaTime);
 }
 
 static bool MapKey(SDL_Keycode k, Key& out) {
@@ -295,6 +289,12 @@ void App::RunFrame() {
                                       : ev.type == SDL_MOUSEBUTTONUP ? ScriptEvent::Type::Up
                                                                      : ScriptEvent::Type::Move;
                 DispatchPointer(t, cx, cy);
+                break;
+            }
+            case SDL_MOUSEWHEEL: {
+                Vec2 p = Input::GetPointerCanvasPosition();
+                // One notch moves a list by about one and a half rows.
+                InjectWheel(p.x, p.y, (ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f) * ev.wheel.y * -36.0f);
                 break;
             }
             case SDL_WINDOWEVENT:
@@ -413,7 +413,7 @@ int App::Run() {
         if (mConfig.maxFrames >= 0 && mFrame >= mConfig.maxFrames) break;
         RunFrame();
     }
-    return 0;
+    return mExitStatus;
 }
 
 } // namespace engine

@@ -22,8 +22,6 @@ TEST(CareerCommandLine, BadValuesExitTwoWithAMessage) {
         {"--headless --autoplay 5 --stage 1:1", "chooses its own stages"},
         {"--headless --autoplay 5 --frames 100", "chooses its own stages"},
         {"--headless --autoplay 5 --monster SLIME", "chooses its own stages"},
-        {"--headless --bot", "--bot plays a quest: give it a --stage"},
-        {"--headless --bot --frames 10", "--bot plays a quest: give it a --stage"},
     };
     for (const auto& c : cases) {
         testutil::GameRun r = testutil::RunGame("--data-dir /nonexistent/tocklark_cli " + std::string(c.args));

@@ -58,6 +58,15 @@ void BuildTestScene(engine::Scene& scene) {
     gButton->AddOnClick([] { ++gClicks; });
 }
 
+engine::ScriptEvent Ev(long frame, engine::ScriptEvent::Type type, float x = 0, float y = 0) {
+    engine::ScriptEvent e;
+    e.frame = frame;
+    e.type = type;
+    e.x = x;
+    e.y = y;
+    return e;
+}
+
 struct Headless : ::testing::Test {
     std::unique_ptr<App> app;
     void Start(std::vector<engine::ScriptEvent> script = {}) {
@@ -94,8 +103,8 @@ TEST_F(Headless, PointerPositionsArriveInTheElementsLocalSpace) {
 TEST_F(Headless, ScriptedWindowPixelsMapToTheCanvas) {
     // Window pixel (270 + 2 x, 480 - 2 y) of the 540 x 960 window is canvas (x, y):
     // canvas (60, -100) is local (5, 0) of the pad.
-    Start({{2, engine::ScriptEvent::Type::Down, 270 + 120, 480 + 200},
-           {3, engine::ScriptEvent::Type::Up, 270 + 120, 480 + 200}});
+    Start({Ev(2, engine::ScriptEvent::Type::Down, 270 + 120, 480 + 200),
+           Ev(3, engine::ScriptEvent::Type::Up, 270 + 120, 480 + 200)});
     for (int i = 0; i < 5; ++i) app->RunFrame();
     EXPECT_EQ(gPad->mDowns, 1);
     EXPECT_NEAR(gPad->mDown.x, 5.0f, 1e-3);
@@ -119,7 +128,7 @@ TEST_F(Headless, ButtonPressesOnlyWhenReleasedOverIt) {
 }
 
 TEST_F(Headless, ScriptedBackKeyIsHeldForOneFrame) {
-    Start({{1, engine::ScriptEvent::Type::Back}});
+    Start({Ev(1, engine::ScriptEvent::Type::Back)});
     app->RunFrame();
     EXPECT_FALSE(engine::Input::GetKey(engine::Key::Escape));
     app->RunFrame();

@@ -1,0 +1,51 @@
+#include "app/UiStateJson.h"
+
+#include "engine/App.h"
+#include "engine/Scene.h"
+#include "engine/ScriptPlayer.h"
+#include "frame/MainSceneManager.h"
+#include "menus/BasePopup.h"
+#include "menus/MenuBoard.h"
+#include "menus/PopupHeader.h"
+#include "menus/PopupManager.h"
+#include "menus/TitleScreen.h"
+#include "ui/ScreenBinder.h"
+
+#include <typeinfo>
+
+namespace {
+MainSceneManager* FindMain(engine::Scene* scene) {
+    if (!scene) return nullptr;
+    engine::SceneObject* o = scene->Find("MainSceneManager");
+    return o ? o->GetComponent<MainSceneManager>() : nullptr;
+}
+
+engine::Json MenuJson(const MenuBoard& menu) {
+    engine::Json j = engine::Json::Object();
+    j["open"] = menu.IsOpenMenuBoard();
+    j["pause"] = menu.IsPausing();
+    return j;
+}
+
+engine::Json PopupJson(const PopupManager& popups) {
+    const BasePopup* popup = popups.GetCurrentPopup();
+    if (!popup) return engine::Json();
+    engine::Json j = engine::Json::Object();
+    j["body"] = ScreenBinder::TypeName(typeid(*popup));
+    if (popups.POPUP_HEADER) j["header"] = static_cast<int>(popups.POPUP_HEADER->GetBoardType());
+    return j;
+}
+} // namespace
+
+engine::Json BuildUiStateJson(engine::App& app) {
+    engine::Json ui = engine::Json::Object();
+    MainSceneManager* main = FindMain(app.GetScene());
+    ui["title"] = main && main->TITLE_SCREEN && main->TITLE_SCREEN->IsOpen();
+    ui["menu"] = main && main->MENU_BOARD ? MenuJson(*main->MENU_BOARD) : engine::Json();
+    ui["popup"] = main && main->POPUP_MANAGER ? PopupJson(*main->POPUP_MANAGER) : engine::Json();
+    engine::Json buttons = engine::Json::Array();
+    for (const std::string& name : engine::ScriptPlayer::ListShownButtons({app.GetScene(), app.GetPersistentScene()}))
+        buttons.Push(name);
+    ui["buttons"] = std::move(buttons);
+    return ui;
+}

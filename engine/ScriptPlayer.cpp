@@ -1,0 +1,195 @@
+#include "engine/ScriptPlayer.h"
+
+#include "engine/DebugLog.h"
+#include "engine/EventSystem.h"
+#include "engine/Input.h"
+#include "engine/SceneObject.h"
+#include "engine/Ui.h"
+#include "engine/UiControls.h"
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+
+namespace engine {
+namespace {
+
+// Whether any text of the element's shown subtree reads exactly text.
+bool ShowsText(const SceneObject* o, const std::string& text) {
+    if (!o->IsActiveSelf()) return false;
+    if (auto* t = o->GetComponent<UiText>(); t && t->GetText() == text) return true;
+    for (size_t i = 0; i < o->GetChildCount(); ++i)
+        if (ShowsText(o->GetChild(i), text)) return true;
+    return false;
+}
+
+// The element's rectangle on the canvas (its corners' bounds).
+Rect CanvasRect(const SceneObject* o) {
+    const UiElement* el = o->GetComponent<UiElement>();
+    Rect r = el ? el->GetLocalRect() : Rect{0, 0, 0, 0};
+    Affine m = o->GetWorldMatrix();
+    Vec2 a = m.Apply({r.x, r.y}), b = m.Apply({r.x + r.w, r.y + r.h});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+}
+
+// Shown to a person: active, interactable, with a size, on the screen and
+// inside the window of every scroll view it lies in.
+bool IsShownPressable(SceneObject* o) {
+    auto* button = o->GetComponent<UiButton>();
+    if (!button || !button->IsInteractable() || !o->IsActiveInHierarchy() || o->IsDestroyed()) return false;
+    Rect r = CanvasRect(o);
+    if (r.w < 1.0f || r.h < 1.0f) return false;
+    Vec2 c{r.x + r.w * 0.5f, r.y + r.h * 0.5f};
+    if (std::fabs(c.x) > Canvas::REFERENCE_WIDTH * 0.5f || std::fabs(c.y) > Canvas::REFERENCE_HEIGHT * 0.5f) return false;
+    for (SceneObject* p = o->GetParent(); p; p = p->GetParent())
+        if (p->GetComponent<UiScrollView>() && !CanvasRect(p).Contains(c)) return false;
+    return true;
+}
+
+void Collect(SceneObject* o, const std::function<void(SceneObject*)>& visit) {
+    if (!o->IsActiveSelf()) return;
+    visit(o);
+    for (size_t i = 0; i < o->GetChildCount(); ++i) Collect(o->GetChild(i), visit);
+}
+} // namespace
+
+SceneObject* ScriptPlayer::FindTapTarget(const std::vector<Scene*>& scenes, const std::string& target, bool byText) {
+    SceneObject* found = nullptr;
+    for (Scene* s : scenes) {
+        if (!s) continue;
+        for (size_t i = 0; i < s->GetRootCount() && !found; ++i) {
+            SceneObject* root = s->GetRoot(i);
+            if (!root->GetComponent<Canvas>()) continue;
+            Collect(root, [&](SceneObject* o) {
+                if (found || !o->GetComponent<UiButton>()) return;
+                bool match = byText ? ShowsText(o, target) : o->GetName() == target;
+                if (match && IsShownPressable(o)) found = o;
+            });
+        }
+    }
+    return found;
+}
+
+std::vector<std::string> ScriptPlayer::ListShownButtons(const std::vector<Scene*>& scenes) {
+    std::vector<std::string> names;
+    for (Scene* s : scenes) {
+        if (!s) continue;
+        for (size_t i = 0; i < s->GetRootCount(); ++i) {
+            SceneObject* root = s->GetRoot(i);
+            if (!root->GetComponent<Canvas>()) continue;
+            Collect(root, [&](SceneObject* o) {
+                if (o->GetComponent<UiButton>() && IsShownPressable(o)) names.push_back(o->GetName());
+            });
+        }
+    }
+    return names;
+}
+
+Vec2 ScriptPlayer::CanvasCentre(SceneObject* o) {
+    Rect r = CanvasRect(o);
+    return {r.x + r.w * 0.5f, r.y + r.h * 0.5f};
+}
+
+void ScriptPlayer::Step(App& app, float dt) {
+    if (mOp == Op::TapWait || mOp == Op::TapRelease) StepTap(app, dt);
+    else if (mOp == Op::Drag) {
+        ++mDragStep;
+        float t = std::min(1.0f, static_cast<float>(mDragStep) / static_cast<float>(std::max(1, mCurrent.frames)));
+        float x = mCurrent.x + (mCurrent.x2 - mCurrent.x) * t, y = mCurrent.y + (mCurrent.y2 - mCurrent.y) * t;
+        Vec2 c = EventSystem::DefaultWindowToCanvas(x, y);
+        if (mDragStep >= mCurrent.frames) {
+            app.DispatchPointer(ScriptEvent::Type::Move, c.x, c.y);
+            app.DispatchPointer(ScriptEvent::Type::Up, c.x, c.y);
+            Finish(app);
+        } else {
+            app.DispatchPointer(ScriptEvent::Type::Move, c.x, c.y);
+        }
+    }
+    while (mOp == Op::None && mPos < mEvents.size()) {
+        const ScriptEvent& ev = mEvents[mPos];
+        long due = ev.relative ? mLastDone + ev.frame : ev.frame;
+        if (due > app.GetFrame()) break;
+        ++mPos;
+        Start(app, ev);
+        // A tap looks for its target at once; a drag starts moving next frame.
+        if (mOp == Op::TapWait) StepTap(app, 0.0f);
+    }
+}
+
+void ScriptPlayer::Start(App& app, const ScriptEvent& ev) {
+    mCurrent = ev;
+    Vec2 c = EventSystem::DefaultWindowToCanvas(ev.x, ev.y);
+    switch (ev.type) {
+    case ScriptEvent::Type::Down:
+    case ScriptEvent::Type::Move:
+    case ScriptEvent::Type::Up: app.DispatchPointer(ev.type, c.x, c.y); break;
+    case ScriptEvent::Type::Back:
+        Input::SetKey(Key::Escape, true);
+        app.mBackKeyScripted = true;
+        break;
+    case ScriptEvent::Type::Pause: app.InjectPause(true); break;
+    case ScriptEvent::Type::Resume: app.InjectPause(false); break;
+    case ScriptEvent::Type::KeyDown: Input::SetKey(static_cast<Key>(ev.key), true); break;
+    case ScriptEvent::Type::KeyUp: Input::SetKey(static_cast<Key>(ev.key), false); break;
+    case ScriptEvent::Type::Quit: app.Quit(); break;
+    case ScriptEvent::Type::Tap:
+        mOp = Op::TapWait;
+        mWaited = 0.0f;
+        mLastCentre = {1e9f, 1e9f};
+        mTapObject = nullptr;
+        return;
+    case ScriptEvent::Type::Drag:
+        mOp = Op::Drag;
+        mDragStep = 0;
+        app.DispatchPointer(ScriptEvent::Type::Down, c.x, c.y);
+        return;
+    }
+    Finish(app);
+}
+
+void ScriptPlayer::Finish(App& app) {
+    mOp = Op::None;
+    mLastDone = app.GetFrame();
+}
+
+void ScriptPlayer::StepTap(App& app, float dt) {
+    if (mOp == Op::TapRelease) {
+        app.DispatchPointer(ScriptEvent::Type::Up, mTapPos.x, mTapPos.y);
+        Finish(app);
+        return;
+    }
+    mWaited += dt;
+    std::vector<Scene*> scenes = app.ActiveScenes();
+    SceneObject* o = FindTapTarget(scenes, mCurrent.target, mCurrent.textTarget);
+    if (o) {
+        // Still (not sliding, growing or fading in) and not covered by
+        // anything that would take the touch.
+        Vec2 centre = CanvasCentre(o);
+        Vec2 scale{o->GetWorldMatrix().a, o->GetWorldMatrix().d};
+        bool still = o == mTapObject && (centre - mLastCentre).Length() < 0.01f &&
+                     std::fabs(scale.x - mLastScale.x) < 1e-4f && std::fabs(scale.y - mLastScale.y) < 1e-4f;
+        mTapObject = o;
+        mLastCentre = centre;
+        mLastScale = scale;
+        if (still && EventSystem::HitTest(scenes, centre) == o) {
+            mTapPos = centre;
+            app.DispatchPointer(ScriptEvent::Type::Down, centre.x, centre.y);
+            mOp = Op::TapRelease;
+            return;
+        }
+    } else {
+        mTapObject = nullptr;
+    }
+    if (mWaited > TAP_WAIT_LIMIT) {
+        std::string what = mCurrent.textTarget ? "\"" + mCurrent.target + "\"" : mCurrent.target;
+        std::fprintf(stderr, "tap: %s was not shown within %.0f s (frame %ld)\n", what.c_str(), TAP_WAIT_LIMIT,
+                     app.GetFrame());
+        DebugLog::Write("script: tap target " + what + " never shown");
+        app.mExitStatus = 3;
+        app.Quit();
+        mOp = Op::None;
+        mPos = mEvents.size();
+    }
+}
+
+} // namespace engine

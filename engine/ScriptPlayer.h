@@ -1,0 +1,54 @@
+#pragma once
+#include "engine/App.h"
+#include "engine/Math.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class SceneObject;
+
+// Plays a scripted input, one event after the other, at the start of frames.
+// Pointer, key and pause events happen at their frame; a tap waits (up to
+// TAP_WAIT_LIMIT seconds of game time) until its target is shown, pressable,
+// still and not covered, then presses and releases at its centre; a drag
+// moves the pointer over its frames. A frame given as +N counts from the
+// moment the previous event was carried out.
+class ScriptPlayer {
+public:
+    static constexpr float TAP_WAIT_LIMIT = 120.0f;
+
+    explicit ScriptPlayer(std::vector<ScriptEvent> events) : mEvents(std::move(events)) {}
+    // Runs what is due in this frame; the frame's game time is dt.
+    void Step(App& app, float dt);
+    bool IsDone() const { return mPos >= mEvents.size() && mOp == Op::None; }
+
+    // The shown, pressable button that a tap target names (its scene name,
+    // or a text it shows), or none. Exposed for tests and tools.
+    static SceneObject* FindTapTarget(const std::vector<Scene*>& scenes, const std::string& target, bool byText);
+    // The scene names of every shown, pressable button, in drawing order.
+    static std::vector<std::string> ListShownButtons(const std::vector<Scene*>& scenes);
+    // The centre of an interface element on the canvas.
+    static Vec2 CanvasCentre(SceneObject* o);
+
+private:
+    enum class Op { None, TapWait, TapRelease, Drag };
+    void Start(App& app, const ScriptEvent& ev);
+    void Finish(App& app);
+    void StepTap(App& app, float dt);
+
+    std::vector<ScriptEvent> mEvents;
+    size_t mPos = 0;
+    long mLastDone = 0; // frame at which the last event was carried out
+    Op mOp = Op::None;
+    ScriptEvent mCurrent;
+    float mWaited = 0.0f;
+    Vec2 mLastCentre{1e9f, 1e9f};
+    Vec2 mLastScale{0.0f, 0.0f};
+    SceneObject* mTapObject = nullptr;
+    Vec2 mTapPos;
+    int mDragStep = 0;
+};
+
+} // namespace engine
