@@ -1,0 +1,124 @@
+// The whole loop by touch, through the game's binary: the title is swiped
+// away, a quest is chosen in the lists and started on the stage board, the
+// pilot plays it, the result's buttons retry and go back to the town; a
+// quest is retired from the pause menu; closing the window saves.
+#include "common/GameRunner.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+namespace {
+namespace fs = std::filesystem;
+
+struct Loop : ::testing::Test {
+    fs::path dir;
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("tocklark_loop_" + std::to_string(getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir / "data");
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    std::string Script(const std::string& name, const std::string& text) {
+        fs::path p = dir / name;
+        std::ofstream(p) << text;
+        return p.string();
+    }
+    testutil::GameRun Play(const std::string& args, const std::string& state = "state.json") {
+        return testutil::RunGame("--headless --lang en --data-dir " + (dir / "data").string() + " " + args,
+                                 state.empty() ? std::string() : (dir / state).string());
+    }
+    const engine::Json* Get(const engine::Json& j, std::initializer_list<const char*> path) {
+        const engine::Json* at = &j;
+        for (const char* key : path) {
+            at = at ? at->Find(key) : nullptr;
+            if (!at) return nullptr;
+        }
+        return at;
+    }
+    int64_t Int(const engine::Json& j, std::initializer_list<const char*> path) {
+        const engine::Json* v = Get(j, path);
+        return v ? v->AsInt() : -1;
+    }
+};
+
+// Holding the finger on the play area charges the sling: that swipes the title away.
+const char* kSwipeTitle = "60 down 270 600\n"
+                          "+2 move 270 640\n"
+                          "+40 up 270 640\n";
+
+TEST_F(Loop, ANewPlayerPlaysAQuestByTouchRetriesAndGoesBackToTown) {
+    std::string input = Script("loop.txt", std::string(kSwipeTitle) +
+                                               "+1 tap BtnQuestSelect\n"
+                                               "+1 tap Row0\n"  // rank 1
+                                               "+1 tap Row0\n"  // stage 1: its board opens below
+                                               "+1 tap BtnStart\n"
+                                               "+1 tap BtnRetry\n" // after the pilot's quest
+                                               "+1 tap BtnGoTown\n"
+                                               "+120 quit\n");
+    testutil::GameRun r = Play("--bot --frames 12000 --input " + input);
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(Int(r.state, {"save", "mTotalQuestNum"}), 2) << r.output; // the quest and its retry
+    EXPECT_EQ(Int(r.state, {"world", "mStageType"}), 1);                  // back in the town
+    const engine::Json* title = Get(r.state, {"ui", "title"});
+    ASSERT_NE(title, nullptr);
+    EXPECT_FALSE(title->AsBool());
+    for (const char* f : {"tklark_player.bytes", "tklark_record.bytes", "tklark_system.bytes", "tklark_star.bytes"})
+        EXPECT_TRUE(fs::exists(dir / "data" / f)) << f;
+    // The saved files carry the two quests into the next start.
+    testutil::GameRun again = Play("--frames 2", "again.json");
+    ASSERT_EQ(again.status, 0) << again.output;
+    EXPECT_EQ(Int(again.state, {"save", "mTotalQuestNum"}), 2);
+}
+
+TEST_F(Loop, TheBackKeyPausesAQuestAndRetireEndsItAtOnce) {
+    std::string input = Script("retire.txt", "120 back\n"
+                                             "+1 tap BtnRetire\n"
+                                             "+200 quit\n");
+    testutil::GameRun r = Play("--stage 1:1 --frames 3000 --input " + input);
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(Get(r.state, {"world", "finished"}) ? Get(r.state, {"world", "finished"})->AsBool() : false, true);
+    EXPECT_LT(Int(r.state, {"world", "mQuestPlayTime"}), 10); // long before the 40 s were up
+    EXPECT_EQ(Int(r.state, {"save", "mTotalQuestNum"}), 1);
+    const engine::Json* popup = Get(r.state, {"ui", "popup", "body"});
+    ASSERT_NE(popup, nullptr) << r.output;
+    EXPECT_EQ(popup->AsString(), "PopupResultDetail");
+}
+
+TEST_F(Loop, ClosingTheWindowKeepsThePlayTime) {
+    std::string input = Script("quit.txt", "600 quit\n");
+    testutil::GameRun r = Play("--frames 5000 --input " + input);
+    ASSERT_EQ(r.status, 0) << r.output;
+    testutil::GameRun again = Play("--frames 2", "again.json");
+    ASSERT_EQ(again.status, 0) << again.output;
+    EXPECT_GE(Int(again.state, {"save", "mTotalPlayTime"}), 9); // ten seconds were played
+}
+
+TEST_F(Loop, BadScriptLinesAreRefusedAndAMissingTargetEndsTheRun) {
+    struct Case {
+        const char* line;
+        int status;
+        const char* message;
+    } cases[] = {
+        {"0 tap\n", 2, "'tap' needs an element name"},
+        {"0 tap \"\"\n", 2, "'tap' needs a text between the quotes"},
+        {"0 drag 1 2 3\n", 2, "'drag' needs X1 Y1 X2 Y2"},
+        {"0 drag 1 2 3 4 0\n", 2, "'drag' needs X1 Y1 X2 Y2"},
+        {"+-3 back\n", 2, "bad frame number '+-3'"},
+        {"0 quit now\n", 2, "'quit' takes no arguments"},
+        {"0 tap BtnNowhere\n", 3, "BtnNowhere was not shown"},
+        {"\xEF\xBB\xBF" "0 tap \"No such text\"\n", 3, "\"No such text\" was not shown"},
+    };
+    for (const Case& c : cases) {
+        std::string input = Script("bad.txt", c.line);
+        testutil::GameRun r = Play("--frames 20000 --dt 0.05 --input " + input, "");
+        EXPECT_EQ(r.status, c.status) << c.line << r.output;
+        EXPECT_NE(r.output.find(c.message), std::string::npos) << c.line << r.output;
+    }
+}
+} // namespace
