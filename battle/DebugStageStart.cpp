@@ -1,7 +1,7 @@
 #include "battle/DebugStageStart.h"
 
-#include "battle/DebugStartOption.h"
 #include "battle/WorldManager.h"
+#include "save/DebugStartOption.h"
 #include "ui/TitleScreen.h"
 
 void DebugStageStart::RemapReferences(const engine::CloneMap& map) {

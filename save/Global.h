@@ -29,6 +29,13 @@ public:
     // Forgets the instance; the next Instance() loads again from disk.
     static void ResetInstance();
 
+    // Receives the saved volumes (0 .. 1) each time the system record is
+    // applied at load; the records play no sound themselves, so the app
+    // points this at its audio player. Set after a load, it is called at once
+    // with the volumes in memory. Null: the volumes go nowhere.
+    using VolumeHook = void (*)(float seVolume, float bgmVolume);
+    static void SetVolumeHook(VolumeHook hook);
+
     static constexpr bool DEBUG_PRINT_FLG = false;
     // The name pattern of every save file in the data folder: {0} the
     // equipment part number (empty otherwise), {1} the base name, {2} "" for
@@ -113,8 +120,10 @@ private:
     void RepairPlayerSets();
     void RepairRankingCache(RankingCacheSaveData& cache);
     void ApplySystemSettings();
+    void ApplySavedVolumes() const;
 
     static std::unique_ptr<Global> mInstance;
+    static VolumeHook mVolumeHook;
 
     bool mDebugFlg = false;
     bool mEnglishFlg = true;
