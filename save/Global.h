@@ -22,7 +22,8 @@
 // All of the player's progress in memory, and the save files it comes from.
 // Created on first use: construction loads every file (main, else backup,
 // else a fresh record), repairs what must not be trusted, and applies the
-// saved language and volumes. Nothing is written during construction.
+// saved language and hands the saved volumes to the volume hook. Nothing is
+// written during construction.
 class Global {
 public:
     static Global& Instance();
