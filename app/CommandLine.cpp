@@ -1,10 +1,10 @@
 #include "app/CommandLine.h"
 
-#include "battle/DebugStartOption.h"
 #include "engine/Input.h"
 #include "equipment/WeaponParamMaster.h"
 #include "monsters/DebugMonsterOption.h"
 #include "quests/StageParamMaster.h"
+#include "save/DebugStartOption.h"
 
 #include <algorithm>
 #include <cctype>

@@ -10,6 +10,7 @@
 #include "engine/Resources.h"
 #include "frame/BuildInfo.h"
 #include "frame/GameScenes.h"
+#include "ui/AudioManager.h"
 
 #include <filesystem>
 #include <fstream>
@@ -47,6 +48,8 @@ int main(int argc, char** argv) {
     if (!cl.lang.empty()) engine::Device::SetLanguageOverride(cl.lang);
     engine::Resources::SetAssetDir(FindAssetDir(argv[0]));
     RegisterGameScenes();
+    // The saved volumes reach the audio player as soon as the records load.
+    AudioManager::FollowSavedVolumes();
 
     engine::AppConfig config;
     config.headless = cl.headless;

@@ -3,7 +3,6 @@
 // resources, the main scene started in a stage and past its opening curtain.
 #include "battle/BulletManager.h"
 #include "battle/DamageLabelManager.h"
-#include "battle/DebugStartOption.h"
 #include "battle/ObjBullet.h"
 #include "battle/UnitHero.h"
 #include "battle/WorldManager.h"
@@ -15,6 +14,7 @@
 #include "equipment/HeroStatusData.h"
 #include "frame/BuildInfo.h"
 #include "frame/GameScenes.h"
+#include "save/DebugStartOption.h"
 
 #include <filesystem>
 #include <memory>

@@ -3,7 +3,6 @@
 // labels in play, with the hero attacking back and forth and kept alive.
 #include "battle/BulletManager.h"
 #include "battle/DamageLabelManager.h"
-#include "battle/DebugStartOption.h"
 #include "battle/ObjBullet.h"
 #include "battle/UnitHero.h"
 #include "battle/WorldManager.h"
@@ -16,6 +15,7 @@
 #include "frame/BuildInfo.h"
 #include "frame/GameScenes.h"
 #include "monsters/MonsterManager.h"
+#include "save/DebugStartOption.h"
 
 #include "bench/HeadlessQuest.h"
 

@@ -1,6 +1,5 @@
 // The hero status refresh for a full set with skills, options and a ring,
 // and the end of a quest with its record updates and the files it writes.
-#include "battle/DebugStartOption.h"
 #include "battle/WorldManager.h"
 #include "engine/App.h"
 #include "engine/DataFolder.h"
@@ -13,6 +12,7 @@
 #include "frame/ids/ArmorId.h"
 #include "frame/ids/RingId.h"
 #include "quests/QuestResultData.h"
+#include "save/DebugStartOption.h"
 #include "save/EquipmentSaveData.h"
 #include "save/SaveFileStore.h"
 

@@ -1,6 +1,5 @@
 // One frame of a quest, headless: the hero attacking back and forth among ten
 // monsters of the stage, with its hits, damage numbers, drops and respawns.
-#include "battle/DebugStartOption.h"
 #include "battle/UnitHero.h"
 #include "battle/WorldManager.h"
 #include "engine/App.h"
@@ -12,6 +11,7 @@
 #include "frame/GameScenes.h"
 #include "monsters/MonsterManager.h"
 #include "quests/QuestResultData.h"
+#include "save/DebugStartOption.h"
 
 #include "bench/HeadlessQuest.h"
 

@@ -13,7 +13,6 @@
 #include "frame/ids/MaterialId.h"
 #include "save/EquipmentSaveData.h"
 #include "save/Global.h"
-#include "ui/AudioManager.h"
 
 #include <memory>
 
@@ -67,8 +66,6 @@ void ReserveMade(Global& g, EquipPartId::ID part, int id) {
     s.SetSaveReserveFlg(SaveFileId::EQUIPMENT, true);
     s.SetEquipmentEditFlg(part, true);
 }
-
-void PlaySe(SoundId::ID id) { AudioManager::Instance().PlayOneShotSe(id); }
 
 int UpgradeLevel(Global& g) { return g.GetExtensionSD().GetLevel(ExtensionId::EQUIPUPGRADEEXTEND); }
 } // namespace
@@ -166,18 +163,11 @@ EquipmentCraftUtil::Result EquipmentCraftUtil::CreateEquipment(EquipPartId::ID p
     if (!box) return NOT_POSSIBLE;
     const EquipmentParamData& row = EquipmentSaveData::DataValue2Param(part, EquipmentSaveData::CreateDataValue(id, 1, 0));
     if (row.GetEquipmentId() != id || id <= 1) return NOT_POSSIBLE;
-    if (!CheckRecipe(row, row.GetPrice())) {
-        PlaySe(SoundId::SE_NG);
-        return LACKING;
-    }
+    if (!CheckRecipe(row, row.GetPrice())) return LACKING;
     int opt = GameCalcUtil::CreateEquipmentRandomOpt(row);
     int value = EquipmentSaveData::CreateDataValue(row.GetEquipmentId(), 1, opt % 1000);
     int position = box->AddDataValue(value);
-    if (position < 0) {
-        PlaySe(SoundId::SE_NG);
-        return BOX_FULL;
-    }
-    PlaySe(SoundId::SE_CREATE);
+    if (position < 0) return BOX_FULL;
     PayRecipe(row, row.GetPrice());
     ReserveMade(g, part, row.GetEquipmentId());
     if (equip) WearAt(g, part, position);
@@ -194,15 +184,8 @@ EquipmentCraftUtil::Result EquipmentCraftUtil::UpgradeEquipment(EquipPartId::ID 
     if (owned <= 0 || target == owned) return NOT_POSSIBLE;
     const EquipmentParamData& row = EquipmentSaveData::DataValue2Param(part, target);
     int price = CalcUpgradePrice(owned, part, target);
-    if (!CheckRecipe(row, price)) {
-        PlaySe(SoundId::SE_NG);
-        return LACKING;
-    }
-    if (UpgradeLevel(g) < EquipmentSaveData::DataValue2Level(target)) {
-        PlaySe(SoundId::SE_NG);
-        return BEYOND_LEVEL;
-    }
-    PlaySe(SoundId::SE_CREATE);
+    if (!CheckRecipe(row, price)) return LACKING;
+    if (UpgradeLevel(g) < EquipmentSaveData::DataValue2Level(target)) return BEYOND_LEVEL;
     bool rolled = EquipmentSaveData::DataValue2Opt(target) == 1;
     if (rolled) target = EquipmentSaveData::CreateNewOptDataValue(target, GameCalcUtil::CreateEquipmentRandomOpt(row));
     box->SetDataValue(position, target);
@@ -220,11 +203,8 @@ EquipmentCraftUtil::Result EquipmentCraftUtil::BuyExtension(ExtensionId::ID id) 
     const ExtensionParamData& x = ExtensionParamMaster::GetParam(id);
     int level = g.GetExtensionSD().GetLevel(id);
     int price = x.CalcExtendPrice(level + 1);
-    if (level >= x.mMaxLevel || g.GetMaterialSD().GetCoinNum() < price) {
-        PlaySe(SoundId::SE_NG);
-        return level >= x.mMaxLevel ? NOT_POSSIBLE : LACKING;
-    }
-    PlaySe(SoundId::SE_STAR);
+    if (level >= x.mMaxLevel) return NOT_POSSIBLE;
+    if (g.GetMaterialSD().GetCoinNum() < price) return LACKING;
     g.GetMaterialSD().UseNum(MaterialId::COIN, price);
     g.GetExtensionSD().SetLevel(id, level + 1);
     ShareData& s = g.GetShareData();
@@ -243,4 +223,16 @@ EquipmentCraftUtil::Result EquipmentCraftUtil::BuyExtension(ExtensionId::ID id) 
     s.SetSaveReserveFlg(SaveFileId::MATERIAL, true);
     s.SetSaveReserveFlg(SaveFileId::EXTENSION, true);
     return DONE;
+}
+
+SoundId::ID EquipmentCraftUtil::GetCraftSe(Result result) {
+    switch (result) {
+    case DONE: return SoundId::SE_CREATE;
+    case NOT_POSSIBLE: return SoundId::SE_ZERO;
+    default: return SoundId::SE_NG;
+    }
+}
+
+SoundId::ID EquipmentCraftUtil::GetExtensionSe(Result result) {
+    return result == DONE ? SoundId::SE_STAR : SoundId::SE_NG;
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "frame/ids/EquipPartId.h"
 #include "frame/ids/ExtensionId.h"
+#include "frame/ids/SoundId.h"
 
 #include <string>
 #include <vector>
@@ -9,8 +10,9 @@ class EquipmentParamData;
 
 // The rules the creation, upgrade and extension menus call: recipe checks,
 // the offered pieces, creating, levelling up, evolving and buying extension
-// levels. Each plays its sound (refusal, creation, purchase) and returns
-// what happened, so that the menu asks its question or shows the piece.
+// levels. Each returns what happened, so that the menu asks its question or
+// shows the piece, and plays the sound that GetCraftSe or GetExtensionSe
+// gives for it (the rules themselves play nothing).
 class EquipmentCraftUtil {
 public:
     enum Result {
@@ -53,4 +55,11 @@ public:
     // Replaces the piece at `position` with `target`; an option of 1 on the target is rolled anew.
     static Result UpgradeEquipment(EquipPartId::ID part, int position, int target, bool equip);
     static Result BuyExtension(ExtensionId::ID id);
+
+    // The sound of a creation or upgrade result: the creation sound when
+    // done, none when there was nothing to do, the refusal sound otherwise.
+    static SoundId::ID GetCraftSe(Result result);
+    // The sound of an extension purchase: the purchase sound when done, the
+    // refusal sound otherwise (lacking coins or at the top level).
+    static SoundId::ID GetExtensionSe(Result result);
 };

@@ -1,12 +1,12 @@
 #include "equipment/HeroStatusData.h"
 
-#include "battle/DebugStartOption.h"
 #include "equipment/GameCalcUtil.h"
 #include "equipment/SkillParamMaster.h"
 #include "equipment/WeaponParamMaster.h"
 #include "frame/GameConst.h"
 #include "frame/ids/RingId.h"
 #include "frame/ids/WeaponTypeId.h"
+#include "save/DebugStartOption.h"
 #include "save/EquipmentSaveData.h"
 #include "save/Global.h"
 #include "save/RandomManager.h"

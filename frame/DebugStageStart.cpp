@@ -1,8 +1,8 @@
 #include "frame/DebugStageStart.h"
 
-#include "battle/DebugStartOption.h"
 #include "battle/WorldManager.h"
 #include "menus/TitleScreen.h"
+#include "save/DebugStartOption.h"
 
 void DebugStageStart::RemapReferences(const engine::CloneMap& map) {
     WORLD_MANAGER = map.Map(WORLD_MANAGER);

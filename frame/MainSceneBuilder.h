@@ -5,5 +5,6 @@ class Scene;
 }
 
 // Builds the main scene's element tree and wires every reference of its
-// behaviours. All positions of the main scene's layout live here.
+// behaviours: the field, the touch controls, the display and the overlays come
+// from their builders beside their owners; this file puts them in order.
 void BuildMainScene(engine::Scene& scene);

@@ -4,6 +4,7 @@
 #include "menus/MenuBoard.h"
 #include "menus/MenusScene.h"
 #include "menus/TitleScreen.h"
+#include "ui/InitEngText.h"
 #include "ui/UiBuild.h"
 
 using engine::Color;
@@ -26,6 +27,9 @@ void BuildMenuScreens(MenusScene& s) {
 
     s.resetNotice = s.canvas->CreateChild("ResetMsgBoard");
     UiBuild::AddBox(s.resetNotice, "Back", 0, 0, 220, 60, Color(0, 0, 0, 0.8f));
-    UiBuild::AddText(s.resetNotice, "Msg", 0, 0, 210, 50, "The ranking season has been reset.", 10, Color::White());
+    // Japanese in the scene; English swapped in when the board first shows.
+    engine::UiText* resetMsg = UiBuild::AddText(s.resetNotice, "Msg", 0, 0, 210, 50,
+                                                "ランキングのシーズンがリセットされました。", 10, Color::White());
+    resetMsg->GetObject()->AddComponent<InitEngText>()->STR_ENG = "The ranking season has been reset.";
     s.resetNotice->SetActive(false);
 }

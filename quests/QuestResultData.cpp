@@ -2,6 +2,7 @@
 
 #include "equipment/HeroStatusData.h"
 #include "frame/ids/MissionId.h"
+#include "quests/MissionCondition.h"
 #include "quests/StageParamData.h"
 #include "save/RandomManager.h"
 
@@ -85,7 +86,7 @@ void QuestResultData::SetFinishState(const HeroStatusData* heroSt, int rank, int
     if (mNowHp <= 0) return;
     for (int i = 0; i < 3; ++i)
         mResultStarArray[i] =
-            MissionId::IsClear(stageParam.GetMissionId(i), stageParam.GetMissionArg1(i), stageParam.GetMissionArg2(i), *this);
+            MissionCondition::IsClear(stageParam.GetMissionId(i), stageParam.GetMissionArg1(i), stageParam.GetMissionArg2(i), *this);
     if (CountStarNum() == 3 && mTotalDamage <= 0) mPerfectBonusRewardIndex = RandomManager::Instance().GetIntRand(0, 3);
 }
 

@@ -5,6 +5,7 @@
 #include "equipment/MaterialParamMaster.h"
 #include "frame/PackedDigits.h"
 #include "monsters/MonsterParamMaster.h"
+#include "quests/MissionCondition.h"
 #include "save/RandomManager.h"
 
 StageParamData::StageParamData(std::string titleEng, std::string titleJpn, std::string serifEng,
@@ -127,8 +128,8 @@ std::string StageParamData::CreateMonstersStr(bool eng) const {
 }
 
 std::string StageParamData::CreateMissionConditionStr(int idx, bool eng) const {
-    if (idx < 0 || idx > 2) return MissionId::CreateConditionStr(MissionId::ZERO, 0, 0, eng);
-    return MissionId::CreateConditionStr(GetMissionId(idx), GetMissionArg1(idx), GetMissionArg2(idx), eng);
+    if (idx < 0 || idx > 2) return MissionCondition::CreateConditionStr(MissionId::ZERO, 0, 0, eng);
+    return MissionCondition::CreateConditionStr(GetMissionId(idx), GetMissionArg1(idx), GetMissionArg2(idx), eng);
 }
 
 std::string StageParamData::CreateMissionRewardStr(int idx, bool eng) const {

@@ -11,11 +11,11 @@
 #include "frame/ids/WeaponId.h"
 #include "save/CatalogFacts.h"
 #include "save/CollaboNameCheck.h"
-#include "save/SaveAudio.h"
 
 #include <algorithm>
 
 std::unique_ptr<Global> Global::mInstance;
+Global::VolumeHook Global::mVolumeHook = nullptr;
 const std::string Global::SAVE_PATH_FMT = "/tklark{0}_{1}{2}.bytes";
 
 namespace {
@@ -34,6 +34,11 @@ int PositiveMod(int v, int m) {
 Global& Global::Instance() {
     if (!mInstance) mInstance.reset(new Global());
     return *mInstance;
+}
+
+void Global::SetVolumeHook(VolumeHook hook) {
+    mVolumeHook = hook;
+    if (mInstance) mInstance->ApplySavedVolumes();
 }
 
 void Global::ResetInstance() {
@@ -206,9 +211,14 @@ void Global::RepairRankingCache(RankingCacheSaveData& cache) {
 void Global::ApplySystemSettings() {
     if (mSystemSaveData.mLanguage == 1) mEnglishFlg = true;
     else if (mSystemSaveData.mLanguage == 2) mEnglishFlg = false;
-    ApplySavedVolumes(static_cast<float>(mSystemSaveData.mSeVolume) / 100.0f,
-                      static_cast<float>(mSystemSaveData.mBgmVolume) / 100.0f);
+    ApplySavedVolumes();
     mShareData.mCollaboId = CheckPlayerNameCollabo(mSystemSaveData.mPlayerName);
+}
+
+void Global::ApplySavedVolumes() const {
+    if (!mVolumeHook) return;
+    mVolumeHook(static_cast<float>(mSystemSaveData.mSeVolume) / 100.0f,
+                static_cast<float>(mSystemSaveData.mBgmVolume) / 100.0f);
 }
 
 EquipmentSaveData* Global::GetEquipmentSD(int part) {

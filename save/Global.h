@@ -22,12 +22,20 @@
 // All of the player's progress in memory, and the save files it comes from.
 // Created on first use: construction loads every file (main, else backup,
 // else a fresh record), repairs what must not be trusted, and applies the
-// saved language and volumes. Nothing is written during construction.
+// saved language and hands the saved volumes to the volume hook. Nothing is
+// written during construction.
 class Global {
 public:
     static Global& Instance();
     // Forgets the instance; the next Instance() loads again from disk.
     static void ResetInstance();
+
+    // Receives the saved volumes (0 .. 1) each time the system record is
+    // applied at load; the records play no sound themselves, so the app
+    // points this at its audio player. Set after a load, it is called at once
+    // with the volumes in memory. Null: the volumes go nowhere.
+    using VolumeHook = void (*)(float seVolume, float bgmVolume);
+    static void SetVolumeHook(VolumeHook hook);
 
     static constexpr bool DEBUG_PRINT_FLG = false;
     // The name pattern of every save file in the data folder: {0} the
@@ -113,8 +121,10 @@ private:
     void RepairPlayerSets();
     void RepairRankingCache(RankingCacheSaveData& cache);
     void ApplySystemSettings();
+    void ApplySavedVolumes() const;
 
     static std::unique_ptr<Global> mInstance;
+    static VolumeHook mVolumeHook;
 
     bool mDebugFlg = false;
     bool mEnglishFlg = true;

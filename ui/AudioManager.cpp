@@ -4,6 +4,7 @@
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/Sound.h"
+#include "save/Global.h"
 
 #include <memory>
 #include <string>
@@ -21,6 +22,13 @@ engine::SceneObject* CreateHolder() {
 AudioManager& AudioManager::Instance() {
     static AudioManager instance;
     return instance;
+}
+
+void AudioManager::FollowSavedVolumes() {
+    Global::SetVolumeHook([](float seVolume, float bgmVolume) {
+        Instance().SetSeVolume(seVolume);
+        Instance().SetBgmVolume(bgmVolume);
+    });
 }
 
 AudioManager::AudioManager()

@@ -13,6 +13,9 @@ class SoundSource;
 class AudioManager {
 public:
     static AudioManager& Instance();
+    // From now on the volumes saved in the records are applied here whenever
+    // the records load, and at once when they are already loaded.
+    static void FollowSavedVolumes();
 
     void PlayOneShotSe(SoundId::ID id);
     void PlayJingle(SoundId::ID id);

@@ -3,11 +3,11 @@
 #include "engine/SceneObject.h"
 #include "engine/Ui.h"
 
-namespace UiBuild {
+using engine::Color;
+using engine::SceneObject;
 
-engine::SceneObject* AddBox(engine::SceneObject* parent, const char* name, float x, float y, float w, float h,
-                            engine::Color c) {
-    engine::SceneObject* o = parent->CreateChild(name);
+SceneObject* AddBox(SceneObject* parent, const char* name, float x, float y, float w, float h, Color c) {
+    SceneObject* o = parent->CreateChild(name);
     o->SetLocalPosition(x, y);
     auto* img = o->AddComponent<engine::UiImage>();
     img->SetSize(w, h);
@@ -16,9 +16,9 @@ engine::SceneObject* AddBox(engine::SceneObject* parent, const char* name, float
     return o;
 }
 
-engine::UiText* AddText(engine::SceneObject* parent, const char* name, float x, float y, float w, float h,
-                        const std::string& text, int size, engine::Color c) {
-    engine::SceneObject* o = parent->CreateChild(name);
+engine::UiText* AddText(SceneObject* parent, const char* name, float x, float y, float w, float h,
+                        const std::string& text, int size, Color c) {
+    SceneObject* o = parent->CreateChild(name);
     o->SetLocalPosition(x, y);
     auto* t = o->AddComponent<engine::UiText>();
     t->SetSize(w, h);
@@ -29,11 +29,25 @@ engine::UiText* AddText(engine::SceneObject* parent, const char* name, float x, 
     return t;
 }
 
-engine::UiImage* AddPicture(engine::SceneObject* parent, const char* name, float x, float y,
-                            const engine::Sprite* sprite, float w, float h, engine::Color c) {
-    engine::UiImage* img = AddBox(parent, name, x, y, w, h, c)->GetComponent<engine::UiImage>();
+engine::UiImage* AddPicture(SceneObject* parent, const char* name, float x, float y, const engine::Sprite* sprite,
+                            float w, float h, Color c) {
+    SceneObject* o = AddBox(parent, name, x, y, w, h, c);
+    auto* img = o->GetComponent<engine::UiImage>();
     img->SetSprite(sprite);
     return img;
 }
 
-} // namespace UiBuild
+BitmapFont* AddBitmapText(SceneObject* parent, const char* name, float x, float y, BitmapFont::TYPE type,
+                          BitmapFont::ALIGN align, Color c) {
+    SceneObject* o = parent->CreateChild(name);
+    o->SetLocalPosition(x, y);
+    auto* font = o->AddComponent<BitmapFont>();
+    SceneObject* glyph = o->CreateChild("Glyph");
+    glyph->AddComponent<engine::UiImage>()->SetRaycastTarget(false);
+    glyph->SetActive(false);
+    font->TEMPLATE_IMAGE_OBJECT = glyph;
+    font->FONT_TYPE = type;
+    font->FONT_ALIGN = align;
+    font->SetColor(c);
+    return font;
+}

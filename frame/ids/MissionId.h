@@ -3,9 +3,8 @@
 
 #include "frame/ids/MissionArgTypeId.h"
 
-class QuestResultData;
-
-// Kinds of stage mission.
+// Kinds of stage mission. The filled-in texts and the clear checks, which
+// need the catalogs and the quest result, are MissionCondition's.
 // Stored in save files and tables as the integer value, so the order is fixed.
 struct MissionId {
     enum ID : int {
@@ -29,11 +28,6 @@ struct MissionId {
     static std::string GetFormat(int id, bool eng);
     // How argument 1 of the kind is read; ZERO outside 1 .. 11.
     static MissionArgTypeId::ID GetMissionArgTypeId(int id);
-    // The filled-in condition text, with monster, material and weapon-kind
-    // names in the language asked for.
-    static std::string CreateConditionStr(int id, int arg1, int arg2, bool eng);
-    // Whether the finished quest meets the condition; false outside 1 .. 11.
-    static bool IsClear(int id, int arg1, int arg2, const QuestResultData& qrData);
 };
 
 static_assert(MissionId::NO_KILL == 11);

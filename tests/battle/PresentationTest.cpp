@@ -14,7 +14,7 @@
 #include "battle/UnitMob.h"
 #include "ui/BitmapFont.h"
 #include "ui/HeroSpriteMaster.h"
-#include "battle/DebugStartOption.h"
+#include "save/DebugStartOption.h"
 #include "engine/Input.h"
 #include "frame/GameConst.h"
 #include "frame/ids/WeaponTypeId.h"

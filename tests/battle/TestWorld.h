@@ -5,7 +5,7 @@
 #include <filesystem>
 // The main scene built without a window, with the world driven by hand, and
 // a sound recorder that notes every clip played.
-#include "battle/DebugStartOption.h"
+#include "save/DebugStartOption.h"
 #include "battle/WorldManager.h"
 #include "battle/WorldSaveLink.h"
 #include "common/RecordingMenus.h"

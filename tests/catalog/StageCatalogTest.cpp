@@ -6,6 +6,7 @@
 
 #include "frame/ids/MissionId.h"
 #include "quests/ColosseumMaster.h"
+#include "quests/MissionCondition.h"
 #include "quests/FieldParamMaster.h"
 #include "quests/StageParamMaster.h"
 #include "save/RandomManager.h"
@@ -160,15 +161,15 @@ TEST(StageCatalogTest, TextBuilders) {
 }
 
 TEST(MissionIdTest, ConditionTexts) {
-    EXPECT_EQ(MissionId::CreateConditionStr(MissionId::KILL_MNS, 9, 1, true), "Kill Slime king num ≧ 1");
-    EXPECT_EQ(MissionId::CreateConditionStr(MissionId::KILL_MNS, 9, 1, false), "スライムキングを1体倒す");
-    EXPECT_EQ(MissionId::CreateConditionStr(MissionId::LOW_HP, 3, 10, true), "Equip HP ≦ 300, Kill num ≧ 10");
-    EXPECT_EQ(MissionId::CreateConditionStr(MissionId::LOW_ATK, 4, 5, false), "攻撃力40以下の装備で5体倒す");
-    EXPECT_EQ(MissionId::CreateConditionStr(MissionId::GET_MAT, MaterialId::IRON, 2, true), "Get Iron num ≧ 2");
-    EXPECT_EQ(MissionId::CreateConditionStr(MissionId::NO_KILL, MonsterId::BUTTERFLY, 0, true), "Don't kill Butterfly");
-    EXPECT_EQ(MissionId::CreateConditionStr(MissionId::LOW_DMG, 0, 120, true), "Total damage ≦ 120");
-    EXPECT_EQ(MissionId::CreateConditionStr(MissionId::ZERO, 5, 5, true), "－");
-    EXPECT_EQ(MissionId::CreateConditionStr(12, 5, 5, true), "???");
+    EXPECT_EQ(MissionCondition::CreateConditionStr(MissionId::KILL_MNS, 9, 1, true), "Kill Slime king num ≧ 1");
+    EXPECT_EQ(MissionCondition::CreateConditionStr(MissionId::KILL_MNS, 9, 1, false), "スライムキングを1体倒す");
+    EXPECT_EQ(MissionCondition::CreateConditionStr(MissionId::LOW_HP, 3, 10, true), "Equip HP ≦ 300, Kill num ≧ 10");
+    EXPECT_EQ(MissionCondition::CreateConditionStr(MissionId::LOW_ATK, 4, 5, false), "攻撃力40以下の装備で5体倒す");
+    EXPECT_EQ(MissionCondition::CreateConditionStr(MissionId::GET_MAT, MaterialId::IRON, 2, true), "Get Iron num ≧ 2");
+    EXPECT_EQ(MissionCondition::CreateConditionStr(MissionId::NO_KILL, MonsterId::BUTTERFLY, 0, true), "Don't kill Butterfly");
+    EXPECT_EQ(MissionCondition::CreateConditionStr(MissionId::LOW_DMG, 0, 120, true), "Total damage ≦ 120");
+    EXPECT_EQ(MissionCondition::CreateConditionStr(MissionId::ZERO, 5, 5, true), "－");
+    EXPECT_EQ(MissionCondition::CreateConditionStr(12, 5, 5, true), "???");
     EXPECT_EQ(MissionId::GetMissionArgTypeId(MissionId::USE_WEAPON), MissionArgTypeId::WEAPON_TYPE_ID);
     EXPECT_EQ(MissionId::GetMissionArgTypeId(MissionId::LOW_HP), MissionArgTypeId::VALUE_100);
     EXPECT_EQ(MissionId::GetMissionArgTypeId(0), MissionArgTypeId::ZERO);

@@ -4,7 +4,7 @@
 // and driven frame by frame against a hero that stands where it is put.
 #include "battle/BaseObj.h"
 #include "battle/BulletManager.h"
-#include "battle/DebugStartOption.h"
+#include "save/DebugStartOption.h"
 #include "battle/UnitHero.h"
 #include "battle/WorldManager.h"
 #include "battle/WorldSaveLink.h"

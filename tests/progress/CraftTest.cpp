@@ -177,3 +177,21 @@ TEST_F(Craft, TheCreateListShowsOnlyRowsWhoseMaterialsWereSeen) {
     for (const auto& o : after) wood |= EquipmentSaveData::DataValue2WeaponId(o.mDataValue) == WeaponId::WOODSWORD;
     EXPECT_TRUE(wood);
 }
+
+// The rules play nothing; the screens play the sound each result calls for.
+// An extension at its top level is refused aloud; a piece with nothing to do is silent.
+TEST(CraftSound, EachResultNamesTheSoundItsScreenPlays) {
+    struct Case {
+        EquipmentCraftUtil::Result result;
+        SoundId::ID craft;
+        SoundId::ID extension;
+    };
+    for (const Case& c : {Case{Result::DONE, SoundId::SE_CREATE, SoundId::SE_STAR},
+                          Case{Result::LACKING, SoundId::SE_NG, SoundId::SE_NG},
+                          Case{Result::BOX_FULL, SoundId::SE_NG, SoundId::SE_NG},
+                          Case{Result::BEYOND_LEVEL, SoundId::SE_NG, SoundId::SE_NG},
+                          Case{Result::NOT_POSSIBLE, SoundId::SE_ZERO, SoundId::SE_NG}}) {
+        EXPECT_EQ(EquipmentCraftUtil::GetCraftSe(c.result), c.craft) << c.result;
+        EXPECT_EQ(EquipmentCraftUtil::GetExtensionSe(c.result), c.extension) << c.result;
+    }
+}

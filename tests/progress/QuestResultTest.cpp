@@ -3,6 +3,7 @@
 #include "equipment/HeroStatusData.h"
 #include "frame/GameConst.h"
 #include "frame/ids/MissionId.h"
+#include "quests/MissionCondition.h"
 #include "quests/QuestResultData.h"
 #include "save/Global.h"
 
@@ -56,7 +57,7 @@ TEST(Missions, EachKindChecksItsMeasure) {
         {static_cast<MissionId::ID>(12), 0, 0, false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(MissionId::IsClear(c.id, c.arg1, c.arg2, q), c.clear) << c.id << " " << c.arg1 << " " << c.arg2;
+        EXPECT_EQ(MissionCondition::IsClear(c.id, c.arg1, c.arg2, q), c.clear) << c.id << " " << c.arg1 << " " << c.arg2;
     EXPECT_EQ(q.mTotalKillNum, 3);
     EXPECT_EQ(q.CalcAllKillNum(), 3);
     EXPECT_EQ(q.mTotalCoinNum, 5);

@@ -8,7 +8,20 @@
 
 #include <gtest/gtest.h>
 
-using GlobalLoad = savetest::SaveFolderTest;
+namespace {
+// The records hand the saved volumes to whoever listens; as in the game, the
+// audio player does.
+struct GlobalLoad : savetest::SaveFolderTest {
+    void SetUp() override {
+        SaveFolderTest::SetUp();
+        AudioManager::FollowSavedVolumes();
+    }
+    void TearDown() override {
+        Global::SetVolumeHook(nullptr);
+        SaveFolderTest::TearDown();
+    }
+};
+} // namespace
 
 TEST_F(GlobalLoad, FirstStartInAnEmptyFolderIsANewGameAndWritesNothing) {
     AudioManager::Instance().SetSeVolume(0.9f);
@@ -199,4 +212,22 @@ TEST_F(GlobalLoad, ScoreAndCollectionRatio) {
     EXPECT_FLOAT_EQ(g.CalcCollectionRatio(), 22.0f / 485.0f);
     for (int k = 0; k < 30; ++k) g.GetRecordSD().AddKillNum(MonsterId::SLIME, 1);
     EXPECT_FLOAT_EQ(g.CalcCollectionRatio(), 23.0f / 485.0f);
+}
+
+TEST_F(GlobalLoad, SavedVolumesReachOnlyTheListenerAndALateOneAtOnce) {
+    Global::Instance().GetSystemSD().mSeVolume = 30;
+    Global::Instance().GetSystemSD().mBgmVolume = 70;
+    ASSERT_TRUE(Global::Instance().SaveSystemSD());
+
+    // Nobody listening: loading leaves the player's volumes alone.
+    Global::SetVolumeHook(nullptr);
+    AudioManager::Instance().SetSeVolume(0.9f);
+    Global::ResetInstance();
+    EXPECT_EQ(Global::Instance().GetSystemSD().mSeVolume, 30);
+    EXPECT_FLOAT_EQ(AudioManager::Instance().GetSeVolume(), 0.9f);
+
+    // A listener set after the load gets the volumes in memory at once.
+    AudioManager::FollowSavedVolumes();
+    EXPECT_FLOAT_EQ(AudioManager::Instance().GetSeVolume(), 0.3f);
+    EXPECT_FLOAT_EQ(AudioManager::Instance().GetBgmVolume(), 0.7f);
 }

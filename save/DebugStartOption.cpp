@@ -1,4 +1,4 @@
-#include "battle/DebugStartOption.h"
+#include "save/DebugStartOption.h"
 
 namespace {
 bool gHasStage = false;

@@ -1,0 +1,72 @@
+#include "tools/layercheck/IncludeCheck.h"
+
+#include <algorithm>
+#include <fstream>
+#include <regex>
+
+namespace fs = std::filesystem;
+
+namespace {
+bool IsSource(const fs::path& p) {
+    const std::string ext = p.extension().string();
+    return ext == ".h" || ext == ".hpp" || ext == ".cpp" || ext == ".cc";
+}
+
+// The included file's path from the root, as the compiler would find it
+// with the root as the include folder, else beside the including file.
+std::string Resolve(const fs::path& root, const std::string& from, const std::string& written) {
+    std::error_code ec;
+    if (fs::exists(root / written, ec)) return fs::path(written).lexically_normal().generic_string();
+    fs::path beside = (fs::path(from).parent_path() / written).lexically_normal();
+    if (fs::exists(root / beside, ec)) return beside.generic_string();
+    return fs::path(written).lexically_normal().generic_string();
+}
+
+void CheckFile(const LayerTable& table, const fs::path& root, const std::string& rel, int layer,
+               std::vector<std::string>& out) {
+    static const std::regex kQuoted(R"(^\s*#\s*include\s*"([^"]+)\")");
+    static const std::regex kAngled(R"(^\s*#\s*include\s*<(SDL[^>]*)>)");
+    std::ifstream in(root / rel);
+    std::string line;
+    std::smatch m;
+    for (int number = 1; std::getline(in, line); ++number) {
+        const std::string at = rel + ":" + std::to_string(number) + " includes ";
+        if (std::regex_search(line, m, kAngled)) {
+            if (!table.MayIncludeSdl(rel)) out.push_back(at + "<" + m[1].str() + ">: only the SDL back end may include SDL");
+            continue;
+        }
+        if (!std::regex_search(line, m, kQuoted)) continue;
+        const std::string target = Resolve(root, rel, m[1].str());
+        const int targetLayer = table.LayerOf(target);
+        if (targetLayer < 0) {
+            out.push_back(at + target + ", which belongs to no layer");
+        } else if (targetLayer > layer) {
+            out.push_back(at + target + " of layer " + table.LayerName(targetLayer) + " from layer " +
+                          table.LayerName(layer));
+        } else if (const int only = table.PrivateTo(target); only >= 0 && only != layer) {
+            out.push_back(at + target + ", which only layer " + table.LayerName(only) + " may include");
+        }
+    }
+}
+} // namespace
+
+std::vector<std::string> CheckIncludes(const LayerTable& table, const fs::path& root) {
+    std::vector<std::string> files;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        const std::string rel = it->path().lexically_relative(root).generic_string();
+        if (it->is_directory(ec)) {
+            if (!table.MayHoldLayered(rel + "/")) it.disable_recursion_pending();
+        } else if (it->is_regular_file(ec) && IsSource(it->path())) {
+            files.push_back(rel);
+        }
+    }
+    std::sort(files.begin(), files.end());
+    std::vector<std::string> out;
+    for (const std::string& rel : files) {
+        const int layer = table.LayerOf(rel);
+        if (layer >= 0) CheckFile(table, root, rel, layer, out);
+    }
+    return out;
+}

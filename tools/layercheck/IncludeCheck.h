@@ -1,0 +1,16 @@
+#pragma once
+#include "tools/layercheck/LayerTable.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// Reads every source and header under `root` that belongs to a layer and
+// returns one line per forbidden include, in path order:
+//   "file:line includes X of layer Y from layer Z"   an include upwards
+//   "file:line includes X, which belongs to no layer" (tests, tools, ...)
+//   "file:line includes X, which only layer Y may include"
+//   "file:line includes <SDL...>: only ... may include SDL"
+// Quoted includes are paths from the root; one that names no file there is
+// tried beside the including file. Paths in the lines are from the root.
+std::vector<std::string> CheckIncludes(const LayerTable& table, const std::filesystem::path& root);
