@@ -268,13 +268,17 @@ TEST_F(ResultScreens, RevealThenResultMusic) {
             if (starTime < 0.0f && sound.Count(SoundId::SE_STAR) > 0) starTime = t;
             if (musicTime < 0.0f && AudioManager::Instance().GetBgm() == SoundId::BGM_RESULT) musicTime = t;
         }
-        if (c.starAt < 0.0f) EXPECT_LT(starTime, 0.0f) << c.name;
-        else EXPECT_NEAR(starTime, c.starAt, dt * 1.5f) << c.name;
+        if (c.starAt < 0.0f) {
+            EXPECT_LT(starTime, 0.0f) << c.name;
+        } else {
+            EXPECT_NEAR(starTime, c.starAt, dt * 1.5f) << c.name;
+        }
         EXPECT_NEAR(musicTime, c.musicAt, dt * 1.5f) << c.name;
         // The new text has grown in by the time the music starts.
-        if (c.starAt > 0.0f)
+        if (c.starAt > 0.0f) {
             EXPECT_FLOAT_EQ(board->TXT_STAR_NEW->GetObject()->GetLocalScale().y, QuestResultBoard::STAR_NEW_SCALE)
                 << c.name;
+        }
         popups->ClosePopup();
     }
 }
