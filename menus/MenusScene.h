@@ -31,6 +31,11 @@ struct MenusScene {
     ProgressLogInfo* progress = nullptr;
     MenuLink* link = nullptr;
     engine::SceneObject* resetNotice = nullptr;
+    // Where the header strip's boards and the popup bodies hang (the popup
+    // area sets them; when unset the result screens use the header's and
+    // the popup manager's own objects).
+    engine::SceneObject* popupHeaderBoards = nullptr;
+    engine::SceneObject* popupBodies = nullptr;
 };
 
 // Builds every screen into the canvas, in drawing order, and wires them to

@@ -3,6 +3,9 @@
 #include "engine/SceneObject.h"
 #include "engine/Ui.h"
 #include "menus/BasePopup.h"
+#include "menus/PopupHeader.h"
+#include "menus/PopupResultDetail.h"
+#include "menus/QuestResultBoard.h"
 #include "ui/AudioManager.h"
 
 // A first form: bodies open and close at once; the animation, the header
@@ -59,11 +62,33 @@ void PopupManager::BtnBack() {
     mCurrentPopup->BtnBack();
 }
 
-void PopupManager::OpenPopupData() {}
-void PopupManager::OpenPopupCredit() {}
+namespace {
+// Shows the header's result board only for a quest result.
+void ShowResultBoard(PopupHeader* header, bool show) {
+    if (header && header->QUEST_RESULT_BOARD) header->QUEST_RESULT_BOARD->GetObject()->SetActive(show);
+}
+} // namespace
+
+void PopupManager::OpenPopupData() {
+    ShowResultBoard(POPUP_HEADER, false);
+    if (POPUP_HEADER) POPUP_HEADER->OpenBoard(PopupHeader::ZERO);
+    POPUP_RESULT_DETAIL->TMP_TYPE = PopupResultDetail::INFORMATION;
+    OpenPopup(POPUP_RESULT_DETAIL);
+}
+void PopupManager::OpenPopupCredit() {
+    ShowResultBoard(POPUP_HEADER, false);
+    if (POPUP_HEADER) POPUP_HEADER->OpenCreditHeaderBoard();
+    POPUP_RESULT_DETAIL->TMP_TYPE = PopupResultDetail::CREDIT;
+    OpenPopup(POPUP_RESULT_DETAIL);
+}
 void PopupManager::OpenPopupOption() {}
 void PopupManager::OpenPopupRankingList(bool) {}
-void PopupManager::OpenPopupResult() {}
+void PopupManager::OpenPopupResult() {
+    if (POPUP_HEADER) POPUP_HEADER->OpenQuestResultBoard();
+    ShowResultBoard(POPUP_HEADER, true);
+    POPUP_RESULT_DETAIL->TMP_TYPE = PopupResultDetail::QUEST_RESULT;
+    OpenPopup(POPUP_RESULT_DETAIL);
+}
 void PopupManager::OpenPopupSelectQuestRank() {}
 void PopupManager::OpenPopupSelectQuestStage(int) {}
 void PopupManager::OpenPopupSelectEquipSet() {}

@@ -23,6 +23,8 @@ void QuestResultData::InitQuestResultData() {
     mNowHp = mMaxHp = 0;
     mKillMonsterMap.clear();
     mGetMaterialMap.clear();
+    mKillMonsterOrder.clear();
+    mGetMaterialOrder.clear();
     mResultStarArray.fill(false);
     mNewRecord = false;
     mPerfectBonusRewardIndex = -1;
@@ -34,16 +36,19 @@ void QuestResultData::InitQuestResultData() {
 void QuestResultData::ResetKillMonster() {
     mTotalKillNum = 0;
     mKillMonsterMap.clear();
+    mKillMonsterOrder.clear();
 }
 
 void QuestResultData::ResetGetMaterial() {
     mTotalCoinNum = 0;
     mTotalMaterialNum = 0;
     mGetMaterialMap.clear();
+    mGetMaterialOrder.clear();
 }
 
 void QuestResultData::AddKillMonster(MonsterId::ID id) {
     ++mTotalKillNum;
+    if (!mKillMonsterMap.count(id)) mKillMonsterOrder.push_back(id);
     ++mKillMonsterMap[id];
 }
 
@@ -52,6 +57,7 @@ void QuestResultData::AddGetMaterial(MaterialId::ID id, int num) {
         mTotalCoinNum += num;
     else
         mTotalMaterialNum += num;
+    if (!mGetMaterialMap.count(id)) mGetMaterialOrder.push_back(id);
     mGetMaterialMap[id] += num;
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 class HeroStatusData;
 class StageParamData;
@@ -32,6 +33,10 @@ public:
     int mTotalMaterialNum = 0;
     std::map<MonsterId::ID, int> mKillMonsterMap;
     std::map<MaterialId::ID, int> mGetMaterialMap;
+    // The keys of the two maps in the order they first came in (kills and
+    // pickups are listed that way on the result page).
+    std::vector<MonsterId::ID> mKillMonsterOrder;
+    std::vector<MaterialId::ID> mGetMaterialOrder;
     std::array<bool, 3> mResultStarArray{};
     bool mNewRecord = false;
     int mPerfectBonusRewardIndex = -1;

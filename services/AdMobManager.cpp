@@ -24,3 +24,9 @@ void RewardedVideo::Initialize(const std::string& gameId, bool testMode) {
 
 bool RewardedVideo::IsInitialized() { return gRewardInitialized; }
 bool RewardedVideo::IsReady(const std::string&) { return false; }
+
+// No video is ever ready on this platform, so the callback is never made.
+bool RewardedVideo::Show(const std::string& placementId, std::function<void(int)>) {
+    engine::DebugLog::Write("ads: no rewarded video ready for " + placementId);
+    return false;
+}

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 // Banners and interstitials. The desktop has no advertising library: this
@@ -9,6 +10,10 @@ public:
     static AdMobManager& Instance();
     void LoadBanner(bool adaptive);
     bool IsBannerRequested() const { return mBannerRequested; }
+
+    // How many more chances pass before an interstitial is shown (1 when
+    // the game starts).
+    int mInterstitialThroughCnt = 1;
 
 private:
     AdMobManager() = default;
@@ -22,4 +27,7 @@ public:
     static void Initialize(const std::string& gameId, bool testMode);
     static bool IsInitialized();
     static bool IsReady(const std::string& placementId);
+    // Shows the placement's video; onFinish gets the reported result when it
+    // ends. False (and no call) when none is ready.
+    static bool Show(const std::string& placementId, std::function<void(int result)> onFinish);
 };
