@@ -10,6 +10,8 @@ class MenuLink;
 class PopupManager;
 class PowerRing;
 class ProgressLogInfo;
+class ReviewBoard;
+class TipsBoard;
 class TitleScreen;
 class WorldManager;
 
@@ -31,6 +33,8 @@ struct MenusScene {
     ProgressLogInfo* progress = nullptr;
     MenuLink* link = nullptr;
     engine::SceneObject* resetNotice = nullptr;
+    TipsBoard* tips = nullptr;
+    ReviewBoard* review = nullptr;
 };
 
 // Builds every screen into the canvas, in drawing order, and wires them to
