@@ -22,6 +22,7 @@ class WorldManager;
 class MenuBoard : public engine::Component {
     ENGINE_COMPONENT(MenuBoard)
 public:
+    MenuBoard() { SetTicked(true); }
     static constexpr float BACK_SCREEN_OPACITY = 0.78f;
     static constexpr float SCREEN_ACTION_TIME = 0.3f;
     static constexpr float HUD_INFO_HIDE_DISTANCE = 70.0f;

@@ -16,6 +16,7 @@ class ScreenBinder;
 class TitleScreen : public engine::Component {
     ENGINE_COMPONENT(TitleScreen)
 public:
+    TitleScreen() { SetTicked(true); }
     static constexpr float SWIPE_BAR_OPACITY = 0.5f;
     static constexpr float ACTION_INTERVAL = 5.0f;
     static constexpr float FINGER_SWING = 64.0f;
