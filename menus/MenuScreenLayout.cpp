@@ -82,6 +82,8 @@ void BuildTitle(MenusScene& s) {
     s.title->MENU_BOARD = s.menu;
 }
 
+} // namespace
+
 void BuildMenuBoard(MenusScene& s) {
     SceneObject* menuObj = s.bottom->CreateChild("MenuBoard");
     s.menu = menuObj->AddComponent<MenuBoard>();
@@ -158,6 +160,8 @@ void BuildMenuBoard(MenusScene& s) {
     s.menu->RANKING_UPLOADER = &noUploader;
 }
 
+namespace {
+
 void BuildTips(MenusScene& s) {
     SceneObject* tipsObj = s.canvas->CreateChild("TipsBoard");
     s.tips = tipsObj->AddComponent<TipsBoard>();
@@ -166,8 +170,9 @@ void BuildTips(MenusScene& s) {
     // button does.
     SceneObject* board = AddFrame(tipsObj, "Board", 0, 0, 262, 60, MenuSpriteMaster::FRAME_INSET,
                                   Color(1, 1, 1, 0.9f))->GetObject();
-    engine::UiText* info = UiBuild::AddText(board, "Info", -22, 0, 204, 54, "", 10, kInk);
+    engine::UiText* info = UiBuild::AddText(board, "Info", -22, 0, 204, 54, "", 10, Color::FromBytes(52, 40, 30));
     info->SetAlign(engine::UiText::Align::Left);
+    info->SetOutline(false);
     SceneObject* next = AddButton(board, "BtnNext", 104, 0, 44, 40, "次へ", "Next", 11);
     (void)next;
     s.tips->BindScreen(ScreenBinder(tipsObj, "TipsBoard"));

@@ -51,3 +51,5 @@ void BuildResultScreens(MenusScene& scene);
 // The title, the menu board and the boards it owns (tips, review), the
 // reset notice.
 void BuildMenuScreens(MenusScene& scene);
+// The menu board alone, into the bottom group (part of BuildMenuScreens).
+void BuildMenuBoard(MenusScene& scene);
