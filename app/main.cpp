@@ -11,6 +11,7 @@
 #include "frame/BuildInfo.h"
 #include "frame/GameScenes.h"
 #include "ui/AudioManager.h"
+#include "frame/SaveLink.h"
 
 #include <filesystem>
 #include <fstream>
@@ -78,6 +79,8 @@ int main(int argc, char** argv) {
     AutoPilot::SetEnabled(cl.bot);
     app.LoadScene("PreTitleScene");
     int status = app.Run();
+    // The window was closed: save as on going to the background.
+    if (app.IsQuitting()) SaveLink::OnApplicationQuit();
 
     if (!cl.screenshot.empty() && !app.SaveScreenshot(cl.screenshot)) {
         std::cerr << "tocklark: cannot write screenshot " << cl.screenshot << "\n";

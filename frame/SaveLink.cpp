@@ -10,6 +10,8 @@ void SaveLink::ResetLastNcmbAccessTime() { Global::Instance().GetSystemSD().Rese
 
 void SaveLink::OnApplicationPause() { Global::Instance().OnApplicationPause(); }
 
+void SaveLink::OnApplicationQuit() { Global::Instance().OnApplicationPause(); }
+
 void SaveLink::InitPowerRing(WorldManager* world) {
     if (!world || !world->GetPowerRing()) return;
     const SystemSaveData& ssd = Global::Instance().GetSystemSD();

@@ -9,5 +9,8 @@ public:
     static bool CheckScoreResetValue();
     static void ResetLastNcmbAccessTime();
     static void OnApplicationPause();
+    // Closing the game ends the run as going to the background would: every
+    // reserved record and the system record are written.
+    static void OnApplicationQuit();
     static void InitPowerRing(WorldManager* world);
 };

@@ -3,11 +3,15 @@
 #include "menus/MenuBoard.h"
 #include "menus/PopupManager.h"
 #include "menus/ProgressLogInfo.h"
+#include "menus/ReviewBoard.h"
+#include "menus/TipsBoard.h"
 
 void MenuLink::RemapReferences(const engine::CloneMap& map) {
     MENU_BOARD = map.Map(MENU_BOARD);
     POPUP_MANAGER = map.Map(POPUP_MANAGER);
     PROGRESS_LOG_INFO = map.Map(PROGRESS_LOG_INFO);
+    TIPS_BOARD = map.Map(TIPS_BOARD);
+    REVIEW_BOARD = map.Map(REVIEW_BOARD);
 }
 
 void MenuLink::SetMenuPauseFlg(bool pauseFlg) {
@@ -27,9 +31,15 @@ void MenuLink::ClosePopup() {
 void MenuLink::OpenPopupResult() {
     if (POPUP_MANAGER) POPUP_MANAGER->OpenPopupResult();
 }
-void MenuLink::OpenTipsBoard(int) {}
-void MenuLink::CloseTipsBoard() {}
-void MenuLink::OpenReviewBoard() {}
+void MenuLink::OpenTipsBoard(int tipsIndex) {
+    if (TIPS_BOARD) TIPS_BOARD->OpenTipsBoard(tipsIndex);
+}
+void MenuLink::CloseTipsBoard() {
+    if (TIPS_BOARD) TIPS_BOARD->CloseTipsBoard();
+}
+void MenuLink::OpenReviewBoard() {
+    if (REVIEW_BOARD) REVIEW_BOARD->OpenReviewBoard();
+}
 void MenuLink::InitProgressLogInfo() {
     if (PROGRESS_LOG_INFO) PROGRESS_LOG_INFO->InitProgressLogInfo();
 }

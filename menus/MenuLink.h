@@ -5,6 +5,8 @@
 class MenuBoard;
 class PopupManager;
 class ProgressLogInfo;
+class ReviewBoard;
+class TipsBoard;
 
 // The screens as the quest world sees them: forwards the world's calls to
 // the menu board, the popups and the boards it opens.
@@ -14,6 +16,8 @@ public:
     MenuBoard* MENU_BOARD = nullptr;
     PopupManager* POPUP_MANAGER = nullptr;
     ProgressLogInfo* PROGRESS_LOG_INFO = nullptr;
+    TipsBoard* TIPS_BOARD = nullptr;
+    ReviewBoard* REVIEW_BOARD = nullptr;
 
     void RemapReferences(const engine::CloneMap& map) override;
 

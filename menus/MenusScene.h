@@ -10,6 +10,8 @@ class MenuLink;
 class PopupManager;
 class PowerRing;
 class ProgressLogInfo;
+class ReviewBoard;
+class TipsBoard;
 class TitleScreen;
 class WorldManager;
 
@@ -36,6 +38,8 @@ struct MenusScene {
     // the popup manager's own objects).
     engine::SceneObject* popupHeaderBoards = nullptr;
     engine::SceneObject* popupBodies = nullptr;
+    TipsBoard* tips = nullptr;
+    ReviewBoard* review = nullptr;
 };
 
 // Builds every screen into the canvas, in drawing order, and wires them to
@@ -52,3 +56,5 @@ void BuildResultScreens(MenusScene& scene);
 // The title, the menu board and the boards it owns (tips, review), the
 // reset notice.
 void BuildMenuScreens(MenusScene& scene);
+// The menu board alone, into the bottom group (part of BuildMenuScreens).
+void BuildMenuBoard(MenusScene& scene);

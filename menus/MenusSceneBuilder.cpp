@@ -14,5 +14,7 @@ void BuildMenusScene(MenusScene& s) {
     s.link->MENU_BOARD = s.menu;
     s.link->POPUP_MANAGER = s.popups;
     s.link->PROGRESS_LOG_INFO = s.progress;
+    s.link->TIPS_BOARD = s.tips;
+    s.link->REVIEW_BOARD = s.review;
     s.world->MENUS = s.link;
 }

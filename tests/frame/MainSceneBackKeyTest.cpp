@@ -3,6 +3,7 @@
 #include "frame/MainSceneManager.h"
 #include "menus/ConfirmBoard.h"
 #include "menus/MenuBoard.h"
+#include "menus/MenusScene.h"
 #include "menus/PopupManager.h"
 
 #include <gtest/gtest.h>
@@ -26,14 +27,21 @@ struct BackKey : ::testing::Test {
     void SetUp() override {
         engine::SceneObject* root = scene.CreateRoot("Root");
         world = root->CreateChild("World")->AddComponent<WorldManager>();
-        menu = root->CreateChild("Menu")->AddComponent<MenuBoard>();
         confirm = root->CreateChild("Confirm")->AddComponent<ConfirmBoard>();
-        menu->CONFIRM_BOARD = confirm;
+        MenusScene ms;
+        ms.world = world;
+        ms.canvas = root;
+        ms.top = root->CreateChild("Top");
+        ms.bottom = root->CreateChild("Bottom");
+        ms.confirm = confirm;
+        ms.popups = root->CreateChild("Popups")->AddComponent<PopupManager>();
+        BuildMenuBoard(ms);
+        menu = ms.menu;
         mgr = root->CreateChild("Manager")->AddComponent<BackKeyMain>();
         mgr->WORLD_MANAGER = world;
         mgr->MENU_BOARD = menu;
         mgr->CONFIRM_BOARD = confirm;
-        mgr->POPUP_MANAGER = root->CreateChild("Popups")->AddComponent<PopupManager>();
+        mgr->POPUP_MANAGER = ms.popups;
     }
     void PressBack() { mgr->Back(); }
 };
@@ -53,6 +61,7 @@ TEST_F(BackKey, OtherwiseTogglesTheMenuBoardOncePerPress) {
     ASSERT_FALSE(menu->IsOpenMenuBoard());
     PressBack();
     EXPECT_TRUE(menu->IsOpenMenuBoard());
+    menu->Update(1.0f); // the slide in ends
     PressBack();
     EXPECT_FALSE(menu->IsOpenMenuBoard());
 }

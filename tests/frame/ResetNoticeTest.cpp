@@ -25,8 +25,8 @@ TEST(ResetNotice, SpeaksTheChosenLanguageWhenShown) {
         bool english;
         const char* text;
     };
-    for (const Case& c : {Case{true, "The ranking season has been reset."},
-                          Case{false, "ランキングのシーズンがリセットされました。"}}) {
+    for (const Case& c : {Case{true, "A new ranking season has begun: scores count again from zero."},
+                          Case{false, "ランキングのシーズンが新しくなりました。スコアは0から数え直します。"}}) {
         engine::Scene scene{"MainScene"};
         BuildMainScene(scene);
         scene.FlushLifecycle();

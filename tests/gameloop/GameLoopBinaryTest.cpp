@@ -48,9 +48,9 @@ struct Loop : ::testing::Test {
 };
 
 // Holding the finger on the play area charges the sling: that swipes the title away.
-const char* kSwipeTitle = "60 down 270 600\n"
-                          "+2 move 270 640\n"
-                          "+40 up 270 640\n";
+const char* kSwipeTitle = "150 down 270 600\n"
+                          "+2 move 270 700\n"
+                          "+40 up 270 700\n";
 
 TEST_F(Loop, ANewPlayerPlaysAQuestByTouchRetriesAndGoesBackToTown) {
     std::string input = Script("loop.txt", std::string(kSwipeTitle) +

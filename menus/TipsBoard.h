@@ -1,0 +1,31 @@
+#pragma once
+#include "engine/Component.h"
+
+namespace engine {
+class SceneObject;
+class UiText;
+} // namespace engine
+class ScreenBinder;
+
+// A tip at the foot of the screen when a world is set up: the tips come in
+// order, one a set-up, until every one has been shown; after that a random
+// one comes with a button to read the next.
+class TipsBoard : public engine::Component {
+    ENGINE_COMPONENT(TipsBoard)
+public:
+    engine::UiText* TXT_INFO = nullptr;
+    engine::SceneObject* BTN_NEXT = nullptr;
+
+    void RemapReferences(const engine::CloneMap& map) override;
+    void BindScreen(const ScreenBinder& b);
+
+    // tipsIndex < 0: the automatic tip of a set-up; else that tip (tip 0
+    // past the last).
+    void OpenTipsBoard(int tipsIndex);
+    void CloseTipsBoard();
+    void BtnNext();
+    int GetTipsIndex() const { return mTipsIndex; }
+
+private:
+    int mTipsIndex = 0;
+};
