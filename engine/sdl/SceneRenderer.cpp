@@ -191,8 +191,21 @@ void SceneRenderer::DrawText(UiText* text, const Affine& m) {
                                           ? TTF_WRAPPED_ALIGN_LEFT
                                           : (text->GetAlign() == UiText::Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                                      : TTF_WRAPPED_ALIGN_CENTER));
-        surf = wrapPx > 0 ? TTF_RenderUTF8_Blended_Wrapped(font, text->GetText().c_str(), white, wrapPx)
-                          : TTF_RenderUTF8_Blended(font, text->GetText().c_str(), white);
+        // A line break is CR LF, LF or CR alone, each one break.
+        std::string lines;
+        const std::string& src = text->GetText();
+        for (size_t i = 0; i < src.size(); ++i) {
+            if (src[i] == '\r') {
+                lines += '\n';
+                if (i + 1 < src.size() && src[i + 1] == '\n') ++i;
+            } else {
+                lines += src[i];
+            }
+        }
+        bool multiLine = lines.find('\n') != std::string::npos;
+        // A wrap length of 0 breaks at the line breaks only.
+        surf = wrapPx > 0 || multiLine ? TTF_RenderUTF8_Blended_Wrapped(font, lines.c_str(), white, wrapPx)
+                                       : TTF_RenderUTF8_Blended(font, lines.c_str(), white);
         if (!surf) return;
         if (text->GetOutline()) {
             // A dark rim drawn under the letters keeps them legible on any ground.
