@@ -10,6 +10,7 @@ class MenuLink;
 class PopupManager;
 class PowerRing;
 class ProgressLogInfo;
+class QuestResultBoard;
 class TitleScreen;
 class WorldManager;
 
@@ -31,6 +32,10 @@ struct MenusScene {
     ProgressLogInfo* progress = nullptr;
     MenuLink* link = nullptr;
     engine::SceneObject* resetNotice = nullptr;
+    // The popup header strip, and its board for a quest's result (an empty
+    // board of the header's size that the result screens fill).
+    engine::SceneObject* popupHeader = nullptr;
+    QuestResultBoard* resultBoard = nullptr;
 };
 
 // Builds every screen into the canvas, in drawing order, and wires them to
