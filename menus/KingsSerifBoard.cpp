@@ -8,6 +8,8 @@
 #include "ui/AudioManager.h"
 #include "ui/ScreenBinder.h"
 
+#include <algorithm>
+
 namespace {
 // The byte length of the UTF-8 character that starts s (a broken lead byte
 // counts as one byte, so a damaged line still shrinks).
@@ -35,6 +37,8 @@ void KingsSerifBoard::RemapReferences(const engine::CloneMap& map) {
 
 void KingsSerifBoard::InitKingsSerifBoard(const std::string& serifStr) {
     mSerifStr = serifStr;
+    // Lines break on LF alone when drawn.
+    mSerifStr.erase(std::remove(mSerifStr.begin(), mSerifStr.end(), '\r'), mSerifStr.end());
     TXT_SERIF->SetText("");
     mSpeakCount = SPEAK_SPEED;
     HERO_DOLL->GetObject()->SetLocalPosition(HERO_DOLL_X, HERO_DOLL_Y);

@@ -82,6 +82,9 @@ HeroDoll* BuildHeroDoll(SceneObject* parent, float scale) {
     SceneObject* dollObj = parent->CreateChild("HeroDoll");
     HeroDoll* doll = dollObj->AddComponent<HeroDoll>();
     SceneObject* figure = dollObj->CreateChild("Figure");
+    // The figure's feet at the doll's origin less a little, so that a raised
+    // weapon stays inside the header.
+    figure->SetLocalPosition(0, -10);
     figure->SetLocalScale(scale, scale);
     struct Slot {
         const char* frame;
@@ -215,7 +218,7 @@ void BuildStageBoard(MenusScene& s, SceneObject* content, PopupManager* manager)
     const float lineY[StageSelectDetailBoard::MISSION_NUM] = {20, 9, -2};
     for (int i = 0; i < StageSelectDetailBoard::MISSION_NUM; ++i) {
         const std::string n = std::to_string(i);
-        AddLabel(missions, ("Condition" + n).c_str(), 6, lineY[i], 176, 11, 8, kDarkText);
+        AddLabel(missions, ("Condition" + n).c_str(), 10, lineY[i], 174, 11, 8, kDarkText);
         UiBuild::AddPicture(missions, ("Reward" + n).c_str(), 106, lineY[i], nullptr, 10, 10);
     }
     UiBuild::AddBox(boardObj, "Divider", 0, -9, kRowW - 16, 1, Color::FromBytes(106, 100, 136));
@@ -226,7 +229,7 @@ void BuildStageBoard(MenusScene& s, SceneObject* content, PopupManager* manager)
     touch->GetComponent<UiImage>()->SetRaycastTarget(true);
     touch->AddComponent<engine::UiButton>();
     SceneObject* rewards = info->CreateChild("RewardTxtGroup");
-    AddFrame(rewards, "Back", 6, 9, 180, 35, MenuSpriteMaster::FRAME_BOARD);
+    AddFrame(rewards, "Back", 10, 9, 178, 35, MenuSpriteMaster::FRAME_BOARD);
     for (int i = 0; i < StageSelectDetailBoard::MISSION_NUM; ++i)
         AddLabel(rewards, ("RewardTxt" + std::to_string(i)).c_str(), 8, lineY[i], 168, 11, 8, kGoldText,
                  UiText::Align::Right);

@@ -16,6 +16,7 @@
 #include "ui/OtherSpriteMaster.h"
 #include "ui/ScreenBinder.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -108,7 +109,10 @@ void StageSelectDetailBoard::InitStageSelectDetailBoard(int rank, int stageNo) {
     STAGE_INFO_GROUP->SetActive(mBoardType == STAGE_INFO);
     MESSAGE_GROUP->SetActive(mBoardType == MSG_FROM_QUENBY);
     REWARD_TXT_GROUP->SetActive(false);
-    TXT_MONSTERS->SetText(stage.CreateMonstersStr(eng));
+    // One break per line (the catalog's texts end their lines with CR LF).
+    std::string monsters = stage.CreateMonstersStr(eng);
+    monsters.erase(std::remove(monsters.begin(), monsters.end(), '\r'), monsters.end());
+    TXT_MONSTERS->SetText(monsters);
     TXT_START->SetText(eng ? "START" : "出撃");
     TXT_REVIEW->SetText(eng ? "Review" : "レビュー");
     TXT_TWITTER->SetText(eng ? "News" : "進捗");

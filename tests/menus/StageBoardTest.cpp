@@ -49,7 +49,9 @@ TEST_F(StageBoard, AStageWithMusicShowsItsMissionsRewardsAndMonstersInBothLangua
             EXPECT_EQ(board->LIST_TXT_QUEST_REWARD[k]->GetText(),
                       id == MaterialId::COIN ? num + "G" : MaterialParamMaster::GetParam(id).GetName(eng) + "×" + num);
         }
-        EXPECT_EQ(board->TXT_MONSTERS->GetText(), stage.CreateMonstersStr(eng));
+        std::string monsters = stage.CreateMonstersStr(eng);
+        monsters.erase(std::remove(monsters.begin(), monsters.end(), '\r'), monsters.end());
+        EXPECT_EQ(board->TXT_MONSTERS->GetText(), monsters);
         EXPECT_FALSE(board->TXT_MONSTERS->GetText().empty());
     }
 }
