@@ -48,6 +48,15 @@ SceneObject* SceneObject::FindChild(const std::string& nameOrPath) const {
     return nullptr;
 }
 
+void SceneObject::SetAsLastSibling() {
+    if (!mParent) return;
+    auto& siblings = mParent->mChildren;
+    auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
+    std::unique_ptr<SceneObject> self = std::move(*it);
+    siblings.erase(it);
+    siblings.push_back(std::move(self));
+}
+
 void SceneObject::SetParent(SceneObject* parent) {
     if (parent == mParent || !mParent || !parent) return;
     for (SceneObject* p = parent; p; p = p->mParent)

@@ -35,6 +35,9 @@ public:
     SceneObject* FindChild(const std::string& nameOrPath) const;
     // Moves this object under another parent (keeping its local transform).
     void SetParent(SceneObject* parent);
+    // Moves this object to the end of its parent's children, so that it is
+    // drawn over its siblings (and takes the pointer first).
+    void SetAsLastSibling();
     // Copies this object with its components and children under the same
     // parent (as the last child). The copy is shown or hidden like this one.
     SceneObject* Copy();

@@ -1,22 +1,102 @@
 #include "menus/ConfirmBoard.h"
 
 #include "engine/SceneObject.h"
+#include "engine/Ui.h"
+#include "save/Global.h"
 #include "ui/AudioManager.h"
+#include "ui/ScreenBinder.h"
+
+#include <algorithm>
+
+void ConfirmBoard::BindScreen(const ScreenBinder& b) {
+    b.Bind(IMG_BACK, "ImgBack");
+    b.Bind(BOARD, "Board");
+    b.Bind(TXT_MSG, "Board/TxtMsg");
+    b.Bind(TXT_OK, "Board/BtnOk/LabelGroup/TxtLabel");
+    b.Bind(TXT_CANCEL, "Board/BtnCancel/LabelGroup/TxtLabel");
+    b.Button("Board/BtnOk", this, &ConfirmBoard::BtnOk);
+    b.Button("Board/BtnCancel", this, &ConfirmBoard::BtnCancel);
+}
+
+void ConfirmBoard::RemapReferences(const engine::CloneMap& map) {
+    IMG_BACK = map.Map(IMG_BACK);
+    BOARD = map.Map(BOARD);
+    TXT_MSG = map.Map(TXT_MSG);
+    TXT_OK = map.Map(TXT_OK);
+    TXT_CANCEL = map.Map(TXT_CANCEL);
+}
+
+void ConfirmBoard::OpenConfirmBoard(const std::string& msg, BtnOkAction action) {
+    if (TXT_MSG) {
+        const bool eng = Global::Instance().IsEnglish();
+        TXT_MSG->SetText(msg);
+        TXT_OK->SetText("OK");
+        TXT_CANCEL->SetText(eng ? "Cancel" : "キャンセル");
+    }
+    mCallbackFunc = std::move(action);
+    GetObject()->SetActive(true);
+    mOpenFlg = true;
+    mOpenCloseCount = OPEN_CLOSE_TIME;
+    ApplyAnimation();
+}
 
 void ConfirmBoard::CloseConfirmBoard() {
     mCallbackFunc = nullptr;
+    StartClosing();
+}
+
+void ConfirmBoard::StartClosing() {
     mOpenFlg = false;
+    mOpenCloseCount = OPEN_CLOSE_TIME;
+    ApplyAnimation();
+}
+
+void ConfirmBoard::HideNow() {
+    mCallbackFunc = nullptr;
+    mOpenFlg = false;
+    mOpenCloseCount = 0.0f;
     GetObject()->SetActive(false);
 }
 
 void ConfirmBoard::BtnOk() {
-    AudioManager::Instance().PlayOneShotSe(SoundId::SE_OK);
-    BtnOkAction action = mCallbackFunc;
-    CloseConfirmBoard();
+    if (!mOpenFlg) {
+        HideNow();
+        return;
+    }
+    // The action plays its own sound. It is taken out first, so that an action
+    // which opens the board again keeps its new one.
+    BtnOkAction action = std::move(mCallbackFunc);
+    mCallbackFunc = nullptr;
+    StartClosing();
     if (action) action();
 }
 
 void ConfirmBoard::BtnCancel() {
+    if (!mOpenFlg) {
+        HideNow();
+        return;
+    }
     AudioManager::Instance().PlayOneShotSe(SoundId::SE_CANCEL);
     CloseConfirmBoard();
+}
+
+void ConfirmBoard::Update(float deltaTime) {
+    if (mOpenCloseCount <= 0.0f) return;
+    mOpenCloseCount = std::max(0.0f, mOpenCloseCount - deltaTime);
+    ApplyAnimation();
+    if (mOpenCloseCount <= 0.0f && !mOpenFlg) GetObject()->SetActive(false);
+}
+
+// A board made without its parts (the back key's logic is tested on a bare
+// board) keeps its state and its sounds only; the screen's builder binds all
+// parts or fails at start-up.
+void ConfirmBoard::ApplyAnimation() {
+    if (!IMG_BACK) return;
+    const float r = mOpenCloseCount / OPEN_CLOSE_TIME;
+    const float s = mOpenFlg ? 1.0f - r : r;
+    engine::Color c = IMG_BACK->GetColor();
+    c.a = BACK_OPACITY * s;
+    IMG_BACK->SetColor(c);
+    if (mOpenFlg) BOARD->SetLocalScale(s, s);
+    else BOARD->SetLocalScale(1.0f, s);
 }

@@ -1,4 +1,129 @@
 #include "menus/HeroDoll.h"
 
-// A first form; the figure comes with the popup framework.
-void HeroDoll::InitHeroDoll(const HeroStatusData*) {}
+#include "engine/SceneObject.h"
+#include "engine/Ui.h"
+#include "equipment/HeroStatusData.h"
+#include "frame/ids/EquipPartId.h"
+#include "frame/ids/WeaponId.h"
+#include "ui/HeroSpriteMaster.h"
+#include "ui/ScreenBinder.h"
+
+namespace {
+// Offsets (x, y) of the pose table: weapon, shield, helmet and armor, left
+// boot, right boot.
+struct PoseOffsets {
+    engine::Vec2 weapon, shield, body, bootL, bootR;
+};
+const PoseOffsets kPoses[HeroDoll::POSE_NUM] = {
+    {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}},
+    {{1, -1}, {0, 0}, {0, -1}, {0, 0}, {0, 0}},
+    {{0, -1}, {0, -1}, {0, -1}, {0, 0}, {-1, 0}},
+    {{0, -1}, {0, -1}, {0, 0}, {1, 0}, {-1, 0}},
+};
+
+// A weapon whose picture is not drawn yet shows the wood sword, as in the
+// field, so that the hand is never empty.
+const engine::Sprite* WeaponSprite(int index) {
+    const engine::Sprite* s = HeroSpriteMaster::GetWeaponSprite(index);
+    if (!s || s->empty) s = HeroSpriteMaster::GetWeaponSprite(WeaponId::WOODSWORD);
+    return s;
+}
+} // namespace
+
+void HeroDoll::BindScreen(const ScreenBinder& b) {
+    b.Bind(IMG_WEAPON_FRAME, "Figure/WeaponFrame");
+    b.Bind(IMG_WEAPON_PIC, "Figure/WeaponPic");
+    b.Bind(IMG_SHIELD_FRAME, "Figure/ShieldFrame");
+    b.Bind(IMG_SHIELD_PIC, "Figure/ShieldPic");
+    b.Bind(IMG_HELMET_FRAME, "Figure/HelmetFrame");
+    b.Bind(IMG_HELMET_PIC, "Figure/HelmetPic");
+    b.Bind(IMG_ARMOR_FRAME, "Figure/ArmorFrame");
+    b.Bind(IMG_ARMOR_PIC, "Figure/ArmorPic");
+    b.Bind(IMG_BOOTS_LEFT_FRAME, "Figure/BootsLFrame");
+    b.Bind(IMG_BOOTS_LEFT_PIC, "Figure/BootsLPic");
+    b.Bind(IMG_BOOTS_RIGHT_FRAME, "Figure/BootsRFrame");
+    b.Bind(IMG_BOOTS_RIGHT_PIC, "Figure/BootsRPic");
+}
+
+void HeroDoll::RemapReferences(const engine::CloneMap& map) {
+    IMG_WEAPON_FRAME = map.Map(IMG_WEAPON_FRAME);
+    IMG_WEAPON_PIC = map.Map(IMG_WEAPON_PIC);
+    IMG_SHIELD_FRAME = map.Map(IMG_SHIELD_FRAME);
+    IMG_SHIELD_PIC = map.Map(IMG_SHIELD_PIC);
+    IMG_HELMET_FRAME = map.Map(IMG_HELMET_FRAME);
+    IMG_HELMET_PIC = map.Map(IMG_HELMET_PIC);
+    IMG_ARMOR_FRAME = map.Map(IMG_ARMOR_FRAME);
+    IMG_ARMOR_PIC = map.Map(IMG_ARMOR_PIC);
+    IMG_BOOTS_LEFT_FRAME = map.Map(IMG_BOOTS_LEFT_FRAME);
+    IMG_BOOTS_LEFT_PIC = map.Map(IMG_BOOTS_LEFT_PIC);
+    IMG_BOOTS_RIGHT_FRAME = map.Map(IMG_BOOTS_RIGHT_FRAME);
+    IMG_BOOTS_RIGHT_PIC = map.Map(IMG_BOOTS_RIGHT_PIC);
+}
+
+std::array<engine::UiImage*, 12> HeroDoll::Images() const {
+    return {IMG_WEAPON_FRAME, IMG_WEAPON_PIC,     IMG_SHIELD_FRAME,     IMG_SHIELD_PIC,
+            IMG_HELMET_FRAME, IMG_HELMET_PIC,     IMG_ARMOR_FRAME,      IMG_ARMOR_PIC,
+            IMG_BOOTS_LEFT_FRAME, IMG_BOOTS_LEFT_PIC, IMG_BOOTS_RIGHT_FRAME, IMG_BOOTS_RIGHT_PIC};
+}
+
+void HeroDoll::InitHeroDoll(const HeroStatusData* status) {
+    if (!mRestKnown) {
+        // The layout's places are the resting pose.
+        auto images = Images();
+        for (size_t i = 0; i < images.size(); ++i) {
+            const engine::Vec3& p = images[i]->GetObject()->GetLocalPosition();
+            mRestPos[i] = {p.x, p.y};
+        }
+        mRestKnown = true;
+    }
+    if (status) {
+        using P = EquipPartId;
+        IMG_WEAPON_FRAME->SetSprite(WeaponSprite(status->GetEquipmentFrameNo(P::WEAPON)));
+        IMG_WEAPON_PIC->SetSprite(WeaponSprite(status->GetEquipmentPicNo(P::WEAPON)));
+        IMG_SHIELD_FRAME->SetSprite(HeroSpriteMaster::GetShieldSprite(status->GetEquipmentFrameNo(P::SHIELD)));
+        IMG_SHIELD_PIC->SetSprite(HeroSpriteMaster::GetShieldSprite(status->GetEquipmentPicNo(P::SHIELD)));
+        IMG_HELMET_FRAME->SetSprite(HeroSpriteMaster::GetHelmetSprite(status->GetEquipmentFrameNo(P::HELMET)));
+        IMG_HELMET_PIC->SetSprite(HeroSpriteMaster::GetHelmetSprite(status->GetEquipmentPicNo(P::HELMET)));
+        IMG_ARMOR_FRAME->SetSprite(HeroSpriteMaster::GetArmorSprite(status->GetEquipmentFrameNo(P::ARMOR)));
+        IMG_ARMOR_PIC->SetSprite(HeroSpriteMaster::GetArmorSprite(status->GetEquipmentPicNo(P::ARMOR)));
+        const engine::Sprite* bootsFrame = HeroSpriteMaster::GetBootsSprite(status->GetEquipmentFrameNo(P::BOOTS));
+        const engine::Sprite* bootsPic = HeroSpriteMaster::GetBootsSprite(status->GetEquipmentPicNo(P::BOOTS));
+        IMG_BOOTS_LEFT_FRAME->SetSprite(bootsFrame);
+        IMG_BOOTS_LEFT_PIC->SetSprite(bootsPic);
+        IMG_BOOTS_RIGHT_FRAME->SetSprite(bootsFrame);
+        IMG_BOOTS_RIGHT_PIC->SetSprite(bootsPic);
+    }
+    mPose = 0;
+    mPoseCount = 0.0f;
+    ApplyPose(0);
+}
+
+void HeroDoll::SetPos(engine::UiImage* image, float x, float y) {
+    auto images = Images();
+    for (size_t i = 0; i < images.size(); ++i)
+        if (images[i] == image) image->GetObject()->SetLocalPosition(mRestPos[i].x + x, mRestPos[i].y + y);
+}
+
+void HeroDoll::ApplyPose(int pose) {
+    if (!mRestKnown) return;
+    const PoseOffsets& o = kPoses[pose];
+    SetPos(IMG_WEAPON_FRAME, o.weapon.x, o.weapon.y);
+    SetPos(IMG_WEAPON_PIC, o.weapon.x, o.weapon.y);
+    SetPos(IMG_SHIELD_FRAME, o.shield.x, o.shield.y);
+    SetPos(IMG_SHIELD_PIC, o.shield.x, o.shield.y);
+    for (engine::UiImage* img : {IMG_HELMET_FRAME, IMG_HELMET_PIC, IMG_ARMOR_FRAME, IMG_ARMOR_PIC})
+        SetPos(img, o.body.x, o.body.y);
+    SetPos(IMG_BOOTS_LEFT_FRAME, o.bootL.x, o.bootL.y);
+    SetPos(IMG_BOOTS_LEFT_PIC, o.bootL.x, o.bootL.y);
+    SetPos(IMG_BOOTS_RIGHT_FRAME, o.bootR.x, o.bootR.y);
+    SetPos(IMG_BOOTS_RIGHT_PIC, o.bootR.x, o.bootR.y);
+}
+
+void HeroDoll::Update(float deltaTime) {
+    if (!mRestKnown) return;
+    mPoseCount -= deltaTime;
+    if (mPoseCount > 0.0f) return;
+    mPoseCount = POSE_INTERVAL;
+    ApplyPose(mPose);
+    mPose = (mPose + 1) % POSE_NUM;
+}

@@ -1,11 +1,63 @@
 #pragma once
 #include "engine/Component.h"
+#include "engine/Math.h"
 
+#include <array>
+
+namespace engine {
+class UiImage;
+}
 class HeroStatusData;
+class ScreenBinder;
 
-// The small dressed hero figure of the header boards.
+// The small dressed hero figure of the header boards: the worn weapon,
+// shield, helmet, armor and boots (the ring is not drawn) as interface
+// pictures, stepping through four poses.
 class HeroDoll : public engine::Component {
     ENGINE_COMPONENT(HeroDoll)
 public:
+    static constexpr float POSE_INTERVAL = 0.15f;
+    static constexpr int POSE_NUM = 4;
+
+    engine::UiImage* IMG_WEAPON_FRAME = nullptr;
+    engine::UiImage* IMG_WEAPON_PIC = nullptr;
+    engine::UiImage* IMG_SHIELD_FRAME = nullptr;
+    engine::UiImage* IMG_SHIELD_PIC = nullptr;
+    engine::UiImage* IMG_HELMET_FRAME = nullptr;
+    engine::UiImage* IMG_HELMET_PIC = nullptr;
+    engine::UiImage* IMG_ARMOR_FRAME = nullptr;
+    engine::UiImage* IMG_ARMOR_PIC = nullptr;
+    engine::UiImage* IMG_BOOTS_LEFT_FRAME = nullptr;
+    engine::UiImage* IMG_BOOTS_LEFT_PIC = nullptr;
+    engine::UiImage* IMG_BOOTS_RIGHT_FRAME = nullptr;
+    engine::UiImage* IMG_BOOTS_RIGHT_PIC = nullptr;
+
+    HeroDoll() { SetTicked(true); }
+    // Parts by path from the doll's object: "Figure/<Slot>Frame" and
+    // "Figure/<Slot>Pic" for Weapon, BootsL, Armor, BootsR, Helmet, Shield.
+    void BindScreen(const ScreenBinder& b);
+    void RemapReferences(const engine::CloneMap& map) override;
+    void Update(float deltaTime) override;
+
+    // Dresses the figure in the status's pieces; none leaves it as it is.
     void InitHeroDoll(const HeroStatusData* status);
+    // Places an image at its resting place plus an offset.
+    void SetPos(engine::UiImage* image, float x, float y);
+    int GetPose() const { return mPose; }
+
+private:
+    void ApplyPose(int pose);
+    std::array<engine::UiImage*, 12> Images() const;
+
+    std::array<engine::Vec2, 12> mRestPos{};
+    bool mRestKnown = false;
+    float mPoseCount = 0.0f;
+    int mPose = 0;
 };
+
+namespace engine {
+class SceneObject;
+}
+// Builds a doll's element tree under parent (the figure scaled by scale)
+// and binds it.
+HeroDoll* BuildHeroDoll(engine::SceneObject* parent, float scale);

@@ -153,7 +153,6 @@ void BuildMenuBoard(MenusScene& s) {
     s.menu->BindScreen(ScreenBinder(menuObj, "MenuBoard"));
     s.menu->WORLD_MANAGER = s.world;
     s.menu->POPUP_MANAGER = s.popups;
-    s.menu->CONFIRM_BOARD = s.confirm;
     s.menu->HUD_NAME_BOARD = s.nameBoard;
     s.menu->HUD_INFO_MOVE_GROUP = s.top;
     static NoRankingUploader noUploader;

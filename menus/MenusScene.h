@@ -15,6 +15,16 @@ class TipsBoard;
 class TitleScreen;
 class WorldManager;
 
+// The popup area's frame, in interface pixels: the header strip along the
+// top of the canvas and the body under it, both PANEL_W wide.
+namespace PopupArea {
+constexpr float PANEL_W = 264.0f;
+constexpr float HEADER_H = 108.0f;
+constexpr float HEADER_Y = 240.0f - 2.0f - HEADER_H / 2; // centre of the header
+constexpr float BODY_TOP = HEADER_Y - HEADER_H / 2 - 2.0f;
+constexpr float BODY_BOTTOM = -240.0f + 4.0f;
+} // namespace PopupArea
+
 // The parts of the main scene that the screens are built into and wired
 // to, and the screens' own parts that the rest of the scene needs.
 struct MenusScene {
@@ -33,13 +43,14 @@ struct MenusScene {
     ProgressLogInfo* progress = nullptr;
     MenuLink* link = nullptr;
     engine::SceneObject* resetNotice = nullptr;
-    // Where the header strip's boards and the popup bodies hang (the popup
-    // area sets them; when unset the result screens use the header's and
-    // the popup manager's own objects).
+    // Where the header strip's boards and the popup bodies hang (set by the
+    // popup area for the screens built after it).
     engine::SceneObject* popupHeaderBoards = nullptr;
     engine::SceneObject* popupBodies = nullptr;
     TipsBoard* tips = nullptr;
     ReviewBoard* review = nullptr;
+    // The popup header strip.
+    engine::SceneObject* popupHeader = nullptr;
 };
 
 // Builds every screen into the canvas, in drawing order, and wires them to
@@ -53,8 +64,12 @@ void BuildPopupScreens(MenusScene& scene);
 // The result screens: the result board in the header, the result body, the
 // quest's counters on the display.
 void BuildResultScreens(MenusScene& scene);
+// Binds the popup header once every header board is in it.
+void BindPopupHeader(MenusScene& scene);
 // The title, the menu board and the boards it owns (tips, review), the
 // reset notice.
 void BuildMenuScreens(MenusScene& scene);
+// The yes/no confirmation board, over every other screen.
+void BuildConfirmBoard(MenusScene& scene);
 // The menu board alone, into the bottom group (part of BuildMenuScreens).
 void BuildMenuBoard(MenusScene& scene);

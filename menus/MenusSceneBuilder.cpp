@@ -8,7 +8,13 @@
 void BuildMenusScene(MenusScene& s) {
     BuildPopupScreens(s);
     BuildResultScreens(s);
+    BindPopupHeader(s);
     BuildMenuScreens(s);
+    // The popups lie over the title, the menu board and its boards; the
+    // confirmation board over everything.
+    s.popups->GetObject()->SetAsLastSibling();
+    BuildConfirmBoard(s);
+    s.menu->CONFIRM_BOARD = s.confirm;
     // The world reaches the screens through one link.
     s.link = s.canvas->CreateChild("MenuLink")->AddComponent<MenuLink>();
     s.link->MENU_BOARD = s.menu;

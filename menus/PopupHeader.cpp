@@ -1,27 +1,97 @@
 #include "menus/PopupHeader.h"
 
+#include "engine/SceneObject.h"
+#include "menus/KingsSerifBoard.h"
+#include "menus/LaterHeaderBoards.h"
+#include "menus/PopupManager.h"
 #include "menus/QuestResultBoard.h"
+#include "ui/ScreenBinder.h"
 
-// A first form that records the board shown; the boards come with the popup
-// framework.
+void PopupHeader::BindScreen(const ScreenBinder& b) {
+    b.Bind(BTN_BACK, "BtnBack");
+    b.Button("BtnBack", this, &PopupHeader::BtnBack);
+    b.Bind(KINGS_SERIF_BOARD, "KingsSerifBoard");
+    b.Bind(SHOP_INTERIOR_BOARD, "ShopInteriorBoard");
+    b.Bind(HERO_EQUIP_INFO_BOARD, "HeroEquipInfoBoard");
+    b.Bind(QUEST_RESULT_BOARD, "QuestResultBoard");
+    b.Bind(OPTION_HEADER_BOARD, "OptionHeaderBoard");
+    b.Bind(RANKING_HEADER_BOARD, "RankingHeaderBoard");
+    b.Bind(CREDIT_HEADER_BOARD, "CreditHeaderBoard");
+    b.Bind(COLLECTION_INDEX_HEADER_BOARD, "CollectionIndexHeaderBoard");
+    b.Bind(COLLECTION_DETAIL_HEADER_BOARD, "CollectionDetailHeaderBoard");
+}
 
 void PopupHeader::RemapReferences(const engine::CloneMap& map) {
     POPUP_MANAGER = map.Map(POPUP_MANAGER);
     BTN_BACK = map.Map(BTN_BACK);
     KINGS_SERIF_BOARD = map.Map(KINGS_SERIF_BOARD);
+    SHOP_INTERIOR_BOARD = map.Map(SHOP_INTERIOR_BOARD);
+    HERO_EQUIP_INFO_BOARD = map.Map(HERO_EQUIP_INFO_BOARD);
     QUEST_RESULT_BOARD = map.Map(QUEST_RESULT_BOARD);
+    OPTION_HEADER_BOARD = map.Map(OPTION_HEADER_BOARD);
+    RANKING_HEADER_BOARD = map.Map(RANKING_HEADER_BOARD);
+    CREDIT_HEADER_BOARD = map.Map(CREDIT_HEADER_BOARD);
+    COLLECTION_INDEX_HEADER_BOARD = map.Map(COLLECTION_INDEX_HEADER_BOARD);
+    COLLECTION_DETAIL_HEADER_BOARD = map.Map(COLLECTION_DETAIL_HEADER_BOARD);
 }
 
-void PopupHeader::OpenBoard(BOARD_TYPE bType) { mBoardType = bType; }
-void PopupHeader::OpenKingsSerifBoard(const std::string&) { OpenBoard(KINGS_SERIF); }
-void PopupHeader::OpenShopInteriorBoard() { OpenBoard(SHOP_INTERIOR); }
-void PopupHeader::OpenHeroEquipInfo(const HeroStatusData*, const HeroStatusData*) { OpenBoard(HERO_EQUIP_INFO); }
+engine::SceneObject* PopupHeader::GetBoardObject(BOARD_TYPE bType) const {
+    switch (bType) {
+    case KINGS_SERIF: return KINGS_SERIF_BOARD->GetObject();
+    case SHOP_INTERIOR: return SHOP_INTERIOR_BOARD->GetObject();
+    case HERO_EQUIP_INFO: return HERO_EQUIP_INFO_BOARD->GetObject();
+    case QUEST_RESULT: return QUEST_RESULT_BOARD->GetObject();
+    case OPTION: return OPTION_HEADER_BOARD->GetObject();
+    case RANKING: return RANKING_HEADER_BOARD->GetObject();
+    case CREDIT: return CREDIT_HEADER_BOARD->GetObject();
+    case COLLECTION_INDEX: return COLLECTION_INDEX_HEADER_BOARD->GetObject();
+    case COLLECTION_DETAIL: return COLLECTION_DETAIL_HEADER_BOARD->GetObject();
+    default: return nullptr;
+    }
+}
+
+void PopupHeader::OpenBoard(BOARD_TYPE bType) {
+    mBoardType = bType;
+    for (int t = KINGS_SERIF; t <= COLLECTION_DETAIL; ++t)
+        GetBoardObject(static_cast<BOARD_TYPE>(t))->SetActive(t == bType);
+    BTN_BACK->SetActive(bType != QUEST_RESULT);
+}
+
+void PopupHeader::BtnBack() { POPUP_MANAGER->BtnBack(); }
+
+void PopupHeader::OpenKingsSerifBoard(const std::string& serif) {
+    KINGS_SERIF_BOARD->InitKingsSerifBoard(serif);
+    OpenBoard(KINGS_SERIF);
+}
+void PopupHeader::OpenShopInteriorBoard() {
+    SHOP_INTERIOR_BOARD->InitShopInteriorBoard();
+    OpenBoard(SHOP_INTERIOR);
+}
+void PopupHeader::OpenHeroEquipInfo(const HeroStatusData* nowSt, const HeroStatusData* nextSt) {
+    HERO_EQUIP_INFO_BOARD->InitHeroEquipInfoBoard(nowSt, nextSt);
+    OpenBoard(HERO_EQUIP_INFO);
+}
 void PopupHeader::OpenQuestResultBoard() {
-    if (QUEST_RESULT_BOARD) QUEST_RESULT_BOARD->InitQuestResultBoard();
+    QUEST_RESULT_BOARD->InitQuestResultBoard();
     OpenBoard(QUEST_RESULT);
 }
-void PopupHeader::OpenOptionBoard() { OpenBoard(OPTION); }
-void PopupHeader::OpenRankingHeaderBoard(bool) { OpenBoard(RANKING); }
-void PopupHeader::OpenCreditHeaderBoard() { OpenBoard(CREDIT); }
-void PopupHeader::OpenCollectionIndexHeaderBoard() { OpenBoard(COLLECTION_INDEX); }
-void PopupHeader::OpenCollectionDetailHeaderBoard(CollectionTypeId::ID) { OpenBoard(COLLECTION_DETAIL); }
+void PopupHeader::OpenOptionBoard() {
+    OPTION_HEADER_BOARD->InitOptionHeaderBoard();
+    OpenBoard(OPTION);
+}
+void PopupHeader::OpenRankingHeaderBoard(bool useCache) {
+    RANKING_HEADER_BOARD->InitRankingHeaderBoard(useCache);
+    OpenBoard(RANKING);
+}
+void PopupHeader::OpenCreditHeaderBoard() {
+    CREDIT_HEADER_BOARD->InitCreditHeaderBoard();
+    OpenBoard(CREDIT);
+}
+void PopupHeader::OpenCollectionIndexHeaderBoard() {
+    COLLECTION_INDEX_HEADER_BOARD->InitCollectionIndexHeaderBoard();
+    OpenBoard(COLLECTION_INDEX);
+}
+void PopupHeader::OpenCollectionDetailHeaderBoard(CollectionTypeId::ID typeId) {
+    COLLECTION_DETAIL_HEADER_BOARD->InitCollectionDetailHeaderBoard(typeId);
+    OpenBoard(COLLECTION_DETAIL);
+}

@@ -7,12 +7,22 @@
 namespace engine {
 class SceneObject;
 }
+class CollectionDetailHeaderBoard;
+class CollectionIndexHeaderBoard;
+class CreditHeaderBoard;
+class HeroEquipInfoBoard;
 class HeroStatusData;
 class KingsSerifBoard;
-class QuestResultBoard;
+class OptionHeaderBoard;
 class PopupManager;
+class QuestResultBoard;
+class RankingHeaderBoard;
+class ScreenBinder;
+class ShopInteriorBoard;
 
-// The header strip over the popup bodies: shows exactly one of its boards.
+// The header strip over the popup bodies: shows exactly one of its nine
+// boards, and a back button except over a quest's result (which is left by
+// its own buttons).
 class PopupHeader : public engine::Component {
     ENGINE_COMPONENT(PopupHeader)
 public:
@@ -32,11 +42,27 @@ public:
     PopupManager* POPUP_MANAGER = nullptr;
     engine::SceneObject* BTN_BACK = nullptr;
     KingsSerifBoard* KINGS_SERIF_BOARD = nullptr;
+    ShopInteriorBoard* SHOP_INTERIOR_BOARD = nullptr;
+    HeroEquipInfoBoard* HERO_EQUIP_INFO_BOARD = nullptr;
     QuestResultBoard* QUEST_RESULT_BOARD = nullptr;
+    OptionHeaderBoard* OPTION_HEADER_BOARD = nullptr;
+    RankingHeaderBoard* RANKING_HEADER_BOARD = nullptr;
+    CreditHeaderBoard* CREDIT_HEADER_BOARD = nullptr;
+    CollectionIndexHeaderBoard* COLLECTION_INDEX_HEADER_BOARD = nullptr;
+    CollectionDetailHeaderBoard* COLLECTION_DETAIL_HEADER_BOARD = nullptr;
 
+    // Parts by path from the header's object: "BtnBack" and one object per
+    // board ("KingsSerifBoard", "ShopInteriorBoard", "HeroEquipInfoBoard",
+    // "QuestResultBoard", "OptionHeaderBoard", "RankingHeaderBoard",
+    // "CreditHeaderBoard", "CollectionIndexHeaderBoard",
+    // "CollectionDetailHeaderBoard").
+    void BindScreen(const ScreenBinder& b);
     void RemapReferences(const engine::CloneMap& map) override;
     void OpenBoard(BOARD_TYPE bType);
     BOARD_TYPE GetBoardType() const { return mBoardType; }
+    // The scene object of a board type (none for ZERO).
+    engine::SceneObject* GetBoardObject(BOARD_TYPE bType) const;
+    void BtnBack();
 
     void OpenKingsSerifBoard(const std::string& serif);
     void OpenShopInteriorBoard();

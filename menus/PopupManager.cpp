@@ -1,15 +1,22 @@
 #include "menus/PopupManager.h"
 
+#include "engine/DebugLog.h"
 #include "engine/SceneObject.h"
 #include "engine/Ui.h"
+#include "equipment/HeroStatusData.h"
 #include "menus/BasePopup.h"
+#include "menus/PopupGeneralButtonList.h"
 #include "menus/PopupHeader.h"
 #include "menus/PopupResultDetail.h"
-#include "menus/QuestResultBoard.h"
+#include "save/Global.h"
 #include "ui/AudioManager.h"
+#include "ui/ScreenBinder.h"
 
-// A first form: bodies open and close at once; the animation, the header
-// boards and the list kinds come with the popup framework.
+#include <algorithm>
+
+namespace {
+const HeroStatusData* CurrentStatus() { return Global::Instance().GetShareData().mHeroStatusData.get(); }
+} // namespace
 
 void PopupManager::RemapReferences(const engine::CloneMap& map) {
     IMG_BACK = map.Map(IMG_BACK);
@@ -21,39 +28,82 @@ void PopupManager::RemapReferences(const engine::CloneMap& map) {
     POPUP_RANKING_LIST = map.Map(POPUP_RANKING_LIST);
 }
 
+void PopupManager::BindScreen(const ScreenBinder& b) {
+    b.Bind(IMG_BACK, "ImgBack");
+    b.Bind(ALL_GROUP, "AllGroup");
+    b.Bind(POPUP_HEADER, "AllGroup/PopupHeader");
+    b.Bind(POPUP_GENERAL_BTN_LIST, "AllGroup/PopupGeneralButtonList");
+}
+
 void PopupManager::Start() { SetPopupEnable(false); }
-void PopupManager::Update(float) {}
+
+void PopupManager::Update(float deltaTime) {
+    if (mCloseCount > 0.0f) {
+        // Closing goes first: a close asked for while opening takes over.
+        mCloseCount -= deltaTime;
+        if (mCloseCount <= 0.0f) {
+            mCloseCount = 0.0f;
+            mOpenCount = 0.0f;
+            if (mCurrentPopup) {
+                mCurrentPopup->FinishProcess();
+                mCurrentPopup->GetObject()->SetActive(false);
+            }
+            mCurrentPopup = nullptr;
+            if (mNextPopup) {
+                BasePopup* next = mNextPopup;
+                mNextPopup = nullptr;
+                OpenPopupNow(next);
+            } else {
+                SetPopupEnable(false);
+            }
+        }
+        SetGroupScaleX(mCloseCount / CLOSE_TIME);
+        return;
+    }
+    if (mOpenCount > 0.0f) {
+        mOpenCount = std::max(0.0f, mOpenCount - deltaTime);
+        SetGroupScaleX(1.0f - mOpenCount / OPEN_TIME);
+    }
+}
+
+void PopupManager::SetGroupScaleX(float scaleX) {
+    const engine::Vec3& s = ALL_GROUP->GetLocalScale();
+    ALL_GROUP->SetLocalScale(scaleX, s.y, s.z);
+}
 
 void PopupManager::OpenPopup(BasePopup* popup) {
-    if (!mCurrentPopup) OpenPopupNow(popup);
-    else {
+    if (!popup) return;
+    if (!mCurrentPopup) {
+        OpenPopupNow(popup);
+    } else {
         mNextPopup = popup;
         mCloseCount = CLOSE_TIME;
     }
 }
 
 void PopupManager::OpenPopupNow(BasePopup* popup) {
-    if (!popup) return;
     popup->InitProcess();
     popup->GetObject()->SetActive(true);
     mCurrentPopup = popup;
     mOpenCount = OPEN_TIME;
+    SetGroupScaleX(0.0f);
     SetPopupEnable(true);
 }
 
 void PopupManager::ClosePopup() {
     mNextPopup = nullptr;
-    if (mCurrentPopup) {
-        mCurrentPopup->FinishProcess();
-        mCurrentPopup->GetObject()->SetActive(false);
-    }
-    mCurrentPopup = nullptr;
-    SetPopupEnable(false);
+    // Nothing shown: nothing to close.
+    if (!mCurrentPopup) return;
+    mCloseCount = CLOSE_TIME;
 }
 
 void PopupManager::SetPopupEnable(bool flg) {
-    if (IMG_BACK) IMG_BACK->GetObject()->SetActive(flg);
-    if (ALL_GROUP) ALL_GROUP->SetActive(flg);
+    IMG_BACK->GetObject()->SetActive(flg);
+    ALL_GROUP->SetActive(flg);
+    if (flg) return;
+    for (BasePopup* body : {POPUP_OPTION, static_cast<BasePopup*>(POPUP_RESULT_DETAIL),
+                            static_cast<BasePopup*>(POPUP_GENERAL_BTN_LIST), POPUP_RANKING_LIST})
+        if (body) body->GetObject()->SetActive(false);
 }
 
 void PopupManager::BtnBack() {
@@ -62,39 +112,110 @@ void PopupManager::BtnBack() {
     mCurrentPopup->BtnBack();
 }
 
-namespace {
-// Shows the header's result board only for a quest result.
-void ShowResultBoard(PopupHeader* header, bool show) {
-    if (header && header->QUEST_RESULT_BOARD) header->QUEST_RESULT_BOARD->GetObject()->SetActive(show);
+void PopupManager::OpenGeneralList(int listType) {
+    POPUP_GENERAL_BTN_LIST->TMP_TYPE = static_cast<PopupGeneralButtonList::LIST_TYPE>(listType);
+    OpenPopup(POPUP_GENERAL_BTN_LIST);
 }
-} // namespace
+
+// The option, result and ranking bodies are made by their own screens; until
+// one is there, its opening does nothing (the header stays as it is).
 
 void PopupManager::OpenPopupData() {
-    ShowResultBoard(POPUP_HEADER, false);
-    if (POPUP_HEADER) POPUP_HEADER->OpenBoard(PopupHeader::ZERO);
+    if (!POPUP_RESULT_DETAIL) return engine::DebugLog::Write("popups: no information body yet");
+    POPUP_HEADER->OpenHeroEquipInfo(CurrentStatus(), nullptr);
     POPUP_RESULT_DETAIL->TMP_TYPE = PopupResultDetail::INFORMATION;
     OpenPopup(POPUP_RESULT_DETAIL);
 }
+
 void PopupManager::OpenPopupCredit() {
-    ShowResultBoard(POPUP_HEADER, false);
-    if (POPUP_HEADER) POPUP_HEADER->OpenCreditHeaderBoard();
+    if (!POPUP_RESULT_DETAIL) return engine::DebugLog::Write("popups: no credit body yet");
+    POPUP_HEADER->OpenCreditHeaderBoard();
     POPUP_RESULT_DETAIL->TMP_TYPE = PopupResultDetail::CREDIT;
     OpenPopup(POPUP_RESULT_DETAIL);
 }
-void PopupManager::OpenPopupOption() {}
-void PopupManager::OpenPopupRankingList(bool) {}
+
+void PopupManager::OpenPopupOption() {
+    if (!POPUP_OPTION) return engine::DebugLog::Write("popups: no option body yet");
+    POPUP_HEADER->OpenOptionBoard();
+    OpenPopup(POPUP_OPTION);
+}
+
+void PopupManager::OpenPopupRankingList(bool useCache) {
+    if (!POPUP_RANKING_LIST) return engine::DebugLog::Write("popups: no ranking body yet");
+    POPUP_HEADER->OpenRankingHeaderBoard(useCache);
+    OpenPopup(POPUP_RANKING_LIST);
+}
+
 void PopupManager::OpenPopupResult() {
-    if (POPUP_HEADER) POPUP_HEADER->OpenQuestResultBoard();
-    ShowResultBoard(POPUP_HEADER, true);
+    if (!POPUP_RESULT_DETAIL) return engine::DebugLog::Write("popups: no result body yet");
+    POPUP_HEADER->OpenQuestResultBoard();
     POPUP_RESULT_DETAIL->TMP_TYPE = PopupResultDetail::QUEST_RESULT;
     OpenPopup(POPUP_RESULT_DETAIL);
 }
-void PopupManager::OpenPopupSelectQuestRank() {}
-void PopupManager::OpenPopupSelectQuestStage(int) {}
-void PopupManager::OpenPopupSelectEquipSet() {}
-void PopupManager::OpenPopupSelectEquipment(EquipPartId::ID) {}
-void PopupManager::OpenPopupSelectCreate(EquipPartId::ID, bool) {}
-void PopupManager::OpenPopupSelectUpgrade(EquipPartId::ID, int) {}
-void PopupManager::OpenPopupSelectShop() {}
-void PopupManager::OpenPopupSelectCollection() {}
-void PopupManager::OpenPopupSelectCollectionDetail(CollectionTypeId::ID, bool) {}
+
+void PopupManager::OpenPopupSelectQuestRank() {
+    const bool eng = Global::Instance().IsEnglish();
+    POPUP_HEADER->OpenKingsSerifBoard(eng ? "Do you have a minute? Challenge the quest?"
+                                          : Global::Instance().GetSystemSD().mPlayerName +
+                                                "よ、今日も抜群に暇そうじゃのう。よきよき。");
+    OpenGeneralList(PopupGeneralButtonList::SELECT_QUEST_RANK);
+}
+
+void PopupManager::OpenPopupSelectQuestStage(int rank) {
+    POPUP_GENERAL_BTN_LIST->TMP_RANK = rank;
+    OpenGeneralList(PopupGeneralButtonList::SELECT_QUEST_STAGE);
+}
+
+void PopupManager::OpenPopupSelectEquipSet() {
+    POPUP_HEADER->OpenHeroEquipInfo(CurrentStatus(), nullptr);
+    OpenGeneralList(PopupGeneralButtonList::SELECT_EQUIP_SET);
+}
+
+void PopupManager::OpenPopupSelectEquipment(EquipPartId::ID partId) {
+    POPUP_HEADER->OpenHeroEquipInfo(CurrentStatus(), nullptr);
+    POPUP_GENERAL_BTN_LIST->TMP_EQUIP_PART = partId;
+    OpenGeneralList(PopupGeneralButtonList::SELECT_EQUIPMENT);
+}
+
+void PopupManager::OpenPopupSelectCreate(EquipPartId::ID partId, bool backToShop) {
+    POPUP_HEADER->OpenHeroEquipInfo(CurrentStatus(), nullptr);
+    POPUP_GENERAL_BTN_LIST->TMP_EQUIP_PART = partId;
+    POPUP_GENERAL_BTN_LIST->TMP_BACK = backToShop ? PopupGeneralButtonList::SELECT_SHOP : PopupGeneralButtonList::ZERO;
+    OpenGeneralList(PopupGeneralButtonList::SELECT_CREATE);
+}
+
+void PopupManager::OpenPopupSelectUpgrade(EquipPartId::ID partId, int equipmentIndex) {
+    POPUP_HEADER->OpenHeroEquipInfo(CurrentStatus(), nullptr);
+    POPUP_GENERAL_BTN_LIST->TMP_EQUIP_PART = partId;
+    POPUP_GENERAL_BTN_LIST->TMP_EQUIPMENT_INDEX = equipmentIndex;
+    OpenGeneralList(PopupGeneralButtonList::SELECT_UPGRADE);
+}
+
+void PopupManager::OpenPopupSelectShop() {
+    POPUP_HEADER->OpenShopInteriorBoard();
+    OpenGeneralList(PopupGeneralButtonList::SELECT_SHOP);
+}
+
+void PopupManager::OpenPopupSelectCollection() {
+    POPUP_HEADER->OpenCollectionIndexHeaderBoard();
+    OpenGeneralList(PopupGeneralButtonList::SELECT_COLLECTION);
+}
+
+void PopupManager::OpenPopupSelectCollectionDetail(CollectionTypeId::ID typeId, bool backToShop) {
+    PopupGeneralButtonList* list = POPUP_GENERAL_BTN_LIST;
+    list->TMP_BACK = backToShop ? PopupGeneralButtonList::SELECT_SHOP : PopupGeneralButtonList::ZERO;
+    PopupGeneralButtonList::LIST_TYPE kind = PopupGeneralButtonList::COLLECTION_EQUIPMENT;
+    switch (typeId) {
+    case CollectionTypeId::WEAPON: list->TMP_EQUIP_PART = EquipPartId::WEAPON; break;
+    case CollectionTypeId::SHIELD: list->TMP_EQUIP_PART = EquipPartId::SHIELD; break;
+    case CollectionTypeId::HELMET: list->TMP_EQUIP_PART = EquipPartId::HELMET; break;
+    case CollectionTypeId::ARMOR: list->TMP_EQUIP_PART = EquipPartId::ARMOR; break;
+    case CollectionTypeId::BOOTS: list->TMP_EQUIP_PART = EquipPartId::BOOTS; break;
+    case CollectionTypeId::RING: list->TMP_EQUIP_PART = EquipPartId::RING; break;
+    case CollectionTypeId::MONSTER: kind = PopupGeneralButtonList::COLLECTION_MONSTER; break;
+    case CollectionTypeId::EXTENSION: kind = PopupGeneralButtonList::COLLECTION_EXTENSION; break;
+    default: break;
+    }
+    OpenGeneralList(kind);
+    POPUP_HEADER->OpenCollectionDetailHeaderBoard(typeId);
+}

@@ -11,6 +11,7 @@ class BasePopup;
 class PopupGeneralButtonList;
 class PopupHeader;
 class PopupResultDetail;
+class ScreenBinder;
 
 // Shows one popup body at a time over the world, under the header strip:
 // opening another one first closes the shown one (0.1 s) and then opens the
@@ -18,6 +19,7 @@ class PopupResultDetail;
 class PopupManager : public engine::Component {
     ENGINE_COMPONENT(PopupManager)
 public:
+    PopupManager() { SetTicked(true); }
     static constexpr float OPEN_TIME = 0.2f;
     static constexpr float CLOSE_TIME = 0.1f;
 
@@ -30,6 +32,9 @@ public:
     BasePopup* POPUP_RANKING_LIST = nullptr;
 
     void RemapReferences(const engine::CloneMap& map) override;
+    // Parts by path from the manager's object: "ImgBack", "AllGroup",
+    // "AllGroup/PopupHeader", "AllGroup/PopupGeneralButtonList".
+    void BindScreen(const ScreenBinder& b);
     void Start() override;
     void Update(float deltaTime) override;
 
@@ -64,4 +69,7 @@ public:
 
 private:
     void OpenPopupNow(BasePopup* popup);
+    // Opens the general list with a kind (its other parameters set first).
+    void OpenGeneralList(int listType);
+    void SetGroupScaleX(float scaleX);
 };

@@ -59,9 +59,8 @@ UiText* Text(SceneObject* parent, const char* name, float x, float y, float w, f
 // retry and town on the right. Positions inside "Body" count from the
 // board's lower-left corner.
 QuestResultBoard* BuildResultBoard(MenusScene& s, SceneObject* parent) {
-    constexpr float W = 262, H = 104;
-    SceneObject* boardObj = parent->CreateChild("QuestResultBoard");
-    boardObj->SetLocalPosition(0, 240 - 4 - H / 2);
+    constexpr float W = PopupArea::PANEL_W - 2, H = PopupArea::HEADER_H - 4;
+    SceneObject* boardObj = parent->CreateChild("QuestResultBoard"); // centred in the header
     auto* board = boardObj->AddComponent<QuestResultBoard>();
     Frame(boardObj, "Frame", 0, 0, W, H, MenuSpriteMaster::FRAME_BOARD, kBoardTint);
     SceneObject* body = boardObj->CreateChild("Body");
@@ -73,8 +72,7 @@ QuestResultBoard* BuildResultBoard(MenusScene& s, SceneObject* parent) {
     auto* kira = starNew->GetObject()->AddComponent<KirakiraText>();
     kira->TXT_TARGET = starNew;
     Text(body, "TxtLeftBottom", 62, 10, 116, 14, 10, kGold, UiText::Align::Center);
-    SceneObject* dollObj = body->CreateChild("HeroDoll");
-    dollObj->AddComponent<HeroDoll>();
+    BuildHeroDoll(body, 1.5f);
     Button(body, "BtnRetry", 212, 70, 88, 28, "Retry", "リトライ", 11);
     Button(body, "BtnGoTown", 212, 32, 88, 28, "Town", "街へ戻る", 11);
 
@@ -96,10 +94,10 @@ QuestResultBoard* BuildResultBoard(MenusScene& s, SceneObject* parent) {
 // The result body: a framed scroll view of label and value lines with
 // material icons, and the video and follow buttons under it.
 PopupResultDetail* BuildResultDetail(MenusScene& s, SceneObject* parent, QuestResultBoard* board) {
-    constexpr float W = 262, H = 316;
-    constexpr float VIEW_W = 246, VIEW_H = 262;
+    constexpr float W = PopupArea::PANEL_W - 2, H = PopupArea::BODY_TOP - PopupArea::BODY_BOTTOM;
+    constexpr float VIEW_W = W - 16, VIEW_H = H - 54;
     SceneObject* popupObj = parent->CreateChild("PopupResultDetail");
-    popupObj->SetLocalPosition(0, 132 - H / 2);
+    popupObj->SetLocalPosition(0, (PopupArea::BODY_TOP + PopupArea::BODY_BOTTOM) / 2);
     auto* popup = popupObj->AddComponent<PopupResultDetail>();
     Frame(popupObj, "Frame", 0, 0, W, H, MenuSpriteMaster::FRAME_BOARD, kBoardTint);
     Frame(popupObj, "Inset", 0, H / 2 - 8 - VIEW_H / 2 - 2, VIEW_W + 4, VIEW_H + 4, MenuSpriteMaster::FRAME_INSET,
@@ -171,25 +169,9 @@ ProgressLogInfo* BuildProgressLog(MenusScene& s) {
 } // namespace
 
 void BuildResultScreens(MenusScene& s) {
-    SceneObject* popupsObj = s.popups->GetObject();
-    // Until the popup area builds its own dimmer, group and header strip,
-    // bare ones stand in, so that the result popup can show and choose its
-    // board and everything hides together when the popup closes.
-    if (!s.popups->IMG_BACK) {
-        SceneObject* back = UiBuild::AddBox(popupsObj, "ImgBack", 0, 0, 272, 482, Color(0, 0, 0, 0.55f));
-        back->GetComponent<engine::UiImage>()->SetRaycastTarget(true);
-        s.popups->IMG_BACK = back->GetComponent<engine::UiImage>();
-    }
-    if (!s.popups->ALL_GROUP) s.popups->ALL_GROUP = popupsObj->CreateChild("AllGroup");
-    if (!s.popups->POPUP_HEADER) {
-        SceneObject* headerObj = s.popups->ALL_GROUP->CreateChild("PopupHeader");
-        s.popups->POPUP_HEADER = headerObj->AddComponent<PopupHeader>();
-        s.popups->POPUP_HEADER->POPUP_MANAGER = s.popups;
-    }
-    SceneObject* headerParent = s.popupHeaderBoards ? s.popupHeaderBoards : s.popups->POPUP_HEADER->GetObject();
-    QuestResultBoard* board = BuildResultBoard(s, headerParent);
-    s.popups->POPUP_HEADER->QUEST_RESULT_BOARD = board;
-    SceneObject* bodyParent = s.popupBodies ? s.popupBodies : s.popups->ALL_GROUP;
-    s.popups->POPUP_RESULT_DETAIL = BuildResultDetail(s, bodyParent, board);
+    // The board hangs in the popup header with the other header boards, the
+    // body beside the other popup bodies.
+    QuestResultBoard* board = BuildResultBoard(s, s.popupHeaderBoards);
+    s.popups->POPUP_RESULT_DETAIL = BuildResultDetail(s, s.popupBodies, board);
     s.progress = BuildProgressLog(s);
 }

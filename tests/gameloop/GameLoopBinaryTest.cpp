@@ -68,7 +68,7 @@ TEST_F(Loop, ANewPlayerPlaysAQuestByTouchRetriesAndGoesBackToTown) {
     const engine::Json* title = Get(r.state, {"ui", "title"});
     ASSERT_NE(title, nullptr);
     EXPECT_FALSE(title->AsBool());
-    for (const char* f : {"tklark_player.bytes", "tklark_record.bytes", "tklark_system.bytes", "tklark_star.bytes"})
+    for (const char* f : {"tklark_material.bytes", "tklark_record.bytes", "tklark_system.bytes", "tklark_star.bytes"})
         EXPECT_TRUE(fs::exists(dir / "data" / f)) << f;
     // The saved files carry the two quests into the next start.
     testutil::GameRun again = Play("--frames 2", "again.json");

@@ -92,6 +92,11 @@ struct ResultScreens : testworld::World {
         for (const L& l : lines) out.push_back(l.right.empty() ? l.left : l.left + " | " + l.right);
         return out;
     }
+    // Closes the popup and lets its closing animation end.
+    void CloseNow() {
+        popups->ClosePopup();
+        popups->Update(PopupManager::CLOSE_TIME + 0.01f);
+    }
     bool Has(const std::string& line) const {
         auto lines = Lines();
         return std::find(lines.begin(), lines.end(), line) != lines.end();
@@ -162,7 +167,7 @@ TEST_F(ResultScreens, FallenHeroShowsRetireInsteadOfMissions) {
                                                eng ? "Retire" : "リタイア"};
         EXPECT_EQ(Lines(), want) << eng;
         EXPECT_EQ(VisibleIcons(), 0);
-        popups->ClosePopup();
+        CloseNow();
     }
 }
 
@@ -179,7 +184,7 @@ TEST_F(ResultScreens, DetailSectionFromTheThirdQuestWithKillsAndItemsInFirstSeen
     popups->OpenPopupResult();
     EXPECT_FALSE(Has("[Detail]"));
     EXPECT_FALSE(Has("[Find items]"));
-    popups->ClosePopup();
+    CloseNow();
 
     g->GetSystemSD().mTotalQuestNum = 3;
     popups->OpenPopupResult();
@@ -222,7 +227,7 @@ TEST_F(ResultScreens, ColosseumShowsKillsAndBestInsteadOfMissions) {
         EXPECT_EQ(board->TXT_STAR_NEW->GetText(), "7 kill\r\n");
         EXPECT_EQ(board->TXT_LEFT_BOTTOM->GetText(), newRecord ? "New record !" : "Best 12");
         EXPECT_EQ(board->KIRAKIRA_STAR_NEW->ENABLE_FLG, newRecord);
-        popups->ClosePopup();
+        CloseNow();
     }
 }
 
@@ -279,7 +284,7 @@ TEST_F(ResultScreens, RevealThenResultMusic) {
             EXPECT_FLOAT_EQ(board->TXT_STAR_NEW->GetObject()->GetLocalScale().y, QuestResultBoard::STAR_NEW_SCALE)
                 << c.name;
         }
-        popups->ClosePopup();
+        CloseNow();
     }
 }
 
@@ -293,6 +298,8 @@ TEST_F(ResultScreens, RetryCountsUpAndStartsTheSameStage) {
     EXPECT_EQ(result->mRetryNum, 1);
     EXPECT_EQ(world->mRank, 1);
     EXPECT_EQ(world->mStageNo, 2);
+    EXPECT_TRUE(popups->IsAnimating()); // the new quest's set-up closes the popup
+    popups->Update(PopupManager::CLOSE_TIME + 0.01f);
     EXPECT_FALSE(popups->IsOpenPopup());
     EXPECT_EQ(sound.Count(SoundId::SE_OK), 1);
 }
@@ -317,7 +324,7 @@ TEST_F(ResultScreens, GoTownAndBackKeyResetRetriesAndShowATip) {
         EXPECT_TRUE(menus.tipsOpen) << backKey;
         EXPECT_EQ(sound.Count(SoundId::SE_MOVE), 1) << backKey;
         world->MENUS = link;
-        popups->ClosePopup();
+        CloseNow();
     }
 }
 
@@ -336,7 +343,7 @@ TEST_F(ResultScreens, InformationListsOnlyOwnedMaterials) {
         EXPECT_TRUE(Has(eng ? "Quest num | 9" : "クエスト出撃数 | 9回")) << eng;
         // Coin, stone and wood: no other material is listed.
         EXPECT_EQ(VisibleIcons(), 3) << eng;
-        popups->ClosePopup();
+        CloseNow();
     }
 }
 

@@ -1,0 +1,30 @@
+#include "menus/PopupGeneralBackButton.h"
+
+#include "engine/SceneObject.h"
+#include "engine/Ui.h"
+#include "menus/PopupManager.h"
+#include "save/Global.h"
+#include "ui/ScreenBinder.h"
+
+void PopupGeneralBackButton::BindScreen(const ScreenBinder& b) {
+    b.Bind(TXT_LABEL, "LabelGroup/TxtLabel");
+    b.Button("", this, &PopupGeneralBackButton::BtnBack);
+}
+
+void PopupGeneralBackButton::RemapReferences(const engine::CloneMap& map) {
+    POPUP_MANAGER = map.Map(POPUP_MANAGER);
+    TXT_LABEL = map.Map(TXT_LABEL);
+}
+
+void PopupGeneralBackButton::InitButton(bool closeFlg) {
+    mCloseFlg = closeFlg;
+    const bool eng = Global::Instance().IsEnglish();
+    TXT_LABEL->SetText(closeFlg ? (eng ? "Close" : "閉じる") : (eng ? "Back" : "戻る"));
+    GetObject()->SetActive(true);
+}
+
+void PopupGeneralBackButton::CloseButton() { GetObject()->SetActive(false); }
+
+void PopupGeneralBackButton::BtnBack() {
+    POPUP_MANAGER->BtnBack();
+}

@@ -1,0 +1,31 @@
+#pragma once
+#include "engine/Component.h"
+
+namespace engine {
+class UiText;
+}
+class PopupManager;
+class ScreenBinder;
+
+// The back/close button at the foot of the lists.
+class PopupGeneralBackButton : public engine::Component {
+    ENGINE_COMPONENT(PopupGeneralBackButton)
+public:
+    PopupManager* POPUP_MANAGER = nullptr;
+    engine::UiText* TXT_LABEL = nullptr;
+
+    // Parts by path from the button's own object: "LabelGroup/TxtLabel", and
+    // the button itself bound to BtnBack.
+    void BindScreen(const ScreenBinder& b);
+    void RemapReferences(const engine::CloneMap& map) override;
+    void Awake() override { InitButton(true); }
+
+    // "Close" when closeFlg, else "Back"; shows the button.
+    void InitButton(bool closeFlg);
+    void CloseButton();
+    void BtnBack();
+    bool IsCloseLabel() const { return mCloseFlg; }
+
+private:
+    bool mCloseFlg = true;
+};

@@ -1,0 +1,85 @@
+#pragma once
+#include "engine/Component.h"
+#include "frame/ids/CollectionTypeId.h"
+#include "frame/ids/EquipPartId.h"
+#include "frame/ids/MaterialId.h"
+
+#include <array>
+#include <string>
+
+namespace engine {
+class UiImage;
+class UiText;
+} // namespace engine
+class PopupGeneralButtonList;
+class ScreenBinder;
+
+// One row of the general list: a left and a right text, three small icons,
+// a new-item label and its own background, which the list paints to show
+// the selected row. What a press does depends on what the row stands for.
+class PopupGeneralButton : public engine::Component {
+    ENGINE_COMPONENT(PopupGeneralButton)
+public:
+    enum PGB_TYPE {
+        ZERO = 0,
+        COLOSSEUM = 1,
+        QUEST_RANK_SELECT = 2,
+        QUEST_STAGE_SELECT = 3,
+        EQUIP_SET_SELECT = 4,
+        EQUIPMENT_SELECT = 5,
+        EQUIPMENT_CREATE = 6,
+        SHOP_SELECT = 7,
+        CREATE_SELECT = 8,
+        UPGRADE_SELECT = 9,
+        COLLECTION_SELECT = 10,
+        COLLECTION_EQUIPMENT = 11,
+        COLLECTION_MONSTER = 12,
+        COLLECTION_EXTENSION = 13,
+        UNKNOWN_EQUIPMENT = 14,
+    };
+    static constexpr int ICON_NUM = 3;
+
+    PopupGeneralButtonList* POPUP_GENERAL_BTN_LIST = nullptr;
+    engine::UiImage* IMG_BACK = nullptr;
+    engine::UiText* TXT_LEFT = nullptr;
+    engine::UiText* TXT_RIGHT = nullptr;
+    std::array<engine::UiImage*, ICON_NUM> IMG_ICON_FRAME{};
+    std::array<engine::UiImage*, ICON_NUM> IMG_ICON_PIC{};
+    engine::UiImage* IMG_NEW_LABEL = nullptr;
+
+    // Parts by path from the row's object: the row's own image and button
+    // (bound to BtnAction), "LabelGroup/TxtLeft", "LabelGroup/TxtRight",
+    // "LabelGroup/Icons/Icon<n>Frame", "LabelGroup/Icons/Icon<n>Frame/Pic"
+    // (n = 1..3), "LabelGroup/ImgNewLabel".
+    void BindScreen(const ScreenBinder& b);
+    void RemapReferences(const engine::CloneMap& map) override;
+
+    void InitColosseumButton();
+    void InitQuestRankSelectButton(int rank);
+    void InitQuestStageSelectButton(int rank, int stageNo, int starNum);
+    void BtnAction();
+
+    void SetSelectColor(bool select);
+    void SetUpgradeColor(bool select);
+    // No icons, no new label.
+    void SetIconImage();
+    // The three mission reward materials of a stage.
+    void SetIconImage(MaterialId::ID m1, MaterialId::ID m2, MaterialId::ID m3);
+
+    PGB_TYPE GetPgbType() const { return mCurrentType; }
+    int GetRank() const { return mRank; }
+    int GetStageNo() const { return mStageNo; }
+    int GetIndex() const { return mIndex; }
+    EquipPartId::ID GetEquipPartId() const { return mEquipPartId; }
+    CollectionTypeId::ID GetCollectionTypeId() const { return mCollectionTypeId; }
+    const std::string& GetLeftText() const;
+    const std::string& GetRightText() const;
+
+private:
+    PGB_TYPE mCurrentType = ZERO;
+    int mRank = 1;
+    int mStageNo = 1;
+    int mIndex = 0;
+    EquipPartId::ID mEquipPartId = EquipPartId::ZERO;
+    CollectionTypeId::ID mCollectionTypeId = CollectionTypeId::ZERO;
+};
