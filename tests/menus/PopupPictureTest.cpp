@@ -4,6 +4,7 @@
 // TOCKLARK_POPUP_SHOTS set to a folder the pictures are kept there.
 #include "PopupFixture.h"
 
+#include "menus/MenusScene.h"
 #include "menus/StageSelectDetailBoard.h"
 #include "quests/StageParamMaster.h"
 
@@ -52,7 +53,8 @@ TEST_F(PopupPicture, TheListsAndBoardsInBothLanguages) {
         Shoot("ranks-" + lang);
         ASSERT_EQ(img.width, 540);
         // The list's first row under the header, the king's board above it.
-        EXPECT_EQ(At(0, 128), kButtonBody);
+        const float firstRowY = PopupArea::BODY_TOP - 20;
+        EXPECT_EQ(At(0, firstRowY), kButtonBody);
         EXPECT_TRUE(popups->ALL_GROUP->IsActiveSelf());
 
         popups->OpenPopupSelectQuestStage(1);
@@ -61,7 +63,7 @@ TEST_F(PopupPicture, TheListsAndBoardsInBothLanguages) {
         Shoot("stage-board-" + lang);
         // The board under the second row: its parchment inset where the third
         // row stood before.
-        EXPECT_NE(At(0, 128 - 48 - 10), kButtonBody);
+        EXPECT_NE(At(0, firstRowY - 48 - 10), kButtonBody);
 
         popups->OpenPopupSelectQuestStage(4);
         Shoot("rank4", 20);
