@@ -54,6 +54,7 @@ bool Global::LoadWithFallback(const std::string& mainPath, const std::string& ba
         out = std::move(*main);
         return true;
     }
+    mUnusableMainPaths.insert(mainPath);
     if (auto backup = LoadSaveData<T>(backupPath)) {
         engine::DebugLog::Write("save: " + mainPath + " unusable, loaded its backup");
         out = std::move(*backup);
@@ -64,7 +65,11 @@ bool Global::LoadWithFallback(const std::string& mainPath, const std::string& ba
 
 template <class T>
 bool Global::WriteRecord(const std::string& mainPath, const std::string& backupPath, const T& record) {
-    return SaveFileStore::WriteWithBackup(mainPath, backupPath, SaveDataCodec::Encode(record));
+    bool keepBackup = mUnusableMainPaths.count(mainPath) > 0;
+    if (!SaveFileStore::WriteWithBackup(mainPath, backupPath, SaveDataCodec::Encode(record), keepBackup))
+        return false;
+    mUnusableMainPaths.erase(mainPath);
+    return true;
 }
 
 Global::Global() {
