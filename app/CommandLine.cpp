@@ -264,6 +264,11 @@ bool CommandLine::Parse(int argc, char** argv, std::string& error) {
         } else if (a == "--state-json") {
             if (!value(stateJson)) return false;
         } else if (a == "--stage") {
+            // An option in the place of the value is not taken as one.
+            if (i + 1 < argc && std::string(argv[i + 1]).rfind("--", 0) == 0) {
+                error = "--stage needs a value RANK:STAGE before " + std::string(argv[i + 1]);
+                return false;
+            }
             if (!value(v)) return false;
             if (!ParseStageOption(v, stageRank, stageNo, error)) return false;
             stageGiven = true;

@@ -3,11 +3,13 @@
 #include "engine/DebugLog.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine {
@@ -65,6 +67,12 @@ bool DataFolder::Exists(const std::string& name) {
     return !p.empty() && fs::is_regular_file(p, ec);
 }
 
+bool DataFolder::NameInUse(const std::string& name) {
+    std::string p = FullPath(name);
+    std::error_code ec;
+    return !p.empty() && fs::exists(fs::symlink_status(p, ec));
+}
+
 bool DataFolder::Delete(const std::string& name) {
     std::string p = FullPath(name);
     if (p.empty()) return false;
@@ -85,26 +93,98 @@ bool DataFolder::Move(const std::string& from, const std::string& to) {
 }
 
 bool DataFolder::Read(const std::string& name, std::vector<uint8_t>& out) {
+    std::string error;
+    ReadStatus status = ReadRegular(name, SIZE_MAX, out, error);
+    if (status != ReadStatus::Ok && status != ReadStatus::Missing)
+        DebugLog::Write("data folder: cannot read " + FullPath(name) + ": " + error);
+    return status == ReadStatus::Ok;
+}
+
+namespace {
+const char* KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a FIFO";
+    if (S_ISSOCK(mode)) return "a socket";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    return "not a regular file";
+}
+} // namespace
+
+DataFolder::ReadStatus DataFolder::ReadRegular(const std::string& name, size_t maxBytes, std::vector<uint8_t>& out,
+                                               std::string& error) {
     out.clear();
+    error.clear();
     std::string p = FullPath(name);
-    if (p.empty()) return false;
-    FILE* f = std::fopen(p.c_str(), "rb");
-    if (!f) return false;
+    if (p.empty()) {
+        error = "name refused";
+        return ReadStatus::Failed;
+    }
+    int fd = ::open(p.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return ReadStatus::Missing;
+        error = std::strerror(errno);
+        return ReadStatus::Failed;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        error = std::strerror(errno);
+        ::close(fd);
+        return ReadStatus::Failed;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        error = KindOf(st.st_mode);
+        ::close(fd);
+        return ReadStatus::NotRegular;
+    }
+    if (static_cast<uint64_t>(st.st_size) > maxBytes) {
+        error = "file of " + std::to_string(st.st_size) + " bytes is over the limit of " + std::to_string(maxBytes);
+        ::close(fd);
+        return ReadStatus::TooLarge;
+    }
+    out.reserve(static_cast<size_t>(st.st_size));
     uint8_t buf[8192];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.insert(out.end(), buf, buf + n);
-    bool ok = !std::ferror(f);
-    std::fclose(f);
-    if (!ok) DebugLog::Write("data folder: read error in " + p);
-    return ok;
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            error = std::strerror(errno);
+            ::close(fd);
+            out.clear();
+            return ReadStatus::Failed;
+        }
+        if (n == 0) break;
+        // The file may grow while it is read; the limit holds all the same.
+        if (static_cast<size_t>(n) > maxBytes - out.size()) {
+            error = "file grew over the limit of " + std::to_string(maxBytes) + " bytes";
+            ::close(fd);
+            out.clear();
+            return ReadStatus::TooLarge;
+        }
+        out.insert(out.end(), buf, buf + n);
+    }
+    ::close(fd);
+    return ReadStatus::Ok;
 }
 
 bool DataFolder::Write(const std::string& name, const std::vector<uint8_t>& bytes, bool durable) {
     std::string p = FullPath(name);
     if (p.empty()) return false;
-    int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    // Not blocking: a FIFO without a reader fails the open instead of
+    // waiting for one; not following a link out of the folder.
+    int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
         DebugLog::Write("data folder: cannot create " + p + ": " + std::strerror(errno));
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        DebugLog::Write("data folder: cannot write " + p + ": " + KindOf(st.st_mode));
+        ::close(fd);
+        return false;
+    }
+    if (::ftruncate(fd, 0) != 0) {
+        DebugLog::Write("data folder: cannot truncate " + p + ": " + std::strerror(errno));
+        ::close(fd);
         return false;
     }
     size_t done = 0;

@@ -15,6 +15,7 @@
 #include "frame/ids/ShieldId.h"
 #include "frame/ids/WeaponId.h"
 #include "save/SaveArrayUtil.h"
+#include "save/SaveRepairLog.h"
 
 #include <algorithm>
 
@@ -120,5 +121,20 @@ const EquipmentParamData& EquipmentSaveData::DataValue2Param(int part, int value
     case EquipPartId::BOOTS: return BootsParamMaster::GetParam(DataValue2BootsId(value));
     case EquipPartId::RING: return RingParamMaster::GetParam(DataValue2RingId(value));
     default: return ArmorParamMaster::GetParam(0);
+    }
+}
+
+void EquipmentSaveData::ClampLoadedValues(int part, SaveRepairLog& log) {
+    if (mDataValueArray.empty()) return; // made with the bare entry when first used
+    if (mDataValueArray[0] != BARE_DATA_VALUE) {
+        log.Note("mDataValueArray[0]", std::to_string(mDataValueArray[0]) + " repaired to the bare entry");
+        mDataValueArray[0] = BARE_DATA_VALUE;
+    }
+    for (size_t i = 1; i < mDataValueArray.size(); ++i) {
+        int value = mDataValueArray[i];
+        if (value <= 0 || DataValue2Param(part, value).GetEquipmentId() != 0) continue;
+        log.Note("mDataValueArray[" + std::to_string(i) + "]",
+                 std::to_string(value) + " names no piece of part " + std::to_string(part) + "; repaired to the bare entry");
+        mDataValueArray[i] = BARE_DATA_VALUE;
     }
 }

@@ -2,6 +2,7 @@
 #include <vector>
 
 class EquipmentParamData;
+class SaveRepairLog;
 
 // One part's equipment box (files "eq" per part). Each position holds a
 // piece as its data value 1000000000 + id*1000000 + level*1000 + option;
@@ -54,6 +55,12 @@ public:
     static int CreateRingDataValue(int id, int level, int opt) { return CreateDataValue(id, level, opt); }
     static int CreateNewLevelDataValue(int oldValue, int newLevel);
     static int CreateNewOptDataValue(int oldValue, int newOpt);
+
+    // Read from the file of a part: position 0 holds the bare entry, and a
+    // piece whose identifier has no row in the part's catalog becomes the
+    // bare entry (positions keep their places, so the sets stay right);
+    // each repair logged.
+    void ClampLoadedValues(int part, SaveRepairLog& log);
 
     // The largest box a record may ask for; the box extension's top level.
     static constexpr int MAX_BOX_SIZE = 99;

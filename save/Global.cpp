@@ -11,6 +11,7 @@
 #include "frame/ids/WeaponId.h"
 #include "save/CatalogFacts.h"
 #include "save/CollaboNameCheck.h"
+#include "save/SaveRepairLog.h"
 
 #include <algorithm>
 
@@ -59,6 +60,7 @@ bool Global::LoadWithFallback(const std::string& mainPath, const std::string& ba
         out = std::move(*main);
         return true;
     }
+    mUnusableMainPaths.insert(mainPath);
     if (auto backup = LoadSaveData<T>(backupPath)) {
         engine::DebugLog::Write("save: " + mainPath + " unusable, loaded its backup");
         out = std::move(*backup);
@@ -69,7 +71,11 @@ bool Global::LoadWithFallback(const std::string& mainPath, const std::string& ba
 
 template <class T>
 bool Global::WriteRecord(const std::string& mainPath, const std::string& backupPath, const T& record) {
-    return SaveFileStore::WriteWithBackup(mainPath, backupPath, SaveDataCodec::Encode(record));
+    bool keepBackup = mUnusableMainPaths.count(mainPath) > 0;
+    if (!SaveFileStore::WriteWithBackup(mainPath, backupPath, SaveDataCodec::Encode(record), keepBackup))
+        return false;
+    mUnusableMainPaths.erase(mainPath);
+    return true;
 }
 
 Global::Global() {
@@ -104,12 +110,20 @@ Global::Global() {
     // 4. Materials.
     if (!LoadWithFallback(mMaterialSavePath, mMaterialSaveBkPath, mMaterialSaveData))
         mMaterialSaveData.InitMaterialSaveData();
+    {
+        SaveRepairLog log(MaterialSaveData::CLASS_NAME);
+        mMaterialSaveData.ClampLoadedValues(log);
+    }
     // 5. Extensions, raised to each extension's minimum level - 1.
     if (!LoadWithFallback(mExtensionSavePath, mExtensionSaveBkPath, mExtensionSaveData))
         mExtensionSaveData.InitExtensionSaveData();
     RepairExtensionLevels();
     // 6. Stars.
     if (!LoadWithFallback(mStarSavePath, mStarSaveBkPath, mStarSaveData)) mStarSaveData.InitStarSaveData();
+    {
+        SaveRepairLog log(StarSaveData::CLASS_NAME);
+        mStarSaveData.ClampLoadedValues(log);
+    }
     // 7. Records; a new game has created its three starting pieces.
     if (!LoadWithFallback(mRecordSavePath, mRecordSaveBkPath, mRecordSaveData)) {
         mRecordSaveData.InitRecordSaveData();
@@ -117,11 +131,19 @@ Global::Global() {
         mRecordSaveData.SetCreateFlg(ArmorId::CLOTHES, true);
         mRecordSaveData.SetCreateFlg(BootsId::CLOTHSHOES, true);
     }
+    {
+        SaveRepairLog log(RecordSaveData::CLASS_NAME);
+        mRecordSaveData.ClampLoadedValues(log);
+    }
     // 8. System: default name, saved language, volumes, collaboration.
     if (!LoadWithFallback(mSystemSavePath, mSystemSaveBkPath, mSystemSaveData)) {
         mSystemSaveData.InitSystemSaveData();
         mSystemSaveData.mPlayerName =
             mEnglishFlg ? GameConst::DEFAULT_PLAYER_NAME_ENG : GameConst::DEFAULT_PLAYER_NAME_JPN;
+    }
+    {
+        SaveRepairLog log(SystemSaveData::CLASS_NAME);
+        mSystemSaveData.ClampLoadedValues(log);
     }
     ApplySystemSettings();
     // 9. Ranking caches.
@@ -137,7 +159,10 @@ Global::Global() {
     for (int p = EquipPartId::HELMET; p <= EquipPartId::RING; ++p) {
         auto part = static_cast<EquipPartId::ID>(p);
         EquipmentSaveData& eq = mEquipmentSaveDataMap[part];
-        if (!LoadWithFallback(mEquipmentSavePath[p], mEquipmentSaveBkPath[p], eq)) {
+        if (LoadWithFallback(mEquipmentSavePath[p], mEquipmentSaveBkPath[p], eq)) {
+            SaveRepairLog log(EquipmentSaveData::CLASS_NAME + std::string(" of part ") + std::to_string(p));
+            eq.ClampLoadedValues(p, log);
+        } else {
             eq.InitEquipmentSaveData();
             eq.mMaxDataNum = boxSize;
             if (part == EquipPartId::ARMOR) {
@@ -158,6 +183,15 @@ Global::Global() {
 
 void Global::RepairExtensionLevels() {
     mExtensionSaveData.CheckLevelArray();
+    // Entry 0 and entries past the known extensions hold no level (they
+    // would count in the collection ratio).
+    {
+        SaveRepairLog log(ExtensionSaveData::CLASS_NAME);
+        std::vector<int>& levels = mExtensionSaveData.mLevelArray;
+        log.Clamp("mLevelArray[0]", levels[0], 0, 0);
+        for (size_t i = ExtensionId::NUM; i < levels.size(); ++i)
+            log.Clamp("mLevelArray[" + std::to_string(i) + "]", levels[i], 0, 0);
+    }
     for (const auto& row : CatalogFacts::ExtensionLevelRanges()) {
         int level = mExtensionSaveData.GetLevel(row.id);
         if (level < row.minLevel - 1) mExtensionSaveData.SetLevel(row.id, row.minLevel - 1);
@@ -186,6 +220,15 @@ void Global::RepairPlayerSets() {
         pl.mEquipSetIndex = 0;
     }
     pl.CheckEquipSetArray();
+    {
+        // A word is 0 (all bare) or packed under its guard digit 1000000000.
+        SaveRepairLog log(PlayerSaveData::CLASS_NAME);
+        for (std::vector<int>* words : {&pl.mEquipSetWeaponShieldHelmetArray, &pl.mEquipSetArmorBootsRingArray}) {
+            for (size_t i = 0; i < words->size(); ++i) {
+                if ((*words)[i] < 0) log.Clamp("equipment set word " + std::to_string(i), (*words)[i], 0, 0);
+            }
+        }
+    }
     // A set must point at a piece in the box; anything else wears the bare entry.
     for (int set = 0; set < pl.mMaxEquipSetNum; ++set) {
         for (EquipPartId::ID part : EquipPartId::EQUIP_PART_ORDER_ARRAY) {
@@ -205,6 +248,14 @@ void Global::RepairRankingCache(RankingCacheSaveData& cache) {
     if (cache.mMaxRecordNum < 1 || cache.mMaxRecordNum > RankingCacheSaveData::RECORD_NUM) {
         engine::DebugLog::Write("save: ranking cache size " + std::to_string(cache.mMaxRecordNum) + " repaired");
         cache.mMaxRecordNum = RankingCacheSaveData::RECORD_NUM;
+    }
+    // The names of other players follow the same name rules as ours.
+    SaveRepairLog log(RankingCacheSaveData::CLASS_NAME);
+    for (size_t i = 0; i < cache.mNameArray.size(); ++i) {
+        std::string name = SystemSaveData::ToAllowedPlayerName(cache.mNameArray[i]);
+        if (name == cache.mNameArray[i]) continue;
+        log.Note("mNameArray[" + std::to_string(i) + "]", "cut to the name rules: \"" + name + "\"");
+        cache.mNameArray[i] = std::move(name);
     }
 }
 

@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 // All of the player's progress in memory, and the save files it comes from.
@@ -151,4 +152,9 @@ private:
     RankingCacheSaveData mRankingTop10SaveData;
     RankingCacheSaveData mRankingAroundSaveData;
     std::map<EquipPartId::ID, EquipmentSaveData> mEquipmentSaveDataMap;
+
+    // Main files that were missing or unusable when they were loaded: their
+    // next write keeps the backup where it is instead of rotating the damaged
+    // file into its place; a good main file written clears the entry.
+    std::set<std::string> mUnusableMainPaths;
 };

@@ -3,7 +3,9 @@
 #include "equipment/EquipmentParamData.h"
 #include "frame/GameConst.h"
 #include "frame/ids/MaterialId.h"
+#include "save/SaveRepairLog.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace {
@@ -45,8 +47,14 @@ void MaterialSaveData::AddHasNum(int id, int add) {
     if (id == MaterialId::COIN) {
         int& upper = mNumArray[MaterialId::G_COIN];
         while (result > GameConst::MAX_INT_VALUE) {
+            // With the upper part at its cap the coins are full: the lower
+            // part stays at its top instead of wrapping to a smaller count.
+            if (upper >= GameConst::MAX_INT_VALUE) {
+                result = GameConst::MAX_INT_VALUE;
+                break;
+            }
             result -= COIN_PART;
-            if (upper < GameConst::MAX_INT_VALUE) ++upper;
+            ++upper;
         }
     } else if (result > GameConst::MAX_INT_VALUE) {
         result = GameConst::MAX_INT_VALUE;
@@ -104,4 +112,12 @@ bool MaterialSaveData::IsReferenceableEquipment(const EquipmentParamData& row) {
         if (id != MaterialId::ZERO && !IsGetOnce(id)) return false;
     }
     return true;
+}
+
+void MaterialSaveData::ClampLoadedValues(SaveRepairLog& log) {
+    size_t n = std::min(mNumArray.size(), static_cast<size_t>(MaterialId::NUM));
+    for (size_t id = MaterialId::G_COIN; id < n; ++id) {
+        bool coin = id == MaterialId::G_COIN || id == MaterialId::COIN;
+        log.Clamp("mNumArray[" + std::to_string(id) + "]", mNumArray[id], coin ? 0 : -1, GameConst::MAX_INT_VALUE);
+    }
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 class EquipmentParamData;
+class SaveRepairLog;
 
 // Counts of materials and coins held (file "material"), indexed by MaterialId.
 // -1 means never obtained. Coins are kept in two parts: entry G_COIN is the
@@ -33,6 +34,9 @@ public:
     // obtained: the recipe is not shown yet.
     bool IsReferenceableEquipment(const EquipmentParamData& row);
     void CheckNumArray();
+    // Every count read from a file brought into its range (coin parts 0 ..
+    // 999999999, materials -1 .. 999999999); each repair logged.
+    void ClampLoadedValues(SaveRepairLog& log);
 
 private:
     static bool IsMaterialId(int id);

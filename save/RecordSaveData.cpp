@@ -4,9 +4,11 @@
 #include "frame/GameConst.h"
 #include "save/ColosseumCheckValue.h"
 #include "save/SaveArrayUtil.h"
+#include "save/SaveRepairLog.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 
 namespace {
 bool FlagAt(const std::vector<bool>& a, int id) {
@@ -135,3 +137,9 @@ void RecordSaveData::CheckCreateHelmetArray() { SaveArrayUtil::Grow(mCreateHelme
 void RecordSaveData::CheckCreateArmorArray() { SaveArrayUtil::Grow(mCreateArmorArray, ArmorId::NUM, false); }
 void RecordSaveData::CheckCreateBootsArray() { SaveArrayUtil::Grow(mCreateBootsArray, BootsId::NUM, false); }
 void RecordSaveData::CheckCreateRingArray() { SaveArrayUtil::Grow(mCreateRingArray, RingId::NUM, false); }
+
+void RecordSaveData::ClampLoadedValues(SaveRepairLog& log) {
+    for (size_t i = 0; i < mMonsterKillArray.size(); ++i)
+        log.Clamp("mMonsterKillArray[" + std::to_string(i) + "]", mMonsterKillArray[i], 0, GameConst::MAX_INT_VALUE);
+    log.Clamp("mMaxComboNum", mMaxComboNum, 0, GameConst::MAX_INT_VALUE);
+}

@@ -11,6 +11,7 @@
 #include <vector>
 
 class HeroStatusData;
+class SaveRepairLog;
 
 // All-time records (file "record"): kills per monster kind, which equipment
 // has ever been created, the best combo and the colosseum best with its
@@ -94,6 +95,11 @@ public:
     void CheckCreateArmorArray();
     void CheckCreateBootsArray();
     void CheckCreateRingArray();
+
+    // Kill counts and the best combo read from a file kept to 0 ..
+    // 999999999; each repair logged. The colosseum best is left as it is:
+    // its check value tells whether it can be trusted.
+    void ClampLoadedValues(SaveRepairLog& log);
 
     // Kills at which a monster kind counts as collected.
     static constexpr int COLLECT_KILL_NUM = 30;

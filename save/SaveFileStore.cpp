@@ -35,23 +35,29 @@ bool SaveFileStore::IsDurable() {
 }
 
 bool SaveFileStore::ReadBytes(const std::string& name, std::vector<uint8_t>& bytes) {
-    if (!engine::DataFolder::Read(name, bytes)) {
-        engine::DebugLog::Write("save: cannot read " + name);
-        return false;
+    std::string error;
+    using Status = engine::DataFolder::ReadStatus;
+    switch (engine::DataFolder::ReadRegular(name, MAX_FILE_BYTES, bytes, error)) {
+    case Status::Ok: return true;
+    case Status::Missing: return false;
+    case Status::Failed: engine::DebugLog::Write("save: cannot read " + name + ": " + error); return false;
+    case Status::NotRegular:
+    case Status::TooLarge: engine::DebugLog::Write("save: cannot load " + name + ": " + error); return false;
     }
-    if (bytes.size() > MAX_FILE_BYTES) {
-        engine::DebugLog::Write("save: cannot load " + name + ": file of " + std::to_string(bytes.size()) +
-                                " bytes is too large");
-        return false;
-    }
-    return true;
+    return false;
 }
 
 bool SaveFileStore::WriteTemp(const std::string& name, const std::vector<uint8_t>& bytes) {
     std::string temp = TempName(name);
+    // Whatever has the temporary name is left over from a write that was
+    // cut off, or is no file of ours at all (a FIFO there would block).
+    if (engine::DataFolder::NameInUse(temp) && !engine::DataFolder::Exists(temp)) {
+        engine::DebugLog::Write("save: removing " + temp + ", which is not a regular file");
+        engine::DataFolder::Delete(temp);
+    }
     if (!engine::DataFolder::Write(temp, bytes, gDurable)) {
         engine::DebugLog::Write("save: cannot write " + temp);
-        engine::DataFolder::Delete(temp);
+        if (engine::DataFolder::Exists(temp)) engine::DataFolder::Delete(temp);
         return false;
     }
     return true;
@@ -87,19 +93,35 @@ bool SaveFileStore::WriteReplacing(const std::string& name, const std::vector<ui
 }
 
 bool SaveFileStore::WriteWithBackup(const std::string& mainName, const std::string& backupName,
-                                    const std::vector<uint8_t>& bytes) {
+                                    const std::vector<uint8_t>& bytes, bool keepBackup) {
     if (!WriteTemp(mainName, bytes)) return false;
-    // The old backup is deleted first, so that neither rename replaces a
-    // file (a rename over a file makes some file systems flush at once).
-    if (engine::DataFolder::Exists(mainName) && engine::DataFolder::Exists(backupName))
-        engine::DataFolder::Delete(backupName);
-    if (engine::DataFolder::Exists(mainName) && !engine::DataFolder::Move(mainName, backupName)) {
+    bool rotate = !keepBackup && engine::DataFolder::Exists(mainName);
+    if (keepBackup && engine::DataFolder::NameInUse(mainName) && !engine::DataFolder::Exists(mainName)) {
+        // A FIFO or an empty folder in the main file's place: cleared, so
+        // that the new main file can take it.
+        engine::DebugLog::Write("save: removing " + mainName + ", which is not a regular file");
+        engine::DataFolder::Delete(mainName);
+    }
+    if (rotate && engine::DataFolder::NameInUse(backupName)) {
+        // The old backup is deleted first, so that neither rename replaces a
+        // file (a rename over a file makes some file systems flush at once).
+        if (!engine::DataFolder::Delete(backupName)) {
+            // Something that cannot be removed (a folder with content) holds
+            // the backup's name: the main file is replaced without a backup
+            // rather than never saved again.
+            engine::DebugLog::Write("save: cannot clear " + backupName + "; " + mainName +
+                                    " is replaced without keeping a backup");
+            rotate = false;
+        }
+    }
+    if (rotate && !engine::DataFolder::Move(mainName, backupName)) {
         engine::DebugLog::Write("save: cannot turn " + mainName + " into its backup");
         engine::DataFolder::Delete(TempName(mainName));
         return false;
     }
     if (!engine::DataFolder::Move(TempName(mainName), mainName)) {
-        // The previous content is the backup now, which the next start loads.
+        // After a rotation the previous content is the backup, which the next
+        // start loads; without one the main file is as it was.
         engine::DebugLog::Write("save: cannot put " + mainName + " in place");
         engine::DataFolder::Delete(TempName(mainName));
         return false;

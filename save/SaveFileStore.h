@@ -17,7 +17,8 @@
 // which the next start loads.
 class SaveFileStore {
 public:
-    // A save file larger than this is damage, not a record.
+    // A save file larger than this is damage, not a record. The size is
+    // checked before the file is read.
     static constexpr size_t MAX_FILE_BYTES = 1u << 20;
 
     // Off only for measurements and tests that need speed over durability.
@@ -27,15 +28,19 @@ public:
     static std::string TempName(const std::string& name) { return name + ".tmp"; }
 
     // Nothing when no file exists; nothing, with the reason in the debug
-    // log, when it cannot be read, is damaged or holds another class.
+    // log, when it cannot be read, is no regular file, is over the size
+    // limit, is damaged or holds another class.
     template <class T>
     static std::optional<T> Load(const std::string& name);
 
     // Replaces the file at `name` with these bytes through a temporary file.
     static bool WriteReplacing(const std::string& name, const std::vector<uint8_t>& bytes);
-    // The main file becomes the backup, the bytes the new main file.
+    // The main file becomes the backup, the bytes the new main file. With
+    // keepBackup (the main file was unusable when it was loaded) the main
+    // file is replaced and the backup stays as it is: a damaged file never
+    // takes the place of a good backup.
     static bool WriteWithBackup(const std::string& mainName, const std::string& backupName,
-                                const std::vector<uint8_t>& bytes);
+                                const std::vector<uint8_t>& bytes, bool keepBackup = false);
 
     // Several files written together: while a batch is open, the folder is
     // flushed once when the outermost batch closes instead of after every
@@ -52,6 +57,7 @@ public:
     static long GetFolderSyncCount();
 
 private:
+    // False when there is nothing to decode; logs why, except for a missing file.
     static bool ReadBytes(const std::string& name, std::vector<uint8_t>& bytes);
     static bool WriteTemp(const std::string& name, const std::vector<uint8_t>& bytes);
     static void SyncFolder();
@@ -59,7 +65,6 @@ private:
 
 template <class T>
 std::optional<T> SaveFileStore::Load(const std::string& name) {
-    if (!engine::DataFolder::Exists(name)) return std::nullopt;
     std::vector<uint8_t> bytes;
     if (!ReadBytes(name, bytes)) return std::nullopt;
     T record;

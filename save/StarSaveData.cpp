@@ -1,6 +1,9 @@
 #include "save/StarSaveData.h"
 
 #include "save/SaveArrayUtil.h"
+#include "save/SaveRepairLog.h"
+
+#include <string>
 
 #include <cstdint>
 
@@ -75,4 +78,27 @@ bool StarSaveData::UpdateStarNum(int rankIdx, int stageIdx, int starNum) {
         return true;
     }
     return false;
+}
+
+void StarSaveData::ClampLoadedValues(SaveRepairLog& log) {
+    for (int rank = 0; rank < STAR_RANK_NUM; ++rank) {
+        std::vector<char16_t>& stars = *RankArray(rank);
+        int sum = 0;
+        for (size_t stage = 0; stage < stars.size(); ++stage) {
+            if (stars[stage] > MAX_STAGE_STAR_NUM) {
+                log.Note("mStarNumRank" + std::to_string(rank) + "Array[" + std::to_string(stage) + "]",
+                         std::to_string(static_cast<int>(stars[stage])) + " repaired to " +
+                             std::to_string(MAX_STAGE_STAR_NUM));
+                stars[stage] = static_cast<char16_t>(MAX_STAGE_STAR_NUM);
+            }
+            sum += stars[stage];
+        }
+        // A rank with stars has a sum; a sum without stars is none.
+        if (sum == GetStarSum(rank) || (sum == 0 && static_cast<size_t>(rank) >= mStarSumArray.size())) continue;
+        CheckStarSumArray(rank);
+        log.Clamp("mStarSumArray[" + std::to_string(rank) + "]", mStarSumArray[rank], sum, sum);
+    }
+    // Rank 4 and beyond keep no stars.
+    for (size_t rank = STAR_RANK_NUM; rank < mStarSumArray.size(); ++rank)
+        log.Clamp("mStarSumArray[" + std::to_string(rank) + "]", mStarSumArray[rank], 0, 0);
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <vector>
 
+class SaveRepairLog;
+
 // Best stars per stage (file "star"): per rank 0 .. 3 one array of star
 // counts by stage index, and the per-rank sums. Any array may be absent
 // (empty) and is made or lengthened on demand. Rank 4 earns no stars.
@@ -31,6 +33,14 @@ public:
     int GetStarNum(int rankIdx, int stageIdx) const;
     bool UpdateStarNum(int rankIdx, int stageIdx, int starNum);
     void CheckStarNumArray(int rankIdx, int stageIdx);
+
+    // Ranks that keep stars (0 .. 3), and the most stars of one stage (one
+    // per mission).
+    static constexpr int STAR_RANK_NUM = 4;
+    static constexpr int MAX_STAGE_STAR_NUM = 3;
+    // Stage stars read from a file kept to 0 .. 3 and the sums made again
+    // from them (a sum is never trusted); each repair logged.
+    void ClampLoadedValues(SaveRepairLog& log);
 
 private:
     std::vector<char16_t>* RankArray(int rankIdx);

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+class SaveRepairLog;
+
 // Settings, totals and the ranking identity (file "system").
 class SystemSaveData {
 public:
@@ -51,4 +53,17 @@ public:
     bool IsAbleNcmbAccessByInterval(bool updateScore) const;
     void AddTotalQuestNum(int n);
     void AddTotalKillNum(int n);
+
+    // The name rules: at most this many characters, none of them a control
+    // character, a line or paragraph separator, or an invisible format
+    // character (zero-width and direction marks).
+    static constexpr int MAX_PLAYER_NAME_LENGTH = 12;
+    // The name cut to the rules, the characters they refuse left out.
+    static std::string ToAllowedPlayerName(const std::string& utf8);
+    // The range of the sling's pull length, in percent (0 is the smallest ring).
+    static constexpr int MIN_PULL_LENGTH = 0;
+    static constexpr int MAX_PULL_LENGTH = 200;
+    static constexpr int MAX_VOLUME = 100;
+    // Every value read from a file brought into its range; each repair logged.
+    void ClampLoadedValues(SaveRepairLog& log);
 };

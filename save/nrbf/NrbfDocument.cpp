@@ -1,5 +1,6 @@
 #include "save/nrbf/NrbfDocument.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace nrbf {
@@ -18,6 +19,27 @@ ClassView::ClassView(const Document& doc, const Object& object) : mDoc(doc), mOb
 
 const std::string& ClassView::ClassName() const {
     return mDoc.classes[mObject.classIndex].name;
+}
+
+size_t ClassView::MemberCount() const {
+    const ClassInfo& ci = mDoc.classes[mObject.classIndex];
+    return std::min(ci.memberNames.size(), mObject.values.size());
+}
+
+const std::string& ClassView::MemberName(size_t i) const {
+    return mDoc.classes[mObject.classIndex].memberNames[i];
+}
+
+bool ClassView::HasMemberTypes() const {
+    return mDoc.classes[mObject.classIndex].hasTypes;
+}
+
+BinaryType ClassView::MemberType(size_t i) const {
+    return mDoc.classes[mObject.classIndex].memberTypes[i];
+}
+
+PrimitiveType ClassView::MemberPrimitive(size_t i) const {
+    return mDoc.classes[mObject.classIndex].memberPrimitives[i];
 }
 
 const Value* ClassView::Member(const char* name) const {

@@ -79,6 +79,16 @@ public:
     const std::string& ClassName() const;
     bool Has(const char* name) const { return Member(name) != nullptr; }
 
+    // The members as the class record lists them.
+    size_t MemberCount() const;
+    const std::string& MemberName(size_t i) const;
+    // Whether the class record declares its members' types (then MemberType
+    // and MemberPrimitive tell them; MemberPrimitive is None for members
+    // that are neither primitives nor primitive arrays).
+    bool HasMemberTypes() const;
+    BinaryType MemberType(size_t i) const;
+    PrimitiveType MemberPrimitive(size_t i) const;
+
     bool ReadInt32(const char* name, int32_t& out) const;
     bool ReadInt64(const char* name, int64_t& out) const;
     bool ReadBool(const char* name, bool& out) const;

@@ -44,6 +44,8 @@ TEST_F(GameBinary, BadOptionsAndValuesExitWithStatusTwoAndSayWhy) {
     } cases[] = {
         {"--bogus", "unknown option '--bogus'"},
         {"--frames", "--frames needs a value"},
+        {"--stage", "--stage needs a value"},
+        {"--stage --bot --frames 10", "--stage needs a value RANK:STAGE before --bot"},
         {"--frames -3", "--frames takes"},
         {"--frames ten", "--frames takes"},
         {"--dt 0", "--dt takes"},

@@ -88,9 +88,12 @@ TEST_F(GlobalSave, AFailedWriteKeepsItsFlagForTheNextSaveAll) {
     g.GetPlayerSD().mEquipSetIndex = 0;
     g.GetMaterialSD().AddHasNum(MaterialId::STONE, 2);
     g.GetEquipmentSD(EquipPartId::BOOTS)->AddDataValue(1003001000);
-    // A folder in the way of the temporary files makes these writes fail.
-    std::filesystem::create_directory(PathOf("tklark_player.bytes.tmp"));
-    std::filesystem::create_directory(PathOf("tklark5_eq.bytes.tmp"));
+    // A folder with content in the way of the temporary files (which the
+    // store cannot clear away) makes these writes fail.
+    for (const char* temp : {"tklark_player.bytes.tmp", "tklark5_eq.bytes.tmp"}) {
+        std::filesystem::create_directory(PathOf(temp));
+        WriteFile(std::string(temp) + "/x", {1});
+    }
     sd.SetSaveReserveFlg(SaveFileId::PLAYER, true);
     sd.SetSaveReserveFlg(SaveFileId::MATERIAL, true);
     sd.SetSaveReserveFlg(SaveFileId::EQUIPMENT, true);
@@ -108,8 +111,8 @@ TEST_F(GlobalSave, AFailedWriteKeepsItsFlagForTheNextSaveAll) {
     EXPECT_FALSE(FileExists("tklark_player.bytes"));
     EXPECT_NE(engine::DebugLog::RecentText().find("cannot write /tklark_player.bytes.tmp"), std::string::npos);
 
-    std::filesystem::remove(PathOf("tklark_player.bytes.tmp"));
-    std::filesystem::remove(PathOf("tklark5_eq.bytes.tmp"));
+    std::filesystem::remove_all(PathOf("tklark_player.bytes.tmp"));
+    std::filesystem::remove_all(PathOf("tklark5_eq.bytes.tmp"));
     g.SaveAllSD();
     EXPECT_FALSE(sd.IsReservedSave(SaveFileId::PLAYER));
     EXPECT_FALSE(sd.IsEditedEquipment(EquipPartId::BOOTS));

@@ -56,9 +56,10 @@ bool Readable(const std::vector<uint8_t>& bytes, std::string* error = nullptr) {
 
 } // namespace
 
-TEST(NrbfReader, SkipsUnknownFieldsOfEveryKind) {
-    // A newer PlayerSaveData with a double, a string, a nested object of a
-    // system class and a jagged array among its members.
+TEST(NrbfReader, ParsesMembersOfEveryKindYetARecordTakesOnlyItsOwnFields) {
+    // A PlayerSaveData written by some other program, with a double, a
+    // string, a nested object of a system class and a jagged array among its
+    // members: the stream is well formed, but the class record is not ours.
     Bytes b;
     b.header().library(2, "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null");
     b.classHead(1, "PlayerSaveData",
@@ -80,44 +81,40 @@ TEST(NrbfReader, SkipsUnknownFieldsOfEveryKind) {
     b.intArray(5, {7});
     b.intArray(6, {1003000000, 1000000000, 1000000000});
     b.end();
+    ASSERT_TRUE(Readable(b.v));
 
     PlayerSaveData p;
+    p.mEquipSetIndex = 5;
     std::string error;
-    ASSERT_TRUE(DecodeAs(b.v, p, error)) << error;
-    EXPECT_EQ(p.mEquipSetIndex, 2);
-    EXPECT_EQ(p.mMaxEquipSetNum, 3);
-    EXPECT_EQ(p.mEquipSetWeaponShieldHelmetArray.size(), 3u);
-    EXPECT_EQ(p.GetIndexAtEquipSet(0, EquipPartId::WEAPON), 3);
-}
-
-TEST(NrbfReader, MissingFieldsKeepTheirDefaults) {
-    Bytes b;
-    b.header().library(2, "Other").classHead(1, "SystemSaveData", {"mPlayerName"});
-    b.u8(0x01).i32(2).u8(0x06).i32(3).text("Old").end();
-    SystemSaveData s;
-    std::string error;
-    ASSERT_TRUE(DecodeAs(b.v, s, error)) << error;
-    EXPECT_EQ(s.mPlayerName, "Old");
-    EXPECT_EQ(s.mBgmVolume, 50);
-    EXPECT_EQ(s.mPullLength, 100);
+    EXPECT_FALSE(DecodeAs(b.v, p, error));
+    EXPECT_NE(error.find("mEquipSetArmorBootsRingArray is missing"), std::string::npos) << error;
+    EXPECT_EQ(p.mEquipSetIndex, 5) << "a refused file changes nothing";
 }
 
 TEST(NrbfReader, AcceptsOtherStandardLayouts) {
     // Arrays written in place, a forward reference, a string member that
-    // refers to an earlier string, typed values in an untyped class, and a
-    // second object of a class given by id.
+    // refers to an earlier string, typed values in an untyped class, null
+    // arrays, and a second object of the class given by id.
+    static const char* const MEMBERS[] = {
+        "mMaxRecordNum",  "mUuid1Array",       "mNameArray",          "mUpdateDateArray",     "mUuid2Array",
+        "mRankArray",     "mScoreArray",       "mEquipInfo1Array",    "mEquipInfo2Array",     "mEquipColosseum1Array",
+        "mEquipColosseum2Array", "mColosseumTimeComboArray", "mPlayTimeArray", "mCoinNumUpperArray",
+        "mCoinNumLowerArray", "mMaterialNumArray", "mQuestNumArray",  "mKillNumArray"};
+    const int n = static_cast<int>(std::size(MEMBERS));
     Bytes b;
     b.header().library(5, "lib");
-    b.u8(0x03).i32(1).text("RankingCacheSaveData").i32(5); // class with members, no types
-    b.text("mMaxRecordNum").text("mUuid1Array").text("mNameArray").text("mUpdateDateArray").text("mExtra");
+    b.u8(0x03).i32(1).text("RankingCacheSaveData").i32(n); // class with members, no types
+    for (const char* m : MEMBERS) b.text(m);
     b.i32(5);
     b.u8(0x08).u8(0x08).i32(2);                 // mMaxRecordNum as a typed value
     b.intArray(2, {11, 22});                    // mUuid1Array in place
     b.u8(0x11).i32(3).i32(3);                   // mNameArray in place: 3 strings
     b.u8(0x06).i32(4).text("Bob").u8(0x0D).u8(1).u8(0x09).i32(4);
     b.u8(0x09).i32(9);                          // mUpdateDateArray: forward reference
-    b.u8(0x01).i32(6).i32(1);                   // mExtra: another object of this class by id
-    b.u8(0x08).u8(0x08).i32(0).u8(0x0A).u8(0x0A).u8(0x0A).u8(0x0A);
+    for (int i = 4; i < n; ++i) b.u8(0x0A);     // the other arrays: null
+    b.u8(0x01).i32(6).i32(1);                   // another object of this class, by id
+    b.u8(0x08).u8(0x08).i32(0);
+    for (int i = 1; i < n; ++i) b.u8(0x0A);
     b.u8(0x11).i32(9).i32(1).u8(0x06).i32(10).text("2020/01/02");
     b.end();
     RankingCacheSaveData c;
@@ -127,13 +124,17 @@ TEST(NrbfReader, AcceptsOtherStandardLayouts) {
     EXPECT_EQ(c.mUuid1Array, (std::vector<int>{11, 22}));
     EXPECT_EQ(c.mNameArray, (std::vector<std::string>{"Bob", "", "Bob"}));
     EXPECT_EQ(c.mUpdateDateArray, (std::vector<std::string>{"2020/01/02"}));
+    EXPECT_TRUE(c.mScoreArray.empty());
 }
 
 TEST(NrbfReader, CharsUseTheirUtf8Encoding) {
     // U+00E9 takes two bytes, U+3042 three, a surrogate pair one four-byte sequence.
     Bytes b;
-    b.header().library(2, "L").classHead(1, "StarSaveData", {"mStarNumRank0Array"}).raw({0x07, 0x03}).i32(2);
-    b.u8(0x09).i32(3);
+    b.header().library(2, "L").classHead(1, "StarSaveData",
+                                         {"mStarSumArray", "mStarNumRank0Array", "mStarNumRank1Array",
+                                          "mStarNumRank2Array", "mStarNumRank3Array"});
+    b.raw({0x07, 0x07, 0x07, 0x07, 0x07, 0x08, 0x03, 0x03, 0x03, 0x03}).i32(2);
+    b.u8(0x0A).u8(0x09).i32(3).u8(0x0A).u8(0x0A).u8(0x0A);
     b.u8(0x0F).i32(3).i32(5).u8(0x03).raw({0x02, 0xC3, 0xA9, 0xE3, 0x81, 0x82, 0xF0, 0x9F, 0x98, 0x80}).end();
     StarSaveData s;
     std::string error;
@@ -162,31 +163,45 @@ TEST(NrbfReader, RefusesAnotherClassAndWrongKinds) {
     struct Case {
         const char* what;
         Bytes bytes;
+        const char* errorPart;
     };
     std::vector<Case> cases;
+    // Every member of PlayerSaveData, with the kinds (and primitive kinds)
+    // given; the values follow.
+    auto player = [](std::initializer_list<int> kinds) {
+        Bytes b;
+        b.header().library(2, "L").classHead(1, "PlayerSaveData",
+                                             {"mEquipSetIndex", "mMaxEquipSetNum", "mEquipSetWeaponShieldHelmetArray",
+                                              "mEquipSetArmorBootsRingArray"});
+        b.raw(kinds).i32(2);
+        return b;
+    };
     {
-        Bytes b; // an int field holding a string
-        b.header().library(2, "L").classHead(1, "PlayerSaveData", {"mEquipSetIndex"}).u8(0x01).i32(2);
-        b.u8(0x06).i32(3).text("1").end();
-        cases.push_back({"string for an int", b});
+        Bytes b = player({0x01, 0x00, 0x07, 0x07, 0x08, 0x08, 0x08}); // an int declared as a string
+        b.u8(0x06).i32(3).text("1").i32(1).u8(0x0A).u8(0x0A).end();
+        cases.push_back({"string for an int", b, "mEquipSetIndex is declared as another kind"});
     }
     {
-        Bytes b; // an int array field referring to a bool array
-        b.header().library(2, "L").classHead(1, "PlayerSaveData", {"mEquipSetArmorBootsRingArray"}).raw({0x07, 0x01});
-        b.i32(2).u8(0x09).i32(3).u8(0x0F).i32(3).i32(1).u8(0x01).u8(1).end();
-        cases.push_back({"bool array for an int array", b});
+        Bytes b = player({0x00, 0x00, 0x07, 0x07, 0x08, 0x08, 0x08, 0x01}); // an int array of bools
+        b.i32(0).i32(1).u8(0x0A).u8(0x09).i32(3).u8(0x0F).i32(3).i32(1).u8(0x01).u8(1).end();
+        cases.push_back({"bool array for an int array", b, "mEquipSetArmorBootsRingArray is declared"});
     }
     {
-        Bytes b; // an int field stored as a 64-bit int
-        b.header().library(2, "L").classHead(1, "PlayerSaveData", {"mEquipSetIndex"}).raw({0x00, 0x09}).i32(2);
-        b.i32(1).i32(0).end();
-        cases.push_back({"int64 for an int", b});
+        Bytes b = player({0x00, 0x00, 0x07, 0x07, 0x09, 0x08, 0x08, 0x08}); // an int stored as a 64-bit int
+        b.i32(1).i32(0).i32(1).u8(0x0A).u8(0x0A).end();
+        cases.push_back({"int64 for an int", b, "mEquipSetIndex is declared"});
+    }
+    {
+        Bytes b = player({0x00, 0x00, 0x07, 0x07, 0x08, 0x08, 0x08, 0x08}); // declared right, refers to bools
+        b.i32(0).i32(1).u8(0x0A).u8(0x09).i32(3).u8(0x0F).i32(3).i32(1).u8(0x01).u8(1).end();
+        cases.push_back({"int array referring to a bool array", b, "holds a value of another kind"});
     }
     for (auto& c : cases) {
         PlayerSaveData rec;
         std::string e;
+        ASSERT_TRUE(Readable(c.bytes.v)) << c.what;
         EXPECT_FALSE(DecodeAs(c.bytes.v, rec, e)) << c.what;
-        EXPECT_FALSE(e.empty()) << c.what;
+        EXPECT_NE(e.find(c.errorPart), std::string::npos) << c.what << ": " << e;
     }
 }
 
