@@ -1,11 +1,14 @@
 #include "app/UiStateJson.h"
 
 #include "engine/App.h"
+#include "engine/Ui.h"
 #include "engine/Scene.h"
 #include "engine/ScriptPlayer.h"
 #include "frame/MainSceneManager.h"
 #include "menus/BasePopup.h"
 #include "menus/MenuBoard.h"
+#include "menus/PopupGeneralButton.h"
+#include "menus/PopupGeneralButtonList.h"
 #include "menus/PopupHeader.h"
 #include "menus/PopupManager.h"
 #include "menus/TitleScreen.h"
@@ -24,6 +27,8 @@ engine::Json MenuJson(const MenuBoard& menu) {
     engine::Json j = engine::Json::Object();
     j["open"] = menu.IsOpenMenuBoard();
     j["pause"] = menu.IsPausing();
+    j["beginner"] = menu.IsBeginner();
+    j["page2"] = menu.IsTownPageEx();
     return j;
 }
 
@@ -33,6 +38,13 @@ engine::Json PopupJson(const PopupManager& popups) {
     engine::Json j = engine::Json::Object();
     j["body"] = ScreenBinder::TypeName(typeid(*popup));
     if (popups.POPUP_HEADER) j["header"] = static_cast<int>(popups.POPUP_HEADER->GetBoardType());
+    if (const auto* list = dynamic_cast<const PopupGeneralButtonList*>(popup)) {
+        j["list"] = static_cast<int>(list->GetCurrentType());
+        engine::Json rows = engine::Json::Array();
+        for (const PopupGeneralButton* b : list->LIST_BTN)
+            if (b->GetObject()->IsActiveSelf() && b->TXT_LEFT) rows.Push(b->TXT_LEFT->GetText());
+        j["rows"] = std::move(rows);
+    }
     return j;
 }
 } // namespace

@@ -78,7 +78,10 @@ std::vector<std::string> ScriptPlayer::ListShownButtons(const std::vector<Scene*
             SceneObject* root = s->GetRoot(i);
             if (!root->GetComponent<Canvas>()) continue;
             Collect(root, [&](SceneObject* o) {
-                if (o->GetComponent<UiButton>() && IsShownPressable(o)) names.push_back(o->GetName());
+                // Pressable by a finger: shown and not covered at its centre.
+                if (o->GetComponent<UiButton>() && IsShownPressable(o) &&
+                    EventSystem::HitTest(scenes, CanvasCentre(o)) == o)
+                    names.push_back(o->GetName());
             });
         }
     }
