@@ -20,6 +20,7 @@ void QuestResultBoard::RemapReferences(const engine::CloneMap& map) {
     FLASH_SCREEN = map.Map(FLASH_SCREEN);
     HERO_DOLL = map.Map(HERO_DOLL);
     TXT_TITLE = map.Map(TXT_TITLE);
+    TITLE_INSET = map.Map(TITLE_INSET);
     TXT_LEFT_BOTTOM = map.Map(TXT_LEFT_BOTTOM);
     TXT_STAR_RECORD = map.Map(TXT_STAR_RECORD);
     TXT_STAR_NEW = map.Map(TXT_STAR_NEW);
@@ -44,6 +45,7 @@ void QuestResultBoard::InitQuestResultBoard() {
         char head[32];
         std::snprintf(head, sizeof head, "Stage%02d", result.mStageNo);
         TXT_TITLE->SetText(std::string(head) + "\r\n～ " + stage.GetTitle(eng) + " ～");
+        TITLE_INSET->SetActive(true);
         TXT_LEFT_BOTTOM->SetText("");
         const int saved = g.GetStarSD().GetStarNum(result.mRank, result.mStageNo - 1);
         TXT_STAR_RECORD->SetText(MyStringUtil::CreateStarStr(saved, 3, true, true));
@@ -58,6 +60,7 @@ void QuestResultBoard::InitQuestResultBoard() {
         sparkle = n == 3;
     } else {
         TXT_TITLE->SetText("");
+        TITLE_INSET->SetActive(false);
         if (result.mNewRecord)
             TXT_LEFT_BOTTOM->SetText(eng ? "New record !" : "自己ベスト更新！");
         else

@@ -30,6 +30,7 @@ public:
     FlashScreen* FLASH_SCREEN = nullptr;
     HeroDoll* HERO_DOLL = nullptr;
     engine::UiText* TXT_TITLE = nullptr;
+    engine::SceneObject* TITLE_INSET = nullptr; // the title's inset, hidden with an empty title
     engine::UiText* TXT_LEFT_BOTTOM = nullptr;
     engine::UiText* TXT_STAR_RECORD = nullptr;
     engine::UiText* TXT_STAR_NEW = nullptr;

@@ -65,8 +65,9 @@ QuestResultBoard* BuildResultBoard(MenusScene& s, SceneObject* parent) {
     Frame(boardObj, "Frame", 0, 0, W, H, MenuSpriteMaster::FRAME_BOARD, kBoardTint);
     SceneObject* body = boardObj->CreateChild("Body");
     body->SetLocalPosition(-W / 2, -H / 2);
+    // The stage's title on its inset (the colosseum has none: the inset goes with it).
     Frame(body, "TitleInset", 62, 78, 116, 32, MenuSpriteMaster::FRAME_INSET, kInsetTint);
-    Text(body, "TxtTitle", 62, 78, 112, 30, 10, kText, UiText::Align::Center);
+    Text(body->FindChild("TitleInset"), "TxtTitle", 0, 0, 112, 30, 10, kText, UiText::Align::Center);
     Text(body, "TxtStarRecord", 62, 48, 116, 18, 14, Color::FromBytes(200, 190, 170), UiText::Align::Center);
     UiText* starNew = Text(body, "TxtStarNew", 62, 26, 116, 22, 16, kGold, UiText::Align::Center);
     auto* kira = starNew->GetObject()->AddComponent<KirakiraText>();
@@ -77,7 +78,8 @@ QuestResultBoard* BuildResultBoard(MenusScene& s, SceneObject* parent) {
     Button(body, "BtnGoTown", 212, 32, 88, 28, "Town", "街へ戻る", 11);
 
     ScreenBinder b(boardObj, "QuestResultBoard");
-    b.Bind(board->TXT_TITLE, "Body/TxtTitle");
+    b.Bind(board->TXT_TITLE, "Body/TitleInset/TxtTitle");
+    b.Bind(board->TITLE_INSET, "Body/TitleInset");
     b.Bind(board->TXT_STAR_RECORD, "Body/TxtStarRecord");
     b.Bind(board->TXT_STAR_NEW, "Body/TxtStarNew");
     b.Bind(board->KIRAKIRA_STAR_NEW, "Body/TxtStarNew");
