@@ -18,6 +18,8 @@
 #include "frame/ids/SoundId.h"
 #include "ui/SwitchCurtain.h"
 
+#include "common/SoundRecorder.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,20 +31,7 @@
 namespace testworld {
 
 // Every clip handed to the sound output, by resource path.
-class SoundRecorder : public engine::SoundBackend {
-public:
-    std::vector<std::string> played;
-    int Play(const engine::SoundClip* clip, float, bool) override {
-        played.push_back(clip->GetPath());
-        return static_cast<int>(played.size());
-    }
-    void Stop(int) override {}
-    void SetVolume(int, float) override {}
-    bool IsPlaying(int) const override { return false; }
-    int Count(SoundId::ID id) const {
-        return static_cast<int>(std::count(played.begin(), played.end(), SoundId::GetResourcePath(id)));
-    }
-};
+using testutil::SoundRecorder;
 
 // The compiled sheets and sounds of the build, so that sounds have clips the
 // recorder can name.

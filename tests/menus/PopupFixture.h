@@ -23,6 +23,8 @@
 #include "menus/PopupManager.h"
 #include "save/Global.h"
 
+#include "common/SoundRecorder.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -34,20 +36,7 @@
 
 namespace popuptest {
 
-class SoundRecorder : public engine::SoundBackend {
-public:
-    std::vector<std::string> played;
-    int Play(const engine::SoundClip* clip, float, bool) override {
-        played.push_back(clip->GetPath());
-        return static_cast<int>(played.size());
-    }
-    void Stop(int) override {}
-    void SetVolume(int, float) override {}
-    bool IsPlaying(int) const override { return false; }
-    int Count(SoundId::ID id) const {
-        return static_cast<int>(std::count(played.begin(), played.end(), SoundId::GetResourcePath(id)));
-    }
-};
+using testutil::SoundRecorder;
 
 struct Popups : ::testing::Test {
     std::unique_ptr<engine::App> app;
