@@ -57,7 +57,7 @@ public:
     // The name rules: at most this many characters, none of them a control
     // character, a line or paragraph separator, or an invisible format
     // character (zero-width and direction marks).
-    static constexpr int MAX_PLAYER_NAME_LENGTH = 12;
+    static constexpr int MAX_PLAYER_NAME_LENGTH = 16;
     // The name cut to the rules, the characters they refuse left out.
     static std::string ToAllowedPlayerName(const std::string& utf8);
     // The range of the sling's pull length, in percent (0 is the smallest ring).

@@ -87,9 +87,9 @@ TEST_F(SaveHostileValues, EveryRecordIsClampedAtLoadAndEachRepairLogged) {
     std::string log = engine::DebugLog::RecentText();
 
     SystemSaveData& sys = g.GetSystemSD();
-    EXPECT_EQ(sys.mPlayerName, "Abcdexxxxxxx");
+    EXPECT_EQ(sys.mPlayerName, "Abcdexxxxxxxxxxx");
     EXPECT_EQ(CountCodePoints(sys.mPlayerName), SystemSaveData::MAX_PLAYER_NAME_LENGTH);
-    EXPECT_EQ(WorldSaveLink::GetPlayerName(), "Abcdexxxxxxx"); // what the HUD shows
+    EXPECT_EQ(WorldSaveLink::GetPlayerName(), "Abcdexxxxxxxxxxx"); // what the HUD shows
     EXPECT_EQ(sys.mLanguage, 0);
     EXPECT_EQ(sys.mBgmVolume, 100);
     EXPECT_EQ(sys.mSeVolume, 0);
@@ -137,7 +137,7 @@ TEST_F(SaveHostileValues, EveryRecordIsClampedAtLoadAndEachRepairLogged) {
 
     EXPECT_EQ(g.GetPlayerSD().mEquipSetArmorBootsRingArray[1], 0);
     EXPECT_EQ(g.GetRankingAroundSD().mNameArray[0], "ZedWIN");
-    EXPECT_EQ(g.GetRankingAroundSD().mNameArray[1], std::string(12, 'y'));
+    EXPECT_EQ(g.GetRankingAroundSD().mNameArray[1], std::string(SystemSaveData::MAX_PLAYER_NAME_LENGTH, 'y'));
 
     for (const char* field :
          {"SystemSaveData mPlayerName", "mLanguage 7", "mBgmVolume 300 repaired to 100", "mSeVolume -5 repaired to 0",
@@ -169,8 +169,8 @@ TEST_F(SaveHostileValues, ValuesInRangeAreLeftAsTheyAreAndNothingIsLogged) {
 }
 
 TEST(SystemNameRules, NamesAreCutByCharactersNotBytes) {
-    EXPECT_EQ(SystemSaveData::ToAllowedPlayerName("ｱｲｳｴｵｶｷｸｹｺｻｼｽｾ"), "ｱｲｳｴｵｶｷｸｹｺｻｼ");
-    EXPECT_EQ(SystemSaveData::ToAllowedPlayerName("😀😀😀😀😀😀😀😀😀😀😀😀😀"), "😀😀😀😀😀😀😀😀😀😀😀😀");
+    EXPECT_EQ(SystemSaveData::ToAllowedPlayerName("ｱｲｳｴｵｶｷｸｹｺｻｼｽｾｿﾀﾁﾂ"), "ｱｲｳｴｵｶｷｸｹｺｻｼｽｾｿﾀ");
+    EXPECT_EQ(SystemSaveData::ToAllowedPlayerName("😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀"), "😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀");
     EXPECT_EQ(SystemSaveData::ToAllowedPlayerName("\xEF\xBB\xBFPlayer\t\u202E"), "Player");
     EXPECT_EQ(SystemSaveData::ToAllowedPlayerName(""), "");
 }
