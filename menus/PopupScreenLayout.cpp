@@ -118,9 +118,8 @@ void BuildHeader(MenusScene& s, SceneObject* allGroup, PopupManager* manager) {
     AddFrame(headerObj, "Frame", 0, 0, kPanelW, kHeaderH, MenuSpriteMaster::FRAME_BOARD);
 
     BuildKingsSerifBoard(headerObj);
-    AddLaterBoard<ShopInteriorBoard>(headerObj, "ShopInteriorBoard");
-    AddLaterBoard<HeroEquipInfoBoard>(headerObj, "HeroEquipInfoBoard");
-    // The quest result's board is built here by the result screens.
+    // The shop's and the equipment menus' boards are built here by the
+    // equipment screens, the quest result's board by the result screens.
     AddLaterBoard<OptionHeaderBoard>(headerObj, "OptionHeaderBoard");
     AddLaterBoard<RankingHeaderBoard>(headerObj, "RankingHeaderBoard");
     AddLaterBoard<CreditHeaderBoard>(headerObj, "CreditHeaderBoard");
