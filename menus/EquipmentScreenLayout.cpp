@@ -122,7 +122,7 @@ void BuildHeroEquipInfoBoard(SceneObject* header) {
 void BuildShopInteriorBoard(SceneObject* header) {
     SceneObject* boardObj = header->CreateChild("ShopInteriorBoard");
     ShopInteriorBoard* board = boardObj->AddComponent<ShopInteriorBoard>();
-    UiBuild::AddBox(boardObj, "Wall", 0, 0, kPanelW - 12, kHeaderH - 12, Color::FromBytes(120, 84, 58));
+    UiBuild::AddBox(boardObj, "WallBack", 0, 0, kPanelW - 12, kHeaderH - 12, Color::FromBytes(120, 84, 58));
     UiBuild::AddBox(boardObj, "WallBand", 0, 30, kPanelW - 12, 22, Color::FromBytes(140, 100, 70));
     UiBuild::AddBox(boardObj, "Floor", 0, -36, kPanelW - 12, 24, Color::FromBytes(84, 58, 42));
     UiBuild::AddBox(boardObj, "Counter", 52, -24, 70, 16, Color::FromBytes(64, 42, 30));

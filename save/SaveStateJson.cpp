@@ -31,7 +31,6 @@ void AppendSaveStateJson(engine::Json& root) {
                 piece["option"] = EquipmentSaveData::DataValue2Opt(value);
                 pieces.Push(std::move(piece));
             }
-            save["boxSize" + std::to_string(part)] = box->GetMaxDataNum();
         }
         boxes[std::to_string(part)] = pieces;
         worn[std::to_string(part)] = player.GetIndexAtCurrentEquipSet(part);
