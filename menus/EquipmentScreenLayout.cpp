@@ -284,6 +284,8 @@ NewEquipScreen* BuildNewEquipScreen(SceneObject* parent) {
 void BuildEquipmentScreens(MenusScene& s) {
     BuildHeroEquipInfoBoard(s.popupHeaderBoards);
     BuildShopInteriorBoard(s.popupHeaderBoards);
+    // The header's back button stays over its boards.
+    s.popupHeaderBoards->FindChild("BtnBack")->SetAsLastSibling();
     PopupGeneralButtonList* list = s.popups->POPUP_GENERAL_BTN_LIST;
     SceneObject* content = list->SCROLL_CONTENT;
     NewEquipScreen* screen = BuildNewEquipScreen(s.popups->GetObject());

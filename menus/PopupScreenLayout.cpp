@@ -155,8 +155,10 @@ void BuildRowTemplate(SceneObject* content, PopupGeneralButtonList* list) {
         UiBuild::AddPicture(frame->GetObject(), "Pic", 0, 0, nullptr, 10, 10);
         frame->GetObject()->SetActive(false);
     }
-    SceneObject* newLabel = UiBuild::AddBox(labels, "ImgNewLabel", -112, midY + 6, 18, 8, Color::FromBytes(232, 70, 74));
-    AddLabel(newLabel, "Txt", 0, 0, 18, 8, 8, Color::White(), UiText::Align::Center)->SetText("NEW");
+    SceneObject* newLabel = UiBuild::AddBox(labels, "ImgNewLabel", 78, midY, 24, 10, Color::FromBytes(232, 70, 74));
+    UiText* newText = AddLabel(newLabel, "Txt", 0, 0, 24, 10, 7, Color::White(), UiText::Align::Center);
+    newText->SetWrap(false);
+    newText->SetText("NEW");
     newLabel->SetActive(false);
     btn->BindScreen(ScreenBinder(row, "PopupGeneralButton"));
     row->SetActive(false);
