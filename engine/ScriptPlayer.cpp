@@ -54,20 +54,24 @@ void Collect(SceneObject* o, const std::function<void(SceneObject*)>& visit) {
 } // namespace
 
 SceneObject* ScriptPlayer::FindTapTarget(const std::vector<Scene*>& scenes, const std::string& target, bool byText) {
-    SceneObject* found = nullptr;
+    std::vector<SceneObject*> matches;
     for (Scene* s : scenes) {
         if (!s) continue;
-        for (size_t i = 0; i < s->GetRootCount() && !found; ++i) {
+        for (size_t i = 0; i < s->GetRootCount(); ++i) {
             SceneObject* root = s->GetRoot(i);
             if (!root->GetComponent<Canvas>()) continue;
             Collect(root, [&](SceneObject* o) {
-                if (found || !o->GetComponent<UiButton>()) return;
+                if (!o->GetComponent<UiButton>()) return;
                 bool match = byText ? ShowsText(o, target) : o->GetName() == target;
-                if (match && IsShownPressable(o)) found = o;
+                if (match && IsShownPressable(o)) matches.push_back(o);
             });
         }
     }
-    return found;
+    // Of buttons sharing a name, the one a finger reaches (a popup's button
+    // over the menu's of the same name).
+    for (SceneObject* o : matches)
+        if (EventSystem::HitTest(scenes, CanvasCentre(o)) == o) return o;
+    return matches.empty() ? nullptr : matches.front();
 }
 
 std::vector<std::string> ScriptPlayer::ListShownButtons(const std::vector<Scene*>& scenes) {

@@ -64,6 +64,11 @@ void BuildPopupScreens(MenusScene& scene);
 // The result screens: the result board in the header, the result body, the
 // quest's counters on the display.
 void BuildResultScreens(MenusScene& scene);
+// The equipment menus: the status and shop headers, the boards of the
+// equipment lists, the new piece's screen.
+void BuildEquipmentScreens(MenusScene& scene);
+// Gives the equipment boards the confirmation board (built last).
+void WireEquipmentScreens(MenusScene& scene);
 // Binds the popup header once every header board is in it.
 void BindPopupHeader(MenusScene& scene);
 // The title, the menu board and the boards it owns (tips, review), the

@@ -8,6 +8,7 @@
 void BuildMenusScene(MenusScene& s) {
     BuildPopupScreens(s);
     BuildResultScreens(s);
+    BuildEquipmentScreens(s);
     BindPopupHeader(s);
     BuildMenuScreens(s);
     // The popups lie over the title, the menu board and its boards; the
@@ -15,6 +16,7 @@ void BuildMenusScene(MenusScene& s) {
     s.popups->GetObject()->SetAsLastSibling();
     BuildConfirmBoard(s);
     s.menu->CONFIRM_BOARD = s.confirm;
+    WireEquipmentScreens(s);
     // The world reaches the screens through one link.
     s.link = s.canvas->CreateChild("MenuLink")->AddComponent<MenuLink>();
     s.link->MENU_BOARD = s.menu;

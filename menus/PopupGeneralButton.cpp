@@ -2,13 +2,16 @@
 
 #include "engine/SceneObject.h"
 #include "engine/Ui.h"
+#include "equipment/ExtensionParamMaster.h"
 #include "equipment/MaterialParamMaster.h"
+#include "menus/EquipmentBoardText.h"
 #include "frame/GameConst.h"
 #include "menus/PopupGeneralButtonList.h"
 #include "menus/PopupManager.h"
 #include "quests/StageParamMaster.h"
 #include "save/Global.h"
 #include "ui/AudioManager.h"
+#include "ui/HeroSpriteMaster.h"
 #include "ui/OtherSpriteMaster.h"
 #include "ui/ScreenBinder.h"
 
@@ -26,6 +29,8 @@ std::string D2(int v) {
 const float kRewardIconX[PopupGeneralButton::ICON_NUM] = {-17.0f, -8.0f, 1.0f};
 constexpr float kRewardIconY = -2.0f;
 constexpr float kRewardIconSize = 10.0f;
+// Where a piece, a shop or a collaboration icon sits: the third slot.
+constexpr float kPieceIconX = 1.0f;
 } // namespace
 
 void PopupGeneralButton::BindScreen(const ScreenBinder& b) {
@@ -90,6 +95,8 @@ void PopupGeneralButton::InitQuestStageSelectButton(int rank, int stageNo, int s
 }
 
 void PopupGeneralButton::BtnAction() {
+    PopupGeneralButtonList* list = POPUP_GENERAL_BTN_LIST;
+    AudioManager& audio = AudioManager::Instance();
     switch (mCurrentType) {
     case COLOSSEUM: POPUP_GENERAL_BTN_LIST->StartColosseum(); break;
     case QUEST_RANK_SELECT:
@@ -97,8 +104,24 @@ void PopupGeneralButton::BtnAction() {
         POPUP_GENERAL_BTN_LIST->POPUP_MANAGER->OpenPopupSelectQuestStage(mRank);
         break;
     case QUEST_STAGE_SELECT: POPUP_GENERAL_BTN_LIST->OpenStageSelectDetailBoard(mRank, mStageNo, true); break;
+    case EQUIP_SET_SELECT: list->OpenEquipSetDetailBoard(this, true); break;
+    case EQUIPMENT_SELECT: list->OpenEquipmentDetailBoard(this, true); break;
+    case EQUIPMENT_CREATE:
+        audio.PlayOneShotSe(SoundId::SE_OK);
+        list->POPUP_MANAGER->OpenPopupSelectCreate(mEquipPartId, false);
+        break;
+    case SHOP_SELECT:
+        audio.PlayOneShotSe(SoundId::SE_OK);
+        if (mEquipPartId == EquipPartId::ZERO)
+            list->POPUP_MANAGER->OpenPopupSelectCollectionDetail(CollectionTypeId::EXTENSION, true);
+        else
+            list->POPUP_MANAGER->OpenPopupSelectCreate(mEquipPartId, true);
+        break;
+    case CREATE_SELECT: list->OpenCreateDetailBoard(this, true); break;
+    case UPGRADE_SELECT: list->OpenUpgradeDetailBoard(this, true); break;
+    case UNKNOWN_EQUIPMENT: audio.PlayOneShotSe(SoundId::SE_NG); break;
     default:
-        // The equipment, shop and collection rows come with their screens.
+        // The collection rows come with the collection screens.
         break;
     }
 }
@@ -131,5 +154,144 @@ void PopupGeneralButton::SetIconImage(MaterialId::ID m1, MaterialId::ID m2, Mate
         pic->SetSize(kRewardIconSize, kRewardIconSize);
         pic->SetColor(engine::Color::White());
     }
+    IMG_NEW_LABEL->GetObject()->SetActive(false);
+}
+
+void PopupGeneralButton::InitEquipSetSelectButton(int setIdx) {
+    mCurrentType = EQUIP_SET_SELECT;
+    mIndex = setIdx;
+    const bool eng = Eng();
+    TXT_LEFT->SetText((eng ? "Set." : "装備セット No.") + std::to_string(setIdx + 1));
+    TXT_RIGHT->SetText("");
+    const CollaboId::ID collabo = Global::Instance().GetShareData().mCollaboId;
+    if (setIdx == 0 && collabo != CollaboId::ZERO) SetCollaboIconImage(collabo);
+    else SetIconImage();
+}
+
+void PopupGeneralButton::InitEquipmentSelectButton(EquipPartId::ID part, int index) {
+    mCurrentType = EQUIPMENT_SELECT;
+    mEquipPartId = part;
+    mIndex = index;
+    EquipmentSaveData* box = Global::Instance().GetEquipmentSD(part);
+    mEquipmentStatus.InitEquipmentStatusData(part, box ? box->GetDataValue(index) : 0);
+    std::string left = D2(index + 1) + " " + mEquipmentStatus.GetParam().GetName(Eng());
+    if (mEquipmentStatus.GetEquipmentId() >= 2 && part != EquipPartId::RING)
+        left += " Lv" + std::to_string(mEquipmentStatus.GetLevel());
+    TXT_LEFT->SetText(left);
+    TXT_RIGHT->SetText("");
+    SetIconImage(mEquipmentStatus.GetParam(), false, false);
+}
+
+void PopupGeneralButton::InitEquipmentCreateButton(EquipPartId::ID part) {
+    mCurrentType = EQUIPMENT_CREATE;
+    mEquipPartId = part;
+    TXT_LEFT->SetText(Eng() ? "Create" : "新規生産");
+    TXT_RIGHT->SetText("");
+    SetIconImage();
+}
+
+void PopupGeneralButton::InitShopSelectButton(EquipPartId::ID part) {
+    mCurrentType = SHOP_SELECT;
+    mEquipPartId = part;
+    mIndex = part;
+    const bool eng = Eng();
+    TXT_LEFT->SetText(part == EquipPartId::ZERO ? (eng ? "Extension" : "拡張機能") : EquipPartId::GetName(part, eng));
+    TXT_RIGHT->SetText("");
+    SetIconImage(part);
+}
+
+void PopupGeneralButton::InitCreateSelectButton(EquipPartId::ID part, int dataValue) {
+    mCurrentType = CREATE_SELECT;
+    mEquipPartId = part;
+    mEquipmentStatus.InitEquipmentStatusData(part, dataValue);
+    TXT_LEFT->SetText(mEquipmentStatus.GetParam().GetName(Eng()));
+    TXT_RIGHT->SetText("");
+    SetIconImage(mEquipmentStatus.GetParam(), !IsEquipmentCreated(part, mEquipmentStatus.GetEquipmentId()), false);
+}
+
+void PopupGeneralButton::InitUpgradeSelectButton(EquipPartId::ID part, int dataValue, bool levelUp) {
+    mCurrentType = UPGRADE_SELECT;
+    mEquipPartId = part;
+    mEquipmentStatus.InitEquipmentStatusData(part, dataValue);
+    const std::string name = mEquipmentStatus.GetParam().GetName(Eng());
+    const int level = mEquipmentStatus.GetLevel();
+    if (levelUp) {
+        Global& g = Global::Instance();
+        const int cap = g.GetExtensionSD().GetLevel(ExtensionId::EQUIPUPGRADEEXTEND);
+        const int top = ExtensionParamMaster::GetParam(ExtensionId::EQUIPUPGRADEEXTEND).mMaxLevel;
+        if (level < cap) {
+            TXT_LEFT->SetText(name + " Lv" + std::to_string(level) + " → Lv" + std::to_string(level + 1));
+        } else {
+            TXT_LEFT->SetText(name + " Lv Max");
+        }
+        // The row's piece is the piece after the upgrade (unless nothing is left to buy).
+        if (level < cap || cap < top)
+            mEquipmentStatus.InitEquipmentStatusData(part, EquipmentSaveData::CreateNewLevelDataValue(dataValue, level + 1));
+    } else {
+        TXT_LEFT->SetText(name + " Lv" + std::to_string(level));
+    }
+    TXT_RIGHT->SetText("");
+    SetIconImage(mEquipmentStatus.GetParam(), !IsEquipmentCreated(part, mEquipmentStatus.GetEquipmentId()), false);
+}
+
+void PopupGeneralButton::InitUnknownEquipmentButton(EquipPartId::ID part, int dataValue) {
+    mCurrentType = UNKNOWN_EQUIPMENT;
+    mEquipPartId = part;
+    mEquipmentStatus.InitEquipmentStatusData(part, dataValue);
+    TXT_LEFT->SetText(Eng() ? "???" : "？？？");
+    TXT_RIGHT->SetText("");
+    SetIconImage(mEquipmentStatus.GetParam(), false, true);
+}
+
+void PopupGeneralButton::SetIconImage(const EquipmentParamData& param, bool newFlg, bool blackFlg) {
+    for (size_t i = 0; i + 1 < ICON_NUM; ++i) IMG_ICON_FRAME[i]->GetObject()->SetActive(false);
+    EquipmentBoardText::SetPiecePicture(IMG_ICON_FRAME[2], IMG_ICON_PIC[2], param.GetPartId(), param, blackFlg);
+    const engine::Vec3& p = IMG_ICON_FRAME[2]->GetObject()->GetLocalPosition();
+    // The third slot's place in the row plus the part's offset.
+    IMG_ICON_FRAME[2]->GetObject()->SetLocalPosition(kPieceIconX + p.x, p.y);
+    IMG_ICON_PIC[2]->GetObject()->SetLocalPosition(0, 0);
+    IMG_NEW_LABEL->GetObject()->SetActive(newFlg);
+}
+
+void PopupGeneralButton::SetIconImage(EquipPartId::ID part) {
+    for (size_t i = 0; i + 1 < ICON_NUM; ++i) IMG_ICON_FRAME[i]->GetObject()->SetActive(false);
+    int n = 7;
+    switch (part) {
+    case EquipPartId::WEAPON: n = 1; break;
+    case EquipPartId::SHIELD: n = 2; break;
+    case EquipPartId::HELMET: n = 3; break;
+    case EquipPartId::ARMOR: n = 4; break;
+    case EquipPartId::BOOTS: n = 5; break;
+    case EquipPartId::RING: n = 6; break;
+    default: break;
+    }
+    engine::UiImage* frame = IMG_ICON_FRAME[2];
+    engine::UiImage* pic = IMG_ICON_PIC[2];
+    frame->GetObject()->SetActive(true);
+    frame->GetObject()->SetLocalPosition(kPieceIconX, -2.0f);
+    frame->GetObject()->SetLocalScale(1.0f, 1.0f);
+    frame->SetSprite(HeroSpriteMaster::GetEquipIconSprite(n));
+    frame->SetSize(10, 10);
+    frame->SetColor(engine::Color::White());
+    pic->SetSprite(HeroSpriteMaster::GetEquipIconSprite(n));
+    pic->SetSize(10, 10);
+    pic->SetColor(engine::Color::White());
+    IMG_NEW_LABEL->GetObject()->SetActive(false);
+}
+
+void PopupGeneralButton::SetCollaboIconImage(int id) {
+    for (size_t i = 0; i + 1 < ICON_NUM; ++i) IMG_ICON_FRAME[i]->GetObject()->SetActive(false);
+    engine::UiImage* frame = IMG_ICON_FRAME[2];
+    engine::UiImage* pic = IMG_ICON_PIC[2];
+    const float size = static_cast<float>(HeroSpriteMaster::GetEquipmentPicSize(EquipPartId::HELMET));
+    frame->GetObject()->SetActive(true);
+    frame->GetObject()->SetLocalPosition(kPieceIconX, -1.0f);
+    frame->GetObject()->SetLocalScale(-1.0f, 1.0f);
+    frame->SetSprite(HeroSpriteMaster::GetCollaboSprite(2 * id));
+    frame->SetSize(size, size);
+    frame->SetColor(engine::Color::White());
+    pic->SetSprite(HeroSpriteMaster::GetCollaboSprite(2 * id + 1));
+    pic->SetSize(size, size);
+    pic->SetColor(engine::Color::White());
     IMG_NEW_LABEL->GetObject()->SetActive(false);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Component.h"
+#include "equipment/EquipmentStatusData.h"
 #include "frame/ids/CollectionTypeId.h"
 #include "frame/ids/EquipPartId.h"
 #include "frame/ids/MaterialId.h"
@@ -57,6 +58,15 @@ public:
     void InitColosseumButton();
     void InitQuestRankSelectButton(int rank);
     void InitQuestStageSelectButton(int rank, int stageNo, int starNum);
+    void InitEquipSetSelectButton(int setIdx);
+    void InitEquipmentSelectButton(EquipPartId::ID part, int index);
+    void InitEquipmentCreateButton(EquipPartId::ID part);
+    // A part's shop, or the extension shop for ZERO.
+    void InitShopSelectButton(EquipPartId::ID part);
+    void InitCreateSelectButton(EquipPartId::ID part, int dataValue);
+    // levelUp: the owned piece's level-up row (see the list's upgrade kind).
+    void InitUpgradeSelectButton(EquipPartId::ID part, int dataValue, bool levelUp);
+    void InitUnknownEquipmentButton(EquipPartId::ID part, int dataValue);
     void BtnAction();
 
     void SetSelectColor(bool select);
@@ -65,6 +75,11 @@ public:
     void SetIconImage();
     // The three mission reward materials of a stage.
     void SetIconImage(MaterialId::ID m1, MaterialId::ID m2, MaterialId::ID m3);
+    // A piece at its pixel size; black for one not yet revealed.
+    void SetIconImage(const EquipmentParamData& param, bool newFlg, bool blackFlg);
+    // A part's shop icon (ZERO: the extension shop).
+    void SetIconImage(EquipPartId::ID part);
+    void SetCollaboIconImage(int id);
 
     PGB_TYPE GetPgbType() const { return mCurrentType; }
     int GetRank() const { return mRank; }
@@ -72,6 +87,7 @@ public:
     int GetIndex() const { return mIndex; }
     EquipPartId::ID GetEquipPartId() const { return mEquipPartId; }
     CollectionTypeId::ID GetCollectionTypeId() const { return mCollectionTypeId; }
+    const EquipmentStatusData& GetEquipmentStatus() const { return mEquipmentStatus; }
     const std::string& GetLeftText() const;
     const std::string& GetRightText() const;
 
@@ -82,4 +98,5 @@ private:
     int mIndex = 0;
     EquipPartId::ID mEquipPartId = EquipPartId::ZERO;
     CollectionTypeId::ID mCollectionTypeId = CollectionTypeId::ZERO;
+    EquipmentStatusData mEquipmentStatus;
 };

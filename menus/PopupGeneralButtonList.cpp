@@ -1,9 +1,19 @@
 #include "menus/PopupGeneralButtonList.h"
 
+#include "battle/HudMap.h"
+#include "battle/HudNameBoard.h"
+#include "battle/UnitHero.h"
+#include "battle/WorldManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Ui.h"
 #include "engine/UiControls.h"
+#include "equipment/EquipmentCraftUtil.h"
+#include "equipment/EquipmentSetUtil.h"
 #include "frame/GameConst.h"
+#include "menus/CreateDetailBoard.h"
+#include "menus/EquipSetDetailBoard.h"
+#include "menus/EquipmentDetailBoard.h"
+#include "menus/UpgradeDetailBoard.h"
 #include "menus/PopupGeneralBackButton.h"
 #include "menus/PopupGeneralButton.h"
 #include "menus/PopupHeader.h"
@@ -17,6 +27,14 @@
 namespace {
 bool Eng() { return Global::Instance().IsEnglish(); }
 StarSaveData& Stars() { return Global::Instance().GetStarSD(); }
+HeroStatusData& SharedStatus() {
+    auto& p = Global::Instance().GetShareData().mHeroStatusData;
+    if (!p) p = std::make_shared<HeroStatusData>();
+    return *p;
+}
+void PlayOpenClose(bool sound, bool open) {
+    if (sound) AudioManager::Instance().PlayOneShotSe(open ? SoundId::SE_OK : SoundId::SE_CANCEL);
+}
 } // namespace
 
 void PopupGeneralButtonList::BindScreen(const ScreenBinder& b) {
@@ -35,6 +53,24 @@ void PopupGeneralButtonList::RemapReferences(const engine::CloneMap& map) {
     for (auto& btn : LIST_BTN) btn = map.Map(btn);
     BACK_BTN = map.Map(BACK_BTN);
     STAGE_SELECT_DETAIL_BOARD = map.Map(STAGE_SELECT_DETAIL_BOARD);
+    EQUIP_SET_DETAIL_BOARD = map.Map(EQUIP_SET_DETAIL_BOARD);
+    EQUIPMENT_DETAIL_BOARD = map.Map(EQUIPMENT_DETAIL_BOARD);
+    CREATE_DETAIL_BOARD = map.Map(CREATE_DETAIL_BOARD);
+    UPGRADE_DETAIL_BOARD = map.Map(UPGRADE_DETAIL_BOARD);
+}
+
+void PopupGeneralButtonList::BindEquipmentBoards(const ScreenBinder& b) {
+    b.Bind(EQUIP_SET_DETAIL_BOARD, "ScrollView/Content/EquipSetDetailBoard");
+    b.Bind(EQUIPMENT_DETAIL_BOARD, "ScrollView/Content/EquipmentDetailBoard");
+    b.Bind(CREATE_DETAIL_BOARD, "ScrollView/Content/CreateDetailBoard");
+    b.Bind(UPGRADE_DETAIL_BOARD, "ScrollView/Content/UpgradeDetailBoard");
+}
+
+void PopupGeneralButtonList::CloseEquipmentBoards() {
+    EQUIP_SET_DETAIL_BOARD->OpenCloseEquipSetDetailBoard(nullptr);
+    EQUIPMENT_DETAIL_BOARD->OpenCloseEquipmentDetailBoard(nullptr);
+    CREATE_DETAIL_BOARD->OpenCloseCreateDetailBoard(nullptr);
+    UPGRADE_DETAIL_BOARD->OpenCloseUpgradeDetailBoard(nullptr, -1);
 }
 
 PopupGeneralButton* PopupGeneralButtonList::GetOrCreateBtn(int index) {
@@ -68,6 +104,7 @@ void PopupGeneralButtonList::SubInitProcess() {
         btn->GetObject()->SetActive(false);
     }
     STAGE_SELECT_DETAIL_BOARD->InitStageSelectDetailBoard(-1, -1);
+    CloseEquipmentBoards();
     IMG_BUTTON_BLINK->GetObject()->SetActive(false);
     switch (mCurrentType) {
     case SELECT_QUEST_RANK: InitSelectQuestRank(); break;
@@ -86,8 +123,25 @@ void PopupGeneralButtonList::SubInitProcess() {
 }
 
 void PopupGeneralButtonList::SubFinishProcess() {
-    // Saving and re-dressing the hero after the equipment-set and shop lists
-    // come with those screens.
+    // Every change reserved in a list (a sale, a level-up, a set chosen) is
+    // written when the list closes or gives way to another kind, so that
+    // leaving by any path keeps it.
+    Global::Instance().SaveAllSD();
+    if (mCurrentType == SELECT_EQUIP_SET || mCurrentType == SELECT_SHOP) DressHeroInCurrentSet();
+}
+
+void PopupGeneralButtonList::DressHeroInCurrentSet() {
+    Global& g = Global::Instance();
+    HeroStatusData& status = SharedStatus();
+    const int set = g.GetPlayerSD().mEquipSetIndex;
+    for (EquipPartId::ID part : EquipPartId::EQUIP_PART_ORDER_ARRAY)
+        status.ChangeEquipment(part, g.GetEquipmentDataValueBySet(set, part));
+    // A piece tried on in a list leaves no numbers or skills behind.
+    status.RefreshHeroStatusData();
+    if (WORLD_MANAGER->UNIT_HERO) WORLD_MANAGER->UNIT_HERO->InitHero(g.GetShareData().mHeroStatusData);
+    const WeaponParamData* weapon = status.GetEquipmentStatus(EquipPartId::WEAPON).GetWeaponParam();
+    if (WORLD_MANAGER->HUD_NAME_BOARD && weapon) WORLD_MANAGER->HUD_NAME_BOARD->ChangeWeaponType(weapon->GetWeaponTypeId());
+    if (WORLD_MANAGER->HUD_MAP) WORLD_MANAGER->HUD_MAP->SetEnemyRadarFlg(status.GetSkillLevel(SkillId::RADAR) > 0);
 }
 
 void PopupGeneralButtonList::SubBtnBackAction() {
@@ -144,28 +198,73 @@ void PopupGeneralButtonList::InitSelectQuestStage(int rank) {
     OpenStageSelectDetailBoard(rank, -1, false);
 }
 
-// The equipment, shop and collection lists get their rows with those
-// screens; until then they show their foot button alone.
 void PopupGeneralButtonList::InitSelectEquipSet() {
+    PlayerSaveData& player = Global::Instance().GetPlayerSD();
+    PopupGeneralButton* current = nullptr;
+    for (int set = 0; set < player.mMaxEquipSetNum; ++set) {
+        PopupGeneralButton* btn = GetOrCreateBtn(set);
+        btn->InitEquipSetSelectButton(set);
+        if (set == player.mEquipSetIndex) current = btn;
+    }
     BACK_BTN->InitButton(true);
-    LayoutRows(nullptr, nullptr, 0, 0);
+    OpenEquipSetDetailBoard(current, false);
 }
-void PopupGeneralButtonList::InitSelectEquipment(EquipPartId::ID) {
+
+void PopupGeneralButtonList::InitSelectEquipment(EquipPartId::ID partId) {
+    EquipmentSaveData* box = Global::Instance().GetEquipmentSD(partId);
+    int index = 0;
+    if (box) {
+        const int count = box->CountDataNum();
+        if (count < box->GetMaxDataNum()) {
+            PopupGeneralButton* create = GetOrCreateBtn(index++);
+            create->InitEquipmentCreateButton(partId);
+        }
+        for (int i = 0; i < count; ++i) GetOrCreateBtn(index++)->InitEquipmentSelectButton(partId, i);
+    }
+    mNextHeroStatus.CopyHeroStatusData(SharedStatus());
     BACK_BTN->InitButton(false);
-    LayoutRows(nullptr, nullptr, 0, 0);
+    OpenEquipmentDetailBoard(nullptr, false);
 }
-void PopupGeneralButtonList::InitSelectCreate(EquipPartId::ID) {
+
+void PopupGeneralButtonList::InitSelectCreate(EquipPartId::ID partId) {
+    int index = 0;
+    for (const EquipmentCraftUtil::Offer& offer : EquipmentCraftUtil::CreateCreateList(partId, Eng()))
+        GetOrCreateBtn(index++)->InitCreateSelectButton(partId, offer.mDataValue);
+    mNextHeroStatus.CopyHeroStatusData(SharedStatus());
     BACK_BTN->InitButton(false);
-    LayoutRows(nullptr, nullptr, 0, 0);
+    OpenCreateDetailBoard(nullptr, false);
 }
-void PopupGeneralButtonList::InitSelectUpgrade(EquipPartId::ID, int) {
+
+void PopupGeneralButtonList::InitSelectUpgrade(EquipPartId::ID partId, int equipmentIndex) {
+    EquipmentSaveData* box = Global::Instance().GetEquipmentSD(partId);
+    const int owned = box && equipmentIndex >= 0 ? box->GetDataValue(equipmentIndex) : 0;
+    PopupGeneralButton* first = nullptr;
+    if (owned > 0) {
+        first = GetOrCreateBtn(0);
+        first->InitUpgradeSelectButton(partId, owned, true);
+        const std::vector<EquipmentCraftUtil::Offer> offers = EquipmentCraftUtil::CreateUpgradeList(partId, equipmentIndex, Eng());
+        for (size_t i = 1; i < offers.size(); ++i) {
+            PopupGeneralButton* btn = GetOrCreateBtn(static_cast<int>(i));
+            if (offers[i].mRevealed) btn->InitUpgradeSelectButton(partId, offers[i].mDataValue, false);
+            else btn->InitUnknownEquipmentButton(partId, offers[i].mDataValue);
+        }
+    }
+    mNextHeroStatus.CopyHeroStatusData(SharedStatus());
     BACK_BTN->InitButton(false);
-    LayoutRows(nullptr, nullptr, 0, 0);
+    OpenUpgradeDetailBoard(first, false);
 }
+
 void PopupGeneralButtonList::InitSelectShop() {
+    int index = 0;
+    for (EquipPartId::ID part : EquipPartId::EQUIP_PART_ORDER_ARRAY) GetOrCreateBtn(index++)->InitShopSelectButton(part);
+    GetOrCreateBtn(index++)->InitShopSelectButton(EquipPartId::ZERO);
+    mNextHeroStatus.CopyHeroStatusData(SharedStatus());
     BACK_BTN->InitButton(true);
     LayoutRows(nullptr, nullptr, 0, 0);
 }
+
+// The collection lists get their rows with the collection screens; until
+// then they show their foot button alone.
 void PopupGeneralButtonList::InitSelectCollection() {
     BACK_BTN->InitButton(true);
     LayoutRows(nullptr, nullptr, 0, 0);
@@ -216,6 +315,73 @@ void PopupGeneralButtonList::OpenStageSelectDetailBoard(int rank, int stageNo, b
         if (open) boardBtn = btn;
     }
     LayoutRows(board->GetObject(), boardBtn, STAGE_BOARD_A, STAGE_BOARD_B);
+}
+
+void PopupGeneralButtonList::ShowPreview(const PopupGeneralButton* targetBtn) {
+    if (targetBtn) {
+        mNextHeroStatus.ChangeEquipment(targetBtn->GetEquipmentStatus());
+        mNextHeroStatus.RefreshHeroStatusData();
+        POPUP_MANAGER->POPUP_HEADER->OpenHeroEquipInfo(&SharedStatus(), &mNextHeroStatus);
+    } else {
+        POPUP_MANAGER->POPUP_HEADER->OpenHeroEquipInfo(&SharedStatus(), nullptr);
+    }
+}
+
+void PopupGeneralButtonList::OpenEquipSetDetailBoard(PopupGeneralButton* targetBtn, bool sound) {
+    PlayerSaveData& player = Global::Instance().GetPlayerSD();
+    bool soundDue = sound;
+    if (targetBtn) {
+        if (targetBtn->GetIndex() != player.mEquipSetIndex) {
+            if (sound) AudioManager::Instance().PlayOneShotSe(SoundId::SE_EQUIP);
+            soundDue = false;
+        }
+        // Makes the row's set current (saved when it changed) and rebuilds the status from it.
+        EquipmentSetUtil::ChooseEquipSet(targetBtn->GetIndex());
+        POPUP_MANAGER->POPUP_HEADER->OpenHeroEquipInfo(&SharedStatus(), nullptr);
+    }
+    EquipSetDetailBoard* board = EQUIP_SET_DETAIL_BOARD;
+    if (targetBtn && targetBtn == board->GetTargetBtn()) targetBtn = nullptr;
+    PlayOpenClose(soundDue, targetBtn != nullptr);
+    board->OpenCloseEquipSetDetailBoard(targetBtn);
+    for (PopupGeneralButton* btn : GetShownButtons()) btn->SetSelectColor(btn->GetIndex() == player.mEquipSetIndex);
+    LayoutRows(board->GetObject(), targetBtn, EQUIP_SET_BOARD_A, EQUIP_SET_BOARD_B);
+}
+
+void PopupGeneralButtonList::OpenEquipmentDetailBoard(PopupGeneralButton* targetBtn, bool sound) {
+    EquipmentDetailBoard* board = EQUIPMENT_DETAIL_BOARD;
+    if (targetBtn && targetBtn == board->GetTargetBtn()) targetBtn = nullptr;
+    ShowPreview(targetBtn);
+    PlayOpenClose(sound, targetBtn != nullptr);
+    board->OpenCloseEquipmentDetailBoard(targetBtn);
+    const int worn = Global::Instance().GetPlayerSD().GetIndexAtCurrentEquipSet(TMP_EQUIP_PART);
+    for (PopupGeneralButton* btn : GetShownButtons()) {
+        if (btn->GetPgbType() == PopupGeneralButton::EQUIPMENT_CREATE) {
+            btn->SetUpgradeColor(true);
+            continue;
+        }
+        btn->SetSelectColor(targetBtn ? btn == targetBtn : btn->GetIndex() == worn);
+    }
+    LayoutRows(board->GetObject(), targetBtn, EQUIPMENT_BOARD_A, EQUIPMENT_BOARD_B);
+}
+
+void PopupGeneralButtonList::OpenCreateDetailBoard(PopupGeneralButton* targetBtn, bool sound) {
+    CreateDetailBoard* board = CREATE_DETAIL_BOARD;
+    if (targetBtn && targetBtn == board->GetTargetBtn()) targetBtn = nullptr;
+    ShowPreview(targetBtn);
+    PlayOpenClose(sound, targetBtn != nullptr);
+    board->OpenCloseCreateDetailBoard(targetBtn);
+    for (PopupGeneralButton* btn : GetShownButtons()) btn->SetUpgradeColor(btn == targetBtn);
+    LayoutRows(board->GetObject(), targetBtn, CRAFT_BOARD_A, CRAFT_BOARD_B);
+}
+
+void PopupGeneralButtonList::OpenUpgradeDetailBoard(PopupGeneralButton* targetBtn, bool sound) {
+    UpgradeDetailBoard* board = UPGRADE_DETAIL_BOARD;
+    if (targetBtn && targetBtn == board->GetTargetBtn()) targetBtn = nullptr;
+    ShowPreview(targetBtn);
+    PlayOpenClose(sound, targetBtn != nullptr);
+    board->OpenCloseUpgradeDetailBoard(targetBtn, TMP_EQUIPMENT_INDEX);
+    for (PopupGeneralButton* btn : GetShownButtons()) btn->SetUpgradeColor(btn == targetBtn);
+    LayoutRows(board->GetObject(), targetBtn, CRAFT_BOARD_A, CRAFT_BOARD_B);
 }
 
 void PopupGeneralButtonList::StartColosseum() {

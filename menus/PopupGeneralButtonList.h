@@ -1,5 +1,6 @@
 #pragma once
 #include "frame/ids/EquipPartId.h"
+#include "equipment/HeroStatusData.h"
 #include "menus/BasePopup.h"
 
 #include <vector>
@@ -9,8 +10,12 @@ class UiImage;
 }
 class PopupGeneralBackButton;
 class PopupGeneralButton;
+class CreateDetailBoard;
+class EquipSetDetailBoard;
+class EquipmentDetailBoard;
 class ScreenBinder;
 class StageSelectDetailBoard;
+class UpgradeDetailBoard;
 class WorldManager;
 
 // The general button list: one scrolling column of equal rows with a
@@ -41,6 +46,13 @@ public:
     // below the row's foot and it reaches STAGE_BOARD_B further down.
     static constexpr float STAGE_BOARD_A = 28.0f;
     static constexpr float STAGE_BOARD_B = 52.0f;
+    // The same for the equipment boards.
+    static constexpr float EQUIP_SET_BOARD_A = 18.0f;
+    static constexpr float EQUIP_SET_BOARD_B = 42.0f;
+    static constexpr float EQUIPMENT_BOARD_A = 19.5f;
+    static constexpr float EQUIPMENT_BOARD_B = 43.5f;
+    static constexpr float CRAFT_BOARD_A = 40.0f;
+    static constexpr float CRAFT_BOARD_B = 64.0f;
 
     LIST_TYPE TMP_TYPE = ZERO;
     LIST_TYPE TMP_BACK = ZERO;
@@ -54,6 +66,10 @@ public:
     std::vector<PopupGeneralButton*> LIST_BTN;
     PopupGeneralBackButton* BACK_BTN = nullptr;
     StageSelectDetailBoard* STAGE_SELECT_DETAIL_BOARD = nullptr;
+    EquipSetDetailBoard* EQUIP_SET_DETAIL_BOARD = nullptr;
+    EquipmentDetailBoard* EQUIPMENT_DETAIL_BOARD = nullptr;
+    CreateDetailBoard* CREATE_DETAIL_BOARD = nullptr;
+    UpgradeDetailBoard* UPGRADE_DETAIL_BOARD = nullptr;
 
     // Parts by path from the list's object: "ScrollView",
     // "ScrollView/Content", "ScrollView/Content/Row0" (the row template),
@@ -61,6 +77,10 @@ public:
     // "ScrollView/Content/ImgButtonBlink".
     void BindScreen(const ScreenBinder& b);
     void RemapReferences(const engine::CloneMap& map) override;
+    // The equipment boards, built after the list: "ScrollView/Content/
+    // EquipSetDetailBoard", "…/EquipmentDetailBoard", "…/CreateDetailBoard",
+    // "…/UpgradeDetailBoard".
+    void BindEquipmentBoards(const ScreenBinder& b);
 
     void InitSelectQuestRank();
     void InitSelectQuestStage(int rank);
@@ -75,6 +95,10 @@ public:
     void InitCollectionExtension(int pageIndex);
 
     void OpenStageSelectDetailBoard(int rank, int stageNo, bool sound);
+    void OpenEquipSetDetailBoard(PopupGeneralButton* targetBtn, bool sound);
+    void OpenEquipmentDetailBoard(PopupGeneralButton* targetBtn, bool sound);
+    void OpenCreateDetailBoard(PopupGeneralButton* targetBtn, bool sound);
+    void OpenUpgradeDetailBoard(PopupGeneralButton* targetBtn, bool sound);
     void StartColosseum();
     int CalcCollectionPageNum() const;
     int ChangeCollectionPage(bool nextFlg);
@@ -86,6 +110,8 @@ public:
     int GetCurrentPageIndex() const { return mCurrentPageIndex; }
     // The rows shown, in list order.
     std::vector<PopupGeneralButton*> GetShownButtons() const;
+    // The status with a candidate piece put on, compared in the header.
+    const HeroStatusData& GetNextHeroStatus() const { return mNextHeroStatus; }
 
 protected:
     void SubInitProcess() override;
@@ -97,7 +123,13 @@ private:
     // then the foot button, and sets the scrolled height.
     void LayoutRows(engine::SceneObject* board, const PopupGeneralButton* boardBtn, float a, float b);
     void BuildRankRows(int& index);
+    // Puts the hero's current set back on after the set and shop lists.
+    void DressHeroInCurrentSet();
+    // The header's comparison with a row's piece put on (none: the current status alone).
+    void ShowPreview(const PopupGeneralButton* targetBtn);
+    void CloseEquipmentBoards();
 
     LIST_TYPE mCurrentType = ZERO;
     int mCurrentPageIndex = 0;
+    HeroStatusData mNextHeroStatus;
 };

@@ -1,10 +1,12 @@
 #include "menus/PopupHeader.h"
 
 #include "engine/SceneObject.h"
+#include "menus/HeroEquipInfoBoard.h"
 #include "menus/KingsSerifBoard.h"
 #include "menus/LaterHeaderBoards.h"
 #include "menus/PopupManager.h"
 #include "menus/QuestResultBoard.h"
+#include "menus/ShopInteriorBoard.h"
 #include "ui/ScreenBinder.h"
 
 void PopupHeader::BindScreen(const ScreenBinder& b) {

@@ -118,9 +118,8 @@ void BuildHeader(MenusScene& s, SceneObject* allGroup, PopupManager* manager) {
     AddFrame(headerObj, "Frame", 0, 0, kPanelW, kHeaderH, MenuSpriteMaster::FRAME_BOARD);
 
     BuildKingsSerifBoard(headerObj);
-    AddLaterBoard<ShopInteriorBoard>(headerObj, "ShopInteriorBoard");
-    AddLaterBoard<HeroEquipInfoBoard>(headerObj, "HeroEquipInfoBoard");
-    // The quest result's board is built here by the result screens.
+    // The shop's and the equipment menus' boards are built here by the
+    // equipment screens, the quest result's board by the result screens.
     AddLaterBoard<OptionHeaderBoard>(headerObj, "OptionHeaderBoard");
     AddLaterBoard<RankingHeaderBoard>(headerObj, "RankingHeaderBoard");
     AddLaterBoard<CreditHeaderBoard>(headerObj, "CreditHeaderBoard");
@@ -156,8 +155,10 @@ void BuildRowTemplate(SceneObject* content, PopupGeneralButtonList* list) {
         UiBuild::AddPicture(frame->GetObject(), "Pic", 0, 0, nullptr, 10, 10);
         frame->GetObject()->SetActive(false);
     }
-    SceneObject* newLabel = UiBuild::AddBox(labels, "ImgNewLabel", -112, midY + 6, 18, 8, Color::FromBytes(232, 70, 74));
-    AddLabel(newLabel, "Txt", 0, 0, 18, 8, 8, Color::White(), UiText::Align::Center)->SetText("NEW");
+    SceneObject* newLabel = UiBuild::AddBox(labels, "ImgNewLabel", 78, midY, 24, 10, Color::FromBytes(232, 70, 74));
+    UiText* newText = AddLabel(newLabel, "Txt", 0, 0, 24, 10, 7, Color::White(), UiText::Align::Center);
+    newText->SetWrap(false);
+    newText->SetText("NEW");
     newLabel->SetActive(false);
     btn->BindScreen(ScreenBinder(row, "PopupGeneralButton"));
     row->SetActive(false);

@@ -1,5 +1,6 @@
 #include "save/SaveStateJson.h"
 
+#include "frame/ids/EquipPartId.h"
 #include "frame/ids/ExtensionId.h"
 #include "frame/ids/MaterialId.h"
 #include "save/Global.h"
@@ -15,6 +16,27 @@ void AppendSaveStateJson(engine::Json& root) {
     engine::Json save = engine::Json::Object();
     save["mEquipSetIndex"] = player.mEquipSetIndex;
     save["mMaxEquipSetNum"] = player.mMaxEquipSetNum;
+    // Every owned piece per part (box order) and the pieces' places worn by the current set.
+    engine::Json boxes = engine::Json::Object();
+    engine::Json worn = engine::Json::Object();
+    for (EquipPartId::ID part : EquipPartId::EQUIP_PART_ORDER_ARRAY) {
+        engine::Json pieces = engine::Json::Array();
+        if (EquipmentSaveData* box = g.GetEquipmentSD(part)) {
+            const int count = box->CountDataNum();
+            for (int i = 0; i < count; ++i) {
+                const int value = box->GetDataValue(i);
+                engine::Json piece = engine::Json::Object();
+                piece["id"] = EquipmentSaveData::DataValue2Id(value);
+                piece["level"] = EquipmentSaveData::DataValue2Level(value);
+                piece["option"] = EquipmentSaveData::DataValue2Opt(value);
+                pieces.Push(std::move(piece));
+            }
+        }
+        boxes[std::to_string(part)] = pieces;
+        worn[std::to_string(part)] = player.GetIndexAtCurrentEquipSet(part);
+    }
+    save["equipment"] = boxes;
+    save["wornSet"] = worn;
     save["coins"] = material.GetCoinNum();
     engine::Json materials = engine::Json::Object();
     for (int id = MaterialId::STONE; id < MaterialId::NUM; ++id) {

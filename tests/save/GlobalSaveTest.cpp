@@ -213,5 +213,36 @@ TEST_F(GlobalSave, StateSnapshotReportsTheSavedProgress) {
     ASSERT_EQ(ext->Size(), 4u);
     EXPECT_EQ(ext->At(2).AsInt(), 9);
     for (const char* k : {"mTotalQuestNum", "mTotalKillNum", "mSeVolume"}) EXPECT_NE(save->Find(k), nullptr) << k;
-    EXPECT_EQ(save->Size(), 11u);
+    // Every part's owned pieces in box order and the places the current set wears.
+    const engine::Json* boxes = save->Find("equipment");
+    const engine::Json* worn = save->Find("wornSet");
+    ASSERT_NE(boxes, nullptr);
+    ASSERT_NE(worn, nullptr);
+    for (EquipPartId::ID part : EquipPartId::EQUIP_PART_ORDER_ARRAY) {
+        const engine::Json* pieces = boxes->Find(std::to_string(part));
+        ASSERT_NE(pieces, nullptr) << part;
+        EXPECT_EQ(static_cast<int>(pieces->Size()), g.GetEquipmentSD(part)->CountDataNum()) << part;
+        // The worn place names the piece the set wears.
+        const int at = worn->Find(std::to_string(part))->AsInt();
+        ASSERT_LT(static_cast<size_t>(at), pieces->Size()) << part;
+        const int value = g.GetEquipmentDataValueBySet(0, part);
+        EXPECT_EQ(pieces->At(static_cast<size_t>(at)).Find("id")->AsInt(), EquipmentSaveData::DataValue2Id(value)) << part;
+        EXPECT_EQ(pieces->At(static_cast<size_t>(at)).Find("level")->AsInt(), EquipmentSaveData::DataValue2Level(value)) << part;
+    }
+    EXPECT_EQ(save->Size(), 13u);
+    {
+        // A second shield, worn.
+        EquipmentSaveData* shields = g.GetEquipmentSD(EquipPartId::SHIELD);
+        shields->mMaxDataNum = 5;
+        const int at = shields->AddDataValue(EquipmentSaveData::CreateDataValue(4, 7, 12));
+        g.GetPlayerSD().SetEquipSetIndexes(0, EquipPartId::SHIELD, at);
+        engine::Json again = engine::Json::Object();
+        AppendSaveStateJson(again);
+        const engine::Json* pieces = again.Find("save")->Find("equipment")->Find(std::to_string(EquipPartId::SHIELD));
+        ASSERT_EQ(pieces->Size(), 2u);
+        EXPECT_EQ(pieces->At(1).Find("id")->AsInt(), 4);
+        EXPECT_EQ(pieces->At(1).Find("level")->AsInt(), 7);
+        EXPECT_EQ(pieces->At(1).Find("option")->AsInt(), 12);
+        EXPECT_EQ(again.Find("save")->Find("wornSet")->Find(std::to_string(EquipPartId::SHIELD))->AsInt(), 1);
+    }
 }

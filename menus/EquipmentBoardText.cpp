@@ -1,0 +1,150 @@
+#include "menus/EquipmentBoardText.h"
+
+#include "engine/SceneObject.h"
+#include "engine/Ui.h"
+#include "equipment/EquipmentStatusData.h"
+#include "equipment/MaterialParamMaster.h"
+#include "equipment/WeaponParamData.h"
+#include "frame/ids/WeaponTypeId.h"
+#include "save/Global.h"
+#include "ui/HeroSpriteMaster.h"
+#include "ui/MyStringUtil.h"
+#include "ui/OtherSpriteMaster.h"
+#include "ui/ScreenBinder.h"
+
+#include <algorithm>
+
+namespace {
+const engine::Color kShortColor = engine::Color::FromBytes(255, 84, 84, 255);
+const engine::Color kPaidColor = engine::Color::FromBytes(255, 255, 255, 255);
+} // namespace
+
+int EquipmentBoardText::WeaponIconNo(const EquipmentStatusData& weapon) {
+    const WeaponParamData* w = weapon.GetWeaponParam();
+    return WeaponTypeId::GetIconPicNo(w ? w->GetWeaponTypeId() : WeaponTypeId::ZERO);
+}
+
+std::string EquipmentBoardText::SkillPointLine(const EquipmentStatusData& piece, bool eng) {
+    return std::string(eng ? "[Skill pt]" : "[スキルPt]") + "　" +
+           MyStringUtil::CreateEquipmentSkillPointsStr(piece, eng, "、");
+}
+
+void EquipmentBoardText::ShowPiece(const EquipmentStatusData& piece, engine::UiText* status, engine::UiText* skill,
+                                   engine::UiImage* weaponIcon) {
+    const bool eng = Global::Instance().IsEnglish();
+    status->SetText(MyStringUtil::CreateEquipmentStatusStr(piece, eng));
+    skill->SetText(SkillPointLine(piece, eng));
+    const bool weapon = piece.GetPartId() == EquipPartId::WEAPON;
+    weaponIcon->GetObject()->SetActive(weapon);
+    if (weapon) weaponIcon->SetSprite(HeroSpriteMaster::GetEquipIconSprite(WeaponIconNo(piece)));
+}
+
+void EquipmentBoardText::SetPiecePicture(engine::UiImage* frame, engine::UiImage* pic, EquipPartId::ID part,
+                                         const EquipmentParamData& param, bool blackFlg) {
+    const float size = static_cast<float>(HeroSpriteMaster::GetEquipmentPicSize(part));
+    float x = 0.0f, y = 0.0f, scaleX = 1.0f;
+    switch (part) {
+    case EquipPartId::HELMET: y = -1.0f; scaleX = -1.0f; break;
+    case EquipPartId::ARMOR: scaleX = -1.0f; break;
+    case EquipPartId::WEAPON: x = -2.5f; y = -5.5f; break;
+    default: break;
+    }
+    frame->GetObject()->SetActive(true);
+    frame->GetObject()->SetLocalPosition(x, y);
+    frame->GetObject()->SetLocalScale(scaleX, 1.0f);
+    frame->SetSprite(HeroSpriteMaster::GetEquipmentSprite(part, param.GetFrameNo()));
+    frame->SetSize(size, size);
+    frame->SetColor(engine::Color::White());
+    pic->SetSprite(HeroSpriteMaster::GetEquipmentSprite(part, param.GetPicNo()));
+    pic->SetSize(size, size);
+    pic->SetColor(blackFlg ? engine::Color::FromBytes(0, 0, 0, 255) : engine::Color::White());
+}
+
+bool EquipmentBoardText::SetCostLine(engine::UiImage* icon, engine::UiText* name, engine::UiText* value, int index,
+                                     int materialId, long long has, int use) {
+    const bool eng = Global::Instance().IsEnglish();
+    const bool enough = has >= use;
+    const engine::Color c = enough ? kPaidColor : kShortColor;
+    if (index < 0) {
+        value->SetText(std::to_string(has) + "G / " + std::to_string(use) + "G");
+        value->SetColor(c);
+        return enough;
+    }
+    const MaterialParamData& m = MaterialParamMaster::GetParam(materialId);
+    icon->GetObject()->SetActive(true);
+    icon->SetSprite(OtherSpriteMaster::GetMaterialSprite(m.GetPicNo()));
+    name->SetText(m.GetName(eng));
+    name->SetColor(c);
+    value->SetText(std::to_string(has) + " / " + std::to_string(use));
+    value->SetColor(c);
+    return enough;
+}
+
+void EquipmentBoardText::UnsetCostLine(engine::UiImage* icon, engine::UiText* name, engine::UiText* value) {
+    icon->GetObject()->SetActive(false);
+    name->SetText("");
+    value->SetText("");
+}
+
+std::string EquipmentBoardText::CutChars(const std::string& text, size_t n) {
+    size_t at = 0;
+    for (size_t count = 0; at < text.size() && count < n; ++count) {
+        const unsigned char c = static_cast<unsigned char>(text[at]);
+        at += c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    }
+    return text.substr(0, std::min(at, text.size()));
+}
+
+void CraftBoardParts::Bind(const ScreenBinder& b) {
+    b.Bind(IMG_WEAPON_TYPE_ICON, "ImgWeaponTypeIcon");
+    b.Bind(TXT_STATUS, "TxtStatus");
+    b.Bind(TXT_SKILL_PT, "TxtSkillPt");
+    b.Bind(TXT_COIN, "Costs/TxtCoin");
+    for (int i = 0; i < MATERIAL_NUM; ++i) {
+        const std::string m = "Costs/Material" + std::to_string(i);
+        b.Bind(LIST_IMG_MATERIAL_ICON[i], m + "/Icon");
+        b.Bind(LIST_TXT_MATERIAL_NAME[i], m + "/TxtName");
+        b.Bind(LIST_TXT_MATERIAL_VALUE[i], m + "/TxtValue");
+    }
+}
+
+void CraftBoardParts::Remap(const engine::CloneMap& map) {
+    IMG_WEAPON_TYPE_ICON = map.Map(IMG_WEAPON_TYPE_ICON);
+    TXT_STATUS = map.Map(TXT_STATUS);
+    TXT_SKILL_PT = map.Map(TXT_SKILL_PT);
+    TXT_COIN = map.Map(TXT_COIN);
+    for (int i = 0; i < MATERIAL_NUM; ++i) {
+        LIST_IMG_MATERIAL_ICON[i] = map.Map(LIST_IMG_MATERIAL_ICON[i]);
+        LIST_TXT_MATERIAL_NAME[i] = map.Map(LIST_TXT_MATERIAL_NAME[i]);
+        LIST_TXT_MATERIAL_VALUE[i] = map.Map(LIST_TXT_MATERIAL_VALUE[i]);
+    }
+}
+
+bool CraftBoardParts::ShowCosts(const EquipmentParamData& row, int price) {
+    MaterialSaveData& m = Global::Instance().GetMaterialSD();
+    bool enough = EquipmentBoardText::SetCostLine(nullptr, nullptr, TXT_COIN, -1, MaterialId::COIN, m.GetCoinNum(), price);
+    for (int i = 0; i < MATERIAL_NUM; ++i) {
+        const MaterialId::ID id = row.GetNeedMaterialId(i);
+        if (id > MaterialId::ZERO && id < MaterialId::NUM)
+            enough = EquipmentBoardText::SetCostLine(LIST_IMG_MATERIAL_ICON[i], LIST_TXT_MATERIAL_NAME[i],
+                                                     LIST_TXT_MATERIAL_VALUE[i], i, id, m.GetHasNum(id),
+                                                     row.GetNeedMaterialNum(i)) &&
+                     enough;
+        else
+            EquipmentBoardText::UnsetCostLine(LIST_IMG_MATERIAL_ICON[i], LIST_TXT_MATERIAL_NAME[i], LIST_TXT_MATERIAL_VALUE[i]);
+    }
+    return enough;
+}
+
+bool IsEquipmentCreated(EquipPartId::ID part, int id) {
+    const RecordSaveData& r = Global::Instance().GetRecordSD();
+    switch (part) {
+    case EquipPartId::WEAPON: return r.IsCreated(static_cast<WeaponId::ID>(id));
+    case EquipPartId::SHIELD: return r.IsCreated(static_cast<ShieldId::ID>(id));
+    case EquipPartId::HELMET: return r.IsCreated(static_cast<HelmetId::ID>(id));
+    case EquipPartId::ARMOR: return r.IsCreated(static_cast<ArmorId::ID>(id));
+    case EquipPartId::BOOTS: return r.IsCreated(static_cast<BootsId::ID>(id));
+    case EquipPartId::RING: return r.IsCreated(static_cast<RingId::ID>(id));
+    default: return false;
+    }
+}

@@ -1,0 +1,102 @@
+#include "menus/EquipmentDetailBoard.h"
+
+#include "engine/DebugLog.h"
+#include "engine/SceneObject.h"
+#include "engine/Ui.h"
+#include "equipment/EquipmentSetUtil.h"
+#include "menus/ConfirmBoard.h"
+#include "menus/EquipmentBoardText.h"
+#include "menus/PopupGeneralButton.h"
+#include "menus/PopupManager.h"
+#include "save/Global.h"
+#include "ui/AudioManager.h"
+#include "ui/ScreenBinder.h"
+
+void EquipmentDetailBoard::BindScreen(const ScreenBinder& b) {
+    b.Bind(IMG_WEAPON_TYPE_ICON, "ImgWeaponTypeIcon");
+    b.Bind(TXT_STATUS, "TxtStatus");
+    b.Bind(TXT_SKILL_PT, "TxtSkillPt");
+    b.Bind(BTN_SELL, "BtnSell");
+    b.Bind(BTN_UPGRADE, "BtnUpgrade");
+    b.Bind(BTN_EQUIP, "BtnEquip");
+    b.Button("BtnSell", this, &EquipmentDetailBoard::BtnSell);
+    b.Button("BtnUpgrade", this, &EquipmentDetailBoard::BtnUpgrade);
+    b.Button("BtnEquip", this, &EquipmentDetailBoard::BtnEquip);
+}
+
+void EquipmentDetailBoard::RemapReferences(const engine::CloneMap& map) {
+    CONFIRM_BOARD = map.Map(CONFIRM_BOARD);
+    POPUP_MANAGER = map.Map(POPUP_MANAGER);
+    IMG_WEAPON_TYPE_ICON = map.Map(IMG_WEAPON_TYPE_ICON);
+    TXT_STATUS = map.Map(TXT_STATUS);
+    TXT_SKILL_PT = map.Map(TXT_SKILL_PT);
+    BTN_SELL = map.Map(BTN_SELL);
+    BTN_UPGRADE = map.Map(BTN_UPGRADE);
+    BTN_EQUIP = map.Map(BTN_EQUIP);
+    mTargetBtn = map.Map(mTargetBtn);
+}
+
+void EquipmentDetailBoard::OpenCloseEquipmentDetailBoard(PopupGeneralButton* targetBtn) {
+    mTargetBtn = targetBtn;
+    if (!targetBtn) {
+        GetObject()->SetActive(false);
+        return;
+    }
+    GetObject()->SetActive(true);
+    const EquipmentStatusData& piece = targetBtn->GetEquipmentStatus();
+    EquipmentBoardText::ShowPiece(piece, TXT_STATUS, TXT_SKILL_PT, IMG_WEAPON_TYPE_ICON);
+    // The bare piece (id 1) stays in every box; a ring has no levels.
+    const bool bare = piece.GetEquipmentId() <= 1;
+    BTN_SELL->SetActive(!bare);
+    BTN_UPGRADE->SetActive(!bare && piece.GetPartId() != EquipPartId::RING);
+    BTN_EQUIP->SetActive(true);
+}
+
+void EquipmentDetailBoard::BtnSell() {
+    if (!mTargetBtn) return;
+    AudioManager::Instance().PlayOneShotSe(SoundId::SE_OK);
+    const bool eng = Global::Instance().IsEnglish();
+    CONFIRM_BOARD->OpenConfirmBoard(
+        EquipmentSetUtil::CreateSellConfirmStr(mTargetBtn->GetEquipPartId(), mTargetBtn->GetIndex(), eng),
+        [this] { SellAction(); });
+}
+
+void EquipmentDetailBoard::SellAction() {
+    if (!mTargetBtn) return;
+    const EquipPartId::ID part = mTargetBtn->GetEquipPartId();
+    const int position = mTargetBtn->GetIndex();
+    Global& g = Global::Instance();
+    EquipmentSaveData* box = g.GetEquipmentSD(part);
+    // The sets that wear the piece fall back to the bare piece in place 0:
+    // without it in its place the sale would leave them wearing nothing.
+    const bool bareKept = box && box->GetDataValue(0) > 0 && EquipmentSaveData::DataValue2Id(box->GetDataValue(0)) <= 1;
+    if (!bareKept || mTargetBtn->GetEquipmentStatus().GetEquipmentId() <= 1 ||
+        box->GetDataValue(position) != mTargetBtn->GetEquipmentStatus().GetDataValue()) {
+        engine::DebugLog::Write("equipment: sale refused, part " + std::to_string(part) + " place " + std::to_string(position));
+        AudioManager::Instance().PlayOneShotSe(SoundId::SE_NG);
+        return;
+    }
+    if (EquipmentSetUtil::SellEquipment(part, position) < 0) {
+        AudioManager::Instance().PlayOneShotSe(SoundId::SE_NG);
+        return;
+    }
+    AudioManager::Instance().PlayOneShotSe(SoundId::SE_SALE);
+    mTargetBtn = nullptr;
+    POPUP_MANAGER->OpenPopupSelectEquipment(part);
+}
+
+void EquipmentDetailBoard::BtnUpgrade() {
+    if (!mTargetBtn) return;
+    AudioManager::Instance().PlayOneShotSe(SoundId::SE_OK);
+    POPUP_MANAGER->OpenPopupSelectUpgrade(mTargetBtn->GetEquipPartId(), mTargetBtn->GetIndex());
+}
+
+void EquipmentDetailBoard::BtnEquip() {
+    if (!mTargetBtn) return;
+    AudioManager::Instance().PlayOneShotSe(SoundId::SE_EQUIP);
+    Global& g = Global::Instance();
+    PlayerSaveData& player = g.GetPlayerSD();
+    player.SetEquipSetIndexes(player.mEquipSetIndex, mTargetBtn->GetEquipPartId(), mTargetBtn->GetIndex());
+    g.GetShareData().SetSaveReserveFlg(SaveFileId::PLAYER, true);
+    POPUP_MANAGER->OpenPopupSelectEquipSet();
+}

@@ -1,0 +1,44 @@
+#pragma once
+#include "engine/Component.h"
+
+namespace engine {
+class SceneObject;
+class UiImage;
+class UiText;
+} // namespace engine
+class ConfirmBoard;
+class PopupGeneralButton;
+class PopupManager;
+class ScreenBinder;
+
+// The board under an owned piece's row: its status and skill points, and
+// wearing it, upgrading it or selling it (after a question).
+class EquipmentDetailBoard : public engine::Component {
+    ENGINE_COMPONENT(EquipmentDetailBoard)
+public:
+    static constexpr float BOARD_HEIGHT = 63.0f;
+
+    ConfirmBoard* CONFIRM_BOARD = nullptr;
+    PopupManager* POPUP_MANAGER = nullptr;
+    engine::UiImage* IMG_WEAPON_TYPE_ICON = nullptr;
+    engine::UiText* TXT_STATUS = nullptr;
+    engine::UiText* TXT_SKILL_PT = nullptr;
+    engine::SceneObject* BTN_SELL = nullptr;
+    engine::SceneObject* BTN_UPGRADE = nullptr;
+    engine::SceneObject* BTN_EQUIP = nullptr;
+
+    // Parts by path from the board's object: "ImgWeaponTypeIcon",
+    // "TxtStatus", "TxtSkillPt", "BtnSell", "BtnUpgrade", "BtnEquip".
+    void BindScreen(const ScreenBinder& b);
+    void RemapReferences(const engine::CloneMap& map) override;
+
+    void OpenCloseEquipmentDetailBoard(PopupGeneralButton* targetBtn);
+    PopupGeneralButton* GetTargetBtn() const { return mTargetBtn; }
+    void BtnSell();
+    void SellAction();
+    void BtnUpgrade();
+    void BtnEquip();
+
+private:
+    PopupGeneralButton* mTargetBtn = nullptr;
+};

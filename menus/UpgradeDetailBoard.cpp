@@ -1,0 +1,96 @@
+#include "menus/UpgradeDetailBoard.h"
+
+#include "engine/DebugLog.h"
+#include "engine/SceneObject.h"
+#include "equipment/EquipmentCraftUtil.h"
+#include "menus/ConfirmBoard.h"
+#include "menus/NewEquipScreen.h"
+#include "menus/PopupGeneralButton.h"
+#include "menus/PopupManager.h"
+#include "save/Global.h"
+#include "ui/AudioManager.h"
+#include "ui/ScreenBinder.h"
+
+namespace {
+int OwnedValue(EquipPartId::ID part, int index) {
+    EquipmentSaveData* box = Global::Instance().GetEquipmentSD(part);
+    return box && index >= 0 ? box->GetDataValue(index) : 0;
+}
+} // namespace
+
+void UpgradeDetailBoard::BindScreen(const ScreenBinder& b) {
+    PARTS.Bind(b);
+    b.Bind(UPGRADE_BUTTONS, "UpgradeButtons");
+    b.Button("UpgradeButtons/BtnUpgradeProcess", this, &UpgradeDetailBoard::BtnUpgrade);
+    b.Button("UpgradeButtons/BtnUpgradeAndEquip", this, &UpgradeDetailBoard::BtnUpgradeAndEquip);
+}
+
+void UpgradeDetailBoard::RemapReferences(const engine::CloneMap& map) {
+    CONFIRM_BOARD = map.Map(CONFIRM_BOARD);
+    NEW_EQUIP_SCREEN = map.Map(NEW_EQUIP_SCREEN);
+    POPUP_MANAGER = map.Map(POPUP_MANAGER);
+    UPGRADE_BUTTONS = map.Map(UPGRADE_BUTTONS);
+    PARTS.Remap(map);
+    mTargetBtn = map.Map(mTargetBtn);
+}
+
+void UpgradeDetailBoard::OpenCloseUpgradeDetailBoard(PopupGeneralButton* targetBtn, int equipmentIndex) {
+    mTargetBtn = targetBtn;
+    mEquipmentIndex = equipmentIndex;
+    if (!targetBtn) {
+        GetObject()->SetActive(false);
+        return;
+    }
+    GetObject()->SetActive(true);
+    const EquipmentStatusData& piece = targetBtn->GetEquipmentStatus();
+    const EquipPartId::ID part = targetBtn->GetEquipPartId();
+    EquipmentBoardText::ShowPiece(piece, PARTS.TXT_STATUS, PARTS.TXT_SKILL_PT, PARTS.IMG_WEAPON_TYPE_ICON);
+    const int owned = OwnedValue(part, equipmentIndex);
+    // The owned piece at a level that cannot rise offers nothing.
+    UPGRADE_BUTTONS->SetActive(owned != piece.GetDataValue());
+    mUpgradePrice = EquipmentCraftUtil::CalcUpgradePrice(owned, part, piece.GetDataValue());
+    mEnableUpgradeFlg = PARTS.ShowCosts(piece.GetParam(), mUpgradePrice);
+}
+
+void UpgradeDetailBoard::BtnUpgradeProcess(bool equipFlg) {
+    if (!mTargetBtn) return;
+    AudioManager& audio = AudioManager::Instance();
+    const EquipPartId::ID part = mTargetBtn->GetEquipPartId();
+    const int target = mTargetBtn->GetEquipmentStatus().GetDataValue();
+    // Checked again at the press: a second press while the list reopens
+    // after a level-up finds the owned piece already at the target.
+    if (!mEnableUpgradeFlg || OwnedValue(part, mEquipmentIndex) == target) {
+        audio.PlayOneShotSe(SoundId::SE_NG);
+        return;
+    }
+    const int id = mTargetBtn->GetEquipmentStatus().GetEquipmentId();
+    const bool newFlg = !IsEquipmentCreated(part, id);
+    const bool rolled = EquipmentSaveData::DataValue2Opt(target) == 1;
+    const EquipmentCraftUtil::Result result = EquipmentCraftUtil::UpgradeEquipment(part, mEquipmentIndex, target, equipFlg);
+    const SoundId::ID se = EquipmentCraftUtil::GetCraftSe(result);
+    audio.PlayOneShotSe(se != SoundId::SE_ZERO ? se : SoundId::SE_NG);
+    const bool eng = Global::Instance().IsEnglish();
+    switch (result) {
+    case EquipmentCraftUtil::DONE:
+        if (rolled) {
+            EquipmentStatusData made;
+            made.InitEquipmentStatusData(part, OwnedValue(part, mEquipmentIndex));
+            NEW_EQUIP_SCREEN->OpenNewEquipScreen(made, made.GetOpt(), newFlg);
+        }
+        POPUP_MANAGER->OpenPopupSelectUpgrade(part, mEquipmentIndex);
+        break;
+    case EquipmentCraftUtil::BEYOND_LEVEL:
+        CONFIRM_BOARD->OpenConfirmBoard(eng ? EquipmentCraftUtil::BEYOND_LEVEL_STR_ENG : EquipmentCraftUtil::BEYOND_LEVEL_STR_JPN,
+                                        [this] { UpgradeExpandAction(); });
+        break;
+    case EquipmentCraftUtil::NOT_POSSIBLE:
+        engine::DebugLog::Write("equipment: upgrade not possible at place " + std::to_string(mEquipmentIndex));
+        break;
+    default: break;
+    }
+}
+
+void UpgradeDetailBoard::UpgradeExpandAction() {
+    AudioManager::Instance().PlayOneShotSe(SoundId::SE_OK);
+    POPUP_MANAGER->OpenPopupSelectCollectionDetail(CollectionTypeId::EXTENSION, false);
+}
