@@ -69,7 +69,7 @@ void HeroEquipInfoBoard::InitHeroEquipInfoBoard(const HeroStatusData* nowSt, con
 
 void HeroEquipInfoBoard::SetPageIndex(int index) {
     mPageIndex = index == 1 ? 1 : 0;
-    TXT_PAGE_BTN_LABEL->SetText("P" + std::to_string(mPageIndex + 1));
+    TXT_PAGE_BTN_LABEL->SetText(mPageIndex == 0 ? "P1" : "P2");
 }
 
 void HeroEquipInfoBoard::BtnNextPage() {
