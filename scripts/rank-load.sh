@@ -12,6 +12,7 @@ server=build/tocklark-server
 [ -x "$server" ] || { echo "build first: $server is missing" >&2; exit 1; }
 command -v wrk >/dev/null || { echo "wrk is missing (scripts/install-deps.sh installs it)" >&2; exit 1; }
 work=$(mktemp -d /tmp/tk-rank-load.XXXXXX)
+chmod 755 "$work"  # the private PostgreSQL runs as its own user
 pid=""
 cleanup() {
   [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null || true
@@ -29,7 +30,7 @@ export TOCKLARK_APP_KEY=load-app-key TOCKLARK_CLIENT_KEY=load-client-key
 echo "seeding $records records into $kind"
 "$server" --db "$db" seed "$records"
 port=$(( 30000 + RANDOM % 20000 ))
-"$server" --db "$db" --listen "127.0.0.1:$port" --threads 8 --guess-limit 100000 >"$work/server.log" 2>&1 &
+"$server" --db "$db" --listen "127.0.0.1:$port" --threads 16 --guess-limit 100000 >"$work/server.log" 2>&1 &
 pid=$!
 for _ in $(seq 50); do grep -q listening "$work/server.log" 2>/dev/null && break; sleep 0.1; done
 
@@ -49,7 +50,7 @@ for name in top10 myrank around; do
   stamp=$(date -u +%Y-%m-%dT%H:%M:%SZ)
   sig=$(printf 'GET\n%s\n%s\n%s' "$path" "$q" "$stamp" | openssl dgst -sha256 -hmac "$TOCKLARK_CLIENT_KEY" -binary | base64)
   echo "== $kind $name"
-  wrk -t 4 -c 32 -d "${seconds}s" --timeout 5s \
+  wrk -t 4 -c 16 -d "${seconds}s" --timeout 5s \
     -H "X-Tocklark-Application-Key: $TOCKLARK_APP_KEY" -H "X-Tocklark-Timestamp: $stamp" \
     -H "X-Tocklark-Signature: $sig" -H "X-Tocklark-Installation: 0:1000000001" \
     "http://127.0.0.1:$port$path?$q" | grep -E "Requests/sec|Latency|Non-2xx|requests in"

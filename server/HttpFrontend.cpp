@@ -11,6 +11,8 @@ HttpFrontend::HttpFrontend(RankingService& service, int threads) : mServer(std::
     mServer->new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<size_t>(threads)); };
     // One more byte than the service takes, so that the service itself
     // answers an oversized body with its own error.
+    // Answers are small: send them at once rather than waiting on the peer's ACK.
+    mServer->set_tcp_nodelay(true);
     mServer->set_payload_max_length(RankingService::MAX_BODY_BYTES + 1);
     auto handler = [&service](const httplib::Request& req, httplib::Response& res) {
         ApiRequest api;
