@@ -1,0 +1,127 @@
+#include "net/RequestSignature.h"
+
+#include <algorithm>
+#include <cctype>
+#include <ctime>
+
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
+
+namespace {
+
+struct RawPair {
+    std::string key;
+    std::string text;  // "key=value" as sent
+};
+
+std::string JoinSorted(std::vector<RawPair> pairs) {
+    std::stable_sort(pairs.begin(), pairs.end(), [](const RawPair& a, const RawPair& b) { return a.key < b.key; });
+    std::string out;
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        if (i) out += '&';
+        out += pairs[i].text;
+    }
+    return out;
+}
+
+bool ReadDigits(const std::string& s, size_t at, size_t n, int& out) {
+    out = 0;
+    for (size_t i = at; i < at + n; ++i) {
+        if (i >= s.size() || !std::isdigit(static_cast<unsigned char>(s[i]))) return false;
+        out = out * 10 + (s[i] - '0');
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string PercentEncode(const std::string& text) {
+    static const char* HEX = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size());
+    for (unsigned char c : text) {
+        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += HEX[c >> 4];
+            out += HEX[c & 15];
+        }
+    }
+    return out;
+}
+
+std::string CanonicalQuery(const std::vector<std::pair<std::string, std::string>>& params) {
+    std::vector<RawPair> pairs;
+    pairs.reserve(params.size());
+    for (const auto& [key, value] : params) {
+        std::string k = PercentEncode(key);
+        pairs.push_back({k, k + "=" + PercentEncode(value)});
+    }
+    return JoinSorted(std::move(pairs));
+}
+
+std::string CanonicalQueryFromRaw(const std::string& rawQuery) {
+    std::vector<RawPair> pairs;
+    size_t start = 0;
+    while (start <= rawQuery.size()) {
+        size_t end = rawQuery.find('&', start);
+        if (end == std::string::npos) end = rawQuery.size();
+        std::string part = rawQuery.substr(start, end - start);
+        if (!part.empty()) {
+            size_t eq = part.find('=');
+            std::string key = part.substr(0, eq);
+            pairs.push_back({key, eq == std::string::npos ? part + "=" : part});
+        }
+        start = end + 1;
+    }
+    return JoinSorted(std::move(pairs));
+}
+
+std::string SignRequest(const std::string& clientKey, const std::string& method, const std::string& path,
+                        const std::string& sortedQuery, const std::string& timestamp) {
+    std::string message = method + "\n" + path + "\n" + sortedQuery + "\n" + timestamp;
+    unsigned char mac[EVP_MAX_MD_SIZE];
+    unsigned int macLen = 0;
+    HMAC(EVP_sha256(), clientKey.data(), static_cast<int>(clientKey.size()),
+         reinterpret_cast<const unsigned char*>(message.data()), message.size(), mac, &macLen);
+    std::string out(4 * ((macLen + 2) / 3), '\0');
+    int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), mac, static_cast<int>(macLen));
+    out.resize(n < 0 ? 0 : static_cast<size_t>(n));
+    return out;
+}
+
+std::string CurrentRequestTimestamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    return buf;
+}
+
+bool ParseRequestTimestamp(const std::string& s, long long& secondsOut) {
+    // Exactly YYYY-MM-DDTHH:MM:SSZ.
+    if (s.size() != 20 || s[4] != '-' || s[7] != '-' || s[10] != 'T' || s[13] != ':' || s[16] != ':' || s[19] != 'Z')
+        return false;
+    int y, mo, d, h, mi, se;
+    if (!ReadDigits(s, 0, 4, y) || !ReadDigits(s, 5, 2, mo) || !ReadDigits(s, 8, 2, d) || !ReadDigits(s, 11, 2, h) ||
+        !ReadDigits(s, 14, 2, mi) || !ReadDigits(s, 17, 2, se))
+        return false;
+    if (mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || se > 60) return false;
+    std::tm t{};
+    t.tm_year = y - 1900;
+    t.tm_mon = mo - 1;
+    t.tm_mday = d;
+    t.tm_hour = h;
+    t.tm_min = mi;
+    t.tm_sec = se;
+    secondsOut = static_cast<long long>(timegm(&t));
+    return true;
+}
+
+bool SignaturesEqual(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    return CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "server/RankingRecord.h"
+
+namespace tkserver {
+
+struct RankingCondition {
+    enum class Op { Eq, Lte, Gte };
+    int key = 0;
+    Op op = Op::Eq;
+    KeyValue value;
+};
+
+struct RankingQuery {
+    std::vector<RankingCondition> where;
+    bool orderByScore = false;  // score descending, then updateDate descending
+    int limit = 100;
+    long long skip = 0;
+};
+
+enum class CreateOutcome { Created, PairTaken };
+enum class UpdateOutcome { Updated, NotFound, NotOwner, Hidden };
+
+// The ranking objects, whatever holds them. Every method is safe to call from
+// several threads at once.
+class RankingStore {
+public:
+    virtual ~RankingStore() = default;
+
+    // Creates a record from the record's values (its pair, its upload keys;
+    // the operator keys start at false and 0), stamping both dates with nowMs
+    // and giving it a fresh objectId and public id, written back into record.
+    virtual CreateOutcome Create(RankingRecord& record, long long nowMs) = 0;
+
+    // Replaces the upload keys of the record objectId when (uuid1, uuid2) is
+    // its pair and it is not hidden; stamps updateDate. On success record
+    // holds the stored record afterwards.
+    virtual UpdateOutcome Update(const std::string& objectId, long long uuid1, long long uuid2,
+                                 RankingRecord& record, long long nowMs) = 0;
+
+    virtual std::vector<RankingRecord> Find(const RankingQuery& query) = 0;
+    // The number of records matching the query's conditions (limit and skip
+    // do not apply).
+    virtual long long Count(const RankingQuery& query) = 0;
+
+    virtual std::optional<RankingRecord> Get(const std::string& objectId) = 0;
+
+    // The operators' changes; false when there is no such record.
+    virtual bool SetHidden(const std::string& objectId, bool hidden) = 0;
+    virtual bool SetPenaltyLevel(const std::string& objectId, long long level) = 0;
+    virtual bool Delete(const std::string& objectId) = 0;
+
+    // Adds records in bulk (load tests and benchmarks); each gets fresh ids.
+    virtual void Seed(std::vector<RankingRecord>& records, long long nowMs) = 0;
+};
+
+}  // namespace tkserver

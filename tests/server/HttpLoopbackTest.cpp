@@ -1,0 +1,116 @@
+// The real sockets on 127.0.0.1: the server binary answers a signed request,
+// refuses an unsigned one and an oversized body, and stops on SIGTERM.
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+#include <httplib.h>
+
+#include "ServerTestSupport.h"
+
+namespace {
+
+using namespace tktest;
+
+// Runs tocklark-server on a free loopback port and reads the port it prints.
+class ServerProcess {
+public:
+    explicit ServerProcess(const std::string& db) {
+        int out[2];
+        if (pipe(out) != 0) return;
+        mPid = fork();
+        if (mPid == 0) {
+            dup2(out[1], 1);
+            close(out[0]);
+            setenv("TOCKLARK_APP_KEY", APP_KEY.c_str(), 1);
+            setenv("TOCKLARK_CLIENT_KEY", CLIENT_KEY.c_str(), 1);
+            execl(TOCKLARK_SERVER_BINARY, TOCKLARK_SERVER_BINARY, "--db", db.c_str(), "--listen", "127.0.0.1:0",
+                  "--threads", "2", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(out[1]);
+        FILE* in = fdopen(out[0], "r");
+        char line[256] = {0};
+        if (in && std::fgets(line, sizeof line, in)) {
+            std::string text = line;
+            size_t colon = text.rfind(':');
+            if (text.rfind("listening on ", 0) == 0 && colon != std::string::npos) mPort = std::atoi(text.c_str() + colon + 1);
+        }
+        if (in) std::fclose(in);
+    }
+    ~ServerProcess() {
+        if (mPid > 0 && !mWaited) {
+            kill(mPid, SIGKILL);
+            waitpid(mPid, nullptr, 0);
+        }
+    }
+    int Port() const { return mPort; }
+    // Sends SIGTERM and waits up to five seconds; the exit status, or -1.
+    int Terminate() {
+        kill(mPid, SIGTERM);
+        for (int i = 0; i < 50; ++i) {
+            int status = 0;
+            if (waitpid(mPid, &status, WNOHANG) == mPid) {
+                mWaited = true;
+                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return -1;
+    }
+
+private:
+    pid_t mPid = -1;
+    int mPort = 0;
+    bool mWaited = false;
+};
+
+httplib::Headers SignedHeaders(const std::string& method, const std::string& path, const std::string& query) {
+    std::string stamp = CurrentRequestTimestamp();
+    return {{"X-Tocklark-Application-Key", APP_KEY},
+            {"X-Tocklark-Timestamp", stamp},
+            {"X-Tocklark-Signature", SignRequest(CLIENT_KEY, method, path, query, stamp)},
+            {"X-Tocklark-Installation", "1500000001:1100000001"}};
+}
+
+TEST(HttpLoopback, TheServerBinaryAnswersOnLoopback) {
+    std::string db = ::testing::TempDir() + "tk_http_" + std::to_string(getpid()) + ".db";
+    std::remove(db.c_str());
+    ServerProcess server("sqlite:" + db);
+    ASSERT_GT(server.Port(), 0) << "tocklark-server did not report its port";
+    httplib::Client client("127.0.0.1", server.Port());
+    client.set_connection_timeout(5);
+    client.set_read_timeout(5);
+
+    json body = CreateBody("Alice", 1500000001, 1100000001, 10, 20);
+    auto created = client.Post(CLASS_PATH.c_str(), SignedHeaders("POST", CLASS_PATH, ""), body.dump(), "application/json");
+    ASSERT_TRUE(created);
+    EXPECT_EQ(created->status, 201) << created->body;
+
+    std::string query = CanonicalQuery({{"where", RankWhere(0)}, {"order", "-score,-updateDate"}, {"limit", "10"}, {"count", "1"}});
+    auto found = client.Get((CLASS_PATH + "?" + query).c_str(), SignedHeaders("GET", CLASS_PATH, query));
+    ASSERT_TRUE(found);
+    ASSERT_EQ(found->status, 200) << found->body;
+    json list = json::parse(found->body);
+    EXPECT_EQ(list["count"], 1);
+    EXPECT_EQ(list["results"][0]["name"], "Alice");
+
+    auto unsigned_ = client.Get(CLASS_PATH.c_str());
+    ASSERT_TRUE(unsigned_);
+    EXPECT_EQ(unsigned_->status, 401);
+    EXPECT_TRUE(json::parse(unsigned_->body).contains("code"));
+
+    // Far beyond the body limit: refused before it is read whole.
+    std::string huge(2 * 1024 * 1024, 'x');
+    auto tooBig = client.Post(CLASS_PATH.c_str(), SignedHeaders("POST", CLASS_PATH, ""), huge, "application/json");
+    ASSERT_TRUE(tooBig);
+    EXPECT_EQ(tooBig->status, 413);
+
+    EXPECT_EQ(server.Terminate(), 0);
+    std::remove(db.c_str());
+}
+
+}  // namespace
