@@ -17,6 +17,8 @@
 #include "menus/UpgradeDetailBoard.h"
 #include "save/EquipmentSaveData.h"
 
+#include <cstdio>
+
 using popuptest::Popups;
 
 namespace {
@@ -72,8 +74,9 @@ TEST_F(EquipLists, TheEquipmentListOffersTheCreateRowOnlyWhileTheBoxHasRoom) {
         EXPECT_EQ(rows[0]->GetPgbType() == PopupGeneralButton::EQUIPMENT_CREATE, c.createRow);
         // The owned rows in saved order: number, name and level (the bare pieces have no level).
         const PopupGeneralButton* last = rows.back();
-        EXPECT_EQ(last->GetLeftText(), (c.owned < 10 ? "0" : "") + std::to_string(c.owned) + " Wood sword Lv" +
-                                           std::to_string(c.owned - 1));
+        char expected[40];
+        std::snprintf(expected, sizeof expected, "%02d Wood sword Lv%d", c.owned, c.owned - 1);
+        EXPECT_EQ(last->GetLeftText(), expected);
         EXPECT_EQ(rows[c.createRow ? 1 : 0]->GetLeftText().find(" Lv"), std::string::npos);
         CloseAndSettle();
     }
@@ -120,7 +123,9 @@ TEST_F(EquipLists, TheCreateListShowsSeenRecipesWithTheNewLabelUntilMade) {
     G().GetRecordSD().SetCreateFlg(WeaponId::DAGGER, true);
     OpenAndSettle([&] { popups->OpenPopupSelectCreate(EquipPartId::WEAPON, true); });
     for (PopupGeneralButton* b : list->GetShownButtons()) {
-        if (b->GetLeftText() == name) EXPECT_FALSE(b->IMG_NEW_LABEL->GetObject()->IsActiveSelf());
+        if (b->GetLeftText() == name) {
+            EXPECT_FALSE(b->IMG_NEW_LABEL->GetObject()->IsActiveSelf());
+        }
     }
 }
 
