@@ -49,15 +49,6 @@ void HeroEquipInfoBoard::RemapReferences(const engine::CloneMap& map) {
     SKILL_SCROLL_CONTENT = map.Map(SKILL_SCROLL_CONTENT);
 }
 
-void HeroEquipInfoBoard::Update(float) {
-    const float top = SKILL_VIEW_H / 2;
-    const float contentY = SKILL_SCROLL_CONTENT->GetLocalPosition().y;
-    for (engine::UiText* t : LIST_TXT_SKILL) {
-        const float y = contentY + t->GetObject()->GetLocalPosition().y;
-        t->SetColor(engine::Color(t->GetColor().r, t->GetColor().g, t->GetColor().b, y <= top && y >= -top ? 1.0f : 0.0f));
-    }
-}
-
 void HeroEquipInfoBoard::InitHeroEquipInfoBoard(const HeroStatusData* nowSt, const HeroStatusData* nextSt) {
     mNowSt = nowSt;
     mNextSt = nextSt ? nextSt : nowSt;

@@ -21,10 +21,9 @@ class ScreenBinder;
 class HeroEquipInfoBoard : public engine::Component {
     ENGINE_COMPONENT(HeroEquipInfoBoard)
 public:
-    HeroEquipInfoBoard() { SetTicked(true); }
     static constexpr float TXT_POS_DIFF_Y = 10.0f;
     static constexpr int STATUS_LINE_NUM = 8;
-    // The skill lines' window; lines scrolled out of it are hidden.
+    // The skill lines' window: the scroll view draws its lines only inside it.
     static constexpr float SKILL_VIEW_W = 112.0f;
     static constexpr float SKILL_VIEW_H = 62.0f;
     static constexpr engine::Color GOOD_COLOR = engine::Color::FromBytes(0, 255, 128, 255);
@@ -46,7 +45,6 @@ public:
     // "SkillScrollView", "SkillScrollView/Content", "SkillScrollView/Content/Skill0".
     void BindScreen(const ScreenBinder& b);
     void RemapReferences(const engine::CloneMap& map) override;
-    void Update(float deltaTime) override;
 
     // nextSt none: no comparison (everything in the normal colour).
     void InitHeroEquipInfoBoard(const HeroStatusData* nowSt, const HeroStatusData* nextSt);
