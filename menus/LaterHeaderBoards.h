@@ -4,8 +4,8 @@
 
 class HeroStatusData;
 
-// The header boards whose contents come with the shop, equipment, option,
-// ranking, credit and collection screens. Each is its own board of the
+// The header boards whose contents come with the shop, equipment,
+// ranking and collection screens. Each is its own board of the
 // header's size; until its screen lands it shows the empty board.
 class ShopInteriorBoard : public engine::Component {
     ENGINE_COMPONENT(ShopInteriorBoard)
@@ -29,12 +29,6 @@ private:
     const HeroStatusData* mNextSt = nullptr;
 };
 
-class OptionHeaderBoard : public engine::Component {
-    ENGINE_COMPONENT(OptionHeaderBoard)
-public:
-    void InitOptionHeaderBoard() {}
-};
-
 class RankingHeaderBoard : public engine::Component {
     ENGINE_COMPONENT(RankingHeaderBoard)
 public:
@@ -43,12 +37,6 @@ public:
 
 private:
     bool mUseCache = false;
-};
-
-class CreditHeaderBoard : public engine::Component {
-    ENGINE_COMPONENT(CreditHeaderBoard)
-public:
-    void InitCreditHeaderBoard() {}
 };
 
 class CollectionIndexHeaderBoard : public engine::Component {

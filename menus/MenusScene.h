@@ -51,6 +51,9 @@ struct MenusScene {
     ReviewBoard* review = nullptr;
     // The popup header strip.
     engine::SceneObject* popupHeader = nullptr;
+    // The share button (on the credits' header), bound by the scene
+    // controller.
+    engine::SceneObject* shareButton = nullptr;
 };
 
 // Builds every screen into the canvas, in drawing order, and wires them to
@@ -64,6 +67,9 @@ void BuildPopupScreens(MenusScene& scene);
 // The result screens: the result board in the header, the result body, the
 // quest's counters on the display.
 void BuildResultScreens(MenusScene& scene);
+// The option popup and its header board, the credits' header board, the
+// developer board and banner (where allowed), the house advertising cards.
+void BuildOptionScreens(MenusScene& scene);
 // Binds the popup header once every header board is in it.
 void BindPopupHeader(MenusScene& scene);
 // The title, the menu board and the boards it owns (tips, review), the

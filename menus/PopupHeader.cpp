@@ -2,7 +2,9 @@
 
 #include "engine/SceneObject.h"
 #include "menus/KingsSerifBoard.h"
+#include "menus/CreditHeaderBoard.h"
 #include "menus/LaterHeaderBoards.h"
+#include "menus/OptionHeaderBoard.h"
 #include "menus/PopupManager.h"
 #include "menus/QuestResultBoard.h"
 #include "ui/ScreenBinder.h"

@@ -120,10 +120,9 @@ void BuildHeader(MenusScene& s, SceneObject* allGroup, PopupManager* manager) {
     BuildKingsSerifBoard(headerObj);
     AddLaterBoard<ShopInteriorBoard>(headerObj, "ShopInteriorBoard");
     AddLaterBoard<HeroEquipInfoBoard>(headerObj, "HeroEquipInfoBoard");
-    // The quest result's board is built here by the result screens.
-    AddLaterBoard<OptionHeaderBoard>(headerObj, "OptionHeaderBoard");
+    // The quest result's, option and credit boards are built here by their
+    // own screens.
     AddLaterBoard<RankingHeaderBoard>(headerObj, "RankingHeaderBoard");
-    AddLaterBoard<CreditHeaderBoard>(headerObj, "CreditHeaderBoard");
     AddLaterBoard<CollectionIndexHeaderBoard>(headerObj, "CollectionIndexHeaderBoard");
     AddLaterBoard<CollectionDetailHeaderBoard>(headerObj, "CollectionDetailHeaderBoard");
 
