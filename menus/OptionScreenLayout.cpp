@@ -307,4 +307,6 @@ void BuildOptionScreens(MenusScene& s) {
     BuildOptionBody(s, debugBoard, caption);
     if (developer) BuildDebugBanner(s);
     BuildHouseAds(s);
+    // The header's back button stays over the boards added here.
+    s.popupHeader->FindChild("BtnBack")->SetAsLastSibling();
 }
