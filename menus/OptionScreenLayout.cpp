@@ -133,9 +133,9 @@ void BuildCreditHeader(MenusScene& s) {
     AddFrame(o, "Inset", 0, 0, kPanelW - 12, kHeaderH - 12, MenuSpriteMaster::FRAME_INSET);
     AddLabel(o, "TxtTitle", -12, 30, 220, 18, 16, kDarkText, "Tocklark", UiText::Align::Center);
     AddLabel(o, "TxtVersion", -12, 12, 220, 12, 9, kSoftText, "", UiText::Align::Center);
-    AddButton(o, "BtnPrivacyPolicy", -86, -12, 70, 22, Pick("Privacy", "プライバシー"), 9);
-    AddButton(o, "BtnCheckUpdate", -12, -12, 70, 22, Pick("Store page", "ストア"), 9);
-    SceneObject* share = AddButton(o, "BtnTweet", 62, -12, 70, 22, Pick("Share", "シェア"), 9,
+    AddButton(o, "BtnPrivacyPolicy", -88, -5, 66, 20, Pick("Privacy", "プライバシー"), 9);
+    AddButton(o, "BtnCheckUpdate", -18, -5, 66, 20, Pick("Store page", "ストア"), 9);
+    SceneObject* share = AddButton(o, "BtnTweet", 52, -5, 66, 20, Pick("Share", "シェア"), 9,
                                    Color::FromBytes(190, 226, 255));
     BuildHeroDoll(o, 1.5f);
     board->BindScreen(ScreenBinder(o, "CreditHeaderBoard"));
