@@ -213,5 +213,7 @@ TEST_F(GlobalSave, StateSnapshotReportsTheSavedProgress) {
     ASSERT_EQ(ext->Size(), 4u);
     EXPECT_EQ(ext->At(2).AsInt(), 9);
     for (const char* k : {"mTotalQuestNum", "mTotalKillNum", "mSeVolume"}) EXPECT_NE(save->Find(k), nullptr) << k;
-    EXPECT_EQ(save->Size(), 11u);
+    EXPECT_EQ(save->Find("mPullLength")->AsInt(), 100);
+    EXPECT_FALSE(save->Find("mPullReverseFlg")->AsBool());
+    EXPECT_EQ(save->Size(), 13u);
 }
