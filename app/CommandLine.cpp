@@ -125,7 +125,9 @@ std::string CommandLine::Usage() {
            "  --input FILE         scripted input, one event per line:\n"
            "                       FRAME down|move|up X Y, FRAME back|pause|resume|quit,\n"
            "                       FRAME keydown|keyup left|right|up|down|space|escape,\n"
-           "                       FRAME tap NAME|\"TEXT\", FRAME drag X1 Y1 X2 Y2 FRAMES;\n"
+           "                       FRAME tap NAME|\"TEXT\", FRAME drag X1 Y1 X2 Y2 FRAMES,\n"
+           "                       FRAME type TEXT (into the focused text input),\n"
+           "                       FRAME key enter|backspace;\n"
            "                       FRAME may be +N: N frames after the previous event\n"
            "  --screenshot FILE    write the last frame as a PNG\n"
            "  --state-json FILE    write a JSON snapshot of the game at exit\n"
@@ -135,6 +137,8 @@ std::string CommandLine::Usage() {
            "  --bot                the pilot plays every quest that starts\n"
            "  --autoplay N         headless career: N quests in a row in the town's\n"
            "                       own save (--data-dir), one line per quest\n"
+           "  --debug              the developer board (in the options) and its banner\n"
+           "  --no-ads             no house advertising cards\n"
            "  --verbose            debug log to stderr too\n"
            "  --help               this text\n";
 }
@@ -208,6 +212,21 @@ bool ParseInputScript(const std::string& source, std::vector<engine::ScriptEvent
             } else {
                 return fail("'tap' needs an element name or a \"text\"");
             }
+        } else if (kind == "type") {
+            // The rest of the line as it stands (spaces kept), or a text in
+            // double quotes; sent to the text input that has the keyboard.
+            ev.type = engine::ScriptEvent::Type::TypeText;
+            std::string rest = line.substr(line.find("type") + 4);
+            size_t b = rest.find_first_not_of(" \t"), e = rest.find_last_not_of(" \t\r");
+            rest = b == std::string::npos ? "" : rest.substr(b, e - b + 1);
+            if (rest.size() >= 2 && rest.front() == '"' && rest.back() == '"') rest = rest.substr(1, rest.size() - 2);
+            if (rest.empty()) return fail("'type' needs a text");
+            ev.target = rest;
+        } else if (kind == "key") {
+            ev.type = engine::ScriptEvent::Type::EditKey;
+            if (words.size() != 3 || (words[2] != "enter" && words[2] != "backspace"))
+                return fail("'key' needs enter or backspace");
+            ev.key = words[2] == "enter" ? engine::ScriptEvent::EDIT_ENTER : engine::ScriptEvent::EDIT_BACKSPACE;
         } else if (kind == "drag") {
             ev.type = engine::ScriptEvent::Type::Drag;
             long frames = 0;
@@ -282,6 +301,10 @@ bool CommandLine::Parse(int argc, char** argv, std::string& error) {
             monsterId = id;
         } else if (a == "--bot") {
             bot = true;
+        } else if (a == "--debug") {
+            debug = true;
+        } else if (a == "--no-ads") {
+            noAds = true;
         } else if (a == "--autoplay") {
             if (!value(v)) return false;
             if (!ParseLong(v, autoplay) || autoplay < 1 || autoplay > 1000000) {

@@ -23,6 +23,8 @@ struct CommandLine {
     int monsterId = 0; // 0: the stage's own monsters
     int monsterLevel = 1;
     bool bot = false;          // the pilot plays the quest
+    bool debug = false;        // the developer board can be opened
+    bool noAds = false;        // no advertising cards
     long autoplay = 0;         // quests of the self-playing career (0: none)
     bool help = false;
     std::vector<engine::ScriptEvent> script;

@@ -10,6 +10,8 @@
 #include "engine/Resources.h"
 #include "frame/BuildInfo.h"
 #include "frame/GameScenes.h"
+#include "save/DebugStartOption.h"
+#include "services/DesktopAdSetting.h"
 #include "ui/AudioManager.h"
 #include "frame/SaveLink.h"
 
@@ -77,6 +79,8 @@ int main(int argc, char** argv) {
         return careerStatus;
     }
     AutoPilot::SetEnabled(cl.bot);
+    DebugStartOption::SetDeveloperMenu(cl.debug);
+    DesktopAdSetting::SetOffByCommandLine(cl.noAds);
     app.LoadScene("PreTitleScene");
     int status = app.Run();
     // The window was closed: save as on going to the background.

@@ -10,7 +10,7 @@ namespace engine {
 // One scripted input event, at the start of a frame (0-based). Positions are
 // in pixels of the default 540 x 960 window.
 struct ScriptEvent {
-    enum class Type { Down, Move, Up, Back, Pause, Resume, KeyDown, KeyUp, Tap, Drag, Quit };
+    enum class Type { Down, Move, Up, Back, Pause, Resume, KeyDown, KeyUp, Tap, Drag, Quit, TypeText, EditKey };
     long frame = 0;
     Type type = Type::Down;
     float x = 0, y = 0;
@@ -19,6 +19,10 @@ struct ScriptEvent {
     // text that the element shows.
     std::string target;
     bool textTarget = false;
+    // TypeText: the UTF-8 text (in target) goes to the focused text input;
+    // EditKey: key is EDIT_ENTER or EDIT_BACKSPACE.
+    static constexpr int EDIT_ENTER = 0;
+    static constexpr int EDIT_BACKSPACE = 1;
     // Drag: from (x, y) to (x2, y2) over this many frames.
     float x2 = 0, y2 = 0;
     int frames = 1;

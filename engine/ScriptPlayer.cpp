@@ -139,6 +139,13 @@ void ScriptPlayer::Start(App& app, const ScriptEvent& ev) {
     case ScriptEvent::Type::KeyDown: Input::SetKey(static_cast<Key>(ev.key), true); break;
     case ScriptEvent::Type::KeyUp: Input::SetKey(static_cast<Key>(ev.key), false); break;
     case ScriptEvent::Type::Quit: app.Quit(); break;
+    case ScriptEvent::Type::TypeText:
+        if (UiTextInput* input = UiTextInput::Focused()) input->TypeText(ev.target);
+        break;
+    case ScriptEvent::Type::EditKey:
+        if (UiTextInput* input = UiTextInput::Focused())
+            ev.key == ScriptEvent::EDIT_BACKSPACE ? input->Backspace() : input->EndEdit();
+        break;
     case ScriptEvent::Type::Tap:
         mOp = Op::TapWait;
         mWaited = 0.0f;

@@ -82,6 +82,7 @@ void UiTextInput::EndEdit() {
 void UiTextInput::TypeText(const std::string& utf8) {
     if (!mFocused) return;
     SetText(mText + utf8);
+    for (auto& h : mOnChanged) h(mText);
 }
 
 void UiTextInput::Backspace() {
@@ -90,6 +91,7 @@ void UiTextInput::Backspace() {
     while (i > 0 && (static_cast<unsigned char>(mText[i]) & 0xC0) == 0x80) --i;
     mText.erase(i);
     Show();
+    for (auto& h : mOnChanged) h(mText);
 }
 
 void UiTextInput::Show() {

@@ -51,6 +51,8 @@ public:
     // Characters (not bytes) allowed; 0 = no limit.
     void SetCharacterLimit(int limit) { mLimit = limit; }
     void AddOnEndEdit(Handler h) { mOnEndEdit.push_back(std::move(h)); }
+    // Told the new text after every typed text or backspace.
+    void AddOnValueChanged(Handler h) { mOnChanged.push_back(std::move(h)); }
     bool IsFocused() const { return mFocused; }
     void Focus();
     void EndEdit();
@@ -69,6 +71,7 @@ private:
     int mLimit = 0;
     bool mFocused = false;
     std::vector<Handler> mOnEndEdit;
+    std::vector<Handler> mOnChanged;
 };
 
 // A vertical scroll view: its element is the visible window; CONTENT is the

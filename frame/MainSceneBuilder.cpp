@@ -59,6 +59,8 @@ void BuildMainScene(engine::Scene& scene) {
     mgr->BOTTOM_GROUP = bottom;
     mgr->WORLD_MANAGER = world;
     mgr->RESET_MSG_BOARD = menus.resetNotice;
+    if (menus.shareButton)
+        menus.shareButton->GetComponent<engine::UiButton>()->AddOnClick(mgr, &MainSceneManager::BtnTweet);
 
     // After the main scene has set the town up: a stage asked for on the
     // command line.

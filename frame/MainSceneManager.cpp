@@ -1,11 +1,17 @@
 #include "frame/MainSceneManager.h"
 
 #include "battle/WorldManager.h"
+#include "engine/App.h"
+#include "engine/Browser.h"
+#include "engine/DataFolder.h"
+#include "engine/DebugLog.h"
 #include "engine/Input.h"
 #include "engine/SceneObject.h"
 #include "frame/GameConst.h"
 #include "frame/SaveLink.h"
+#include "save/Global.h"
 #include "save/RandomManager.h"
+#include "services/DesktopShareSheet.h"
 #include "ui/AudioManager.h"
 #include "menus/ConfirmBoard.h"
 #include "menus/MenuBoard.h"
@@ -58,6 +64,7 @@ void MainSceneManager::SubUpdate(float deltaTime) {
         mTweetWaitCount -= engine::Time::DeltaTime();
         if (mTweetWaitCount < 0.0f) mTweetWaitCount = 0.0f;
     }
+    if (IsSharing() && mShareRoutine->Step()) mTweetWaitCount = 0.0f;
 }
 
 void MainSceneManager::SubUpdateBySec() {
@@ -79,4 +86,38 @@ void MainSceneManager::SubOnPauseAction() { SaveLink::OnApplicationPause(); }
 void MainSceneManager::BtnAction() {
     AudioManager::Instance().PlayOneShotSe(RandomManager::Instance().GetRand() < 0.5f ? SoundId::SE_OK
                                                                                        : SoundId::SE_NG);
+}
+
+void MainSceneManager::SetSharePlatform(ShareRoutine::Platform platform) {
+    mShareRoutine = std::make_shared<ShareRoutine>(std::move(platform));
+}
+
+void MainSceneManager::BtnTweet() {
+    AudioManager& audio = AudioManager::Instance();
+    if (mTweetWaitCount > 0.0f || IsSharing()) {
+        audio.PlayOneShotSe(SoundId::SE_NG);
+        return;
+    }
+    if (!mShareRoutine) {
+        // The desktop: the picture into the pictures folder, the text onto
+        // the clipboard, the browser when that fails.
+        auto sheet = std::make_shared<DesktopShareSheet>();
+        mShareSheet = sheet;
+        ShareRoutine::Platform p;
+        p.requestScreenshot = [](const std::string& name) {
+            if (engine::App* app = engine::App::Current())
+                if (!app->SaveScreenshot(engine::DataFolder::FullPath(name)))
+                    engine::DebugLog::Write("share: the screenshot could not be written");
+        };
+        p.fileExists = [](const std::string& name) { return engine::DataFolder::Exists(name); };
+        p.deleteFile = [](const std::string& name) { engine::DataFolder::Delete(name); };
+        p.fullPath = [](const std::string& name) { return engine::DataFolder::FullPath(name); };
+        p.sheet = sheet.get();
+        p.openUrl = [](const std::string& url) { return engine::Browser::OpenUrl(url); };
+        SetSharePlatform(std::move(p));
+    }
+    mTweetWaitCount = TWEET_WAIT_TIME;
+    audio.PlayOneShotSe(SoundId::SE_OK);
+    Global& g = Global::Instance();
+    mShareRoutine->Start(g.IsEnglish(), g.GetSystemSD().mTotalPlayTime);
 }

@@ -1,5 +1,8 @@
 #pragma once
 #include "frame/BaseSceneManager.h"
+#include "services/ShareRoutine.h"
+
+#include <memory>
 
 namespace engine {
 class SceneObject;
@@ -29,6 +32,13 @@ public:
     void RemapReferences(const engine::CloneMap& map) override;
     void CheckAspect();
     void BtnAction();
+    // The share button: refused (SE_NG) during the cool-down and while a
+    // share routine runs.
+    void BtnTweet();
+    bool IsSharing() const { return mShareRoutine && mShareRoutine->IsRunning(); }
+    // Where the routine takes its screenshot and shares it (tests give
+    // their own).
+    void SetSharePlatform(ShareRoutine::Platform platform);
     float mTweetWaitCount = 0.0f;
 
 protected:
@@ -37,6 +47,10 @@ protected:
     void SubUpdateBySec() override;
     void SubBackKeyAction() override;
     void SubOnPauseAction() override;
+
+private:
+    std::shared_ptr<ShareRoutine> mShareRoutine;
+    std::shared_ptr<ShareSheet> mShareSheet;
 };
 
 // Sets the top and bottom groups for a long phone (height / width of 2 or

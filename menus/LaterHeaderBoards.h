@@ -2,15 +2,9 @@
 #include "engine/Component.h"
 #include "frame/ids/CollectionTypeId.h"
 
-// The header boards whose contents come with the option, ranking, credit
-// and collection screens. Each is its own board of the
-// header's size; until its screen lands it shows the empty board.
-class OptionHeaderBoard : public engine::Component {
-    ENGINE_COMPONENT(OptionHeaderBoard)
-public:
-    void InitOptionHeaderBoard() {}
-};
-
+// The header boards whose contents come with the ranking and collection
+// screens. Each is its own board of the header's size; until its screen
+// lands it shows the empty board.
 class RankingHeaderBoard : public engine::Component {
     ENGINE_COMPONENT(RankingHeaderBoard)
 public:
@@ -19,12 +13,6 @@ public:
 
 private:
     bool mUseCache = false;
-};
-
-class CreditHeaderBoard : public engine::Component {
-    ENGINE_COMPONENT(CreditHeaderBoard)
-public:
-    void InitCreditHeaderBoard() {}
 };
 
 class CollectionIndexHeaderBoard : public engine::Component {

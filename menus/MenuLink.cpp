@@ -5,6 +5,8 @@
 #include "menus/ProgressLogInfo.h"
 #include "menus/ReviewBoard.h"
 #include "menus/TipsBoard.h"
+#include "frame/GameConst.h"
+#include "services/AdMobManager.h"
 
 void MenuLink::RemapReferences(const engine::CloneMap& map) {
     MENU_BOARD = map.Map(MENU_BOARD);
@@ -43,6 +45,17 @@ void MenuLink::OpenReviewBoard() {
 void MenuLink::InitProgressLogInfo() {
     if (PROGRESS_LOG_INFO) PROGRESS_LOG_INFO->InitProgressLogInfo();
 }
-// The desktop has no advertising: nothing is ever loaded.
-bool MenuLink::ShowInterstitial() { return false; }
-void MenuLink::RequestInterstitial(int) {}
+// The world asks first to show (a loaded one, on its turn) and, when that
+// showed nothing, to request: only a missing interstitial is requested, so
+// the chances counted down on a loaded one are kept.
+bool MenuLink::ShowInterstitial() {
+    AdMobManager& ads = AdMobManager::Instance();
+    if (!ads.IsLoadedInterstitial()) return false;
+    const bool shown = ads.ShowInterstitial();
+    if (shown) ads.SetInterstitialThroughCount(GameConst::AD_INTERSTITIAL_INTERVAL);
+    return shown;
+}
+void MenuLink::RequestInterstitial(int throughCount) {
+    AdMobManager& ads = AdMobManager::Instance();
+    if (!ads.IsLoadedInterstitial()) ads.LoadInterstitial(throughCount);
+}

@@ -51,6 +51,9 @@ struct MenusScene {
     ReviewBoard* review = nullptr;
     // The popup header strip.
     engine::SceneObject* popupHeader = nullptr;
+    // The share button (on the credits' header), bound by the scene
+    // controller.
+    engine::SceneObject* shareButton = nullptr;
 };
 
 // Builds every screen into the canvas, in drawing order, and wires them to
@@ -69,6 +72,9 @@ void BuildResultScreens(MenusScene& scene);
 void BuildEquipmentScreens(MenusScene& scene);
 // Gives the equipment boards the confirmation board (built last).
 void WireEquipmentScreens(MenusScene& scene);
+// The option popup and its header board, the credits' header board, the
+// developer board and banner (where allowed), the house advertising cards.
+void BuildOptionScreens(MenusScene& scene);
 // Binds the popup header once every header board is in it.
 void BindPopupHeader(MenusScene& scene);
 // The title, the menu board and the boards it owns (tips, review), the

@@ -9,6 +9,7 @@ void BuildMenusScene(MenusScene& s) {
     BuildPopupScreens(s);
     BuildResultScreens(s);
     BuildEquipmentScreens(s);
+    BuildOptionScreens(s);
     BindPopupHeader(s);
     BuildMenuScreens(s);
     // The popups lie over the title, the menu board and its boards; the

@@ -34,9 +34,11 @@ std::string Num(long long n, bool eng, const char* jpnUnit) { return std::to_str
 
 const std::vector<PopupResultDetail::CreditEntry>& PopupResultDetail::CREDIT_ENTRIES() {
     static const std::vector<CreditEntry> entries = {
-        {"SE & BGM", "効果音＆ＢＧＭ提供", "Tocklark team", "tocklark.example/sound/"},
-        {"SE", "効果音提供", "Tocklark team", "tocklark.example/sound/"},
-        {"Special thanks", "スペシャルサンクス", "SDL2, IPA fonts", "libsdl.org  moji.or.jp/ipafont"},
+        {"Game, art, sound & music", "ゲーム・絵・音・音楽", "Tocklark team", "tocklark.example/"},
+        {"Window, input & sound", "ウィンドウ・入力・音", "SDL2, SDL2_mixer, SDL2_image, SDL2_ttf", "zlib License  libsdl.org"},
+        {"Pictures", "画像の読み書き", "libpng", "libpng License  libpng.org"},
+        {"Fonts", "フォント", "IPA P Gothic", "IPA Font License 1.0  moji.or.jp/ipafont"},
+        {"Tests & benchmarks", "テスト・計測", "GoogleTest, Google Benchmark", "BSD-3-Clause, Apache-2.0"},
         {"DEVELOPER", "開発者", "Tocklark team", "tocklark.example/"},
     };
     return entries;

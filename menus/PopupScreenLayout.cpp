@@ -118,11 +118,9 @@ void BuildHeader(MenusScene& s, SceneObject* allGroup, PopupManager* manager) {
     AddFrame(headerObj, "Frame", 0, 0, kPanelW, kHeaderH, MenuSpriteMaster::FRAME_BOARD);
 
     BuildKingsSerifBoard(headerObj);
-    // The shop's and the equipment menus' boards are built here by the
-    // equipment screens, the quest result's board by the result screens.
-    AddLaterBoard<OptionHeaderBoard>(headerObj, "OptionHeaderBoard");
+    // The shop's, the equipment menus', the quest result's, the option and
+    // the credit boards are built here by their own screens.
     AddLaterBoard<RankingHeaderBoard>(headerObj, "RankingHeaderBoard");
-    AddLaterBoard<CreditHeaderBoard>(headerObj, "CreditHeaderBoard");
     AddLaterBoard<CollectionIndexHeaderBoard>(headerObj, "CollectionIndexHeaderBoard");
     AddLaterBoard<CollectionDetailHeaderBoard>(headerObj, "CollectionDetailHeaderBoard");
 

@@ -23,3 +23,10 @@ void DebugStartOption::Reset() {
     gStageNo = 1;
     gWeapon = WeaponId::ZERO;
 }
+
+namespace {
+bool gDeveloperMenu = false;
+} // namespace
+
+void DebugStartOption::SetDeveloperMenu(bool on) { gDeveloperMenu = on; }
+bool DebugStartOption::IsDeveloperMenuAllowed() { return IsDebugBuild() || gDeveloperMenu; }

@@ -13,4 +13,15 @@ public:
     // The weapon to try, or ZERO when none was asked for.
     static WeaponId::ID GetWeaponId();
     static void Reset();
+    // The developer board and banner: always in a debug build, in a release
+    // build only when the command line asks for them (--debug).
+    static void SetDeveloperMenu(bool on);
+    static bool IsDeveloperMenuAllowed();
+    static constexpr bool IsDebugBuild() {
+#ifdef NDEBUG
+        return false;
+#else
+        return true;
+#endif
+    }
 };

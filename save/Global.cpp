@@ -1,5 +1,7 @@
 #include "save/Global.h"
 
+#include "save/DebugStartOption.h"
+
 #include "engine/DataFolder.h"
 #include "engine/DebugLog.h"
 #include "engine/Device.h"
@@ -144,6 +146,12 @@ Global::Global() {
     {
         SaveRepairLog log(SystemSaveData::CLASS_NAME);
         mSystemSaveData.ClampLoadedValues(log);
+        // A pause while the options' name field was empty saved no name.
+        if (mSystemSaveData.mPlayerName.empty()) {
+            log.Note("mPlayerName", "empty, the default name given");
+            mSystemSaveData.mPlayerName =
+                mEnglishFlg ? GameConst::DEFAULT_PLAYER_NAME_ENG : GameConst::DEFAULT_PLAYER_NAME_JPN;
+        }
     }
     ApplySystemSettings();
     // 9. Ranking caches.
@@ -400,3 +408,5 @@ float Global::CalcCollectionRatio() {
     if (denominator <= 0) return 0.0f;
     return static_cast<float>(numerator) / static_cast<float>(denominator);
 }
+
+void Global::SetDebugFlg(bool flg) { mDebugFlg = flg && DebugStartOption::IsDeveloperMenuAllowed(); }

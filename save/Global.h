@@ -45,8 +45,9 @@ public:
     static const std::string SAVE_PATH_FMT;
 
     bool IsDebug() const { return mDebugFlg; }
-    // The debug mode never turns on in the shipped game.
-    void SetDebugFlg(bool) { mDebugFlg = false; }
+    // The debug mode turns on only where the developer board may be opened
+    // (a debug build, or --debug); in the shipped game it stays off.
+    void SetDebugFlg(bool flg);
     bool IsEnglish() const { return mEnglishFlg; }
     void SetEnglishFlg(bool flg) { mEnglishFlg = flg; }
 

@@ -49,6 +49,9 @@ void AppendSaveStateJson(engine::Json& root) {
     save["mPlayerName"] = system.mPlayerName;
     save["mBgmVolume"] = system.mBgmVolume;
     save["mSeVolume"] = system.mSeVolume;
+    // The sling's settings from the options.
+    save["mPullReverseFlg"] = system.mPullReverseFlg;
+    save["mPullLength"] = system.mPullLength;
     engine::Json extensions = engine::Json::Array();
     ExtensionSaveData& ext = g.GetExtensionSD();
     ext.CheckLevelArray();

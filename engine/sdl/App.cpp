@@ -1,6 +1,7 @@
 #include "engine/App.h"
 #include "engine/ScriptPlayer.h"
 
+#include "engine/Clipboard.h"
 #include "engine/DebugLog.h"
 #include "engine/EventSystem.h"
 #include "engine/Input.h"
@@ -97,6 +98,7 @@ bool App::Init() {
             return false;
         }
         SDL_SetRenderDrawBlendMode(mImpl->renderer, SDL_BLENDMODE_BLEND);
+        Clipboard::SetWriter([](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; });
         mImpl->sceneRenderer =
             std::make_unique<sdl::SceneRenderer>(std::make_unique<sdl::RendererPainter>(mImpl->renderer));
     }

@@ -85,10 +85,9 @@ TEST_F(Popups, BackWithNothingOpenPlaysNothingAndStaysIdle) {
 }
 
 TEST_F(Popups, BodiesOfLaterScreensOpenNothingAndLeaveTheHeaderAlone) {
-    // The option and ranking bodies come with their own screens: until then
-    // their openings are harmless.
+    // The ranking body comes with its own screen: until then its opening is
+    // harmless.
     OpenAndSettle([&] { popups->OpenPopupSelectQuestRank(); });
-    popups->OpenPopupOption();
     popups->OpenPopupRankingList(true);
     StepPopups(0.2f);
     EXPECT_EQ(popups->GetCurrentPopup(), list);

@@ -6,6 +6,9 @@
 #include "engine/UiControls.h"
 #include "equipment/MaterialParamMaster.h"
 #include "menus/HeroDoll.h"
+#include "menus/HouseAdBoard.h"
+#include "frame/GameConst.h"
+#include "engine/DataFolder.h"
 #include "menus/MenuLink.h"
 #include "menus/PopupManager.h"
 #include "menus/PopupResultDetail.h"
@@ -347,21 +350,22 @@ TEST_F(ResultScreens, InformationListsOnlyOwnedMaterials) {
     }
 }
 
-TEST_F(ResultScreens, CreditsShowTheFourRolesAndTheFollowButton) {
+TEST_F(ResultScreens, CreditsNameTheLibrariesTheirLicencesAndTheFont) {
     popups->OpenPopupCredit();
     EXPECT_TRUE(detail->BTN_FOLLOW->IsActiveSelf());
     EXPECT_FALSE(detail->BTN_AD->IsActiveSelf());
     EXPECT_FALSE(board->GetObject()->IsActiveSelf());
     const auto lines = Lines();
-    ASSERT_EQ(lines.size(), 9u);
+    // The title, then a role with its name and a line of licence or address.
+    ASSERT_EQ(lines.size(), 1u + 2u * PopupResultDetail::CREDIT_ENTRIES().size());
     EXPECT_EQ(lines[0], "[Credit]");
-    EXPECT_EQ(lines[1].rfind("SE & BGM | ", 0), 0u);
-    EXPECT_EQ(lines[3].rfind("SE | ", 0), 0u);
-    EXPECT_EQ(lines[5].rfind("Special thanks | ", 0), 0u);
-    EXPECT_EQ(lines[7].rfind("DEVELOPER | ", 0), 0u);
+    std::string all;
+    for (const auto& l : lines) all += l + "\n";
+    for (const char* must : {"SDL2", "zlib License", "libpng", "IPA Font License", "GoogleTest", "Apache-2.0"})
+        EXPECT_NE(all.find(must), std::string::npos) << must;
 }
 
-TEST_F(ResultScreens, VideoDoublesPickupsAndOwnedCountsAndStaysHidden) {
+TEST_F(ResultScreens, RewardCardDoublesPickupsAndOwnedCountsAndStaysHidden) {
     SetCleared({false, false, false});
     g->GetSystemSD().mTotalQuestNum = 10;
     AdMobManager::Instance().mInterstitialThroughCnt = 2;
@@ -371,25 +375,60 @@ TEST_F(ResultScreens, VideoDoublesPickupsAndOwnedCountsAndStaysHidden) {
     result->AddGetMaterial(MaterialId::WOOD, 3);
     result->AddGetMaterial(MaterialId::COIN, 20);
     popups->OpenPopupResult();
-    // No video is ever ready on the desktop, so it is never offered.
-    EXPECT_FALSE(detail->BTN_AD->IsActiveSelf());
-    // Pressed anyway: no video, no doubling.
-    sound.played.clear();
-    detail->BtnAdByQuestResult();
-    EXPECT_EQ(result->GetGetMaterialNum(MaterialId::WOOD), 3);
-    EXPECT_EQ(sound.Count(SoundId::SE_OK), 1);
+    HouseAdBoard* cards = FindInScene<HouseAdBoard>(scene);
+    ASSERT_NE(cards, nullptr);
+    ASSERT_TRUE(RewardedVideo::IsReady(GameConst::REWARD_ADS_PLACEMENT_ID));
 
     const std::string file = "tklark_material.bytes";
     engine::DataFolder::Delete(file);
-    detail->AdsCallbackSuccess(0);
+    sound.played.clear();
+    detail->BtnAdByQuestResult();
+    EXPECT_EQ(sound.Count(SoundId::SE_OK), 1);
+    // The card counts down; nothing is doubled before it ends.
+    ASSERT_TRUE(cards->IsShowingVideo());
+    EXPECT_EQ(result->GetGetMaterialNum(MaterialId::WOOD), 3);
+    cards->Update(HouseAdBoard::VIDEO_TIME / 2);
+    EXPECT_TRUE(cards->IsShowingVideo());
+    EXPECT_FALSE(engine::DataFolder::Exists(file));
+    cards->Update(HouseAdBoard::VIDEO_TIME / 2 + 0.01f);
+    EXPECT_FALSE(cards->IsShowingVideo());
     EXPECT_EQ(result->GetGetMaterialNum(MaterialId::WOOD), 6);
     EXPECT_EQ(result->GetGetMaterialNum(MaterialId::COIN), 40);
     EXPECT_EQ(mat.GetHasNum(MaterialId::WOOD), 13);
     EXPECT_EQ(mat.GetHasNum(MaterialId::COIN), coins + 20);
+    // Saved at once, not at the next save point.
     EXPECT_TRUE(engine::DataFolder::Exists(file));
     EXPECT_TRUE(Has("　" + MaterialParamMaster::GetParam(MaterialId::WOOD).GetName(true) + " | 6"));
     EXPECT_FALSE(detail->BTN_AD->IsActiveSelf());
     EXPECT_EQ(sound.Count(SoundId::SE_REWARD), 1);
+}
+
+TEST_F(ResultScreens, SkippedRewardCardDoublesOnceAndCloses) {
+    g->GetSystemSD().mTotalQuestNum = 10;
+    result->AddGetMaterial(MaterialId::WOOD, 3);
+    popups->OpenPopupResult();
+    HouseAdBoard* cards = FindInScene<HouseAdBoard>(scene);
+    detail->BtnAdByQuestResult();
+    ASSERT_TRUE(cards->IsShowingVideo());
+    cards->BtnSkipVideo();
+    EXPECT_FALSE(cards->IsShowingVideo());
+    EXPECT_EQ(result->GetGetMaterialNum(MaterialId::WOOD), 6);
+    // The countdown that was left does not end it a second time.
+    cards->Update(HouseAdBoard::VIDEO_TIME);
+    EXPECT_EQ(result->GetGetMaterialNum(MaterialId::WOOD), 6);
+}
+
+TEST_F(ResultScreens, NoRewardOfferWithAdvertisingOff) {
+    g->GetSystemSD().mTotalQuestNum = 10;
+    AdMobManager::Instance().SetAdsEnabled(false);
+    EXPECT_FALSE(RewardedVideo::IsReady(GameConst::REWARD_ADS_PLACEMENT_ID));
+    for (int i = 0; i < 20; ++i) {
+        popups->OpenPopupResult();
+        EXPECT_FALSE(detail->BTN_AD->IsActiveSelf());
+    }
+    detail->BtnAdByQuestResult();
+    EXPECT_EQ(result->GetGetMaterialNum(MaterialId::WOOD), 0);
+    AdMobManager::Instance().SetAdsEnabled(true);
 }
 
 TEST_F(ResultScreens, VideoButtonOutsideAResultRefuses) {

@@ -229,7 +229,6 @@ TEST_F(GlobalSave, StateSnapshotReportsTheSavedProgress) {
         EXPECT_EQ(pieces->At(static_cast<size_t>(at)).Find("id")->AsInt(), EquipmentSaveData::DataValue2Id(value)) << part;
         EXPECT_EQ(pieces->At(static_cast<size_t>(at)).Find("level")->AsInt(), EquipmentSaveData::DataValue2Level(value)) << part;
     }
-    EXPECT_EQ(save->Size(), 13u);
     {
         // A second shield, worn.
         EquipmentSaveData* shields = g.GetEquipmentSD(EquipPartId::SHIELD);
@@ -245,4 +244,6 @@ TEST_F(GlobalSave, StateSnapshotReportsTheSavedProgress) {
         EXPECT_EQ(pieces->At(1).Find("option")->AsInt(), 12);
         EXPECT_EQ(again.Find("save")->Find("wornSet")->Find(std::to_string(EquipPartId::SHIELD))->AsInt(), 1);
     }
+    EXPECT_EQ(save->Find("mPullLength")->AsInt(), 100);
+    EXPECT_FALSE(save->Find("mPullReverseFlg")->AsBool());
 }

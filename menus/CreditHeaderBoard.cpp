@@ -1,0 +1,46 @@
+#include "menus/CreditHeaderBoard.h"
+
+#include "engine/Browser.h"
+#include "engine/SceneObject.h"
+#include "engine/Ui.h"
+#include "frame/GameConst.h"
+#include "menus/HeroDoll.h"
+#include "save/Global.h"
+#include "ui/AudioManager.h"
+#include "ui/ScreenBinder.h"
+
+void CreditHeaderBoard::RemapReferences(const engine::CloneMap& map) {
+    HERO_DOLL = map.Map(HERO_DOLL);
+    TXT_VERSION = map.Map(TXT_VERSION);
+}
+
+void CreditHeaderBoard::BindScreen(const ScreenBinder& b) {
+    b.Bind(HERO_DOLL, "HeroDoll");
+    b.Bind(TXT_VERSION, "TxtVersion");
+    b.Button("BtnPrivacyPolicy", this, &CreditHeaderBoard::BtnPrivacyPolicy);
+    b.Button("BtnCheckUpdate", this, &CreditHeaderBoard::BtnCheckUpdate);
+    b.Object("BtnTweet");
+}
+
+std::string CreditHeaderBoard::CreateVersionStr(bool eng) {
+    const std::string v = GameConst::VERSION_NAME;
+    const std::string d = GameConst::LAST_UPDATE_DATE;
+    return eng ? v + " (Update " + d + ")" : v + "（最終更新日 " + d + "）";
+}
+
+void CreditHeaderBoard::InitCreditHeaderBoard() {
+    TXT_VERSION->SetText(CreateVersionStr(Global::Instance().IsEnglish()));
+    // The figure is not shown here.
+    engine::SceneObject* doll = HERO_DOLL->GetObject();
+    const engine::Vec3& s = doll->GetLocalScale();
+    doll->SetLocalScale(0.0f, s.y, s.z);
+}
+
+void CreditHeaderBoard::Open(const std::string& url) {
+    AudioManager::Instance().PlayOneShotSe(SoundId::SE_OK);
+    if (OPEN_URL) OPEN_URL(url);
+    else engine::Browser::OpenUrl(url);
+}
+
+void CreditHeaderBoard::BtnPrivacyPolicy() { Open(GameConst::PRIVACY_POLICY_URL); }
+void CreditHeaderBoard::BtnCheckUpdate() { Open(GameConst::APP_URL); }

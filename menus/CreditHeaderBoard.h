@@ -1,0 +1,35 @@
+#pragma once
+#include "engine/Component.h"
+
+#include <functional>
+#include <string>
+
+namespace engine {
+class UiText;
+}
+class HeroDoll;
+class ScreenBinder;
+
+// The credits' header board: the version and date, the privacy policy, the
+// store page and the share button (bound by the scene controller).
+class CreditHeaderBoard : public engine::Component {
+    ENGINE_COMPONENT(CreditHeaderBoard)
+public:
+    HeroDoll* HERO_DOLL = nullptr;
+    engine::UiText* TXT_VERSION = nullptr;
+    // How pages are opened (the browser; tests look instead).
+    std::function<void(const std::string&)> OPEN_URL;
+
+    void RemapReferences(const engine::CloneMap& map) override;
+    // Parts by path from the board's object: "HeroDoll", "TxtVersion",
+    // "BtnPrivacyPolicy", "BtnCheckUpdate", "BtnTweet".
+    void BindScreen(const ScreenBinder& b);
+    void InitCreditHeaderBoard();
+    void BtnPrivacyPolicy();
+    void BtnCheckUpdate();
+
+    static std::string CreateVersionStr(bool eng);
+
+private:
+    void Open(const std::string& url);
+};

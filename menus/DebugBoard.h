@@ -1,0 +1,45 @@
+#pragma once
+#include "engine/Component.h"
+
+#include <functional>
+
+namespace engine {
+class UiImage;
+}
+class ScreenBinder;
+class ScreenshotBanner;
+
+// The developer board, over the option popup: the debug flag, the language
+// switch, prepared progress for store pictures and movies, a test button,
+// the banner advertisement and the caption banner. It is built only where
+// the developer menu is allowed (a debug build, or --debug).
+class DebugBoard : public engine::Component {
+    ENGINE_COMPONENT(DebugBoard)
+public:
+    engine::UiImage* BTN_DEBUG_FLG = nullptr;
+    ScreenshotBanner* SCREENSHOT_BANNER = nullptr;
+    // Reloads the game from the boot scene (the app; tests look instead).
+    std::function<void()> RESTART;
+
+    void RemapReferences(const engine::CloneMap& map) override;
+    // Parts by path from the board's object: "Board/BtnDebugFlg",
+    // "Board/BtnSwitchLang", "Board/BtnPreparePicture", "Board/BtnPrepareMovie",
+    // "Board/BtnTest", "Board/BtnHideBanner", "Board/BtnDeleteSaveData",
+    // "Board/BtnScreenshotBanner", "Board/BtnCloseDebugBoard".
+    void BindScreen(const ScreenBinder& b);
+    bool IsOpenDebugBoard() const;
+    void OpenDebugBoard();
+    void CloseDebugBoard();
+    void BtnDebugFlg();
+    void BtnSwitchLang();
+    void BtnPreparePicture();
+    void BtnPrepareMovie();
+    void BtnTest();
+    void BtnHideBanner();
+    void BtnDeleteSaveData();
+    void BtnScreenshotBanner();
+    void BtnCloseDebugBoard();
+
+private:
+    void PaintDebugFlg();
+};

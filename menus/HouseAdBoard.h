@@ -1,0 +1,76 @@
+#pragma once
+#include "engine/Component.h"
+#include "services/AdProvider.h"
+
+#include <functional>
+#include <string>
+
+namespace engine {
+class SceneObject;
+class UiText;
+} // namespace engine
+class PopupManager;
+
+// The desktop's own advertising: house cards with the game's art and tips.
+// The banner is a strip at the bottom that lets every touch through and
+// steps aside while a popup is open; the interstitial is a card that closes
+// itself; the rewarded "video" is a card with a countdown and a skip. None
+// of them pauses or blocks play.
+class HouseAdBoard : public engine::Component, public AdProvider {
+    ENGINE_COMPONENT(HouseAdBoard)
+public:
+    static constexpr float INTERSTITIAL_TIME = 6.0f;
+    static constexpr float VIDEO_TIME = 5.0f;
+    static constexpr float BANNER_TIP_TIME = 12.0f;
+    // The results a finished video reports.
+    static constexpr int RESULT_COMPLETED = 1;
+    static constexpr int RESULT_SKIPPED = 0;
+
+    PopupManager* POPUP_MANAGER = nullptr;
+    engine::SceneObject* BANNER = nullptr;
+    engine::UiText* TXT_BANNER = nullptr;
+    engine::SceneObject* INTERSTITIAL = nullptr;
+    engine::UiText* TXT_INTERSTITIAL_TIP = nullptr;
+    engine::UiText* TXT_INTERSTITIAL_COUNT = nullptr;
+    engine::SceneObject* VIDEO = nullptr;
+    engine::UiText* TXT_VIDEO_COUNT = nullptr;
+    engine::UiText* TXT_VIDEO_TIP = nullptr;
+
+    HouseAdBoard() { SetTicked(true); }
+    ~HouseAdBoard() override;
+    void RemapReferences(const engine::CloneMap& map) override;
+    // Parts by path: "Banner/TxtBanner", "Interstitial/TxtTip",
+    // "Interstitial/TxtCount", "Interstitial/BtnCloseHouseAd", "Video/TxtCount",
+    // "Video/TxtTip", "Video/BtnSkipVideo".
+    void BindScreen(const class ScreenBinder& b);
+    void Update(float deltaTime) override;
+
+    void LoadBanner(bool adaptive) override;
+    void ShowBanner() override;
+    void HideBanner() override;
+    bool HasBanner() const override { return mBannerLoaded; }
+    void RequestInterstitial() override { mInterstitialLoaded = true; }
+    bool IsLoadedInterstitial() const override { return mInterstitialLoaded; }
+    void ShowInterstitial(std::function<void()> onClosed) override;
+    bool IsRewardedReady(const std::string& placementId) const override;
+    bool ShowRewarded(const std::string& placementId, std::function<void(int)> onFinish) override;
+
+    void BtnCloseHouseAd();
+    void BtnSkipVideo();
+    bool IsShowingVideo() const { return mVideoCount > 0.0f; }
+    bool IsShowingInterstitial() const { return mInterstitialCount > 0.0f; }
+
+private:
+    void EndVideo(int result);
+    void CloseInterstitial();
+    std::string NextTip();
+    bool mBannerLoaded = false;
+    bool mBannerShown = false;
+    bool mInterstitialLoaded = false;
+    float mInterstitialCount = 0.0f;
+    float mVideoCount = 0.0f;
+    float mBannerTipCount = 0.0f;
+    int mTipIndex = 0;
+    std::function<void()> mOnInterstitialClosed;
+    std::function<void(int)> mOnVideoFinish;
+};

@@ -1,0 +1,159 @@
+#include "menus/PopupOption.h"
+
+#include "battle/PowerRing.h"
+#include "engine/SceneObject.h"
+#include "engine/Ui.h"
+#include "engine/UiControls.h"
+#include "frame/GameConst.h"
+#include "menus/DebugBoard.h"
+#include "save/CollaboNameCheck.h"
+#include "save/Global.h"
+#include "services/AdMobManager.h"
+#include "services/DesktopAdSetting.h"
+#include "ui/AudioManager.h"
+#include "ui/ScreenBinder.h"
+
+namespace {
+float Volume(int percent) { return static_cast<float>(percent) / GameConst::MAX_VOLUME_VALUE; }
+std::string Percent(int v) { return std::to_string(v) + "%"; }
+SystemSaveData& System() { return Global::Instance().GetSystemSD(); }
+} // namespace
+
+void PopupOption::RemapReferences(const engine::CloneMap& map) {
+    BasePopup::RemapReferences(map);
+    POWER_RING = map.Map(POWER_RING);
+    TXT_PULL_DIR_VALUE = map.Map(TXT_PULL_DIR_VALUE);
+    IMG_BTN_DIR_BACKWARD = map.Map(IMG_BTN_DIR_BACKWARD);
+    IMG_BTN_DIR_FORWARD = map.Map(IMG_BTN_DIR_FORWARD);
+    TXT_BTN_DIR_BACKWARD = map.Map(TXT_BTN_DIR_BACKWARD);
+    TXT_BTN_DIR_FORWARD = map.Map(TXT_BTN_DIR_FORWARD);
+    PULL_LENGTH_VALUE = map.Map(PULL_LENGTH_VALUE);
+    SLIDER_PULL_LENGTH = map.Map(SLIDER_PULL_LENGTH);
+    VOLUME_BGM_VALUE = map.Map(VOLUME_BGM_VALUE);
+    SLIDER_VOLUME_BGM = map.Map(SLIDER_VOLUME_BGM);
+    VOLUME_SE_VALUE = map.Map(VOLUME_SE_VALUE);
+    SLIDER_VOLUME_SE = map.Map(SLIDER_VOLUME_SE);
+    TXT_AD_CARDS = map.Map(TXT_AD_CARDS);
+    DEBUG_BOARD = map.Map(DEBUG_BOARD);
+}
+
+void PopupOption::BindScreen(const ScreenBinder& b) {
+    b.Bind(TXT_PULL_DIR_VALUE, "Sling/TxtPullDirValue");
+    b.Bind(IMG_BTN_DIR_BACKWARD, "Sling/BtnPullDirBackward");
+    b.Bind(IMG_BTN_DIR_FORWARD, "Sling/BtnPullDirForward");
+    b.Bind(TXT_BTN_DIR_BACKWARD, "Sling/BtnPullDirBackward/LabelGroup/TxtLabel");
+    b.Bind(TXT_BTN_DIR_FORWARD, "Sling/BtnPullDirForward/LabelGroup/TxtLabel");
+    b.Button("Sling/BtnPullDirBackward", this, &PopupOption::BtnPullDirBackward);
+    b.Button("Sling/BtnPullDirForward", this, &PopupOption::BtnPullDirForward);
+    b.Bind(PULL_LENGTH_VALUE, "Sling/PullLengthValue");
+    b.Bind(SLIDER_PULL_LENGTH, "Sling/SliderPullLength");
+    b.Bind(VOLUME_BGM_VALUE, "Sound/VolumeBgmValue");
+    b.Bind(SLIDER_VOLUME_BGM, "Sound/SliderVolumeBgm");
+    b.Bind(VOLUME_SE_VALUE, "Sound/VolumeSeValue");
+    b.Bind(SLIDER_VOLUME_SE, "Sound/SliderVolumeSe");
+    b.Bind(TXT_AD_CARDS, "Other/BtnAdCards/LabelGroup/TxtLabel");
+    b.Button("Other/BtnAdCards", this, &PopupOption::BtnAdCards);
+    if (DEBUG_BOARD) b.Button("Other/BtnOpenDebugBoard", this, &PopupOption::BtnOpenDebugBoard);
+    SLIDER_PULL_LENGTH->AddOnValueChanged([this](float v) { OnValueChangedPullLength(v); });
+    SLIDER_VOLUME_BGM->AddOnValueChanged([this](float v) { OnValueChangedVolumeBgm(v); });
+    SLIDER_VOLUME_SE->AddOnValueChanged([this](float v) { OnValueChangedVolumeSe(v); });
+}
+
+void PopupOption::SubInitProcess() {
+    AudioManager& audio = AudioManager::Instance();
+    const SystemSaveData& sd = System();
+    // Positioning the sliders fires their events: keep those silent.
+    audio.SetSeVolume(0.0f);
+    SLIDER_PULL_LENGTH->SetValue(static_cast<float>(sd.mPullLength));
+    SLIDER_VOLUME_BGM->SetValue(static_cast<float>(sd.mBgmVolume));
+    SLIDER_VOLUME_SE->SetValue(static_cast<float>(sd.mSeVolume));
+    audio.SetSeVolume(Volume(System().mSeVolume));
+    UpdatePullDirButtons();
+    UpdatePullLengthValueStr();
+    UpdateVolumeBgmValueStr();
+    UpdateVolumeSeValueStr();
+    UpdateAdCardsStr();
+    if (DEBUG_BOARD) DEBUG_BOARD->CloseDebugBoard();
+}
+
+void PopupOption::SubFinishProcess() {
+    Global& g = Global::Instance();
+    SystemSaveData& sd = g.GetSystemSD();
+    if (sd.mPlayerName.empty())
+        sd.mPlayerName = g.IsEnglish() ? GameConst::DEFAULT_PLAYER_NAME_ENG : GameConst::DEFAULT_PLAYER_NAME_JPN;
+    g.GetShareData().mCollaboId = CheckPlayerNameCollabo(sd.mPlayerName);
+    g.SaveSystemSD();
+    if (POWER_RING) POWER_RING->InitPowerRing(sd.mPullLength, sd.mPullReverseFlg);
+    if (DEBUG_BOARD) DEBUG_BOARD->CloseDebugBoard();
+}
+
+void PopupOption::BtnPullDir(bool forward) {
+    AudioManager::Instance().PlayOneShotSe(SoundId::SE_OK);
+    System().mPullReverseFlg = forward;
+    UpdatePullDirButtons();
+}
+
+void PopupOption::UpdatePullDirButtons() {
+    const bool eng = Global::Instance().IsEnglish();
+    const bool forward = System().mPullReverseFlg;
+    TXT_PULL_DIR_VALUE->SetText(forward ? (eng ? "Forward" : "前方") : (eng ? "Backward" : "後方"));
+    TXT_BTN_DIR_BACKWARD->SetText(eng ? "Backward" : "後方");
+    TXT_BTN_DIR_FORWARD->SetText(eng ? "Forward" : "前方");
+    auto paint = [](engine::UiImage* img, engine::UiText* txt, bool on) {
+        const float a = on ? BTN_ON_OPACITY : BTN_OFF_OPACITY;
+        engine::Color c = img->GetColor();
+        c.a = a;
+        img->SetColor(c);
+        engine::Color t = txt->GetColor();
+        t.a = a;
+        txt->SetColor(t);
+    };
+    paint(IMG_BTN_DIR_BACKWARD, TXT_BTN_DIR_BACKWARD, !forward);
+    paint(IMG_BTN_DIR_FORWARD, TXT_BTN_DIR_FORWARD, forward);
+}
+
+// Each step clicks at the effect volume in force before it.
+void PopupOption::OnValueChangedPullLength(float value) {
+    AudioManager::Instance().PlayOneShotSe(SoundId::SE_KATI);
+    System().mPullLength = static_cast<int>(value);
+    UpdatePullLengthValueStr();
+}
+void PopupOption::UpdatePullLengthValueStr() { PULL_LENGTH_VALUE->SetText(Percent(System().mPullLength)); }
+
+void PopupOption::OnValueChangedVolumeBgm(float value) {
+    AudioManager& audio = AudioManager::Instance();
+    audio.PlayOneShotSe(SoundId::SE_KATI);
+    System().mBgmVolume = static_cast<int>(value);
+    UpdateVolumeBgmValueStr();
+    audio.SetBgmVolume(Volume(System().mBgmVolume));
+}
+void PopupOption::UpdateVolumeBgmValueStr() { VOLUME_BGM_VALUE->SetText(Percent(System().mBgmVolume)); }
+
+void PopupOption::OnValueChangedVolumeSe(float value) {
+    AudioManager& audio = AudioManager::Instance();
+    audio.PlayOneShotSe(SoundId::SE_KATI);
+    System().mSeVolume = static_cast<int>(value);
+    UpdateVolumeSeValueStr();
+    audio.SetSeVolume(Volume(System().mSeVolume));
+}
+void PopupOption::UpdateVolumeSeValueStr() { VOLUME_SE_VALUE->SetText(Percent(System().mSeVolume)); }
+
+void PopupOption::BtnAdCards() {
+    AudioManager::Instance().PlayOneShotSe(SoundId::SE_OK);
+    const bool on = !DesktopAdSetting::IsOn();
+    DesktopAdSetting::SetOn(on);
+    AdMobManager::Instance().SetAdsEnabled(DesktopAdSetting::ShowCards());
+    UpdateAdCardsStr();
+}
+
+void PopupOption::UpdateAdCardsStr() {
+    const bool eng = Global::Instance().IsEnglish();
+    const bool on = DesktopAdSetting::IsOn();
+    TXT_AD_CARDS->SetText(on ? (eng ? "On" : "表示する") : (eng ? "Off" : "表示しない"));
+}
+
+void PopupOption::BtnOpenDebugBoard() {
+    if (!DEBUG_BOARD) return;
+    AudioManager::Instance().PlayOneShotSe(SoundId::SE_OK);
+    DEBUG_BOARD->OpenDebugBoard();
+}
