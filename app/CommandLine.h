@@ -23,6 +23,7 @@ struct CommandLine {
     int monsterId = 0; // 0: the stage's own monsters
     int monsterLevel = 1;
     bool bot = false;          // the pilot plays the quest
+    std::string rankingServer; // "": the settings decide
     long autoplay = 0;         // quests of the self-playing career (0: none)
     bool help = false;
     std::vector<engine::ScriptEvent> script;

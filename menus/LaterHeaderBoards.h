@@ -5,7 +5,7 @@
 class HeroStatusData;
 
 // The header boards whose contents come with the shop, equipment, option,
-// ranking, credit and collection screens. Each is its own board of the
+// credit and collection screens. Each is its own board of the
 // header's size; until its screen lands it shows the empty board.
 class ShopInteriorBoard : public engine::Component {
     ENGINE_COMPONENT(ShopInteriorBoard)
@@ -33,16 +33,6 @@ class OptionHeaderBoard : public engine::Component {
     ENGINE_COMPONENT(OptionHeaderBoard)
 public:
     void InitOptionHeaderBoard() {}
-};
-
-class RankingHeaderBoard : public engine::Component {
-    ENGINE_COMPONENT(RankingHeaderBoard)
-public:
-    void InitRankingHeaderBoard(bool useCache) { mUseCache = useCache; }
-    bool IsUseCache() const { return mUseCache; }
-
-private:
-    bool mUseCache = false;
 };
 
 class CreditHeaderBoard : public engine::Component {

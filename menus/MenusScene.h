@@ -64,6 +64,8 @@ void BuildPopupScreens(MenusScene& scene);
 // The result screens: the result board in the header, the result body, the
 // quest's counters on the display.
 void BuildResultScreens(MenusScene& scene);
+// The ranking popup's body and its header board.
+void BuildRankingScreens(MenusScene& scene);
 // Binds the popup header once every header board is in it.
 void BindPopupHeader(MenusScene& scene);
 // The title, the menu board and the boards it owns (tips, review), the

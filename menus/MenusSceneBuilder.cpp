@@ -8,6 +8,7 @@
 void BuildMenusScene(MenusScene& s) {
     BuildPopupScreens(s);
     BuildResultScreens(s);
+    BuildRankingScreens(s);
     BindPopupHeader(s);
     BuildMenuScreens(s);
     // The popups lie over the title, the menu board and its boards; the

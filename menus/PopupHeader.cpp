@@ -5,6 +5,7 @@
 #include "menus/LaterHeaderBoards.h"
 #include "menus/PopupManager.h"
 #include "menus/QuestResultBoard.h"
+#include "menus/RankingHeaderBoard.h"
 #include "ui/ScreenBinder.h"
 
 void PopupHeader::BindScreen(const ScreenBinder& b) {

@@ -122,7 +122,7 @@ void BuildHeader(MenusScene& s, SceneObject* allGroup, PopupManager* manager) {
     AddLaterBoard<HeroEquipInfoBoard>(headerObj, "HeroEquipInfoBoard");
     // The quest result's board is built here by the result screens.
     AddLaterBoard<OptionHeaderBoard>(headerObj, "OptionHeaderBoard");
-    AddLaterBoard<RankingHeaderBoard>(headerObj, "RankingHeaderBoard");
+    // The ranking's board is built here by the ranking screens.
     AddLaterBoard<CreditHeaderBoard>(headerObj, "CreditHeaderBoard");
     AddLaterBoard<CollectionIndexHeaderBoard>(headerObj, "CollectionIndexHeaderBoard");
     AddLaterBoard<CollectionDetailHeaderBoard>(headerObj, "CollectionDetailHeaderBoard");
