@@ -99,7 +99,7 @@ void BuildRecordTemplate(SceneObject* content, RankingRecordDetailBoard* detail)
     constexpr float midY = -kRowH / 2;
     HeroDoll* doll = BuildHeroDoll(labels, 0.75f);
     doll->GetObject()->SetLocalPosition(-108, midY + 1);
-    AddLabel(labels, "TxtName", -34, midY, 132, 18, 9, kDarkText);
+    AddLabel(labels, "TxtName", -26, midY, 128, 18, 9, kDarkText);
     AddLabel(labels, "TxtStar", 76, midY, 88, 18, 8, kDarkText, UiText::Align::Right);
     btn->BindScreen(ScreenBinder(row, "RankingRecordButton"));
     row->SetActive(false);
