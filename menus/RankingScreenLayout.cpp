@@ -118,8 +118,9 @@ RankingRecordDetailBoard* BuildDetailBoard(SceneObject* popupObj) {
     AddFrame(board, "Inset", 0, 10, 222, 160, MenuSpriteMaster::FRAME_INSET);
     // The colosseum figure at the upper right, beside the name.
     HeroDoll* doll = BuildHeroDoll(board, 1.5f);
-    doll->GetObject()->SetLocalPosition(80, 40);
-    SetBilingual(AddLabel(board, "TxtDoll", 80, 14, 60, 10, 7, kDarkText, UiText::Align::Center), "闘技場の装備", "Colosseum gear");
+    // Between the label and value columns, beside the score lines.
+    doll->GetObject()->SetLocalPosition(4, 34);
+    SetBilingual(AddLabel(board, "TxtDoll", 4, 6, 64, 10, 7, kDarkText, UiText::Align::Center), "闘技場の装備", "Colosseum gear");
     SceneObject* lines = board->CreateChild("Lines");
     lines->SetLocalPosition(0, 78);
     AddLabel(lines, "TxtLeft0", -52, 0, 100, 10, 9, kDarkText);
