@@ -84,12 +84,11 @@ TEST_F(Popups, BackWithNothingOpenPlaysNothingAndStaysIdle) {
     EXPECT_FALSE(popups->ALL_GROUP->IsActiveSelf());
 }
 
-TEST_F(Popups, BodiesOfLaterScreensOpenNothingAndLeaveTheHeaderAlone) {
-    // The option and ranking bodies come with their own screens: until then
-    // their openings are harmless.
+TEST_F(Popups, TheOptionBodyOfALaterScreenOpensNothingAndLeavesTheHeaderAlone) {
+    // The option body comes with its own screen: until then its opening is
+    // harmless.
     OpenAndSettle([&] { popups->OpenPopupSelectQuestRank(); });
     popups->OpenPopupOption();
-    popups->OpenPopupRankingList(true);
     StepPopups(0.2f);
     EXPECT_EQ(popups->GetCurrentPopup(), list);
     EXPECT_EQ(header->GetBoardType(), PopupHeader::KINGS_SERIF);

@@ -152,7 +152,9 @@ TEST_P(RankingServerErrors, EveryRequestIsSignedWithTheKeysAndCarriesMyPair) {
         EXPECT_EQ(h["X-Tocklark-Application-Key"], "app-key");
         EXPECT_EQ(h["X-Tocklark-Timestamp"].size(), std::string("2026-12-26T03:04:05Z").size());
         EXPECT_FALSE(h["X-Tocklark-Signature"].empty());
-        EXPECT_NE(h["X-Tocklark-Installation"].find(":" + std::to_string(System().mNcmbUuid2)), std::string::npos);
+        std::string pairTail = ":";
+        pairTail += std::to_string(System().mNcmbUuid2);
+        EXPECT_NE(h["X-Tocklark-Installation"].find(pairTail), std::string::npos);
     }
     EXPECT_EQ(server.seen.back().method, "POST");
 }

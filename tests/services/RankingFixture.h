@@ -86,7 +86,8 @@ public:
         }
         if (r.method == "POST") {
             json body = json::parse(r.body);
-            std::string id = "obj" + std::to_string(nextId++);
+            std::string id = "obj";
+            id += std::to_string(nextId++);
             objects[id] = body;
             updateSeq[id] = ++seq;
             return {201, json{{"objectId", id}, {"createDate", "2026-12-26T00:00:00Z"}}.dump(), ""};
@@ -177,7 +178,10 @@ struct RankingClient : ::testing::TestWithParam<Store> {
     // Another installation's record, saved straight into the store.
     void Seed(int uuid1, int score, json extra = json::object()) {
         json o = {{"uuid1", uuid1},        {"uuid2", 7},   {"ng_flg", false}, {"penalty_level", 0},
-                  {"ranking_version", 3}, {"score", score}, {"name", "P" + std::to_string(uuid1)}};
+                  {"ranking_version", 3}, {"score", score}};
+        std::string name = "P";
+        name += std::to_string(uuid1);
+        o["name"] = name;
         for (const auto& [k, v] : extra.items()) o[k] = v;
         bool saved = false;
         Client().GetBackend()->Save(MyNCMBManager::RANKING_DATA_CLASS, o, {uuid1, 7},
