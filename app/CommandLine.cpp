@@ -127,7 +127,8 @@ std::string CommandLine::Usage() {
            "                       FRAME keydown|keyup left|right|up|down|space|escape,\n"
            "                       FRAME tap NAME|\"TEXT\", FRAME drag X1 Y1 X2 Y2 FRAMES,\n"
            "                       FRAME type TEXT (into the focused text input),\n"
-           "                       FRAME key enter|backspace;\n"
+           "                       FRAME key enter|backspace,\n"
+           "                       FRAME wait FRAMES (holds the script that long);\n"
            "                       FRAME may be +N: N frames after the previous event\n"
            "  --screenshot FILE    write the last frame as a PNG\n"
            "  --state-json FILE    write a JSON snapshot of the game at exit\n"
@@ -139,6 +140,11 @@ std::string CommandLine::Usage() {
            "                       own save (--data-dir), one line per quest\n"
            "  --debug              the developer board (in the options) and its banner\n"
            "  --no-ads             no house advertising cards\n"
+           "  --ranking-server URL the shared ranking server (default: the settings file\n"
+           "                       ranking_settings.json in the data folder, or\n"
+           "                       TOCKLARK_RANKING_SERVER; none: the ranking is kept\n"
+           "                       in the data folder); keys from the same file or\n"
+           "                       TOCKLARK_APP_KEY and TOCKLARK_CLIENT_KEY\n"
            "  --verbose            debug log to stderr too\n"
            "  --help               this text\n";
 }
@@ -235,6 +241,12 @@ bool ParseInputScript(const std::string& source, std::vector<engine::ScriptEvent
                 frames < 1 || frames > 100000)
                 return fail("'drag' needs X1 Y1 X2 Y2 and a number of frames (1 or more)");
             ev.frames = static_cast<int>(frames);
+        } else if (kind == "wait") {
+            ev.type = engine::ScriptEvent::Type::Wait;
+            long frames = 0;
+            if (words.size() != 3 || !ParseLong(words[2], frames) || frames < 0 || frames > 10000000)
+                return fail("'wait' needs a number of frames (0 or more)");
+            ev.frames = static_cast<int>(frames);
         } else {
             return fail("unknown event '" + kind + "'");
         }
@@ -305,6 +317,12 @@ bool CommandLine::Parse(int argc, char** argv, std::string& error) {
             debug = true;
         } else if (a == "--no-ads") {
             noAds = true;
+        } else if (a == "--ranking-server") {
+            if (!value(rankingServer)) return false;
+            if (rankingServer.rfind("http://", 0) != 0 && rankingServer.rfind("https://", 0) != 0) {
+                error = "--ranking-server takes an http:// or https:// address, not '" + rankingServer + "'";
+                return false;
+            }
         } else if (a == "--autoplay") {
             if (!value(v)) return false;
             if (!ParseLong(v, autoplay) || autoplay < 1 || autoplay > 1000000) {

@@ -25,6 +25,7 @@ struct CommandLine {
     bool bot = false;          // the pilot plays the quest
     bool debug = false;        // the developer board can be opened
     bool noAds = false;        // no advertising cards
+    std::string rankingServer; // "": the settings decide
     long autoplay = 0;         // quests of the self-playing career (0: none)
     bool help = false;
     std::vector<engine::ScriptEvent> script;

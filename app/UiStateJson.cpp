@@ -11,7 +11,10 @@
 #include "menus/PopupGeneralButtonList.h"
 #include "menus/PopupHeader.h"
 #include "menus/PopupManager.h"
+#include "menus/PopupRankingList.h"
+#include "menus/RankingRecordButton.h"
 #include "menus/TitleScreen.h"
+#include "services/MyNCMBManager.h"
 #include "ui/ScreenBinder.h"
 
 #include <typeinfo>
@@ -29,6 +32,19 @@ engine::Json MenuJson(const MenuBoard& menu) {
     j["pause"] = menu.IsPausing();
     j["beginner"] = menu.IsBeginner();
     j["page2"] = menu.IsTownPageEx();
+    return j;
+}
+
+// The ranking popup's list: each shown record's name text, the player's
+// rank text and the client's busy flags.
+engine::Json RankingJson(const PopupRankingList& list) {
+    engine::Json j = engine::Json::Object();
+    engine::Json rows = engine::Json::Array();
+    for (const RankingRecordButton* b : list.ShownRecordButtons()) rows.Push(b->TXT_NAME->GetText());
+    j["rows"] = std::move(rows);
+    j["myRank"] = list.TXT_MY_RANK->GetText();
+    j["uploading"] = MyNCMBManager::Instance().IsUploading();
+    j["downloading"] = MyNCMBManager::Instance().IsDownloading();
     return j;
 }
 
@@ -55,6 +71,9 @@ engine::Json BuildUiStateJson(engine::App& app) {
     ui["title"] = main && main->TITLE_SCREEN && main->TITLE_SCREEN->IsOpen();
     ui["menu"] = main && main->MENU_BOARD ? MenuJson(*main->MENU_BOARD) : engine::Json();
     ui["popup"] = main && main->POPUP_MANAGER ? PopupJson(*main->POPUP_MANAGER) : engine::Json();
+    if (main && main->POPUP_MANAGER)
+        if (const auto* ranking = dynamic_cast<const PopupRankingList*>(main->POPUP_MANAGER->GetCurrentPopup()))
+            ui["ranking"] = RankingJson(*ranking);
     engine::Json buttons = engine::Json::Array();
     for (const std::string& name : engine::ScriptPlayer::ListShownButtons({app.GetScene(), app.GetPersistentScene()}))
         buttons.Push(name);

@@ -14,6 +14,7 @@
 #include "services/DesktopAdSetting.h"
 #include "ui/AudioManager.h"
 #include "frame/SaveLink.h"
+#include "services/RankingBackendSetup.h"
 
 #include <filesystem>
 #include <fstream>
@@ -51,6 +52,9 @@ int main(int argc, char** argv) {
     if (!cl.lang.empty()) engine::Device::SetLanguageOverride(cl.lang);
     engine::Resources::SetAssetDir(FindAssetDir(argv[0]));
     RegisterGameScenes();
+    RankingSettings ranking = RankingSettings::Load();
+    if (!cl.rankingServer.empty()) ranking.serverUrl = cl.rankingServer;
+    ConfigureRankingBackend(ranking);
     // The saved volumes reach the audio player as soon as the records load.
     AudioManager::FollowSavedVolumes();
 

@@ -10,7 +10,7 @@ namespace engine {
 // One scripted input event, at the start of a frame (0-based). Positions are
 // in pixels of the default 540 x 960 window.
 struct ScriptEvent {
-    enum class Type { Down, Move, Up, Back, Pause, Resume, KeyDown, KeyUp, Tap, Drag, Quit, TypeText, EditKey };
+    enum class Type { Down, Move, Up, Back, Pause, Resume, KeyDown, KeyUp, Tap, Drag, Quit, TypeText, EditKey, Wait };
     long frame = 0;
     Type type = Type::Down;
     float x = 0, y = 0;
@@ -23,7 +23,8 @@ struct ScriptEvent {
     // EditKey: key is EDIT_ENTER or EDIT_BACKSPACE.
     static constexpr int EDIT_ENTER = 0;
     static constexpr int EDIT_BACKSPACE = 1;
-    // Drag: from (x, y) to (x2, y2) over this many frames.
+    // Drag: from (x, y) to (x2, y2) over this many frames; Wait: the script
+    // holds this many frames.
     float x2 = 0, y2 = 0;
     int frames = 1;
     // The frame counts from the moment the previous event was carried out

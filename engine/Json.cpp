@@ -1,11 +1,15 @@
 #include "engine/Json.h"
 
-#include <cctype>
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 namespace engine {
+
+using Ordered = nlohmann::ordered_json;
 
 Json& Json::operator[](const std::string& key) {
     if (mKind == Kind::Null) mKind = Kind::Object;
@@ -30,207 +34,97 @@ Json& Json::Push(Json value) {
 
 size_t Json::Size() const { return mItems.size(); }
 
-static void Escape(std::string& out, const std::string& s) {
-    out += '"';
-    for (unsigned char c : s) {
-        switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default:
-            if (c < 0x20) {
-                char buf[8];
-                std::snprintf(buf, sizeof buf, "\\u%04x", c);
-                out += buf;
-            } else {
-                out += static_cast<char>(c);
-            }
-        }
-    }
-    out += '"';
-}
-
-void Json::DumpTo(std::string& out, int indent, int depth) const {
-    auto newline = [&](int d) {
-        if (indent <= 0) return;
-        out += '\n';
-        out.append(static_cast<size_t>(indent * d), ' ');
-    };
-    switch (mKind) {
-    case Kind::Null: out += "null"; break;
-    case Kind::Bool: out += mBool ? "true" : "false"; break;
-    case Kind::Int: out += std::to_string(mInt); break;
-    case Kind::Float: {
-        if (!std::isfinite(mFloat)) { out += "null"; break; }
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "%.9g", mFloat);
-        out += buf;
-        break;
-    }
-    case Kind::String: Escape(out, mString); break;
-    case Kind::Array:
-    case Kind::Object: {
-        bool obj = mKind == Kind::Object;
-        out += obj ? '{' : '[';
-        bool first = true;
-        for (const auto& item : mItems) {
-            if (!first) out += ',';
-            first = false;
-            newline(depth + 1);
-            if (obj) {
-                Escape(out, item.first);
-                out += indent > 0 ? ": " : ":";
-            }
-            item.second.DumpTo(out, indent, depth + 1);
-        }
-        if (!mItems.empty()) newline(depth);
-        out += obj ? '}' : ']';
-        break;
-    }
-    }
-}
-
-std::string Json::Dump(int indent) const {
-    std::string out;
-    DumpTo(out, indent, 0);
-    return out;
-}
-
 namespace {
-struct Parser {
-    const std::string& s;
-    size_t i = 0;
-    int depth = 0;
-    void Skip() {
-        while (i < s.size() && (s[i] == ' ' || s[i] == '\n' || s[i] == '\r' || s[i] == '\t')) ++i;
+
+// Floats are written with nine significant digits (what a float holds), not
+// with the seventeen that the double they are kept in would print.
+double ShortFloat(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.9g", v);
+    return std::strtod(buf, nullptr);
+}
+
+// A scalar value (containers are written by ToOrderedTree).
+Ordered ToOrdered(const Json& j) {
+    switch (j.GetKind()) {
+    case Json::Kind::Null: return nullptr;
+    case Json::Kind::Bool: return j.AsBool();
+    case Json::Kind::Int: return j.AsInt();
+    case Json::Kind::Float: {
+        double v = j.AsFloat();
+        if (!std::isfinite(v)) return nullptr;
+        return ShortFloat(v);
     }
-    bool Lit(const char* w) {
-        size_t n = std::char_traits<char>::length(w);
-        if (s.compare(i, n, w) != 0) return false;
-        i += n;
-        return true;
+    case Json::Kind::String: return j.AsString();
+    case Json::Kind::Array:
+    case Json::Kind::Object: break;
     }
-    bool Str(std::string& out) {
-        if (i >= s.size() || s[i] != '"') return false;
-        ++i;
-        while (i < s.size() && s[i] != '"') {
-            char c = s[i++];
-            if (c == '\\') {
-                if (i >= s.size()) return false;
-                char e = s[i++];
-                switch (e) {
-                case 'n': out += '\n'; break;
-                case 't': out += '\t'; break;
-                case 'r': out += '\r'; break;
-                case 'b': out += '\b'; break;
-                case 'f': out += '\f'; break;
-                case 'u': {
-                    if (i + 4 > s.size()) return false;
-                    unsigned cp = static_cast<unsigned>(std::strtoul(s.substr(i, 4).c_str(), nullptr, 16));
-                    i += 4;
-                    if (cp < 0x80) out += static_cast<char>(cp);
-                    else if (cp < 0x800) {
-                        out += static_cast<char>(0xC0 | (cp >> 6));
-                        out += static_cast<char>(0x80 | (cp & 0x3F));
-                    } else {
-                        out += static_cast<char>(0xE0 | (cp >> 12));
-                        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-                        out += static_cast<char>(0x80 | (cp & 0x3F));
-                    }
-                    break;
-                }
-                default: out += e;
-                }
-            } else {
-                out += c;
-            }
-        }
-        if (i >= s.size()) return false;
-        ++i;
-        return true;
-    }
-    bool Value(Json& out) {
-        if (++depth > 64) return false;
-        Skip();
-        if (i >= s.size()) return false;
-        char c = s[i];
-        bool ok = true;
-        if (c == '{') {
-            ++i;
-            out = Json::Object();
-            Skip();
-            if (i < s.size() && s[i] == '}') { ++i; }
-            else {
-                while (true) {
-                    Skip();
-                    std::string key;
-                    if (!Str(key)) { ok = false; break; }
-                    Skip();
-                    if (i >= s.size() || s[i] != ':') { ok = false; break; }
-                    ++i;
-                    Json v;
-                    if (!Value(v)) { ok = false; break; }
-                    out[key] = std::move(v);
-                    Skip();
-                    if (i < s.size() && s[i] == ',') { ++i; continue; }
-                    if (i < s.size() && s[i] == '}') { ++i; break; }
-                    ok = false;
-                    break;
-                }
-            }
-        } else if (c == '[') {
-            ++i;
-            out = Json::Array();
-            Skip();
-            if (i < s.size() && s[i] == ']') { ++i; }
-            else {
-                while (true) {
-                    Json v;
-                    if (!Value(v)) { ok = false; break; }
-                    out.Push(std::move(v));
-                    Skip();
-                    if (i < s.size() && s[i] == ',') { ++i; continue; }
-                    if (i < s.size() && s[i] == ']') { ++i; break; }
-                    ok = false;
-                    break;
-                }
-            }
-        } else if (c == '"') {
-            std::string str;
-            ok = Str(str);
-            out = Json(std::move(str));
-        } else if (Lit("true")) out = Json(true);
-        else if (Lit("false")) out = Json(false);
-        else if (Lit("null")) out = Json();
-        else {
-            size_t start = i;
-            bool isFloat = false;
-            while (i < s.size() && (std::isdigit(static_cast<unsigned char>(s[i])) || s[i] == '-' ||
-                                    s[i] == '+' || s[i] == '.' || s[i] == 'e' || s[i] == 'E')) {
-                if (s[i] == '.' || s[i] == 'e' || s[i] == 'E') isFloat = true;
-                ++i;
-            }
-            if (start == i) ok = false;
-            else {
-                std::string num = s.substr(start, i - start);
-                if (isFloat) out = Json(std::strtod(num.c_str(), nullptr));
-                else out = Json(static_cast<int64_t>(std::strtoll(num.c_str(), nullptr, 10)));
-            }
-        }
-        --depth;
-        return ok;
-    }
-};
+    return nullptr;
+}
+
 } // namespace
 
+// Containers are written through the items this value keeps (At gives only
+// the values, not the keys).
+static Ordered ToOrderedTree(const Json& j, const std::vector<std::pair<std::string, Json>>& items,
+                             Json::Kind kind);
+
+std::string Json::Dump(int indent) const {
+    Ordered tree = ToOrderedTree(*this, mItems, mKind);
+    // Invalid UTF-8 in a text is replaced, never thrown at the caller.
+    return tree.dump(indent > 0 ? indent : -1, ' ', false, Ordered::error_handler_t::replace);
+}
+
+Ordered Json::ToNlohmann() const { return ToOrderedTree(*this, mItems, mKind); }
+
+static Ordered ToOrderedTree(const Json& j, const std::vector<std::pair<std::string, Json>>& items,
+                             Json::Kind kind) {
+    if (kind == Json::Kind::Object) {
+        Ordered o = Ordered::object();
+        for (const auto& [key, value] : items) o[key] = value.ToNlohmann();
+        return o;
+    }
+    if (kind == Json::Kind::Array) {
+        Ordered a = Ordered::array();
+        for (const auto& item : items) a.push_back(item.second.ToNlohmann());
+        return a;
+    }
+    return ToOrdered(j);
+}
+
+Json Json::FromNlohmann(const Ordered& n) {
+    switch (n.type()) {
+    case Ordered::value_t::null:
+    case Ordered::value_t::discarded:
+    case Ordered::value_t::binary: return Json();
+    case Ordered::value_t::boolean: return Json(n.get<bool>());
+    case Ordered::value_t::number_integer: return Json(n.get<int64_t>());
+    case Ordered::value_t::number_unsigned: {
+        uint64_t u = n.get<uint64_t>();
+        if (u > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) return Json(static_cast<double>(u));
+        return Json(static_cast<int64_t>(u));
+    }
+    case Ordered::value_t::number_float: return Json(n.get<double>());
+    case Ordered::value_t::string: return Json(n.get<std::string>());
+    case Ordered::value_t::array: {
+        Json a = Json::Array();
+        for (const auto& item : n) a.Push(FromNlohmann(item));
+        return a;
+    }
+    case Ordered::value_t::object: {
+        Json o = Json::Object();
+        for (const auto& [key, value] : n.items()) o[key] = FromNlohmann(value);
+        return o;
+    }
+    }
+    return Json();
+}
+
 bool Json::Parse(const std::string& text, Json& out) {
-    Parser p{text};
     out = Json();
-    if (!p.Value(out)) { out = Json(); return false; }
-    p.Skip();
-    if (p.i != text.size()) { out = Json(); return false; }
+    Ordered tree = Ordered::parse(text, nullptr, false);
+    if (tree.is_discarded()) return false;
+    out = FromNlohmann(tree);
     return true;
 }
 

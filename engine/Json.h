@@ -1,4 +1,6 @@
 #pragma once
+#include <nlohmann/json_fwd.hpp>
+
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -9,7 +11,8 @@
 namespace engine {
 
 // A small JSON value for the state snapshot and tool reports. Objects keep
-// their keys in insertion order.
+// their keys in insertion order. Reading and writing the text is done by
+// nlohmann-json; the network code uses that library directly.
 class Json {
 public:
     enum class Kind { Null, Bool, Int, Float, String, Array, Object };
@@ -47,8 +50,11 @@ public:
     // Parses a document; false (and a null value) on malformed input.
     static bool Parse(const std::string& text, Json& out);
 
+    // The same tree as a nlohmann value (objects keep their order), and back.
+    nlohmann::ordered_json ToNlohmann() const;
+    static Json FromNlohmann(const nlohmann::ordered_json& value);
+
 private:
-    void DumpTo(std::string& out, int indent, int depth) const;
 
     Kind mKind = Kind::Null;
     bool mBool = false;

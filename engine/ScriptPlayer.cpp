@@ -99,7 +99,9 @@ Vec2 ScriptPlayer::CanvasCentre(SceneObject* o) {
 
 void ScriptPlayer::Step(App& app, float dt) {
     if (mOp == Op::TapWait || mOp == Op::TapRelease) StepTap(app, dt);
-    else if (mOp == Op::Drag) {
+    else if (mOp == Op::Wait) {
+        if (--mWaitLeft <= 0) Finish(app);
+    } else if (mOp == Op::Drag) {
         ++mDragStep;
         float t = std::min(1.0f, static_cast<float>(mDragStep) / static_cast<float>(std::max(1, mCurrent.frames)));
         float x = mCurrent.x + (mCurrent.x2 - mCurrent.x) * t, y = mCurrent.y + (mCurrent.y2 - mCurrent.y) * t;
@@ -151,6 +153,11 @@ void ScriptPlayer::Start(App& app, const ScriptEvent& ev) {
         mWaited = 0.0f;
         mLastCentre = {1e9f, 1e9f};
         mTapObject = nullptr;
+        return;
+    case ScriptEvent::Type::Wait:
+        if (ev.frames <= 0) break;
+        mOp = Op::Wait;
+        mWaitLeft = ev.frames;
         return;
     case ScriptEvent::Type::Drag:
         mOp = Op::Drag;

@@ -13,7 +13,8 @@ class SceneObject;
 // Pointer, key and pause events happen at their frame; a tap waits (up to
 // TAP_WAIT_LIMIT seconds of game time) until its target is shown, pressable,
 // still and not covered, then presses and releases at its centre; a drag
-// moves the pointer over its frames. A frame given as +N counts from the
+// moves the pointer over its frames; a wait holds the script for its
+// frames (the next event is due no earlier than when it ends). A frame given as +N counts from the
 // moment the previous event was carried out.
 class ScriptPlayer {
 public:
@@ -34,7 +35,7 @@ public:
     static Vec2 CanvasCentre(SceneObject* o);
 
 private:
-    enum class Op { None, TapWait, TapRelease, Drag };
+    enum class Op { None, TapWait, TapRelease, Drag, Wait };
     void Start(App& app, const ScriptEvent& ev);
     void Finish(App& app);
     void StepTap(App& app, float dt);
@@ -50,6 +51,7 @@ private:
     SceneObject* mTapObject = nullptr;
     Vec2 mTapPos;
     int mDragStep = 0;
+    int mWaitLeft = 0;
 };
 
 } // namespace engine

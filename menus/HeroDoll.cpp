@@ -4,7 +4,13 @@
 #include "engine/Ui.h"
 #include "equipment/HeroStatusData.h"
 #include "frame/ids/EquipPartId.h"
+#include "equipment/ArmorParamMaster.h"
+#include "equipment/BootsParamMaster.h"
+#include "equipment/HelmetParamMaster.h"
+#include "equipment/ShieldParamMaster.h"
+#include "equipment/WeaponParamMaster.h"
 #include "frame/ids/WeaponId.h"
+#include "save/RankingRecordData.h"
 #include "ui/HeroSpriteMaster.h"
 #include "ui/ScreenBinder.h"
 
@@ -66,36 +72,75 @@ std::array<engine::UiImage*, 12> HeroDoll::Images() const {
             IMG_BOOTS_LEFT_FRAME, IMG_BOOTS_LEFT_PIC, IMG_BOOTS_RIGHT_FRAME, IMG_BOOTS_RIGHT_PIC};
 }
 
-void HeroDoll::InitHeroDoll(const HeroStatusData* status) {
-    if (!mRestKnown) {
-        // The layout's places are the resting pose.
-        auto images = Images();
-        for (size_t i = 0; i < images.size(); ++i) {
-            const engine::Vec3& p = images[i]->GetObject()->GetLocalPosition();
-            mRestPos[i] = {p.x, p.y};
-        }
-        mRestKnown = true;
+void HeroDoll::RememberRest() {
+    if (mRestKnown) return;
+    // The layout's places are the resting pose.
+    auto images = Images();
+    for (size_t i = 0; i < images.size(); ++i) {
+        const engine::Vec3& p = images[i]->GetObject()->GetLocalPosition();
+        mRestPos[i] = {p.x, p.y};
     }
+    mRestKnown = true;
+}
+
+void HeroDoll::Dress(const Look& l) {
+    RememberRest();
+    IMG_WEAPON_FRAME->SetSprite(WeaponSprite(l.weaponFrame));
+    IMG_WEAPON_PIC->SetSprite(WeaponSprite(l.weaponPic));
+    IMG_SHIELD_FRAME->SetSprite(HeroSpriteMaster::GetShieldSprite(l.shieldFrame));
+    IMG_SHIELD_PIC->SetSprite(HeroSpriteMaster::GetShieldSprite(l.shieldPic));
+    IMG_HELMET_FRAME->SetSprite(HeroSpriteMaster::GetHelmetSprite(l.helmetFrame));
+    IMG_HELMET_PIC->SetSprite(HeroSpriteMaster::GetHelmetSprite(l.helmetPic));
+    IMG_ARMOR_FRAME->SetSprite(HeroSpriteMaster::GetArmorSprite(l.armorFrame));
+    IMG_ARMOR_PIC->SetSprite(HeroSpriteMaster::GetArmorSprite(l.armorPic));
+    const engine::Sprite* bootsFrame = HeroSpriteMaster::GetBootsSprite(l.bootsFrame);
+    const engine::Sprite* bootsPic = HeroSpriteMaster::GetBootsSprite(l.bootsPic);
+    IMG_BOOTS_LEFT_FRAME->SetSprite(bootsFrame);
+    IMG_BOOTS_LEFT_PIC->SetSprite(bootsPic);
+    IMG_BOOTS_RIGHT_FRAME->SetSprite(bootsFrame);
+    IMG_BOOTS_RIGHT_PIC->SetSprite(bootsPic);
+    mPose = 0;
+    mPoseCount = 0.0f;
+    ApplyPose(0);
+}
+
+void HeroDoll::InitHeroDoll(const HeroStatusData* status) {
+    RememberRest();
     if (status) {
         using P = EquipPartId;
-        IMG_WEAPON_FRAME->SetSprite(WeaponSprite(status->GetEquipmentFrameNo(P::WEAPON)));
-        IMG_WEAPON_PIC->SetSprite(WeaponSprite(status->GetEquipmentPicNo(P::WEAPON)));
-        IMG_SHIELD_FRAME->SetSprite(HeroSpriteMaster::GetShieldSprite(status->GetEquipmentFrameNo(P::SHIELD)));
-        IMG_SHIELD_PIC->SetSprite(HeroSpriteMaster::GetShieldSprite(status->GetEquipmentPicNo(P::SHIELD)));
-        IMG_HELMET_FRAME->SetSprite(HeroSpriteMaster::GetHelmetSprite(status->GetEquipmentFrameNo(P::HELMET)));
-        IMG_HELMET_PIC->SetSprite(HeroSpriteMaster::GetHelmetSprite(status->GetEquipmentPicNo(P::HELMET)));
-        IMG_ARMOR_FRAME->SetSprite(HeroSpriteMaster::GetArmorSprite(status->GetEquipmentFrameNo(P::ARMOR)));
-        IMG_ARMOR_PIC->SetSprite(HeroSpriteMaster::GetArmorSprite(status->GetEquipmentPicNo(P::ARMOR)));
-        const engine::Sprite* bootsFrame = HeroSpriteMaster::GetBootsSprite(status->GetEquipmentFrameNo(P::BOOTS));
-        const engine::Sprite* bootsPic = HeroSpriteMaster::GetBootsSprite(status->GetEquipmentPicNo(P::BOOTS));
-        IMG_BOOTS_LEFT_FRAME->SetSprite(bootsFrame);
-        IMG_BOOTS_LEFT_PIC->SetSprite(bootsPic);
-        IMG_BOOTS_RIGHT_FRAME->SetSprite(bootsFrame);
-        IMG_BOOTS_RIGHT_PIC->SetSprite(bootsPic);
+        Dress({status->GetEquipmentFrameNo(P::WEAPON), status->GetEquipmentPicNo(P::WEAPON),
+               status->GetEquipmentFrameNo(P::SHIELD), status->GetEquipmentPicNo(P::SHIELD),
+               status->GetEquipmentFrameNo(P::HELMET), status->GetEquipmentPicNo(P::HELMET),
+               status->GetEquipmentFrameNo(P::ARMOR), status->GetEquipmentPicNo(P::ARMOR),
+               status->GetEquipmentFrameNo(P::BOOTS), status->GetEquipmentPicNo(P::BOOTS)});
+        return;
     }
     mPose = 0;
     mPoseCount = 0.0f;
     ApplyPose(0);
+}
+
+void HeroDoll::InitHeroDoll(int weaponId, int shieldId, int helmetId, int armorId, int bootsId) {
+    const EquipmentParamData& w = WeaponParamMaster::GetParam(weaponId);
+    const EquipmentParamData& s = ShieldParamMaster::GetParam(shieldId);
+    const EquipmentParamData& h = HelmetParamMaster::GetParam(helmetId);
+    const EquipmentParamData& a = ArmorParamMaster::GetParam(armorId);
+    const EquipmentParamData& b = BootsParamMaster::GetParam(bootsId);
+    Dress({w.GetFrameNo(), w.GetPicNo(), s.GetFrameNo(), s.GetPicNo(), h.GetFrameNo(), h.GetPicNo(), a.GetFrameNo(),
+           a.GetPicNo(), b.GetFrameNo(), b.GetPicNo()});
+}
+
+void HeroDoll::InitHeroDoll(const RankingRecordData& r, bool colosseum) {
+    InitHeroDoll(r.GetEquipWeaponId(colosseum), r.GetEquipShieldId(colosseum), r.GetEquipHelmetId(colosseum),
+                 r.GetEquipArmorId(colosseum), r.GetEquipBootsId(colosseum));
+}
+
+void HeroDoll::InitHeroDollByPacked(int equip1, int equip2) {
+    RankingRecordData r;
+    // A record never made (0) wears the bare pieces.
+    if (equip1 > 0) r.mEquipInfo1 = equip1;
+    if (equip2 > 0) r.mEquipInfo2 = equip2;
+    InitHeroDoll(r, false);
 }
 
 void HeroDoll::SetPos(engine::UiImage* image, float x, float y) {

@@ -8,6 +8,7 @@ namespace engine {
 class UiImage;
 }
 class HeroStatusData;
+class RankingRecordData;
 class ScreenBinder;
 
 // The small dressed hero figure of the header boards: the worn weapon,
@@ -41,11 +42,25 @@ public:
 
     // Dresses the figure in the status's pieces; none leaves it as it is.
     void InitHeroDoll(const HeroStatusData* status);
+    // Dresses the figure in catalog pieces by identifier (weapon, shield,
+    // helmet, armor, boots; the ring is not drawn).
+    void InitHeroDoll(int weaponId, int shieldId, int helmetId, int armorId, int bootsId);
+    // Dresses it in a ranking record's pieces, its colosseum ones or not.
+    void InitHeroDoll(const RankingRecordData& record, bool colosseum);
+    // Dresses it in two packings of the ranking's form (weapon, shield,
+    // helmet; armor, boots, ring), such as the saved colosseum record's.
+    void InitHeroDollByPacked(int equip1, int equip2);
     // Places an image at its resting place plus an offset.
     void SetPos(engine::UiImage* image, float x, float y);
     int GetPose() const { return mPose; }
 
 private:
+    struct Look {
+        int weaponFrame, weaponPic, shieldFrame, shieldPic, helmetFrame, helmetPic;
+        int armorFrame, armorPic, bootsFrame, bootsPic;
+    };
+    void Dress(const Look& look);
+    void RememberRest();
     void ApplyPose(int pose);
     std::array<engine::UiImage*, 12> Images() const;
 

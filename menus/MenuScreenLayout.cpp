@@ -155,8 +155,8 @@ void BuildMenuBoard(MenusScene& s) {
     s.menu->POPUP_MANAGER = s.popups;
     s.menu->HUD_NAME_BOARD = s.nameBoard;
     s.menu->HUD_INFO_MOVE_GROUP = s.top;
-    static NoRankingUploader noUploader;
-    s.menu->RANKING_UPLOADER = &noUploader;
+    static NcmbRankingUploader uploader;
+    s.menu->RANKING_UPLOADER = &uploader;
 }
 
 namespace {

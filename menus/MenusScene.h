@@ -75,6 +75,8 @@ void WireEquipmentScreens(MenusScene& scene);
 // The option popup and its header board, the credits' header board, the
 // developer board and banner (where allowed), the house advertising cards.
 void BuildOptionScreens(MenusScene& scene);
+// The ranking popup's body and its header board.
+void BuildRankingScreens(MenusScene& scene);
 // Binds the popup header once every header board is in it.
 void BindPopupHeader(MenusScene& scene);
 // The title, the menu board and the boards it owns (tips, review), the

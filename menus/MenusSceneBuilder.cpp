@@ -10,6 +10,7 @@ void BuildMenusScene(MenusScene& s) {
     BuildResultScreens(s);
     BuildEquipmentScreens(s);
     BuildOptionScreens(s);
+    BuildRankingScreens(s);
     BindPopupHeader(s);
     BuildMenuScreens(s);
     // The popups lie over the title, the menu board and its boards; the

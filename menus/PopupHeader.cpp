@@ -9,6 +9,7 @@
 #include "menus/PopupManager.h"
 #include "menus/QuestResultBoard.h"
 #include "menus/ShopInteriorBoard.h"
+#include "menus/RankingHeaderBoard.h"
 #include "ui/ScreenBinder.h"
 
 void PopupHeader::BindScreen(const ScreenBinder& b) {

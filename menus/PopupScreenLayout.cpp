@@ -118,9 +118,8 @@ void BuildHeader(MenusScene& s, SceneObject* allGroup, PopupManager* manager) {
     AddFrame(headerObj, "Frame", 0, 0, kPanelW, kHeaderH, MenuSpriteMaster::FRAME_BOARD);
 
     BuildKingsSerifBoard(headerObj);
-    // The shop's, the equipment menus', the quest result's, the option and
-    // the credit boards are built here by their own screens.
-    AddLaterBoard<RankingHeaderBoard>(headerObj, "RankingHeaderBoard");
+    // The shop's, the equipment menus', the quest result's, the option, the
+    // credit and the ranking boards are built here by their own screens.
     AddLaterBoard<CollectionIndexHeaderBoard>(headerObj, "CollectionIndexHeaderBoard");
     AddLaterBoard<CollectionDetailHeaderBoard>(headerObj, "CollectionDetailHeaderBoard");
 

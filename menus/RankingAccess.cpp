@@ -1,6 +1,7 @@
 #include "menus/RankingAccess.h"
 
 #include "save/SystemSaveData.h"
+#include "services/MyNCMBManager.h"
 
 RankingAccess RankingAccess::Decide(const SystemSaveData& ssd, int score, bool debug) {
     bool changed = score != ssd.mSentScore;
@@ -14,3 +15,5 @@ RankingAccess RankingAccess::Decide(const SystemSaveData& ssd, int score, bool d
     }
     return a;
 }
+
+void NcmbRankingUploader::UploadMyRankData(int score) { MyNCMBManager::Instance().UploadMyRankData(score); }

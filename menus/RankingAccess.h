@@ -2,9 +2,8 @@
 
 class SystemSaveData;
 
-// Sends the player's score to the online ranking. The game has no online
-// ranking yet: the default sender does nothing, and the real one comes with
-// the ranking service.
+// Sends the player's score to the online ranking (MyNCMBManager in the
+// game; tests give their own).
 class RankingUploader {
 public:
     virtual ~RankingUploader() = default;
@@ -14,6 +13,12 @@ public:
 class NoRankingUploader : public RankingUploader {
 public:
     void UploadMyRankData(int) override {}
+};
+
+// Uploads through the ranking client.
+class NcmbRankingUploader : public RankingUploader {
+public:
+    void UploadMyRankData(int score) override;
 };
 
 // What the ranking button does with a score: send it (and then show fresh

@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+class RankingRecordData;
+
 // A downloaded ranking list kept for the ranking popup (files
 // "ranking_top10" and "rank_around"): mMaxRecordNum entries, one array per
 // record field. An entry with mUuid1 0 is empty; filled entries come first.
@@ -58,6 +60,10 @@ public:
     void CheckRecordDataArray();
     // Empties one entry (texts empty, numbers 0), for 0 <= index < mMaxRecordNum.
     void ResetRecordData(int index);
+    // Copy every field but the penalty level into or out of one entry, for
+    // 0 <= index < mMaxRecordNum only (other indexes change nothing).
+    void SetRecordData(int index, const RankingRecordData& record);
+    void GetRecordData(int index, RankingRecordData& record);
 
 private:
     template <class F>

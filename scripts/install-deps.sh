@@ -7,6 +7,7 @@ PACKAGES=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev libpng-dev
   libgtest-dev libbenchmark-dev
+  libcurl4-openssl-dev libssl-dev nlohmann-json3-dev libsqlite3-dev
   fonts-ipafont-gothic
   # The ranking server: HTTP, JSON, signatures, its two databases, the load client.
   libcpp-httplib-dev nlohmann-json3-dev libssl-dev libsqlite3-dev libpq-dev postgresql wrk

@@ -1,3 +1,4 @@
+#include "engine/MainThreadQueue.h"
 #include "engine/App.h"
 #include "engine/ScriptPlayer.h"
 
@@ -338,6 +339,10 @@ void App::RunFrame() {
         if (dt > 0.1f) dt = 0.1f; // a stalled frame does not jump the game
     }
 
+    // Completions of work done off the main thread (network answers) are
+    // delivered here and only here: after this frame's input, before any
+    // component starts or updates, and never while the frame waits.
+    MainThreadQueue::Main().Deliver();
     std::vector<Scene*> scenes = ActiveScenes();
     for (Scene* s : scenes) s->FlushLifecycle();
     if (!mPaused) {

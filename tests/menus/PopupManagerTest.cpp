@@ -84,16 +84,6 @@ TEST_F(Popups, BackWithNothingOpenPlaysNothingAndStaysIdle) {
     EXPECT_FALSE(popups->ALL_GROUP->IsActiveSelf());
 }
 
-TEST_F(Popups, BodiesOfLaterScreensOpenNothingAndLeaveTheHeaderAlone) {
-    // The ranking body comes with its own screen: until then its opening is
-    // harmless.
-    OpenAndSettle([&] { popups->OpenPopupSelectQuestRank(); });
-    popups->OpenPopupRankingList(true);
-    StepPopups(0.2f);
-    EXPECT_EQ(popups->GetCurrentPopup(), list);
-    EXPECT_EQ(header->GetBoardType(), PopupHeader::KINGS_SERIF);
-}
-
 TEST_F(Popups, CollectionDetailSwitchesItsHeaderAfterAskingForTheList) {
     popups->OpenPopupSelectCollectionDetail(CollectionTypeId::MONSTER, true);
     EXPECT_EQ(header->GetBoardType(), PopupHeader::COLLECTION_DETAIL);

@@ -1,0 +1,60 @@
+#include "engine/HttpClient.h"
+
+#include "engine/MainThreadQueue.h"
+
+namespace engine {
+
+WorkerHttpClient::WorkerHttpClient(HttpTransport transport, MainThreadQueue& queue)
+    : mTransport(std::move(transport)), mQueue(queue), mThread([this] { Run(); }) {}
+
+WorkerHttpClient::~WorkerHttpClient() {
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        mStop = true;
+        mJobs.clear();
+    }
+    mWake.notify_all();
+    mThread.join();
+}
+
+void WorkerHttpClient::Send(HttpRequest request, CancelToken token, HttpCompletion done) {
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        mJobs.push_back({std::move(request), std::move(token), std::move(done)});
+    }
+    mWake.notify_one();
+}
+
+void WorkerHttpClient::WaitIdle() {
+    std::unique_lock<std::mutex> lock(mMutex);
+    mIdle.wait(lock, [this] { return mJobs.empty() && !mBusy; });
+}
+
+void WorkerHttpClient::Run() {
+    for (;;) {
+        Job job;
+        {
+            std::unique_lock<std::mutex> lock(mMutex);
+            mWake.wait(lock, [this] { return mStop || !mJobs.empty(); });
+            if (mStop) return;
+            job = std::move(mJobs.front());
+            mJobs.pop_front();
+            mBusy = true;
+        }
+        // A request cancelled while it waited is not sent at all.
+        if (!job.token.IsCancelled()) {
+            HttpResponse response = mTransport(job.request);
+            HttpCompletion done = std::move(job.done);
+            mQueue.Post(job.token, [done = std::move(done), response = std::move(response)] {
+                if (done) done(response);
+            });
+        }
+        {
+            std::lock_guard<std::mutex> lock(mMutex);
+            mBusy = false;
+        }
+        mIdle.notify_all();
+    }
+}
+
+} // namespace engine

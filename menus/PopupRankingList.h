@@ -1,0 +1,57 @@
+#pragma once
+#include "menus/BasePopup.h"
+
+#include <vector>
+
+namespace engine {
+class UiText;
+}
+class PopupGeneralBackButton;
+class RankingHeaderBoard;
+class RankingRecordButton;
+class RankingRecordDetailBoard;
+class ScreenBinder;
+
+// The ranking popup: the cached top 10, then the cached records around the
+// player, as one column of record buttons, the player's own one tinted and
+// its rank shown. It never talks to the ranking store itself: while open it
+// watches the client's busy flags, starts the download once an upload is
+// over and redraws once the download is over.
+class PopupRankingList : public BasePopup {
+    ENGINE_COMPONENT(PopupRankingList)
+public:
+    static constexpr float LABEL_DIFF_Y = 12.0f;
+    static constexpr float BTN_DIFF_Y = 24.0f;
+    static constexpr float DATA_CHECK_INTERVAL = 1.0f;
+
+    RankingHeaderBoard* RANKING_HEADER_BOARD = nullptr;
+    RankingRecordDetailBoard* RANKING_RECORD_DETAIL_BOARD = nullptr;
+    engine::SceneObject* LABEL_GROUP_2 = nullptr;
+    std::vector<RankingRecordButton*> LIST_RECORD_BTN;
+    PopupGeneralBackButton* BACK_BTN = nullptr;
+    engine::UiText* TXT_MY_RANK = nullptr;
+
+    bool mRankingDataDownloadReserveFlg = false;
+    bool mRankingRefreshReserveFlg = false;
+
+    PopupRankingList() { SetTicked(true); }
+    // Parts by path from the popup's object: "ScrollView",
+    // "ScrollView/Content", "ScrollView/Content/Record0" (the template),
+    // "ScrollView/Content/LabelGroup2", "ScrollView/Content/BtnBack",
+    // "MyRank/TxtMyRank", "RankingRecordDetailBoard".
+    void BindScreen(const ScreenBinder& b);
+    void RemapReferences(const engine::CloneMap& map) override;
+    void Update(float deltaTime) override;
+
+    void RefreshRankingList();
+    RankingRecordButton* GetOrCreateRecordBtn(int index);
+    // The buttons shown now, in list order.
+    std::vector<RankingRecordButton*> ShownRecordButtons() const;
+
+protected:
+    void SubInitProcess() override;
+
+private:
+    // Lists one cache from button index on; returns the next free index.
+    int ListCache(bool top10, int index, float& y, int& myRank);
+};

@@ -1,0 +1,43 @@
+#include "menus/RankingHeaderBoard.h"
+
+#include "engine/SceneObject.h"
+#include "engine/Ui.h"
+#include "menus/HeroDoll.h"
+#include "menus/PopupRankingList.h"
+#include "save/Global.h"
+#include "ui/ScreenBinder.h"
+
+void RankingHeaderBoard::BindScreen(const ScreenBinder& b) {
+    b.Bind(HERO_DOLL, "HeroDoll");
+    b.Bind(COLOSSEUM_HERO_DOLL, "ColosseumDoll/HeroDoll");
+    b.Bind(TXT_SCORE_LABEL, "TxtScoreLabel");
+    b.Bind(TXT_SCORE_VALUE, "TxtScoreValue");
+}
+
+void RankingHeaderBoard::RemapReferences(const engine::CloneMap& map) {
+    HERO_DOLL = map.Map(HERO_DOLL);
+    COLOSSEUM_HERO_DOLL = map.Map(COLOSSEUM_HERO_DOLL);
+    POPUP_RANKING_LIST = map.Map(POPUP_RANKING_LIST);
+    TXT_SCORE_LABEL = map.Map(TXT_SCORE_LABEL);
+    TXT_SCORE_VALUE = map.Map(TXT_SCORE_VALUE);
+}
+
+void RankingHeaderBoard::InitRankingHeaderBoard(bool useCache) {
+    mUseCache = useCache;
+    Global& g = Global::Instance();
+    const bool eng = g.IsEnglish();
+    std::string label = eng ? "Quest\r\nColosseum" : "スター獲得数\r\n闘技場スコア";
+    if (useCache) label += eng ? "\r\n (Reflecting data now...)" : "\r\n\u3000（最新データに反映中）";
+    TXT_SCORE_LABEL->SetText(label);
+    const std::string stars = std::to_string(g.GetStarSD().CountTotalStarNum());
+    const std::string kills = std::to_string(g.GetRecordSD().mColosseumScore);
+    const std::string tail = useCache ? "\r\n" : "";
+    TXT_SCORE_VALUE->SetText(eng ? stars + " star\r\n" + kills + " kill" + tail
+                                 : stars + " 個獲得\r\n" + kills + " 体討伐" + tail);
+    // The current set's figure faces the other one.
+    const engine::Vec3& p = HERO_DOLL->GetObject()->GetLocalPosition();
+    HERO_DOLL->GetObject()->SetLocalPosition(p.x, 2.0f);
+    HERO_DOLL->GetObject()->SetLocalScale(-1.0f, 1.0f);
+    HERO_DOLL->InitHeroDoll(g.GetShareData().mHeroStatusData.get());
+    COLOSSEUM_HERO_DOLL->InitHeroDollByPacked(g.GetRecordSD().mColosseumEquip1, g.GetRecordSD().mColosseumEquip2);
+}

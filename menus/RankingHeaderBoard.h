@@ -1,0 +1,34 @@
+#pragma once
+#include "engine/Component.h"
+
+namespace engine {
+class UiText;
+}
+class HeroDoll;
+class PopupRankingList;
+class ScreenBinder;
+
+// The ranking popup's header board: the player's own stars and colosseum
+// score beside two figures (the current set and the colosseum record's
+// equipment), with a note while the lists do not show the latest score.
+class RankingHeaderBoard : public engine::Component {
+    ENGINE_COMPONENT(RankingHeaderBoard)
+public:
+    HeroDoll* HERO_DOLL = nullptr;
+    HeroDoll* COLOSSEUM_HERO_DOLL = nullptr;
+    PopupRankingList* POPUP_RANKING_LIST = nullptr;
+    engine::UiText* TXT_SCORE_LABEL = nullptr;
+    engine::UiText* TXT_SCORE_VALUE = nullptr;
+
+    // Parts by path from the board's object: "HeroDoll", "ColosseumDoll/HeroDoll",
+    // "TxtScoreLabel", "TxtScoreValue".
+    void BindScreen(const ScreenBinder& b);
+    void RemapReferences(const engine::CloneMap& map) override;
+
+    // useCache: the score changed but is not sent now (the reflecting note).
+    void InitRankingHeaderBoard(bool useCache);
+    bool IsUseCache() const { return mUseCache; }
+
+private:
+    bool mUseCache = false;
+};

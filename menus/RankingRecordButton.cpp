@@ -1,0 +1,44 @@
+#include "menus/RankingRecordButton.h"
+
+#include "engine/Ui.h"
+#include "menus/HeroDoll.h"
+#include "menus/RankingRecordDetailBoard.h"
+#include "save/Global.h"
+#include "ui/AudioManager.h"
+#include "ui/MyStringUtil.h"
+#include "ui/ScreenBinder.h"
+
+void RankingRecordButton::BindScreen(const ScreenBinder& b) {
+    b.Bind(IMG_BACK, "");
+    b.Bind(TXT_NAME, "LabelGroup/TxtName");
+    b.Bind(TXT_STAR, "LabelGroup/TxtStar");
+    b.Bind(HERO_DOLL, "LabelGroup/HeroDoll");
+    b.Button("", this, &RankingRecordButton::BtnAction);
+}
+
+void RankingRecordButton::RemapReferences(const engine::CloneMap& map) {
+    RANKING_RECORD_DETAIL_BOARD = map.Map(RANKING_RECORD_DETAIL_BOARD);
+    IMG_BACK = map.Map(IMG_BACK);
+    TXT_NAME = map.Map(TXT_NAME);
+    TXT_STAR = map.Map(TXT_STAR);
+    HERO_DOLL = map.Map(HERO_DOLL);
+}
+
+void RankingRecordButton::InitRankingRecordButton(const RankingRecordData& record) {
+    mRankingRecordData.CopyRankingRecordData(record);
+    const bool eng = Global::Instance().IsEnglish();
+    const std::string rank = std::to_string(record.mRank);
+    TXT_NAME->SetText(eng ? rank + ". " + record.mName : rank + "位\u3000" + record.mName);
+    TXT_STAR->SetText(
+        MyStringUtil::CreateRankingScoreStr(record.GetScoreStarNum(), record.GetColosseumScore(), eng));
+    HERO_DOLL->InitHeroDoll(record, false);
+}
+
+void RankingRecordButton::SetButtonColor(engine::Color color) {
+    if (IMG_BACK) IMG_BACK->SetColor(color);
+}
+
+void RankingRecordButton::BtnAction() {
+    AudioManager::Instance().PlayOneShotSe(SoundId::SE_OK);
+    RANKING_RECORD_DETAIL_BOARD->OpenRankingRecordDetailBoard(mRankingRecordData);
+}

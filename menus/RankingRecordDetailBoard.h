@@ -1,0 +1,39 @@
+#pragma once
+#include "engine/Component.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class UiText;
+}
+class HeroDoll;
+class RankingRecordData;
+class ScreenBinder;
+
+// The details of one ranking record over the list: rank and date, name,
+// score, the colosseum figure, and the record's totals, as a column of
+// labels and a column of values.
+class RankingRecordDetailBoard : public engine::Component {
+    ENGINE_COMPONENT(RankingRecordDetailBoard)
+public:
+    static constexpr float LINE_DIFF_Y = 10.0f;
+
+    HeroDoll* COLOSSEUM_HERO_DOLL = nullptr;
+    std::vector<engine::UiText*> LIST_TXT_LEFT;
+    std::vector<engine::UiText*> LIST_TXT_RIGHT;
+
+    // Parts by path from the board's object: "Board/Lines/TxtLeft0",
+    // "Board/Lines/TxtRight0" (the templates), "Board/HeroDoll",
+    // "Board/BtnClose".
+    void BindScreen(const ScreenBinder& b);
+    void RemapReferences(const engine::CloneMap& map) override;
+
+    void OpenRankingRecordDetailBoard(const RankingRecordData& record);
+    void CloseRankingRecordDetailBoard();
+    bool IsOpenRankingRecordDetailBoard() const;
+    void BtnClose();
+    // The text of a column's line index, shown at height y.
+    void SetTextStr(bool left, int index, float y, const std::string& text);
+    engine::UiText* GetOrCreateText(bool left, int index);
+};

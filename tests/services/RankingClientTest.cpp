@@ -1,0 +1,195 @@
+#include "RankingFixture.h"
+
+using namespace rankingtest;
+
+namespace {
+constexpr int SCORE = 1005000123; // 5 stars, colosseum 12, check digit 3
+}
+
+TEST_P(RankingClient, TheFirstUploadCreatesMyRecordAndLaterOnesUpdateItAndCopyThePenaltyBack) {
+    ASSERT_EQ(System().mNcmbUuid1, 0);
+    Upload(SCORE);
+    EXPECT_FALSE(Client().IsUploading());
+    EXPECT_GE(System().mNcmbUuid1, 1000000000);
+    EXPECT_EQ(System().mSentScore, SCORE);
+    std::vector<json> mine = Mine();
+    ASSERT_EQ(mine.size(), 1u);
+    EXPECT_EQ(mine[0]["score"], SCORE);
+    EXPECT_EQ(mine[0]["ng_flg"], false);
+    EXPECT_EQ(mine[0]["ranking_version"], 3);
+    const int firstHalf = System().mNcmbUuid1;
+
+    SetKeys(mine[0]["objectId"], {{"penalty_level", 2}});
+    Upload(SCORE + 1000000);
+    EXPECT_FALSE(Client().IsUploading());
+    EXPECT_EQ(System().mNcmbUuid1, firstHalf);
+    EXPECT_EQ(System().mPenaltyLevel, 2);
+    EXPECT_EQ(System().mSentScore, SCORE + 1000000);
+    mine = Mine();
+    ASSERT_EQ(mine.size(), 1u);
+    EXPECT_EQ(mine[0]["score"], SCORE + 1000000);
+    EXPECT_EQ(All().size(), 1u);
+    // The client never sends the operator's fields on an update.
+    EXPECT_EQ(mine[0]["penalty_level"], 2);
+}
+
+TEST_P(RankingClient, ADeletedRecordClearsTheFirstHalfAndTheNextUploadCreatesANewOne) {
+    Upload(SCORE);
+    const int firstHalf = System().mNcmbUuid1;
+    Delete(Mine().at(0)["objectId"]);
+    Upload(SCORE);
+    EXPECT_EQ(System().mNcmbUuid1, 0);
+    // The upload that found nothing did not end: the flag stays for the run.
+    EXPECT_TRUE(Client().IsUploading());
+    Upload(SCORE);
+    EXPECT_FALSE(Client().IsUploading());
+    EXPECT_NE(System().mNcmbUuid1, 0);
+    EXPECT_NE(System().mNcmbUuid1, firstHalf);
+    EXPECT_EQ(Mine().size(), 1u);
+}
+
+TEST_P(RankingClient, AHiddenRecordIsNotUpdated) {
+    Upload(SCORE);
+    SetKeys(Mine().at(0)["objectId"], {{"ng_flg", true}});
+    Upload(SCORE + 1000000);
+    EXPECT_TRUE(Client().IsUploading());
+    EXPECT_EQ(Mine().at(0)["score"], SCORE);
+}
+
+TEST_P(RankingClient, FewerThanTenRecordsEmptyTheRestOfTheTopList) {
+    RankingCacheSaveData& top = Global::Instance().GetRankingTop10SD();
+    top.CheckRecordDataArray();
+    RankingRecordData stale;
+    stale.mUuid1 = 99;
+    for (int k = 0; k < top.mMaxRecordNum; ++k) top.SetRecordData(k, stale);
+    for (int i = 1; i <= 3; ++i) Seed(100 + i, 1000000000 + i * 1000000);
+    Upload(1002500000);
+    Download();
+    EXPECT_FALSE(Client().IsDownloading());
+    RankingRecordData r;
+    std::vector<int> ranks, uuids;
+    for (int k = 0; k < top.mMaxRecordNum; ++k) {
+        top.GetRecordData(k, r);
+        ranks.push_back(r.mRank);
+        uuids.push_back(r.mUuid1);
+    }
+    EXPECT_EQ(std::vector<int>(uuids.begin(), uuids.begin() + 5),
+              (std::vector<int>{103, System().mNcmbUuid1, 102, 101, 0}));
+    EXPECT_EQ(std::vector<int>(ranks.begin(), ranks.begin() + 5), (std::vector<int>{1, 2, 3, 4, 0}));
+    EXPECT_TRUE(std::all_of(uuids.begin() + 4, uuids.end(), [](int u) { return u == 0; }));
+    // The list around me starts after the top 10: nothing here.
+    Global::Instance().GetRankingAroundSD().GetRecordData(0, r);
+    EXPECT_EQ(r.mUuid1, 0);
+    // Both lists were written to their files.
+    EXPECT_TRUE(engine::DataFolder::Exists("tklark_ranking_top10.bytes") ||
+                !std::filesystem::is_empty(std::filesystem::path(engine::DataFolder::GetPath())));
+}
+
+TEST_P(RankingClient, MyRankFiveListsRanksElevenToForty) {
+    for (int i = 0; i < 45; ++i) Seed(200 + i, 1100000000 - i * 1000000);
+    // Four records above mine: my rank is 5.
+    Upload(1100000000 - 3 * 1000000 - 500000);
+    Download();
+    EXPECT_FALSE(Client().IsDownloading());
+    RankingRecordData r;
+    Global::Instance().GetRankingTop10SD().GetRecordData(4, r);
+    EXPECT_EQ(r.mRank, 5);
+    EXPECT_EQ(r.mUuid1, System().mNcmbUuid1);
+    RankingCacheSaveData& around = Global::Instance().GetRankingAroundSD();
+    around.GetRecordData(0, r);
+    EXPECT_EQ(r.mRank, 11);
+    around.GetRecordData(29, r);
+    EXPECT_EQ(r.mRank, 40);
+    EXPECT_EQ(r.mUuid1, 200 + 38); // rank 40 is the 39th seeded one (mine is above it)
+}
+
+TEST_P(RankingClient, DownloadedValuesAreCheckedBeforeTheyAreKept) {
+    Seed(301, 1009000000, {{"name", nullptr}, {"equip_info_1", "1005005005"}, {"kill_num", 5000000000LL}});
+    json noName = {{"uuid1", 302}, {"uuid2", 7}, {"ng_flg", false}, {"penalty_level", 0},
+                   {"ranking_version", 3}, {"score", 1008000000}};
+    Client().GetBackend()->Save(MyNCMBManager::RANKING_DATA_CLASS, noName, {}, [](bool, const json&) {});
+    Seed(303, 1007000000, {{"name", "A\x1b[31m\r\nlong name that goes on and on"}, {"upd_date", "2026/12/26\n&more"}});
+    Upload(1001000000);
+    Download();
+    EXPECT_FALSE(Client().IsDownloading());
+    RankingRecordData r;
+    RankingCacheSaveData& top = Global::Instance().GetRankingTop10SD();
+    top.GetRecordData(0, r);
+    EXPECT_EQ(r.mName, "???"); // present but null
+    EXPECT_EQ(r.mEquipInfo1, RankingRecordData::BARE_EQUIP_INFO);
+    EXPECT_EQ(r.mKillNum, 0);
+    top.GetRecordData(1, r);
+    EXPECT_EQ(r.mName, "???"); // missing
+    top.GetRecordData(2, r);
+    EXPECT_EQ(r.mName, "A[31mlong name t"); // 16 characters
+    EXPECT_EQ(r.mUpdateDate, "2026/12/26");
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, RankingClient, ::testing::Values(Store::Local, Store::Http),
+                         [](const auto& info) { return info.param == Store::Local ? "Local" : "Http"; });
+
+// The server's errors, over the protocol only.
+struct RankingServerErrors : RankingClient {};
+
+TEST_P(RankingServerErrors, ErrorsKeepTheBusyFlagsAndChangeNothingSaved) {
+    server.failStatus = 503;
+    Upload(SCORE);
+    EXPECT_TRUE(Client().IsUploading());
+    EXPECT_EQ(System().mNcmbUuid1, 0);
+    EXPECT_EQ(System().mSentScore, 0);
+    Download();
+    EXPECT_TRUE(Client().IsDownloading());
+    RankingRecordData r;
+    Global::Instance().GetRankingTop10SD().GetRecordData(0, r);
+    EXPECT_EQ(r.mUuid1, 0);
+}
+
+TEST_P(RankingServerErrors, EveryRequestIsSignedWithTheKeysAndCarriesMyPair) {
+    Upload(SCORE);
+    ASSERT_FALSE(server.seen.empty());
+    for (const engine::HttpRequest& r : server.seen) {
+        std::map<std::string, std::string> h(r.headers.begin(), r.headers.end());
+        EXPECT_EQ(h["X-Tocklark-Application-Key"], "app-key");
+        EXPECT_EQ(h["X-Tocklark-Timestamp"].size(), std::string("2026-12-26T03:04:05Z").size());
+        EXPECT_FALSE(h["X-Tocklark-Signature"].empty());
+        std::string pairTail = ":";
+        pairTail += std::to_string(System().mNcmbUuid2);
+        EXPECT_NE(h["X-Tocklark-Installation"].find(pairTail), std::string::npos);
+    }
+    EXPECT_EQ(server.seen.back().method, "POST");
+}
+
+INSTANTIATE_TEST_SUITE_P(Http, RankingServerErrors, ::testing::Values(Store::Http));
+
+TEST(RankingValues, WrongTypesAndOutOfRangeReadAsTheDefault) {
+    json o = {{"int", 42},          {"big", 4294967296LL}, {"neg", -2147483649LL}, {"str", "12"},
+              {"flt", 1.5},         {"bool", true},        {"null", nullptr},       {"arr", json::array({1})},
+              {"intmax", 2147483647}};
+    struct Case {
+        const char* key;
+        int expected;
+    };
+    for (Case c : {Case{"int", 42}, {"big", -1}, {"neg", -1}, {"str", -1}, {"flt", -1}, {"bool", -1}, {"null", -1},
+                   {"arr", -1}, {"missing", -1}, {"intmax", 2147483647}})
+        EXPECT_EQ(MyNCMBManager::GetIntValue(o, c.key, -1), c.expected) << c.key;
+    EXPECT_TRUE(MyNCMBManager::GetBoolValue(o, "bool", false));
+    EXPECT_FALSE(MyNCMBManager::GetBoolValue(o, "int", false));
+    EXPECT_EQ(MyNCMBManager::GetStrValue(o, "int", "d"), "d");
+    EXPECT_EQ(MyNCMBManager::GetIntValue(json::array(), "int", 7), 7);
+}
+
+TEST(RankingValues, TextsAreCutToTheirLimitAndCleaned) {
+    struct Case {
+        std::string in;
+        size_t max;
+        std::string out;
+    };
+    for (const Case& c : {Case{"abc", 16, "abc"},
+                          {"勇者ああああああああああああああああ", 4, "勇者ああ"},
+                          {"a\tb\nc\x7f" "d", 16, "abcd"},
+                          {"x\xc2\x85y", 16, "xy"},           // a C1 control
+                          {"x\xe2\x80\xaey", 16, "xy"},       // a direction override
+                          {"\xff\xfe" "ok\xe3\x81", 16, "ok"}, // stray and cut bytes
+                          {"\xc0\xaf", 16, ""}})               // an overlong form
+        EXPECT_EQ(MyNCMBManager::CleanText(c.in, c.max), c.out) << c.in;
+}
