@@ -128,7 +128,8 @@ std::string CommandLine::Usage() {
            "                       FRAME tap NAME|\"TEXT\", FRAME drag X1 Y1 X2 Y2 FRAMES,\n"
            "                       FRAME type TEXT (into the focused text input),\n"
            "                       FRAME key enter|backspace,\n"
-           "                       FRAME wait FRAMES (holds the script that long);\n"
+           "                       FRAME wait FRAMES (holds the script that long),\n"
+           "                       FRAME wait net (holds it until no request is out);\n"
            "                       FRAME may be +N: N frames after the previous event\n"
            "  --screenshot FILE    write the last frame as a PNG\n"
            "  --state-json FILE    write a JSON snapshot of the game at exit\n"
@@ -244,9 +245,13 @@ bool ParseInputScript(const std::string& source, std::vector<engine::ScriptEvent
         } else if (kind == "wait") {
             ev.type = engine::ScriptEvent::Type::Wait;
             long frames = 0;
-            if (words.size() != 3 || !ParseLong(words[2], frames) || frames < 0 || frames > 10000000)
-                return fail("'wait' needs a number of frames (0 or more)");
-            ev.frames = static_cast<int>(frames);
+            if (words.size() == 3 && words[2] == "net") {
+                ev.frames = engine::ScriptEvent::WAIT_NET;
+            } else {
+                if (words.size() != 3 || !ParseLong(words[2], frames) || frames < 0 || frames > 10000000)
+                    return fail("'wait' needs a number of frames (0 or more) or 'net'");
+                ev.frames = static_cast<int>(frames);
+            }
         } else {
             return fail("unknown event '" + kind + "'");
         }

@@ -23,6 +23,8 @@ struct ScriptEvent {
     // EditKey: key is EDIT_ENTER or EDIT_BACKSPACE.
     static constexpr int EDIT_ENTER = 0;
     static constexpr int EDIT_BACKSPACE = 1;
+    // Wait with this many frames: hold until no network request is out.
+    static constexpr int WAIT_NET = -1;
     // Drag: from (x, y) to (x2, y2) over this many frames; Wait: the script
     // holds this many frames.
     float x2 = 0, y2 = 0;

@@ -1,5 +1,7 @@
 #include "engine/HttpClient.h"
 
+#include <atomic>
+
 #include "engine/MainThreadQueue.h"
 
 namespace engine {
@@ -7,10 +9,17 @@ namespace engine {
 WorkerHttpClient::WorkerHttpClient(HttpTransport transport, MainThreadQueue& queue)
     : mTransport(std::move(transport)), mQueue(queue), mThread([this] { Run(); }) {}
 
+namespace {
+std::atomic<int> gInFlight{0};
+} // namespace
+
+int HttpClient::InFlight() { return gInFlight.load(); }
+
 WorkerHttpClient::~WorkerHttpClient() {
     {
         std::lock_guard<std::mutex> lock(mMutex);
         mStop = true;
+        gInFlight -= static_cast<int>(mJobs.size());
         mJobs.clear();
     }
     mWake.notify_all();
@@ -21,6 +30,7 @@ void WorkerHttpClient::Send(HttpRequest request, CancelToken token, HttpCompleti
     {
         std::lock_guard<std::mutex> lock(mMutex);
         mJobs.push_back({std::move(request), std::move(token), std::move(done)});
+        ++gInFlight;
     }
     mWake.notify_one();
 }
@@ -49,6 +59,7 @@ void WorkerHttpClient::Run() {
                 if (done) done(response);
             });
         }
+        --gInFlight;
         {
             std::lock_guard<std::mutex> lock(mMutex);
             mBusy = false;

@@ -40,6 +40,9 @@ class HttpClient {
 public:
     virtual ~HttpClient() = default;
     virtual void Send(HttpRequest request, CancelToken token, HttpCompletion done) = 0;
+    // Requests of every worker client sent and not yet answered (their
+    // answers may still wait in the queue for the frame to deliver them).
+    static int InFlight();
 };
 
 // Carries one request to its answer, blocking; runs on the worker thread.

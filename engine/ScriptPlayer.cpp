@@ -2,12 +2,16 @@
 
 #include "engine/DebugLog.h"
 #include "engine/EventSystem.h"
+#include "engine/HttpClient.h"
 #include "engine/Input.h"
+#include "engine/MainThreadQueue.h"
 #include "engine/SceneObject.h"
 #include "engine/Ui.h"
 #include "engine/UiControls.h"
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 #include <cstdio>
 #include <functional>
 
@@ -101,6 +105,8 @@ void ScriptPlayer::Step(App& app, float dt) {
     if (mOp == Op::TapWait || mOp == Op::TapRelease) StepTap(app, dt);
     else if (mOp == Op::Wait) {
         if (--mWaitLeft <= 0) Finish(app);
+    } else if (mOp == Op::WaitNet) {
+        StepWaitNet(app);
     } else if (mOp == Op::Drag) {
         ++mDragStep;
         float t = std::min(1.0f, static_cast<float>(mDragStep) / static_cast<float>(std::max(1, mCurrent.frames)));
@@ -155,6 +161,12 @@ void ScriptPlayer::Start(App& app, const ScriptEvent& ev) {
         mTapObject = nullptr;
         return;
     case ScriptEvent::Type::Wait:
+        if (ev.frames == ScriptEvent::WAIT_NET) {
+            mOp = Op::WaitNet;
+            mIdleSteps = 0;
+            mWaitNetStart = std::chrono::steady_clock::now();
+            return;
+        }
         if (ev.frames <= 0) break;
         mOp = Op::Wait;
         mWaitLeft = ev.frames;
@@ -171,6 +183,26 @@ void ScriptPlayer::Start(App& app, const ScriptEvent& ev) {
 void ScriptPlayer::Finish(App& app) {
     mOp = Op::None;
     mLastDone = app.GetFrame();
+}
+
+void ScriptPlayer::StepWaitNet(App& app) {
+    // Idle twice in a row: no request out and no answer waiting, also after
+    // the frame delivered the last one (whose handler may have sent more).
+    if (HttpClient::InFlight() == 0 && MainThreadQueue::Main().Pending() == 0) {
+        if (++mIdleSteps >= 2) Finish(app);
+        return;
+    }
+    mIdleSteps = 0;
+    // Frames run far faster than the network headless: give it real time.
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    if (std::chrono::steady_clock::now() - mWaitNetStart > std::chrono::seconds(WAIT_NET_LIMIT)) {
+        std::fprintf(stderr, "wait net: requests still out after %d s (frame %ld)\n", WAIT_NET_LIMIT, app.GetFrame());
+        DebugLog::Write("script: wait net gave up");
+        app.mExitStatus = 3;
+        app.Quit();
+        mOp = Op::None;
+        mPos = mEvents.size();
+    }
 }
 
 void ScriptPlayer::StepTap(App& app, float dt) {

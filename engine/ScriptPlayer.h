@@ -2,6 +2,7 @@
 #include "engine/App.h"
 #include "engine/Math.h"
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ class SceneObject;
 class ScriptPlayer {
 public:
     static constexpr float TAP_WAIT_LIMIT = 120.0f;
+    // Seconds of real time a "wait net" holds at the most.
+    static constexpr int WAIT_NET_LIMIT = 30;
 
     explicit ScriptPlayer(std::vector<ScriptEvent> events) : mEvents(std::move(events)) {}
     // Runs what is due in this frame; the frame's game time is dt.
@@ -35,10 +38,11 @@ public:
     static Vec2 CanvasCentre(SceneObject* o);
 
 private:
-    enum class Op { None, TapWait, TapRelease, Drag, Wait };
+    enum class Op { None, TapWait, TapRelease, Drag, Wait, WaitNet };
     void Start(App& app, const ScriptEvent& ev);
     void Finish(App& app);
     void StepTap(App& app, float dt);
+    void StepWaitNet(App& app);
 
     std::vector<ScriptEvent> mEvents;
     size_t mPos = 0;
@@ -52,6 +56,8 @@ private:
     Vec2 mTapPos;
     int mDragStep = 0;
     int mWaitLeft = 0;
+    int mIdleSteps = 0;
+    std::chrono::steady_clock::time_point mWaitNetStart;
 };
 
 } // namespace engine

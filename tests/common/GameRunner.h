@@ -18,10 +18,11 @@ struct GameRun {
 };
 
 // `args` go to the game as they stand (the caller quotes what needs it);
-// `stateJson` is the snapshot's path ("" for none: it is then not read).
-inline GameRun RunGame(const std::string& args, const std::string& stateJson = "") {
+// `stateJson` is the snapshot's path ("" for none: it is then not read);
+// `env` is put before the command ("NAME=value NAME2=value2").
+inline GameRun RunGame(const std::string& args, const std::string& stateJson = "", const std::string& env = "") {
     GameRun r;
-    std::string cmd = std::string(TOCKLARK_BINARY) + " " + args;
+    std::string cmd = (env.empty() ? "" : env + " ") + std::string(TOCKLARK_BINARY) + " " + args;
     if (!stateJson.empty()) {
         std::remove(stateJson.c_str());
         cmd += " --state-json " + stateJson;
