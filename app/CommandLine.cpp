@@ -5,6 +5,7 @@
 #include "monsters/DebugMonsterOption.h"
 #include "quests/StageParamMaster.h"
 #include "save/DebugStartOption.h"
+#include "save/RandomManager.h"
 
 #include <algorithm>
 #include <cctype>
@@ -135,6 +136,8 @@ std::string CommandLine::Usage() {
            "  --bot                the pilot plays every quest that starts\n"
            "  --autoplay N         headless career: N quests in a row in the town's\n"
            "                       own save (--data-dir), one line per quest\n"
+           "  --seed N             the random source starts from N instead of the clock\n"
+           "                       (a career or a quest repeats exactly)\n"
            "  --verbose            debug log to stderr too\n"
            "  --help               this text\n";
 }
@@ -288,6 +291,13 @@ bool CommandLine::Parse(int argc, char** argv, std::string& error) {
                 error = "--autoplay takes a number of quests from 1 to 1000000, not '" + v + "'";
                 return false;
             }
+        } else if (a == "--seed") {
+            if (!value(v)) return false;
+            if (!ParseLong(v, seed) || seed < 0 || seed > 2147483647L) {
+                error = "--seed takes a number from 0 to 2147483647, not '" + v + "'";
+                return false;
+            }
+            seedGiven = true;
         } else if (a == "--verbose") {
             verbose = true;
         } else {
@@ -306,6 +316,7 @@ bool CommandLine::Parse(int argc, char** argv, std::string& error) {
     // The developer start settings reach the world through its own layer.
     if (stageGiven) DebugStartOption::SetStartStage(stageRank, stageNo);
     if (weaponId > 0) DebugStartOption::SetWeaponId(static_cast<WeaponId::ID>(weaponId));
+    if (seedGiven) RandomManager::Instance().SetFixedBaseSeed(static_cast<int>(seed));
     if (monsterId > 0) DebugMonsterOption::SetMonster(static_cast<MonsterId::ID>(monsterId), monsterLevel);
     if (!inputFile.empty()) {
         std::ifstream in(inputFile);

@@ -24,6 +24,8 @@ struct CommandLine {
     int monsterLevel = 1;
     bool bot = false;          // the pilot plays the quest
     long autoplay = 0;         // quests of the self-playing career (0: none)
+    bool seedGiven = false;    // --seed: the random source repeats from this base
+    long seed = 0;
     bool help = false;
     std::vector<engine::ScriptEvent> script;
 

@@ -107,7 +107,6 @@ bool AutoOutfitter::IsFlingWeapon(int weaponId) {
 
 int AutoOutfitter::CalcPieceScore(EquipPartId::ID part, int dataValue) {
     if (dataValue <= 0) return 0;
-    if (part == EquipPartId::WEAPON && !IsFlingWeapon(EquipmentSaveData::DataValue2Id(dataValue))) return 0;
     EquipmentStatusData st;
     st.InitEquipmentStatusData(part, dataValue);
     return st.CalcAttackPower() * 2 + st.CalcHpPower();

@@ -21,8 +21,9 @@ public:
         int mDataValue; // the piece now worn
         long long mPrice;
     };
-    // Whether the pilot can fight with a weapon: one that flings the hero
-    // into the monsters (not one that stands and shoots).
+    // Whether a weapon flings the hero into the monsters (not one that
+    // stands and shoots: the pilot aims those shots, but cannot fly to an
+    // item with them).
     static bool IsFlingWeapon(int weaponId);
     // Attack counts double: it decides how fast monsters fall.
     static int CalcPieceScore(EquipPartId::ID part, int dataValue);

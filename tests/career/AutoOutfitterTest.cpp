@@ -28,13 +28,14 @@ struct Outfitter : savetest::SaveFolderTest {
     }
 };
 
-TEST_F(Outfitter, ShootingWeaponsAreLeftToPlayers) {
+TEST_F(Outfitter, ShootingWeaponsScoreByTheirPowerLikeTheOthers) {
     EXPECT_TRUE(AutoOutfitter::IsFlingWeapon(WeaponId::WOODSWORD));
     EXPECT_TRUE(AutoOutfitter::IsFlingWeapon(WeaponId::WOODHAMMER));
     EXPECT_FALSE(AutoOutfitter::IsFlingWeapon(WeaponId::WOODBOW));
+    // The pilot aims a bow's shots, so a bow is weighed as any weapon is.
     EXPECT_EQ(AutoOutfitter::CalcPieceScore(EquipPartId::WEAPON,
-                                            EquipmentSaveData::CreateDataValue(WeaponId::WOODBOW, 5, 0)),
-              0);
+                                            EquipmentSaveData::CreateDataValue(WeaponId::WOODBOW, 1, 0)),
+              2 * WeaponParamMaster::GetParam(WeaponId::WOODBOW).GetAttackPower());
     // A level adds a fifth of the catalog value; attack counts double.
     int lv1 = AutoOutfitter::CalcPieceScore(EquipPartId::WEAPON,
                                             EquipmentSaveData::CreateDataValue(WeaponId::WOODSWORD, 1, 0));
@@ -76,7 +77,6 @@ TEST_F(Outfitter, SpendsOnBetterGearForEveryPartAndWearsIt) {
                 break;
             }
     }
-    EXPECT_TRUE(AutoOutfitter::IsFlingWeapon(EquipmentSaveData::DataValue2Id(Worn(EquipPartId::WEAPON))));
     // Levels past 9 needed the upgrade-level extension, bought on the way.
     bool past9 = false;
     for (int p = EquipPartId::HELMET; p <= EquipPartId::BOOTS; ++p)
