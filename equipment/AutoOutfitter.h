@@ -18,8 +18,10 @@ public:
     struct Step {
         EquipPartId::ID mPart;
         Kind mKind;
-        int mDataValue; // the piece now worn
+        int mDataValue; // the piece made or upgraded
         long long mPrice;
+        // False for a piece on the way to a better one that is not worn yet.
+        bool mWorn = true;
     };
     // Whether a weapon flings the hero into the monsters (not one that
     // stands and shoots: the pilot aims those shots, but cannot fly to an
