@@ -19,7 +19,7 @@
 class CareerStagePicker {
 public:
     static constexpr int FARM_QUESTS = 2;
-    static constexpr int MAX_FARM_QUESTS = 12;
+    static constexpr int MAX_FARM_QUESTS = 8;
     // The frontier of the saved stars (rank 1 stage 1 for a new game).
     static void FindFrontier(int& rank, int& stageNo);
     // The highest stage with a star (false when none has one).

@@ -84,11 +84,10 @@ TEST_F(Picker, FailuresInARowFarmLongerUpToALimit) {
     };
     picker.Pick(r, s);
     ASSERT_EQ(std::make_pair(r, s), std::make_pair(1, 2));
-    // Two farming quests per failure in a row, never more than twelve.
-    int expected[] = {2, 4, 6, 8, 10, 12, 12, 12};
-    for (int want : expected) {
+    // Two farming quests per failure in a row, never more than the limit.
+    for (int fails = 1; 2 * fails <= CareerStagePicker::MAX_FARM_QUESTS + 4; ++fails) {
         picker.Report(0, 5);
-        EXPECT_EQ(farmedBeforeRetry(), want);
+        EXPECT_EQ(farmedBeforeRetry(), std::min(2 * fails, CareerStagePicker::MAX_FARM_QUESTS)) << fails;
     }
     // A clear resets the count: the next failure farms the shortest spell again.
     picker.Report(1, 5);
