@@ -60,6 +60,30 @@ TEST(CareerLog, ACareerStuckAtTheEndHasAnOpenWall) {
     EXPECT_FALSE(p.LongestWallIn(2, w));
 }
 
+TEST(CareerLog, TheLastRanksOtherStagesAfterItsLastAreCountedApart) {
+    // Both stages of the last rank have monsters; the last one is won first.
+    const CareerRoute route{{1, 1, 2}, {1, 2}};
+    const CareerLog log = CareerLog::Parse("c", Log({"1-1 stars 1", "2-1 stars 1", "3-2 stars 1", "3-1 stars 0",
+                                                     "3-1 stars 0", "3-1 stars 1", "3-1 stars 0"}));
+    const CareerProgress p = AnalyseCareer(log, route);
+    EXPECT_EQ(p.finishedAt, 3);
+    ASSERT_EQ(p.walls.size(), 4u);
+    EXPECT_FALSE(p.walls[2].afterFinish) << "the wall before the last stage is on the way";
+    EXPECT_TRUE(p.walls[3].afterFinish);
+    EXPECT_EQ(p.walls[3].length, 3);
+    Wall w;
+    ASSERT_TRUE(p.LongestWallIn(3, w));
+    EXPECT_EQ(w.stage, (StageKey{3, 2}));
+    ASSERT_TRUE(p.LongestWallIn(3, w, true));
+    EXPECT_EQ(w.stage, (StageKey{3, 1}));
+    // Unfinished, a stuck last rank is a wall on the way, still open.
+    const CareerProgress q =
+        AnalyseCareer(CareerLog::Parse("c", Log({"1-1 stars 1", "2-1 stars 1", "3-1 stars 1", "3-2 stars 0"})), route);
+    ASSERT_FALSE(q.walls.empty());
+    EXPECT_TRUE(q.walls.back().open);
+    EXPECT_FALSE(q.walls.back().afterFinish);
+}
+
 TEST(CareerLog, LinesThatAreNoQuestsAreSkipped) {
     const CareerLog log = CareerLog::Parse("c", "noise\nquest 1 stage 1-1 stars 9 kills 0\nquest 2 stage 1-1 stars 1 kills 2\n"
                                                 "quest x stage 1-1 stars 1\n");

@@ -28,10 +28,10 @@ std::vector<StageKey> CareerRoute::Stages() const {
     return out;
 }
 
-bool CareerProgress::LongestWallIn(int rank, Wall& out) const {
+bool CareerProgress::LongestWallIn(int rank, Wall& out, bool afterFinish) const {
     bool found = false;
     for (const Wall& w : walls) {
-        if (w.stage.rank != rank) continue;
+        if (w.stage.rank != rank || w.afterFinish != afterFinish) continue;
         if (!found || w.length > out.length) {
             out = w;
             found = true;
@@ -69,7 +69,8 @@ CareerProgress AnalyseCareer(const CareerLog& log, const CareerRoute& route) {
         const int i = indexOf(l.rank, l.stageNo);
         if (i < 0 || l.stars == 0 || p.clearedAt[i] != 0) continue;
         p.clearedAt[i] = questNo;
-        p.walls.push_back({questNo - lastProgress, lastProgress + 1, stages[i], false});
+        const bool afterFinish = p.clearedAt.back() != 0 && static_cast<size_t>(i) + 1 != stages.size();
+        p.walls.push_back({questNo - lastProgress, lastProgress + 1, stages[i], false, afterFinish});
         lastProgress = questNo;
         // The last stage of a rank opens the next one.
         if (l.rank < ranks && l.stageNo == route.stagesPerRank[l.rank - 1] && p.rankOpenedAt[l.rank] < 0)
@@ -82,6 +83,6 @@ CareerProgress AnalyseCareer(const CareerLog& log, const CareerRoute& route) {
     const int played = static_cast<int>(log.quests.size());
     if (firstOpen != p.clearedAt.end() && played > lastProgress)
         p.walls.push_back({played - lastProgress, lastProgress + 1,
-                           stages[static_cast<size_t>(firstOpen - p.clearedAt.begin())], true});
+                           stages[static_cast<size_t>(firstOpen - p.clearedAt.begin())], true, p.clearedAt.back() != 0});
     return p;
 }

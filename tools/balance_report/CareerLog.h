@@ -37,6 +37,9 @@ struct Wall {
     int startQuest = 0; // the quest after the previous progress (1-based)
     StageKey stage;
     bool open = false;
+    // After the career got through the route's last stage: the last rank's
+    // other stages, which it may still be working on, on no way to the end.
+    bool afterFinish = false;
 };
 
 struct CareerProgress {
@@ -49,9 +52,10 @@ struct CareerProgress {
     std::vector<int> rankOpenedAt;
     int finishedAt = 0; // the quest that got through the route's last stage (0 = never)
 
-    // The longest wall of a rank (by the stage it stood before); false when
-    // the career never stood before a stage of that rank.
-    bool LongestWallIn(int rank, Wall& out) const;
+    // The longest wall of a rank (by the stage it stood before) on the way
+    // to the last stage, or after it with `afterFinish`; false when there
+    // is none.
+    bool LongestWallIn(int rank, Wall& out, bool afterFinish = false) const;
 };
 
 // The route: stagesPerRank[r - 1] stages in rank r; lastRankPlayable lists

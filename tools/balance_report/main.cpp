@@ -209,7 +209,9 @@ int main(int argc, char** argv) {
     md << "A *wall* is a stretch of quests between two steps of progress: a first star on a stage of ranks 1 to "
        << ranks - 1 << ", or a first mission met on a stage with monsters of rank " << ranks
        << " (which keeps no stars). Its length counts the quests from the one after the previous step up to the "
-          "one that made the next; a wall still open at the end of a career is marked *open*.\n\n";
+          "one that made the next; a wall still open at the end of a career is marked *open*. The last rank "
+          "shows all its stages at once, so a career may get through its last stage before the others: walls "
+          "after that are on no way to the end and are counted apart.\n\n";
 
     int finished = 0;
     for (const auto& p : progress)
@@ -220,21 +222,21 @@ int main(int argc, char** argv) {
     std::string longestWhere;
     for (size_t k = 0; k < progress.size(); ++k)
         for (const Wall& w : progress[k].walls)
-            if (w.length > longest) {
+            if (!w.afterFinish && w.length > longest) {
                 longest = w.length;
                 longestWhere = StageName(w.stage) + " in " + logs[k].name + (w.open ? ", open" : "");
             }
-    md << "; the longest wall was " << longest << " quests (" << longestWhere << ").**\n\n";
+    md << "; the longest wall on the way was " << longest << " quests (" << longestWhere << ").**\n\n";
 
     md << "## Per rank\n\n"
        << "| Rank | reached by | quests to reach it (min / median / max) | quests spent in it (min / median / max) | "
-          "longest wall | where |\n|---|---|---|---|---|---|\n";
+          "longest wall on the way | where | longest wall after the last stage |\n|---|---|---|---|---|---|---|\n";
     for (int r = 1; r <= ranks; ++r) {
         std::vector<int> reach, spent;
         int reached = 0;
-        Wall worst;
-        std::string worstWhere = "-";
-        bool any = false;
+        Wall worst, after;
+        std::string worstWhere = "-", afterWhere = "-";
+        bool any = false, anyAfter = false;
         for (size_t k = 0; k < progress.size(); ++k) {
             const CareerProgress& p = progress[k];
             const int at = p.rankOpenedAt[static_cast<size_t>(r - 1)];
@@ -246,6 +248,12 @@ int main(int argc, char** argv) {
                 if (leave > 0) spent.push_back(leave - at);
             }
             Wall w;
+            if (p.LongestWallIn(r, w, true) && (!anyAfter || w.length > after.length)) {
+                after = w;
+                anyAfter = true;
+                afterWhere = std::to_string(w.length) + " at " + StageName(w.stage) + " (" + logs[k].name +
+                             (w.open ? ", open" : "") + ")";
+            }
             if (p.LongestWallIn(r, w) && (!any || w.length > worst.length)) {
                 worst = w;
                 any = true;
@@ -254,19 +262,24 @@ int main(int argc, char** argv) {
             }
         }
         md << "| " << r << " | " << reached << " of " << o.careers << " | " << Spread(reach) << " | " << Spread(spent)
-           << " | " << (any ? std::to_string(worst.length) : "-") << " | " << worstWhere << " |\n";
+           << " | " << (any ? std::to_string(worst.length) : "-") << " | " << worstWhere << " | " << afterWhere
+           << " |\n";
     }
     md << "\n## Per career\n\n| Career | seed | quests played | last stage won at quest | stars at the end | "
-          "longest wall |\n|---|---|---|---|---|---|\n";
+          "longest wall on the way | stages of the last rank still unmet |\n|---|---|---|---|---|---|---|\n";
     for (size_t k = 0; k < progress.size(); ++k) {
         const CareerProgress& p = progress[k];
         Wall w;
         for (const Wall& x : p.walls)
-            if (x.length > w.length) w = x;
+            if (!x.afterFinish && x.length > w.length) w = x;
+        std::string unmet;
+        for (size_t i = 0; i < stages.size(); ++i)
+            if (stages[i].rank == ranks && p.clearedAt[i] == 0) unmet += (unmet.empty() ? "" : ", ") + StageName(stages[i]);
         md << "| " << logs[k].name << " | " << o.seed + static_cast<long>(k) << " | " << logs[k].quests.size() << " | "
            << (p.finishedAt > 0 ? std::to_string(p.finishedAt) : "not reached") << " | "
            << (p.starsAfter.empty() ? 0 : p.starsAfter.back()) << " / " << StageParamMaster::CountAllStarNum() << " | "
-           << w.length << " at " << StageName(w.stage) << (w.open ? " (open)" : "") << " |\n";
+           << w.length << " at " << StageName(w.stage) << (w.open ? " (open)" : "") << " | "
+           << (unmet.empty() ? "none" : unmet) << " |\n";
     }
     const std::string plotName = fs::path(o.plot).filename().string();
     md << "\n## Stars against quests\n\n![stars against quests for every career](" << plotName << ")\n\n"
