@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 bool gEnabled = false;
@@ -148,6 +149,12 @@ void AutoPilot::Aim(float tx, float ty, bool item, float& deg, float& power, boo
     CalcAim(hx, hy, tx, ty, deg, power);
 }
 
+bool AutoPilot::IsNearAny(float x, const std::vector<float>& places, float range) {
+    for (float p : places)
+        if (std::fabs(p - x) < range) return true;
+    return false;
+}
+
 bool AutoPilot::IsHopeless(int monsterHp, int heroAttack) {
     return static_cast<long long>(monsterHp) > static_cast<long long>(std::max(heroAttack, 1)) * HOPELESS_HITS;
 }
@@ -158,17 +165,24 @@ bool AutoPilot::PickTarget(float& x, float& y, bool& item) const {
     float best = 1e9f;
     bool found = false;
     float dangerDist = 1e9f, dangerX = 0.0f;
+    const int attack = hero->GetStatus() ? hero->GetStatus()->mAttackPower : 0;
+    std::vector<float> hopeless;
     if (MonsterManager* mm = WORLD_MANAGER->MONSTER_MANAGER) {
+        for (BaseMonster* m : mm->GetMonsterList())
+            if (m && m->IsObjEnable() && m->IsLive() && IsHopeless(m->GetStatus().mNowHp, attack))
+                hopeless.push_back(m->GetPosX());
         for (BaseMonster* m : mm->GetMonsterList()) {
             if (!m || !m->IsObjEnable() || !m->IsLive()) continue;
             float d = std::fabs(m->GetPosX() - hx);
-            if (IsHopeless(m->GetStatus().mNowHp, hero->GetStatus() ? hero->GetStatus()->mAttackPower : 0)) {
+            if (IsHopeless(m->GetStatus().mNowHp, attack)) {
                 if (d < dangerDist) {
                     dangerDist = d;
                     dangerX = m->GetPosX();
                 }
                 continue;
             }
+            // A fling would land the hero next to a monster it cannot beat.
+            if (IsNearAny(m->GetPosX(), hopeless, DANGER_RANGE)) continue;
             if (d < best) {
                 best = d;
                 x = m->GetPosX();

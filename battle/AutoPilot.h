@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/Component.h"
 
+#include <vector>
+
 class PowerRing;
 class WeaponParamData;
 class WorldManager;
@@ -44,11 +46,14 @@ public:
 
     // A monster that would take more hits than a quest allows is left alone
     // (a stage's giant that its missions say not to fight).
-    static constexpr int HOPELESS_HITS = 60;
+    static constexpr int HOPELESS_HITS = 40;
     static bool IsHopeless(int monsterHp, int heroAttack);
     // Closer than this to such a monster the hero flees this far.
     static constexpr float DANGER_RANGE = 0.5f;
     static constexpr float ESCAPE_DISTANCE = 0.6f;
+    // Whether x lies within `range` of one of `places`: a monster standing
+    // this close to one the hero cannot beat is not flown at.
+    static bool IsNearAny(float x, const std::vector<float>& places, float range);
 
     static void SetEnabled(bool enabled);
     static bool IsEnabled();

@@ -147,6 +147,12 @@ CareerRoute BuildRoute() {
     return route;
 }
 
+size_t IndexOf(const std::vector<StageKey>& stages, StageKey k) {
+    for (size_t i = 0; i < stages.size(); ++i)
+        if (stages[i] == k) return i;
+    return 0;
+}
+
 std::string StageName(const StageKey& k) { return std::to_string(k.rank) + "-" + std::to_string(k.stageNo); }
 
 // min / median / max of the values, "-" when empty (the median of an even
@@ -230,9 +236,10 @@ int main(int argc, char** argv) {
 
     md << "## Per rank\n\n"
        << "| Rank | reached by | quests to reach it (min / median / max) | quests spent in it (min / median / max) | "
-          "longest wall on the way | where | longest wall after the last stage |\n|---|---|---|---|---|---|---|\n";
+          "quests for its first three stages (min / median / max) | "
+          "longest wall on the way | where | longest wall after the last stage |\n|---|---|---|---|---|---|---|---|\n";
     for (int r = 1; r <= ranks; ++r) {
-        std::vector<int> reach, spent;
+        std::vector<int> reach, spent, opening;
         int reached = 0;
         Wall worst, after;
         std::string worstWhere = "-", afterWhere = "-";
@@ -246,6 +253,14 @@ int main(int argc, char** argv) {
                 // Until the next rank opens (the last: until its last stage).
                 int leave = r < ranks ? p.rankOpenedAt[static_cast<size_t>(r)] : p.finishedAt;
                 if (leave > 0) spent.push_back(leave - at);
+                // Its first three stages of the route (the last rank: the first three it got through).
+                std::vector<int> got;
+                for (size_t i = 0; i < stages.size(); ++i)
+                    if (stages[i].rank == r && p.clearedAt[i] > 0) got.push_back(p.clearedAt[i]);
+                std::sort(got.begin(), got.end());
+                const bool inOrder = r < ranks;
+                if (got.size() >= 3 && (!inOrder || p.clearedAt[IndexOf(stages, {r, 3})] > 0))
+                    opening.push_back((inOrder ? p.clearedAt[IndexOf(stages, {r, 3})] : got[2]) - at);
             }
             Wall w;
             if (p.LongestWallIn(r, w, true) && (!anyAfter || w.length > after.length)) {
@@ -262,7 +277,7 @@ int main(int argc, char** argv) {
             }
         }
         md << "| " << r << " | " << reached << " of " << o.careers << " | " << Spread(reach) << " | " << Spread(spent)
-           << " | " << (any ? std::to_string(worst.length) : "-") << " | " << worstWhere << " | " << afterWhere
+           << " | " << Spread(opening) << " | " << (any ? std::to_string(worst.length) : "-") << " | " << worstWhere << " | " << afterWhere
            << " |\n";
     }
     md << "\n## Per career\n\n| Career | seed | quests played | last stage won at quest | stars at the end | "
