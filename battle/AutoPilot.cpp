@@ -129,9 +129,8 @@ void AutoPilot::Aim(float tx, float ty, bool item, float& deg, float& power, boo
     if (!item && hero->GetStatus()) {
         const WeaponParamData& w = hero->GetWeaponParam();
         const int arrow = hero->GetStatus()->mArrowId;
-        // The shot of the first shooting direction found; every shooting
-        // direction of one weapon fires the same kind in our catalog, and
-        // where they differ the model of that angle's own kind is used.
+        // The kind of the first shooting direction (side, then up): only the
+        // directions that fire that same kind are aimed with its flight.
         int kind = 0;
         for (float d : {0.0f, 45.0f, 90.0f})
             if ((kind = ShotBulletAt(w, arrow, d)) != 0) break;

@@ -46,7 +46,7 @@ public:
 
     // A monster that would take more hits than a quest allows is left alone
     // (a stage's giant that its missions say not to fight).
-    static constexpr int HOPELESS_HITS = 40;
+    static constexpr int HOPELESS_HITS = 60;
     static bool IsHopeless(int monsterHp, int heroAttack);
     // Closer than this to such a monster the hero flees this far.
     static constexpr float DANGER_RANGE = 0.5f;

@@ -205,7 +205,7 @@ std::vector<std::vector<StageParamData>> StageParamMaster::BuildStageData() {
                           1060400003, 1091000001, 1060430003, 1042000002, 1030000014, 1003000070);
     // 2-28
     data[2].emplace_back("The poor king", "哀れな王", "The slime king hired strong guards with his last coins. Poor fellow.", "スライムキングが最後の金で強い用心棒を雇ったそうじゃ。哀れな王よ。",
-                          1271130529, 1900010009, 1100034040, 1100034056, 1000001000,
+                          1271130529, 1900010009, 1100034040, 1100040056, 1000001000,
                           1060090001, 1007000002, 1030000008, 1003000050, 1060560003, 1027000002);
     // 2-29
     data[2].emplace_back("Survey of the temple", "神殿調査", "Survey the temple. Whatever you meet, don't fight the huge mushroom!", "神殿を調査するのじゃ。何があっても巨大キノコとは戦うでないぞ！",
@@ -218,7 +218,7 @@ std::vector<std::vector<StageParamData>> StageParamMaster::BuildStageData() {
     data[3].reserve(26);
     // 3-1
     data[3].emplace_back("Rolling acorns", "ドングリコロコロ", "Acorns are rolling across the plain. Catch them!", "平原をドングリが転がっておる。捕まえるのじゃ！",
-                          1025150828, 1000001000, 1300030050, 1100030002, 1000001000,
+                          1025150828, 1000001000, 1300030050, 1100025002, 1000001000,
                           1060500005, 1052000003, 1030000012, 1003000070, 1100000015, 1065000001);
     // 3-2
     data[3].emplace_back("Plant a seed", "緑が豊かになりますように", "I want the land to grow green. Protect the young sprouts.", "大地が緑豊かになってほしいのじゃ。若い芽を守るのじゃ。",
@@ -266,7 +266,7 @@ std::vector<std::vector<StageParamData>> StageParamMaster::BuildStageData() {
                           1030000006, 1003000080, 1060630001, 1064000002, 1020000040, 1037000001);
     // 3-13
     data[3].emplace_back("The ice temple", "凍結注意！氷の神殿", "Everything freezes near the ice temple. A giant lives there.", "氷の神殿の周りは何もかも凍っておる。巨人も住んでおるぞ。",
-                          1311120429, 1900046064, 1200045058, 1100045014, 1000001000,
+                          1311110329, 1900046064, 1200042058, 1100042014, 1000001000,
                           1030000006, 1003000080, 1060580003, 1093000003, 1060640001, 1085000001);
     // 3-14
     data[3].emplace_back("Rabbit hell", "ウサギ地獄", "Cute rabbits, but strong ones. This is rabbit hell.", "かわいいウサギじゃが、とても強いぞ。ウサギ地獄じゃ。",
@@ -278,11 +278,11 @@ std::vector<std::vector<StageParamData>> StageParamMaster::BuildStageData() {
                           1060570004, 1026000002, 1030000012, 1003000090, 1090050010, 1078000003);
     // 3-16
     data[3].emplace_back("Electric eye", "痺れる視線にご用心", "Electric eyes in the factory. One look will numb you.", "工場に電気の目玉がおる。見つめられると痺れるぞ。",
-                          1105120430, 1000001000, 1200050015, 1100050045, 1100050052,
+                          1105120330, 1000001000, 1200048015, 1100048045, 1100048052,
                           1060150004, 1046000002, 1030000012, 1003000090, 1010000500, 1047000001);
     // 3-17
     data[3].emplace_back("Army of flies", "死体に群がるハエの駆除", "Flies swarm over the corpses. Clear them all out.", "死体にハエどもが群がっておる。すべて駆除するのじゃ。",
-                          1085140846, 1000001000, 1300052059, 1100052022, 1000001000,
+                          1085130546, 1000001000, 1300052059, 1100052022, 1000001000,
                           1060590005, 1012000003, 1030000015, 1003000090, 1060590010, 1060000001);
     // 3-18
     data[3].emplace_back("Wild power", "野生の力", "Wild power fills this cave. Match it with your own.", "この洞窟は野生の力に満ちておる。力で応えるのじゃ。",
@@ -306,7 +306,7 @@ std::vector<std::vector<StageParamData>> StageParamMaster::BuildStageData() {
                           1030000006, 1003000100, 1060600001, 1069000002, 1060510004, 1038000002);
     // 3-23
     data[3].emplace_back("Eye envelopment", "天地に刺客あり", "Eyes in the sky and eyes in the ground. Assassins everywhere.", "空にも地にも目玉の刺客がおる。油断するでないぞ。",
-                          1141120429, 1900044029, 1100050048, 1300050047, 1000001000,
+                          1141120429, 1900042029, 1100048048, 1300048047, 1000001000,
                           1030000006, 1003000100, 1060480002, 1018000003, 1060290001, 1062000001);
     // 3-24
     data[3].emplace_back("Crustacean party", "甲殻類の宴", "Crabs and shells are feasting on the beach tonight. Join the party.", "今夜は浜辺で甲殻類が宴を開いておる。混ざってくるのじゃ。",
@@ -314,11 +314,11 @@ std::vector<std::vector<StageParamData>> StageParamMaster::BuildStageData() {
                           1030000008, 1003000100, 1060630001, 1034000001, 1060440005, 1073000004);
     // 3-25
     data[3].emplace_back("Army of darkness", "進撃の暗黒軍団", "An army of darkness advances on the castle. Stop it in the ruins!", "暗黒の軍団が城へ進撃してくる。遺跡で食い止めるのじゃ！",
-                          1281120429, 1900058018, 1100052057, 1100052021, 1100052048,
+                          1281120429, 1900058018, 1100050057, 1100050021, 1100050022,
                           1030000008, 1003000100, 1060180001, 1061000001, 1030000016, 1028000002);
     // 3-26
     data[3].emplace_back("Earth's fury", "大地の猛威", "The earth itself is angry. The last guardian awaits.", "大地そのものが怒っておる。最後の守護者が待っておるぞ。",
-                          1141220429, 1900060036, 1100080047, 1100066065, 1000001000,
+                          1141220429, 1900060036, 1100080047, 1100060065, 1000001000,
                           1030000006, 1003000100, 1060360001, 1058000002, 1020000030, 1076000002);
     data[4].reserve(10);
     // 4-1

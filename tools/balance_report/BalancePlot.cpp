@@ -54,7 +54,7 @@ bool WriteBalancePlot(const std::string& path, const std::vector<PlotCareer>& ca
     for (size_t r = 0; r < rankStars.size(); ++r) {
         int y = py(rankStars[r]);
         for (int x = kLeft; x < kLeft + plotW; x += 6) c.Line(x, y, std::min(x + 3, kLeft + plotW), y, kRankMark);
-        c.Text(kLeft + 4, y - 10, "RANK " + std::to_string(r + 1) + " COMPLETE", kRankMark);
+        c.Text(kLeft + 4, y - 10, "EVERY STAR OF RANK " + std::to_string(r + 1), kRankMark);
     }
     // Axes and their names.
     c.Line(kLeft, kTop, kLeft, kTop + plotH, kInk, 2);

@@ -5,9 +5,9 @@
 #include <vector>
 
 // The report's picture: stars held against quests played, one line per
-// career, with axes, ticks, the rank marks and a legend, drawn with our own
+// career, with axes, ticks, the marks of every star of a rank and a legend, drawn with our own
 // pixel letters. `maxQuests` sets the x axis, `maxStars` the y axis;
-// `rankStars` are the star totals at which the ranks end (drawn as marks).
+// `rankStars` are the star totals with every star of each rank (marks).
 struct PlotCareer {
     std::string label;
     const CareerProgress* progress = nullptr;

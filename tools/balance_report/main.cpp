@@ -299,7 +299,7 @@ int main(int argc, char** argv) {
     const std::string plotName = fs::path(o.plot).filename().string();
     md << "\n## Stars against quests\n\n![stars against quests for every career](" << plotName << ")\n\n"
        << "Each line is one career: the stars held (the best per stage of ranks 1 to " << ranks - 1
-       << ") after each quest. The dashed marks are the totals at which a rank is complete; a ring marks the "
+       << ") after each quest. The dashed marks are the totals with every star of a rank; a ring marks the "
           "quest that got through "
        << StageName(last) << ".\n";
 
