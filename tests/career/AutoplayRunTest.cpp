@@ -118,8 +118,11 @@ TEST_F(Autoplay, PlaysSavesCraftsAndCarriesOn) {
 // another seed plays another.
 TEST_F(Autoplay, ASeedRepeatsTheCareer) {
     auto run = [this](const std::string& name, int seed) {
-        testutil::GameRun r = testutil::RunGame("--headless --autoplay 6 --seed " + std::to_string(seed) +
-                                                " --data-dir " + (dir / name).string());
+        std::string args = "--headless --autoplay 6 --seed ";
+        args += std::to_string(seed);
+        args += " --data-dir ";
+        args += (dir / name).string();
+        testutil::GameRun r = testutil::RunGame(args);
         EXPECT_EQ(r.status, 0) << r.output;
         // The quest lines only: the summary holds the run's time.
         std::string lines;
@@ -133,7 +136,9 @@ TEST_F(Autoplay, ASeedRepeatsTheCareer) {
     EXPECT_EQ(run("b", 11), first);
     std::string other;
     for (int seed : {12, 13, 14}) {
-        other = run("c" + std::to_string(seed), seed);
+        std::string name = "c";
+        name += std::to_string(seed);
+        other = run(name, seed);
         if (other != first) break;
     }
     EXPECT_NE(other, first) << "three other seeds played exactly the same career";
