@@ -306,8 +306,8 @@ std::vector<std::vector<StageParamData>> StageParamMaster::BuildStageData() {
                           1030000006, 1003000100, 1060600001, 1069000002, 1060510004, 1038000002);
     // 3-23
     data[3].emplace_back("Eye envelopment", "天地に刺客あり", "Eyes in the sky and eyes in the ground. Assassins everywhere.", "空にも地にも目玉の刺客がおる。油断するでないぞ。",
-                          1141120429, 1900042029, 1100048048, 1300048047, 1000001000,
-                          1030000006, 1003000100, 1060480002, 1018000003, 1060290001, 1062000001);
+                          1141120429, 1900042029, 1100048045, 1300048047, 1000001000,
+                          1030000006, 1003000100, 1060450002, 1018000003, 1060290001, 1062000001);
     // 3-24
     data[3].emplace_back("Crustacean party", "甲殻類の宴", "Crabs and shells are feasting on the beach tonight. Join the party.", "今夜は浜辺で甲殻類が宴を開いておる。混ざってくるのじゃ。",
                           1211130529, 1900060063, 1200058044, 1100058054, 1000001000,
@@ -318,7 +318,7 @@ std::vector<std::vector<StageParamData>> StageParamMaster::BuildStageData() {
                           1030000008, 1003000100, 1060180001, 1061000001, 1030000016, 1028000002);
     // 3-26
     data[3].emplace_back("Earth's fury", "大地の猛威", "The earth itself is angry. The last guardian awaits.", "大地そのものが怒っておる。最後の守護者が待っておるぞ。",
-                          1141220429, 1900060036, 1100080047, 1100060065, 1000001000,
+                          1141210329, 1900060036, 1100080047, 1100056065, 1000001000,
                           1030000006, 1003000100, 1060360001, 1058000002, 1020000030, 1076000002);
     data[4].reserve(10);
     // 4-1
@@ -343,7 +343,7 @@ std::vector<std::vector<StageParamData>> StageParamMaster::BuildStageData() {
                           1060600001, 1060000001, 1060520001, 1059000001, 1100000020, 1003000200);
     // 4-6
     data[4].emplace_back("Confronting predators", "捕食者との対峙", "Predators are waiting in the dark forest. Who hunts whom?", "夜の森で捕食者が待ち構えておる。狩るのはどちらかのう？",
-                          1071120329, 1900065061, 1000065065, 1100065053, 1000001000,
+                          1071120329, 1900056061, 1000056065, 1100056053, 1000001000,
                           1060610001, 1084000001, 1060650001, 1059000001, 1030000010, 1003000200);
     // 4-7
     data[4].emplace_back("Demons of light and dark", "陰陽の邪心", "Demons of light and dark have come together in the temple.", "光と闇の邪心が神殿にそろったのじゃ。",
