@@ -24,6 +24,9 @@ namespace {
 // A quest lasts 40 s, a fall adds 3 s, the finish curtain 2 s: at 60 frames
 // a second it always ends well inside this.
 constexpr int kMaxQuestFrames = 60 * 60;
+// The colosseum goes on while every kill adds two seconds; a fight that
+// still runs after ten minutes is retired.
+constexpr int kMaxColosseumFrames = 60 * 600;
 
 long long Coins() { return Global::Instance().GetMaterialSD().GetCoinNum(); }
 } // namespace
@@ -60,7 +63,8 @@ int RunAutoCareer(engine::App& app, long quests, std::ostream& out) {
         long long coinsBefore = Coins();
         world->InitWorldManager(rank, stageNo, false);
         int frames = 0;
-        while (!world->IsFinished() && frames < kMaxQuestFrames) {
+        const int maxFrames = world->mStageType == WorldManager::COLOSSEUM ? kMaxColosseumFrames : kMaxQuestFrames;
+        while (!world->IsFinished() && frames < maxFrames) {
             app.RunFrame();
             ++frames;
         }

@@ -5,6 +5,7 @@
 #include "monsters/DebugMonsterOption.h"
 #include "quests/StageParamMaster.h"
 #include "save/DebugStartOption.h"
+#include "save/RandomManager.h"
 
 #include <algorithm>
 #include <cctype>
@@ -146,6 +147,8 @@ std::string CommandLine::Usage() {
            "                       TOCKLARK_RANKING_SERVER; none: the ranking is kept\n"
            "                       in the data folder); keys from the same file or\n"
            "                       TOCKLARK_APP_KEY and TOCKLARK_CLIENT_KEY\n"
+           "  --seed N             the random source starts from N instead of the clock\n"
+           "                       (a career or a quest repeats exactly)\n"
            "  --verbose            debug log to stderr too\n"
            "  --help               this text\n";
 }
@@ -334,6 +337,13 @@ bool CommandLine::Parse(int argc, char** argv, std::string& error) {
                 error = "--autoplay takes a number of quests from 1 to 1000000, not '" + v + "'";
                 return false;
             }
+        } else if (a == "--seed") {
+            if (!value(v)) return false;
+            if (!ParseLong(v, seed) || seed < 0 || seed > 2147483647L) {
+                error = "--seed takes a number from 0 to 2147483647, not '" + v + "'";
+                return false;
+            }
+            seedGiven = true;
         } else if (a == "--verbose") {
             verbose = true;
         } else {
@@ -352,6 +362,7 @@ bool CommandLine::Parse(int argc, char** argv, std::string& error) {
     // The developer start settings reach the world through its own layer.
     if (stageGiven) DebugStartOption::SetStartStage(stageRank, stageNo);
     if (weaponId > 0) DebugStartOption::SetWeaponId(static_cast<WeaponId::ID>(weaponId));
+    if (seedGiven) RandomManager::Instance().SetFixedBaseSeed(static_cast<int>(seed));
     if (monsterId > 0) DebugMonsterOption::SetMonster(static_cast<MonsterId::ID>(monsterId), monsterLevel);
     if (!inputFile.empty()) {
         std::ifstream in(inputFile);

@@ -27,6 +27,8 @@ struct CommandLine {
     bool noAds = false;        // no advertising cards
     std::string rankingServer; // "": the settings decide
     long autoplay = 0;         // quests of the self-playing career (0: none)
+    bool seedGiven = false;    // --seed: the random source repeats from this base
+    long seed = 0;
     bool help = false;
     std::vector<engine::ScriptEvent> script;
 

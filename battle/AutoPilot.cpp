@@ -1,17 +1,22 @@
 #include "battle/AutoPilot.h"
 
 #include "battle/BulletManager.h"
+#include "battle/BulletParamData.h"
 #include "battle/ObjBullet.h"
 #include "battle/PowerRing.h"
 #include "battle/UnitHero.h"
 #include "battle/WorldManager.h"
 #include "equipment/HeroStatusData.h"
+#include "equipment/WeaponParamData.h"
+#include "frame/ids/AttackActionId.h"
+#include "battle/AttackOption.h"
 #include "engine/App.h"
 #include "monsters/BaseMonster.h"
 #include "monsters/MonsterManager.h"
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 bool gEnabled = false;
@@ -55,6 +60,100 @@ void AutoPilot::CalcAim(float heroX, float heroY, float targetX, float targetY, 
     power = std::clamp(power, MIN_POWER, 1.0f);
 }
 
+AutoPilot::ShotModel AutoPilot::ShotModelFor(int bulletId) {
+    const BulletParamData& b = BulletParamMaster::GetParam(bulletId);
+    ShotModel m;
+    m.gravity = b.GetGravityRatio() * 2.5f;
+    m.lift = static_cast<float>(b.GetOption1()) * 0.1f;
+    if (b.GetMoveR() > 0.0f) {
+        m.radial = true;
+        m.speedX = m.speedY = b.GetMoveR();
+        // A shot with a launch speed starts out along it and a little up.
+        m.startOut = 0.15f;
+        m.startUp = 0.04f;
+    } else {
+        m.speedX = b.GetMoveX();
+        m.speedY = b.GetMoveY();
+    }
+    return m;
+}
+
+bool AutoPilot::CalcShotHeight(const ShotModel& m, float x0, float y0, float deg, float power, float targetX,
+                               float& heightOut, float& timeOut) {
+    // The bullet's own start: a weak launch is lifted towards the kind's
+    // least strength, a radial shot starts out along the launch.
+    const float phi = deg / kDeg;
+    float px = std::cos(phi) * power, py = std::sin(phi) * power;
+    if (m.lift > 0.0f) {
+        const float ax = m.lift * std::cos(phi), ay = m.lift * std::sin(phi);
+        px = ax + (1.0f - std::fabs(ax)) * px;
+        py = ay + (1.0f - std::fabs(ay)) * py;
+    }
+    float vx = px * m.speedX, vy = py * m.speedY;
+    if (m.radial && std::fabs(vx) < 0.1f) vx = std::cos(phi) < 0.0f ? -0.1f : 0.1f;
+    const float sx = x0 + m.startOut * std::cos(phi), sy = y0 + m.startOut * std::sin(phi) + m.startUp;
+    const float dx = targetX - sx;
+    if (vx == 0.0f || dx * vx < 0.0f) {
+        // Already past the start point: a shot straight at it from here.
+        if (std::fabs(dx) > 0.05f) return false;
+        heightOut = sy;
+        timeOut = 0.0f;
+        return true;
+    }
+    const float t = dx / vx;
+    // A falling shot stops on the ground: it must get there first.
+    if (m.gravity > 0.001f && sy > 0.0f) {
+        const float land = (vy + std::sqrt(vy * vy + 2.0f * m.gravity * sy)) / m.gravity;
+        if (land < t) return false;
+    }
+    heightOut = sy + vy * t - 0.5f * m.gravity * t * t;
+    timeOut = t;
+    return heightOut >= 0.0f;
+}
+
+int AutoPilot::ShotBulletAt(const WeaponParamData& weapon, int arrowId, float deg) {
+    const int dir = UnitHero::CalcAttackDirId(deg);
+    const AttackActionId::ID a = weapon.GetActionId(dir, false);
+    if (a == AttackActionId::SHOOT_ARROW) return arrowId;
+    if (a == AttackActionId::SHOOT_BULLET_SWING || a == AttackActionId::SHOOT_BULLET_THRUST) {
+        const int id = AttackOption{weapon.GetActionOption(dir, false)}.N32();
+        return id >= 1 && id <= 57 ? id : 0;
+    }
+    return 0;
+}
+
+void AutoPilot::Aim(float tx, float ty, bool item, float& deg, float& power, bool& charge) const {
+    UnitHero* hero = WORLD_MANAGER->UNIT_HERO;
+    const float hx = hero->GetPosX(), hy = hero->GetPosY();
+    charge = !item;
+    if (!item && hero->GetStatus()) {
+        const WeaponParamData& w = hero->GetWeaponParam();
+        const int arrow = hero->GetStatus()->mArrowId;
+        // The kind of the first shooting direction (side, then up): only the
+        // directions that fire that same kind are aimed with its flight.
+        int kind = 0;
+        for (float d : {0.0f, 45.0f, 90.0f})
+            if ((kind = ShotBulletAt(w, arrow, d)) != 0) break;
+        if (kind != 0) {
+            const ShotModel m = ShotModelFor(kind);
+            float sd = 0.0f, sp = 0.0f, miss = 0.0f;
+            auto shoots = [&](float d) { return ShotBulletAt(w, arrow, d) == kind; };
+            if (CalcShotAim(m, hx, hy, tx, ty + BODY_MIDDLE, shoots, sd, sp, miss) && miss < SHOT_TOLERANCE) {
+                deg = sd;
+                power = sp;
+                return;
+            }
+        }
+    }
+    CalcAim(hx, hy, tx, ty, deg, power);
+}
+
+bool AutoPilot::IsNearAny(float x, const std::vector<float>& places, float range) {
+    for (float p : places)
+        if (std::fabs(p - x) < range) return true;
+    return false;
+}
+
 bool AutoPilot::IsHopeless(int monsterHp, int heroAttack) {
     return static_cast<long long>(monsterHp) > static_cast<long long>(std::max(heroAttack, 1)) * HOPELESS_HITS;
 }
@@ -65,17 +164,24 @@ bool AutoPilot::PickTarget(float& x, float& y, bool& item) const {
     float best = 1e9f;
     bool found = false;
     float dangerDist = 1e9f, dangerX = 0.0f;
+    const int attack = hero->GetStatus() ? hero->GetStatus()->mAttackPower : 0;
+    std::vector<float> hopeless;
     if (MonsterManager* mm = WORLD_MANAGER->MONSTER_MANAGER) {
+        for (BaseMonster* m : mm->GetMonsterList())
+            if (m && m->IsObjEnable() && m->IsLive() && IsHopeless(m->GetStatus().mNowHp, attack))
+                hopeless.push_back(m->GetPosX());
         for (BaseMonster* m : mm->GetMonsterList()) {
             if (!m || !m->IsObjEnable() || !m->IsLive()) continue;
             float d = std::fabs(m->GetPosX() - hx);
-            if (IsHopeless(m->GetStatus().mNowHp, hero->GetStatus() ? hero->GetStatus()->mAttackPower : 0)) {
+            if (IsHopeless(m->GetStatus().mNowHp, attack)) {
                 if (d < dangerDist) {
                     dangerDist = d;
                     dangerX = m->GetPosX();
                 }
                 continue;
             }
+            // A fling would land the hero next to a monster it cannot beat.
+            if (IsNearAny(m->GetPosX(), hopeless, DANGER_RANGE)) continue;
             if (d < best) {
                 best = d;
                 x = m->GetPosX();
@@ -85,7 +191,10 @@ bool AutoPilot::PickTarget(float& x, float& y, bool& item) const {
             }
         }
     }
-    if (BulletManager* bm = WORLD_MANAGER->BULLET_MANAGER) {
+    // Items are picked up by a low fling; a weapon that shoots there cannot.
+    const bool lowFling =
+        !hero->GetStatus() || ShotBulletAt(hero->GetWeaponParam(), hero->GetStatus()->mArrowId, GROUND_DEG) == 0;
+    if (BulletManager* bm = lowFling ? WORLD_MANAGER->BULLET_MANAGER : nullptr) {
         for (ObjBullet* b : bm->LIST_BULLET) {
             if (!b || !b->IsObjEnable() || b->GetBulletId() != BulletId::MATERIAL) continue;
             if (!b->GetAttackData().HasDamage()) continue;
@@ -146,7 +255,8 @@ void AutoPilot::Update(float deltaTime) {
         // Keep aiming at the target while the charge builds.
         if (PickTarget(tx, ty, item)) {
             float deg, power;
-            CalcAim(hero->GetPosX(), hero->GetPosY(), tx, ty, deg, power);
+            bool charge;
+            Aim(tx, ty, item, deg, power, charge);
             Drag(deg, power);
         }
         mHoldCount -= deltaTime;
@@ -161,9 +271,10 @@ void AutoPilot::Update(float deltaTime) {
     if (!app) return;
     app->InjectPointer(engine::ScriptEvent::Type::Down, TOUCH_X, TOUCH_Y);
     mHolding = true;
-    // An item needs no charge: a quick fling picks it up.
-    mHoldCount = item ? ITEM_HOLD_TIME : HOLD_TIME;
     float deg, power;
-    CalcAim(hero->GetPosX(), hero->GetPosY(), tx, ty, deg, power);
+    bool charge;
+    Aim(tx, ty, item, deg, power, charge);
+    // An item needs no charge: a quick fling picks it up.
+    mHoldCount = charge ? HOLD_TIME : ITEM_HOLD_TIME;
     Drag(deg, power);
 }

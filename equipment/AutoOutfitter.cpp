@@ -11,6 +11,8 @@
 #include "save/EquipmentSaveData.h"
 #include "save/Global.h"
 
+#include <algorithm>
+
 namespace {
 constexpr EquipPartId::ID kParts[] = {EquipPartId::WEAPON, EquipPartId::SHIELD, EquipPartId::HELMET,
                                       EquipPartId::ARMOR,  EquipPartId::BOOTS,  EquipPartId::RING};
@@ -63,13 +65,16 @@ bool WornByAnySet(Global& g, EquipPartId::ID part, int position) {
 
 // Makes room in a full box: sells the weakest piece no set wears, else buys
 // a bigger box. False when neither is possible.
-bool MakeRoom(Global& g, EquipPartId::ID part) {
+bool MakeRoom(Global& g, EquipPartId::ID part, const std::vector<int>& keepIds = {}) {
     EquipmentSaveData* box = g.GetEquipmentSD(part);
     if (!box) return false;
     if (box->CountDataNum() < box->GetMaxDataNum()) return true;
     int weakest = -1, weakestScore = 0;
     for (int i = 1; i < box->CountDataNum(); ++i) {
         if (WornByAnySet(g, part, i)) continue;
+        if (std::find(keepIds.begin(), keepIds.end(), EquipmentSaveData::DataValue2Id(box->GetDataValue(i))) !=
+            keepIds.end())
+            continue;
         int s = AutoOutfitter::CalcPieceScore(part, box->GetDataValue(i));
         if (weakest < 0 || s < weakestScore) {
             weakest = i;
@@ -87,6 +92,116 @@ void AddMissing(Global& g, const EquipmentParamData& row, std::map<MaterialId::I
         int lack = row.GetNeedMaterialNum(slot) - g.GetMaterialSD().GetHasNum(id);
         if (lack > 0) out[id] += lack;
     }
+}
+
+// The rows from a piece made from nothing up to `row` through its
+// evolutions, the first first; empty when the chain breaks or loops.
+std::vector<const EquipmentParamData*> ChainTo(EquipPartId::ID part, const EquipmentParamData* row) {
+    std::vector<const EquipmentParamData*> chain{row};
+    while (chain.front()->GetFromEquipmentId() != 0) {
+        if (chain.size() > 12) return {};
+        const EquipmentParamData& from = EquipmentSaveData::DataValue2Param(
+            part, EquipmentSaveData::CreateDataValue(chain.front()->GetFromEquipmentId(), 1, 0));
+        if (from.GetEquipmentId() != chain.front()->GetFromEquipmentId()) return {};
+        chain.insert(chain.begin(), &from);
+    }
+    return chain;
+}
+
+// A piece worth working towards in a part: the row evolved from others
+// whose piece, at the worn piece's level, would beat the worn one most, and
+// the chain of rows to make and evolve on the way (all seen in their
+// materials, so that the menus offer every step).
+struct Project {
+    std::vector<const EquipmentParamData*> chain;
+};
+bool FindProject(Global& g, EquipPartId::ID part, Project& out) {
+    WornPiece worn;
+    if (!FindWornPiece(g, part, worn) || worn.dataValue <= 0) return false;
+    const int level = std::max(1, EquipmentSaveData::DataValue2Level(worn.dataValue));
+    // Worth the detour only when clearly better.
+    int best = worn.score + std::max(1, worn.score / 10);
+    bool found = false;
+    for (const EquipmentParamData* row : EquipmentCraftUtil::GetProducibleRows(part)) {
+        if (row->GetFromEquipmentId() == 0) continue;
+        int score = AutoOutfitter::CalcPieceScore(part, EquipmentSaveData::CreateDataValue(row->GetEquipmentId(), level, 0));
+        if (score <= best) continue;
+        std::vector<const EquipmentParamData*> chain = ChainTo(part, row);
+        if (chain.empty()) continue;
+        bool seen = true;
+        for (const EquipmentParamData* step : chain) seen = seen && EquipmentCraftUtil::IsReferenceableEquipment(*step);
+        if (!seen) continue;
+        best = score;
+        out.chain = std::move(chain);
+        found = true;
+    }
+    return found;
+}
+
+// Where in the box the project stands: the position of the owned piece
+// farthest along its chain (its index in `step`), or -1.
+int FindProjectPiece(Global& g, EquipPartId::ID part, const Project& pr, int& step) {
+    EquipmentSaveData* box = g.GetEquipmentSD(part);
+    int pos = -1;
+    step = -1;
+    for (int i = 1; box && i < box->CountDataNum(); ++i) {
+        const int id = EquipmentSaveData::DataValue2Id(box->GetDataValue(i));
+        for (int k = static_cast<int>(pr.chain.size()) - 1; k > step; --k)
+            if (pr.chain[static_cast<size_t>(k)]->GetEquipmentId() == id) {
+                step = k;
+                pos = i;
+                break;
+            }
+    }
+    return pos;
+}
+
+// One step of a part's project: make its first piece, evolve it along the
+// chain, or level up its last piece; wears it once it beats the worn one.
+// False when nothing could be done; else the step in `out`.
+bool AdvanceProject(Global& g, EquipPartId::ID part, const Project& pr, AutoOutfitter::Step& out) {
+    int step = -1;
+    int pos = FindProjectPiece(g, part, pr, step);
+    const EquipmentParamData* last = pr.chain.back();
+    bool done = false;
+    if (pos < 0) {
+        const EquipmentParamData* base = pr.chain.front();
+        if (!EquipmentCraftUtil::CheckRecipe(*base, base->GetPrice()) || !MakeRoom(g, part)) return false;
+        int newPos = -1;
+        done = EquipmentCraftUtil::CreateEquipment(part, base->GetEquipmentId(), false, &newPos) == EquipmentCraftUtil::DONE;
+        pos = newPos;
+        out = {part, AutoOutfitter::CREATE, 0, base->GetPrice(), false};
+    } else {
+        EquipmentSaveData* box = g.GetEquipmentSD(part);
+        const int owned = box->GetDataValue(pos);
+        int target = 0;
+        const EquipmentParamData* row = nullptr;
+        if (step + 1 < static_cast<int>(pr.chain.size())) {
+            row = pr.chain[static_cast<size_t>(step) + 1];
+            target = EquipmentSaveData::CreateDataValue(row->GetEquipmentId(), EquipmentSaveData::DataValue2Level(owned), 1);
+        } else {
+            row = last;
+            target = EquipmentCraftUtil::CalcLevelUpTarget(owned);
+            if (target == owned) return false;
+            const int cap = g.GetExtensionSD().GetLevel(ExtensionId::EQUIPUPGRADEEXTEND);
+            if (EquipmentSaveData::DataValue2Level(target) > cap) return false;
+        }
+        const int price = EquipmentCraftUtil::CalcUpgradePrice(owned, part, target);
+        if (!EquipmentCraftUtil::CheckRecipe(*row, price)) return false;
+        done = EquipmentCraftUtil::UpgradeEquipment(part, pos, target, false) == EquipmentCraftUtil::DONE;
+        out = {part, AutoOutfitter::UPGRADE, 0, price, false};
+    }
+    if (!done || pos < 1) return done;
+    out.mDataValue = g.GetEquipmentSD(part)->GetDataValue(pos);
+    WornPiece worn;
+    FindWornPiece(g, part, worn);
+    if (AutoOutfitter::CalcPieceScore(part, g.GetEquipmentSD(part)->GetDataValue(pos)) > worn.score) {
+        EquipmentSetUtil::EquipPiece(part, pos);
+        out.mWorn = true;
+        if (worn.position >= 1 && !WornByAnySet(g, part, worn.position))
+            EquipmentSetUtil::SellEquipment(part, worn.position);
+    }
+    return true;
 }
 
 void Consider(Candidate& best, const Candidate& c) {
@@ -107,7 +222,6 @@ bool AutoOutfitter::IsFlingWeapon(int weaponId) {
 
 int AutoOutfitter::CalcPieceScore(EquipPartId::ID part, int dataValue) {
     if (dataValue <= 0) return 0;
-    if (part == EquipPartId::WEAPON && !IsFlingWeapon(EquipmentSaveData::DataValue2Id(dataValue))) return 0;
     EquipmentStatusData st;
     st.InitEquipmentStatusData(part, dataValue);
     return st.CalcAttackPower() * 2 + st.CalcHpPower();
@@ -165,7 +279,12 @@ std::vector<AutoOutfitter::Step> AutoOutfitter::Outfit(int maxSteps) {
         if (best.ratio <= 0.0) break;
         Step step{best.part, best.kind, 0, best.price};
         if (best.kind == CREATE) {
-            if (!MakeRoom(g, best.part)) break;
+            // Pieces on the way to a better one stay.
+            std::vector<int> keep;
+            Project pr;
+            if (FindProject(g, best.part, pr))
+                for (const EquipmentParamData* row : pr.chain) keep.push_back(row->GetEquipmentId());
+            if (!MakeRoom(g, best.part, keep)) break;
             int oldPos = g.GetPlayerSD().GetIndexAtCurrentEquipSet(best.part);
             int newPos = -1;
             if (EquipmentCraftUtil::CreateEquipment(best.part, best.id, true, &newPos) != EquipmentCraftUtil::DONE) break;
@@ -182,6 +301,19 @@ std::vector<AutoOutfitter::Step> AutoOutfitter::Outfit(int maxSteps) {
             step.mDataValue = g.GetEquipmentSD(best.part)->GetDataValue(pos);
         }
         steps.push_back(step);
+    }
+    // Nothing more to gain on the worn pieces: work towards better pieces
+    // that only evolve from others.
+    for (EquipPartId::ID part : kParts) {
+        Project pr;
+        if (!FindProject(g, part, pr)) continue;
+        Step step{};
+        for (int n = 0; n < maxSteps && AdvanceProject(g, part, pr, step); ++n) {
+            steps.push_back(step);
+            // Once worn it is the worn piece, which the next call levels up.
+            Project next;
+            if (!FindProject(g, part, next) || next.chain.back() != pr.chain.back()) break;
+        }
     }
     g.SaveAllSD();
     return steps;
@@ -204,6 +336,13 @@ std::map<MaterialId::ID, int> AutoOutfitter::CollectWantedMaterials() {
             if (CalcPieceScore(part, offer.mDataValue) <= wornScore) continue;
             AddMissing(g, EquipmentSaveData::DataValue2Param(part, offer.mDataValue), wanted);
         }
+        // The next step of the part's project.
+        Project pr;
+        if (!FindProject(g, part, pr)) continue;
+        int step = -1;
+        FindProjectPiece(g, part, pr, step);
+        const size_t next = static_cast<size_t>(std::min(step + 1, static_cast<int>(pr.chain.size()) - 1));
+        if (pr.chain[next]->GetPrice() <= coins) AddMissing(g, *pr.chain[next], wanted);
     }
     return wanted;
 }

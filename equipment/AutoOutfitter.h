@@ -18,11 +18,14 @@ public:
     struct Step {
         EquipPartId::ID mPart;
         Kind mKind;
-        int mDataValue; // the piece now worn
+        int mDataValue; // the piece made or upgraded
         long long mPrice;
+        // False for a piece on the way to a better one that is not worn yet.
+        bool mWorn = true;
     };
-    // Whether the pilot can fight with a weapon: one that flings the hero
-    // into the monsters (not one that stands and shoots).
+    // Whether a weapon flings the hero into the monsters (not one that
+    // stands and shoots: the pilot aims those shots, but cannot fly to an
+    // item with them).
     static bool IsFlingWeapon(int weaponId);
     // Attack counts double: it decides how fast monsters fall.
     static int CalcPieceScore(EquipPartId::ID part, int dataValue);

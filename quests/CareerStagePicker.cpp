@@ -3,10 +3,13 @@
 #include "equipment/AutoOutfitter.h"
 #include "equipment/MaterialParamMaster.h"
 #include "monsters/MonsterParamMaster.h"
+#include "frame/GameConst.h"
+#include "quests/ColosseumMaster.h"
 #include "quests/StageParamMaster.h"
 #include "save/Global.h"
 
 #include <algorithm>
+#include <vector>
 #include <map>
 
 namespace {
@@ -45,6 +48,50 @@ bool CareerStagePicker::FindHighestCleared(int& rank, int& stageNo) {
                 found = true;
             }
     return found;
+}
+
+bool CareerStagePicker::IsColosseumOpen() {
+    return Stars(GameConst::UNLOCK_COLOSSEUM_RANK, GameConst::UNLOCK_COLOSSEUM_STAGE_NO) > 0;
+}
+
+double CareerStagePicker::ColosseumWorth(int kills, const std::function<double(MonsterId::ID)>& killWorth) {
+    const int slots = ColosseumMaster::ZAKO_ENTRY_NUM * ColosseumMaster::MNS_NUM_IN_BLOCK;
+    // The worth of a kill drawn from slot b; the empty slot brings an ear
+    // slime (1 in 5), a fluffy (2 in 5) or a slime (2 in 5).
+    std::vector<double> slotWorth(static_cast<size_t>(slots));
+    for (int b = 0; b < slots; ++b) {
+        MonsterId::ID id = ColosseumMaster::GetZakoSlot(b);
+        slotWorth[static_cast<size_t>(b)] =
+            id != MonsterId::ZERO && id <= 66
+                ? killWorth(id)
+                : (killWorth(MonsterId::EARSLIME) + 2.0 * killWorth(MonsterId::FLUFFY) + 2.0 * killWorth(MonsterId::SLIME)) /
+                      5.0;
+    }
+    // The bosses come in shuffled groups; a group's worth is its average.
+    static constexpr int kGroups[] = {0, 4, 8, 13, ColosseumMaster::BOSS_NUM};
+    auto bossWorth = [&](int bossNo) {
+        const int i = bossNo % ColosseumMaster::BOSS_NUM;
+        int g = 0;
+        while (i >= kGroups[g + 1]) ++g;
+        // The list is shuffled per fight within each group: any of its order.
+        std::vector<MonsterId::ID> list(ColosseumMaster::BOSS_ARRAY.begin(), ColosseumMaster::BOSS_ARRAY.end());
+        std::sort(list.begin() + kGroups[g], list.begin() + kGroups[g + 1]);
+        double w = 0.0;
+        for (int k = kGroups[g]; k < kGroups[g + 1]; ++k) w += killWorth(list[static_cast<size_t>(k)]);
+        return w / (kGroups[g + 1] - kGroups[g]);
+    };
+    double total = 0.0, prefix = 0.0;
+    int open = 0; // slots 0 .. open - 1 summed in prefix
+    for (int n = 0; n < kills; ++n) {
+        if ((n + 1) % 10 == 0) {
+            total += bossWorth(n / 10);
+            continue;
+        }
+        const int reach = std::min(n / ColosseumMaster::ADD_NEW_MNS_INTERVAL, slots - 1) + 1;
+        while (open < reach) prefix += slotWorth[static_cast<size_t>(open++)];
+        total += prefix / reach;
+    }
+    return total;
 }
 
 bool CareerStagePicker::FindBestFarm(int& rank, int& stageNo) const {
@@ -91,6 +138,18 @@ bool CareerStagePicker::FindBestFarm(int& rank, int& stageNo) const {
                 stageNo = s;
             }
         }
+    if (IsColosseumOpen()) {
+        int kills = FIRST_COLOSSEUM_KILLS;
+        const auto key = std::make_pair(GameConst::COLOSSEUM_RANK, GameConst::COLOSSEUM_STAGE_NO);
+        if (auto it = mPlayed.find(key); it != mPlayed.end() && it->second.first > 0)
+            kills = static_cast<int>(it->second.second / it->second.first);
+        const double worth = ColosseumWorth(kills, dropWorth);
+        if (worth > best) {
+            best = worth;
+            rank = key.first;
+            stageNo = key.second;
+        }
+    }
     return true;
 }
 
@@ -101,8 +160,12 @@ bool CareerStagePicker::PickInLastRank(int& rank, int& stageNo) const {
     // turn, the one played least in this run first, passing over a stage
     // without monsters.
     int bestPlays = -1;
+    bool anyOpen = false;
+    for (int s = 1; s <= StageParamMaster::CountStageNum(last); ++s)
+        if (HasMonsters(StageParamMaster::GetStageParam(last, s)) && !mLastRankWon.count(s)) anyOpen = true;
     for (int s = 1; s <= StageParamMaster::CountStageNum(last); ++s) {
         if (!HasMonsters(StageParamMaster::GetStageParam(last, s))) continue;
+        if (anyOpen && mLastRankWon.count(s)) continue;
         auto it = mPlayed.find({last, s});
         const int plays = it == mPlayed.end() ? 0 : it->second.first;
         if (bestPlays < 0 || plays < bestPlays) {
@@ -129,6 +192,7 @@ void CareerStagePicker::Report(int stars, int kills) {
     auto& played = mPlayed[mLastStage];
     ++played.first;
     played.second += kills;
+    if (stars > 0 && mLastStage.first == StageParamMaster::CountRankNum()) mLastRankWon[mLastStage.second] = true;
     if (!mLastWasFrontier) return;
     if (stars > 0) {
         mFrontierFails = 0;

@@ -1,4 +1,7 @@
 #pragma once
+#include "frame/ids/MonsterId.h"
+
+#include <functional>
 #include <map>
 #include <utility>
 
@@ -8,11 +11,15 @@
 // a failure there, `FARM_QUESTS` quests for every failure in a row (at most
 // `MAX_FARM_QUESTS`) on the cleared stage that brings the materials the gear
 // waits for, then the frontier again. The last rank keeps no stars and
-// offers all its stages at once: there the career plays them in turn.
+// offers all its stages at once: there the career plays the ones whose
+// missions it has not met yet in turn (all of them once each is met). The
+// colosseum, once open, is a farm like the cleared stages: it is chosen when
+// its drops, by the monsters its lists bring in as many kills as the career
+// makes there, are worth more than a stage's.
 class CareerStagePicker {
 public:
     static constexpr int FARM_QUESTS = 2;
-    static constexpr int MAX_FARM_QUESTS = 12;
+    static constexpr int MAX_FARM_QUESTS = 8;
     // The frontier of the saved stars (rank 1 stage 1 for a new game).
     static void FindFrontier(int& rank, int& stageNo);
     // The highest stage with a star (false when none has one).
@@ -22,12 +29,22 @@ public:
     // (about ten a quest where it has not played yet); the highest cleared
     // one when no stage brings any.
     bool FindBestFarm(int& rank, int& stageNo) const;
+    // Whether the colosseum is open: a star on its unlocking stage.
+    static bool IsColosseumOpen();
+    // The expected worth of a colosseum fight of `kills` monsters, given the
+    // worth of one kill of each kind: monster n is a boss from the shuffled
+    // list when n + 1 is a multiple of ten, else of a slot drawn evenly from
+    // the first n / 3 + 1 (the empty first slot brings small slimes).
+    static double ColosseumWorth(int kills, const std::function<double(MonsterId::ID)>& killWorth);
+    // Kills expected in a colosseum fight before the career has fought one.
+    static constexpr int FIRST_COLOSSEUM_KILLS = 15;
     void Pick(int& rank, int& stageNo);
     // The outcome of the quest that Pick chose.
     void Report(int stars, int kills);
 
 private:
-    // In the last rank: its stage with monsters played least in this run.
+    // In the last rank: its stage with monsters played least in this run,
+    // of those whose missions have not been met in it yet when there are.
     bool PickInLastRank(int& rank, int& stageNo) const;
 
     int mFrontierFails = 0;
@@ -36,4 +53,6 @@ private:
     std::pair<int, int> mLastStage{1, 1};
     // Per stage: quests played and kills made there in this run.
     std::map<std::pair<int, int>, std::pair<int, long>> mPlayed;
+    // Last-rank stages (which keep no stars) where a mission was met.
+    std::map<int, bool> mLastRankWon;
 };

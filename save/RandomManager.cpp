@@ -22,10 +22,27 @@ void RandomManager::CheckSeed() {
     if (!mSeedResetFlg) return;
     mSeedOpt += 1;
     if (mSeedOpt >= 10000) mSeedOpt = 0;
-    const engine::DateTime now = engine::Clock::LocalNow();
-    const int seed = now.dayOfYear * 86400 + now.hour * 3600 + now.minute * 60 + now.second + mSeedOpt;
-    Seed(seed);
+    if (mFixedBase) {
+        // Wraps like the clock seed would never need to: the sum stays an int.
+        Seed(static_cast<int>(static_cast<uint32_t>(mBaseSeed) + static_cast<uint32_t>(mSeedOpt)));
+    } else {
+        const engine::DateTime now = engine::Clock::LocalNow();
+        const int seed = now.dayOfYear * 86400 + now.hour * 3600 + now.minute * 60 + now.second + mSeedOpt;
+        Seed(seed);
+    }
     mSeedResetFlg = false;
+}
+
+void RandomManager::SetFixedBaseSeed(int base) {
+    mFixedBase = true;
+    mBaseSeed = base;
+    mSeedOpt = 0;
+    mSeedResetFlg = true;
+}
+
+void RandomManager::UseClockSeed() {
+    mFixedBase = false;
+    mSeedResetFlg = true;
 }
 
 float RandomManager::DrawUnit() {

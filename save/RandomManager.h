@@ -29,6 +29,14 @@ public:
     // Reseeds from the clock when mSeedResetFlg is set.
     void CheckSeed();
 
+    // Replaces the clock by a fixed base: every reseed that would read the
+    // clock takes base + mSeedOpt instead, so a whole run repeats exactly
+    // (the command's --seed). Set before the first draw.
+    void SetFixedBaseSeed(int base);
+    bool HasFixedBaseSeed() const { return mFixedBase; }
+    // Back to the clock for the next reseed.
+    void UseClockSeed();
+
     // The seed most recently given to the generator (clock or caller's).
     int GetLastSeed() const { return mLastSeed; }
 
@@ -52,4 +60,6 @@ private:
 
     std::mt19937 mEngine;
     int mLastSeed = 0;
+    bool mFixedBase = false;
+    int mBaseSeed = 0;
 };

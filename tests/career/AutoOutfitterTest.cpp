@@ -28,13 +28,14 @@ struct Outfitter : savetest::SaveFolderTest {
     }
 };
 
-TEST_F(Outfitter, ShootingWeaponsAreLeftToPlayers) {
+TEST_F(Outfitter, ShootingWeaponsScoreByTheirPowerLikeTheOthers) {
     EXPECT_TRUE(AutoOutfitter::IsFlingWeapon(WeaponId::WOODSWORD));
     EXPECT_TRUE(AutoOutfitter::IsFlingWeapon(WeaponId::WOODHAMMER));
     EXPECT_FALSE(AutoOutfitter::IsFlingWeapon(WeaponId::WOODBOW));
+    // The pilot aims a bow's shots, so a bow is weighed as any weapon is.
     EXPECT_EQ(AutoOutfitter::CalcPieceScore(EquipPartId::WEAPON,
-                                            EquipmentSaveData::CreateDataValue(WeaponId::WOODBOW, 5, 0)),
-              0);
+                                            EquipmentSaveData::CreateDataValue(WeaponId::WOODBOW, 1, 0)),
+              2 * WeaponParamMaster::GetParam(WeaponId::WOODBOW).GetAttackPower());
     // A level adds a fifth of the catalog value; attack counts double.
     int lv1 = AutoOutfitter::CalcPieceScore(EquipPartId::WEAPON,
                                             EquipmentSaveData::CreateDataValue(WeaponId::WOODSWORD, 1, 0));
@@ -69,14 +70,13 @@ TEST_F(Outfitter, SpendsOnBetterGearForEveryPartAndWearsIt) {
     for (int p = EquipPartId::HELMET; p <= EquipPartId::BOOTS; ++p) {
         auto part = static_cast<EquipPartId::ID>(p);
         EXPECT_GT(AutoOutfitter::CalcPieceScore(part, Worn(part)), before[p]) << "part " << p;
-        // The worn piece is the last step's piece of that part.
+        // The worn piece is the last worn step's piece of that part.
         for (auto it = steps.rbegin(); it != steps.rend(); ++it)
-            if (it->mPart == part) {
+            if (it->mPart == part && it->mWorn) {
                 EXPECT_EQ(Worn(part), it->mDataValue) << "part " << p;
                 break;
             }
     }
-    EXPECT_TRUE(AutoOutfitter::IsFlingWeapon(EquipmentSaveData::DataValue2Id(Worn(EquipPartId::WEAPON))));
     // Levels past 9 needed the upgrade-level extension, bought on the way.
     bool past9 = false;
     for (int p = EquipPartId::HELMET; p <= EquipPartId::BOOTS; ++p)
@@ -84,7 +84,8 @@ TEST_F(Outfitter, SpendsOnBetterGearForEveryPartAndWearsIt) {
     if (past9) {
         EXPECT_GT(g->GetExtensionSD().GetLevel(ExtensionId::EQUIPUPGRADEEXTEND), 9);
     }
-    // Replaced pieces went back for coins: the boxes hold little more than the worn piece.
+    // Replaced pieces went back for coins: the boxes hold little more than
+    // the worn piece (and one on its way to a better piece).
     for (int p = EquipPartId::HELMET; p <= EquipPartId::BOOTS; ++p) {
         EXPECT_LE(g->GetEquipmentSD(p)->CountDataNum(), 3) << "part " << p;
     }
@@ -106,5 +107,21 @@ TEST_F(Outfitter, WantsTheMaterialsThatBlockAnAffordableStep) {
     ASSERT_NE(sword.GetNeedMaterialId(0), MaterialId::ZERO);
     EXPECT_GE(wanted[sword.GetNeedMaterialId(0)], sword.GetNeedMaterialNum(0));
     for (const auto& [id, n] : wanted) EXPECT_GT(n, 0) << id;
+}
+TEST_F(Outfitter, WorksTowardsPiecesThatOnlyEvolveFromOthers) {
+    // With every material and coins to spare, the strongest pieces are
+    // evolutions of pieces the hero does not wear: made, evolved along their
+    // chain and levelled up until they beat the worn piece, then worn.
+    GiveEverything(2000000);
+    std::vector<AutoOutfitter::Step> steps = AutoOutfitter::Outfit(400);
+    bool madeOnTheSide = false;
+    for (const auto& s : steps) madeOnTheSide = madeOnTheSide || !s.mWorn;
+    EXPECT_TRUE(madeOnTheSide);
+    int evolvedWorn = 0;
+    for (int p = EquipPartId::HELMET; p <= EquipPartId::BOOTS; ++p) {
+        auto part = static_cast<EquipPartId::ID>(p);
+        if (EquipmentSaveData::DataValue2Param(part, Worn(part)).GetFromEquipmentId() != 0) ++evolvedWorn;
+    }
+    EXPECT_GT(evolvedWorn, 0);
 }
 } // namespace

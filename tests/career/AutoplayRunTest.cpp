@@ -113,4 +113,34 @@ TEST_F(Autoplay, PlaysSavesCraftsAndCarriesOn) {
     EXPECT_EQ(more[1].quest, 10);
     EXPECT_EQ(SavedState("career").Find("save")->Find("mTotalQuestNum")->AsInt(), 10);
 }
+
+// The same seed plays the same career from a new save, quest for quest;
+// another seed plays another.
+TEST_F(Autoplay, ASeedRepeatsTheCareer) {
+    auto run = [this](const std::string& name, int seed) {
+        std::string args = "--headless --autoplay 6 --seed ";
+        args += std::to_string(seed);
+        args += " --data-dir ";
+        args += (dir / name).string();
+        testutil::GameRun r = testutil::RunGame(args);
+        EXPECT_EQ(r.status, 0) << r.output;
+        // The quest lines only: the summary holds the run's time.
+        std::string lines;
+        std::istringstream in(r.output);
+        for (std::string line; std::getline(in, line);)
+            if (line.rfind("quest ", 0) == 0) lines += line + "\n";
+        return lines;
+    };
+    const std::string first = run("a", 11);
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(run("b", 11), first);
+    std::string other;
+    for (int seed : {12, 13, 14}) {
+        std::string name = "c";
+        name += std::to_string(seed);
+        other = run(name, seed);
+        if (other != first) break;
+    }
+    EXPECT_NE(other, first) << "three other seeds played exactly the same career";
+}
 } // namespace

@@ -13,6 +13,9 @@ struct BadOption {
 TEST(CareerCommandLine, BadValuesExitTwoWithAMessage) {
     const BadOption cases[] = {
         {"--headless --autoplay", "--autoplay needs a value"},
+        {"--headless --autoplay 3 --seed", "--seed needs a value"},
+        {"--headless --autoplay 3 --seed -1", "--seed takes a number from 0 to 2147483647"},
+        {"--headless --autoplay 3 --seed 1e3", "not '1e3'"},
         {"--headless --autoplay 0", "--autoplay takes a number of quests from 1"},
         {"--headless --autoplay -4", "--autoplay takes a number of quests from 1"},
         {"--headless --autoplay ten", "not 'ten'"},
@@ -31,10 +34,11 @@ TEST(CareerCommandLine, BadValuesExitTwoWithAMessage) {
     }
 }
 
-TEST(CareerCommandLine, HelpListsBotAndAutoplay) {
+TEST(CareerCommandLine, HelpListsBotAutoplayAndSeed) {
     testutil::GameRun r = testutil::RunGame("--help");
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.output.find("--bot"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("--autoplay N"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("--seed N"), std::string::npos) << r.output;
 }
 } // namespace

@@ -2,11 +2,16 @@
 // back to a cleared stage after a failure, and ranks opening in order.
 #include "quests/CareerStagePicker.h"
 #include "frame/ids/MaterialId.h"
+#include "frame/GameConst.h"
+#include "quests/ColosseumMaster.h"
 #include "quests/StageParamMaster.h"
 #include "save/Global.h"
 #include "save/SaveTestUtil.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 struct Picker : savetest::SaveFolderTest {
@@ -79,11 +84,10 @@ TEST_F(Picker, FailuresInARowFarmLongerUpToALimit) {
     };
     picker.Pick(r, s);
     ASSERT_EQ(std::make_pair(r, s), std::make_pair(1, 2));
-    // Two farming quests per failure in a row, never more than twelve.
-    int expected[] = {2, 4, 6, 8, 10, 12, 12, 12};
-    for (int want : expected) {
+    // Two farming quests per failure in a row, never more than the limit.
+    for (int fails = 1; 2 * fails <= CareerStagePicker::MAX_FARM_QUESTS + 4; ++fails) {
         picker.Report(0, 5);
-        EXPECT_EQ(farmedBeforeRetry(), want);
+        EXPECT_EQ(farmedBeforeRetry(), std::min(2 * fails, CareerStagePicker::MAX_FARM_QUESTS)) << fails;
     }
     // A clear resets the count: the next failure farms the shortest spell again.
     picker.Report(1, 5);
@@ -153,5 +157,70 @@ TEST_F(Picker, TheLastRankKeepsNoStarsSoItsStagesArePlayedInTurn) {
         for (int s = 1; s < last; ++s) expected.push_back(s);
     order.resize(expected.size());
     EXPECT_EQ(order, expected);
+}
+
+// The colosseum as a farm: what a fight of so many kills is worth by the
+// monsters its lists bring, and the picker choosing it over the stages.
+TEST(ColosseumWorth, CountsTheKindsTheListsBringAtThatManyKills) {
+    auto only = [](MonsterId::ID wanted) {
+        return [wanted](MonsterId::ID id) { return id == wanted ? 1.0 : 0.0; };
+    };
+    // The first three come from the empty slot: a slime two times in five.
+    EXPECT_NEAR(CareerStagePicker::ColosseumWorth(3, only(MonsterId::SLIME)), 3 * 0.4, 1e-9);
+    EXPECT_EQ(CareerStagePicker::ColosseumWorth(0, only(MonsterId::SLIME)), 0.0);
+    // The last slot opens with the 142nd monster: never before.
+    const MonsterId::ID lastSlot = ColosseumMaster::GetZakoSlot(47);
+    EXPECT_EQ(CareerStagePicker::ColosseumWorth(141, only(lastSlot)), 0.0);
+    EXPECT_GT(CareerStagePicker::ColosseumWorth(150, only(lastSlot)), 0.0);
+    // More kills, more of a kind once its slot is open.
+    const MonsterId::ID bat = ColosseumMaster::GetZakoSlot(3);
+    EXPECT_EQ(CareerStagePicker::ColosseumWorth(9, only(bat)), 0.0);
+    EXPECT_GT(CareerStagePicker::ColosseumWorth(40, only(bat)), CareerStagePicker::ColosseumWorth(20, only(bat)));
+    // The tenth is a boss of the first group of four, in any order.
+    const MonsterId::ID firstBoss = ColosseumMaster::BOSS_ARRAY[0];
+    EXPECT_NEAR(CareerStagePicker::ColosseumWorth(10, only(firstBoss)), 0.25, 1e-9);
+    EXPECT_NEAR(CareerStagePicker::ColosseumWorth(9, only(firstBoss)), 0.0, 1e-9);
+}
+
+TEST_F(Picker, FarmsInTheColosseumOnlyOnceOpenAndWhileItsFightsBringKills) {
+    for (int st = 1; st <= StageParamMaster::CountStageNum(1); ++st) Clear(1, st);
+    Clear(2, 1);
+    // Coins for anything and every material seen but none held: the gear
+    // waits for every material.
+    MaterialSaveData& m = Global::Instance().GetMaterialSD();
+    m.SetHasNum(MaterialId::COIN, 100000);
+    for (int id = MaterialId::STONE; id < MaterialId::NUM; ++id) {
+        m.SetHasNum(id, 1);
+        m.SetHasNum(id, 0);
+    }
+    const auto colosseum = std::make_pair(GameConst::COLOSSEUM_RANK, GameConst::COLOSSEUM_STAGE_NO);
+    // Farms after failures at the frontier, each farm quest reporting
+    // `kills`; the stages farmed, in order.
+    auto farms = [](CareerStagePicker& picker, int quests, int kills) {
+        std::vector<std::pair<int, int>> out;
+        int r = 0, s = 0;
+        picker.Pick(r, s);
+        picker.Report(0, 3);
+        for (int i = 0; i < quests; ++i) {
+            picker.Pick(r, s);
+            out.push_back({r, s});
+            picker.Report(0, kills);
+        }
+        return out;
+    };
+    CareerStagePicker closed;
+    for (const auto& f : farms(closed, 2, 30)) EXPECT_NE(f, colosseum);
+    ASSERT_FALSE(CareerStagePicker::IsColosseumOpen());
+
+    Clear(GameConst::UNLOCK_COLOSSEUM_RANK, GameConst::UNLOCK_COLOSSEUM_STAGE_NO);
+    ASSERT_TRUE(CareerStagePicker::IsColosseumOpen());
+    // Stages that brought no kills fall behind the colosseum's first guess;
+    // a colosseum fight without kills sends the next farm back to a stage.
+    CareerStagePicker open;
+    std::vector<std::pair<int, int>> seen = farms(open, 80, 0);
+    auto first = std::find(seen.begin(), seen.end(), colosseum);
+    ASSERT_NE(first, seen.end());
+    ASSERT_NE(first + 1, seen.end());
+    EXPECT_NE(*(first + 1), colosseum);
 }
 } // namespace
