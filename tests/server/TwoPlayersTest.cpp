@@ -24,9 +24,13 @@ struct TwoPlayers : ::testing::Test {
 
     // A player with a few quests behind them opens the ranking from the town
     // menu's second page and waits for the server's answers.
-    testutil::GameRun OpenRanking(const std::string& player, int port) {
+    // Each player's own seed: the random source, which draws a new identity,
+    // would else start alike for two games started within one second.
+    testutil::GameRun OpenRanking(const std::string& player, int port, int seed) {
         fs::path data = dir / player;
-        testutil::GameRun career = testutil::RunGame("--headless --autoplay 3 --data-dir " + data.string());
+        // Past stage 1-2 (seeded, so always), so the town menu has its ranking button.
+        testutil::GameRun career =
+            testutil::RunGame("--headless --autoplay 6 --seed " + std::to_string(seed) + " --data-dir " + data.string());
         EXPECT_EQ(career.status, 0) << career.output;
         fs::path script = dir / "ranking.txt";
         std::ofstream(script) << "150 down 270 600\n+2 move 270 700\n+40 up 270 700\n"
@@ -35,7 +39,7 @@ struct TwoPlayers : ::testing::Test {
         // The keys reach the game through its environment, as they do in play.
         return testutil::RunGame("--headless --lang en --data-dir " + data.string() +
                                      " --ranking-server http://127.0.0.1:" + std::to_string(port) +
-                                     " --frames 4000 --input " + script.string(),
+                                     " --seed " + std::to_string(seed) + " --frames 4000 --input " + script.string(),
                                  (dir / (player + ".json")).string(), keys);
     }
     static std::vector<std::string> Rows(const testutil::GameRun& r) {
@@ -52,10 +56,10 @@ struct TwoPlayers : ::testing::Test {
 TEST_F(TwoPlayers, SeeEachOthersRecordsThroughOneServer) {
     tktest::ServerProcess server("sqlite:" + (dir / "ranking.db").string());
     ASSERT_GT(server.Port(), 0);
-    testutil::GameRun first = OpenRanking("first", server.Port());
+    testutil::GameRun first = OpenRanking("first", server.Port(), 1);
     ASSERT_EQ(first.status, 0) << first.output;
     EXPECT_EQ(Rows(first).size(), 1u); // alone on the server
-    testutil::GameRun second = OpenRanking("second", server.Port());
+    testutil::GameRun second = OpenRanking("second", server.Port(), 2);
     ASSERT_EQ(second.status, 0) << second.output;
     const std::vector<std::string> rows = Rows(second);
     ASSERT_EQ(rows.size(), 2u);
