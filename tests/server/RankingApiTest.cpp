@@ -112,7 +112,7 @@ TEST_P(RankingApi, TopTenMyRankAndTheThirtyAroundFollowTheRankingOrder) {
     // 45 players with distinct scores: player k has stars 100 - k.
     std::vector<long long> scores;
     for (int k = 0; k < 45; ++k) {
-        CreateOk("p" + std::to_string(k), 1000000100LL + k, 1000000500LL + k, 100 - k, 7);
+        CreateOk(std::string(1, 'p').append(std::to_string(k)), 1000000100LL + k, 1000000500LL + k, 100 - k, 7);
         scores.push_back(UploadBody("x", 100 - k, 7)["score"].get<long long>());
     }
     json top = Find({{"where", RankWhere(0)}, {"order", "-score,-updateDate"}, {"limit", "10"}}, 1000000104, 1000000504);

@@ -53,8 +53,8 @@ TEST(WorkerHttpClient, RequestsRunOffTheCallersThreadAndAnswerOnlyThroughTheQueu
         q);
     std::string answer;
     engine::CancelToken token, cancelled;
-    http.Send({"GET", "http://127.0.0.1/a", {}, "", 1000}, token, [&](const engine::HttpResponse& r) { answer = r.body; });
-    http.Send({"GET", "http://127.0.0.1/b", {}, "", 1000}, cancelled, [&](const engine::HttpResponse&) { answer = "b"; });
+    http.Send({"GET", "http://127.0.0.1/a", {}, "", 1000}, token, [&](const engine::HttpResponse& r) { answer.assign(r.body.data(), r.body.size()); });
+    http.Send({"GET", "http://127.0.0.1/b", {}, "", 1000}, cancelled, [&](const engine::HttpResponse&) { answer.assign(1, 'b'); });
     // Send returned while the transport is still held.
     EXPECT_EQ(q.Deliver(), 0);
     cancelled.Cancel();
