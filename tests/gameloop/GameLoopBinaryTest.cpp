@@ -90,6 +90,26 @@ TEST_F(Loop, TheBackKeyPausesAQuestAndRetireEndsItAtOnce) {
     EXPECT_EQ(popup->AsString(), "PopupResultDetail");
 }
 
+// A quest opens behind a black curtain; a finger that went down on it and is
+// still held when it lifts charges the sling from where it is, and letting go
+// flings the hero. Without the finger the hero stands where it started.
+TEST_F(Loop, AFingerHeldThroughTheOpeningCurtainFlingsTheHero) {
+    testutil::GameRun still = Play("--stage 1:1 --frames 160", "still.json");
+    ASSERT_EQ(still.status, 0) << still.output;
+    const engine::Json* x0 = Get(still.state, {"hero", "x"});
+    ASSERT_NE(x0, nullptr) << still.output;
+
+    std::string input = Script("held.txt", "5 down 270 600\n"   // on the curtain
+                                           "+100 move 170 700\n" // the curtain is gone by now
+                                           "+30 up 170 700\n");
+    testutil::GameRun r = Play("--stage 1:1 --frames 160 --input " + input);
+    ASSERT_EQ(r.status, 0) << r.output;
+    const engine::Json* x1 = Get(r.state, {"hero", "x"});
+    ASSERT_NE(x1, nullptr) << r.output;
+    // Pulled down and to the left: flung up and to the right.
+    EXPECT_GT(x1->AsFloat(), x0->AsFloat() + 0.1);
+}
+
 TEST_F(Loop, ClosingTheWindowKeepsThePlayTime) {
     std::string input = Script("quit.txt", "600 quit\n");
     testutil::GameRun r = Play("--frames 5000 --input " + input);
