@@ -135,6 +135,10 @@ std::string CommandLine::Usage() {
            "  --bot                the pilot plays every quest that starts\n"
            "  --autoplay N         headless career: N quests in a row in the town's\n"
            "                       own save (--data-dir), one line per quest\n"
+           "  --monkey SECONDS     headless soak: random taps, drags, holds, back keys,\n"
+           "                       pauses and quits for SECONDS of game time; the input\n"
+           "                       of the current run is kept in DATA/monkey/ for replay\n"
+           "  --seed N             the monkey's seed (default 1)\n"
            "  --verbose            debug log to stderr too\n"
            "  --help               this text\n";
 }
@@ -288,6 +292,30 @@ bool CommandLine::Parse(int argc, char** argv, std::string& error) {
                 error = "--autoplay takes a number of quests from 1 to 1000000, not '" + v + "'";
                 return false;
             }
+        } else if (a == "--monkey") {
+            if (!value(v)) return false;
+            if (!ParseLong(v, monkeySeconds) || monkeySeconds < 1 || monkeySeconds > 864000) {
+                error = "--monkey takes seconds of game time from 1 to 864000, not '" + v + "'";
+                return false;
+            }
+        } else if (a == "--seed") {
+            if (!value(v)) return false;
+            long seed = 0;
+            if (!ParseLong(v, seed) || seed < 0 || seed > 4294967295L) {
+                error = "--seed takes a number from 0 to 4294967295, not '" + v + "'";
+                return false;
+            }
+            monkeySeed = static_cast<uint32_t>(seed);
+        } else if (a == "--monkey-life") {
+            // Given by the monkey itself when it starts the game again after
+            // closing it: which start this is and the frames already played.
+            if (!value(v)) return false;
+            const size_t colon = v.find(':');
+            if (colon == std::string::npos || !ParseLong(v.substr(0, colon), monkeyLife) ||
+                !ParseLong(v.substr(colon + 1), monkeyFramesDone) || monkeyLife < 0 || monkeyFramesDone < 0) {
+                error = "--monkey-life takes LIFE:FRAMES, not '" + v + "'";
+                return false;
+            }
         } else if (a == "--verbose") {
             verbose = true;
         } else {
@@ -300,6 +328,13 @@ bool CommandLine::Parse(int argc, char** argv, std::string& error) {
         if (stageGiven || !inputFile.empty() || !screenshot.empty() || frames >= 0 || monsterId > 0 || weaponId > 0) {
             error = "--autoplay chooses its own stages and input; it takes no --stage, --input, --screenshot, "
                     "--frames, --monster or --weapon";
+            return false;
+        }
+    }
+    if (monkeySeconds > 0) {
+        if (!headless) { error = "--monkey runs headless only (add --headless)"; return false; }
+        if (autoplay > 0 || bot || !inputFile.empty() || frames >= 0) {
+            error = "--monkey gives its own input; it takes no --autoplay, --bot, --input or --frames";
             return false;
         }
     }

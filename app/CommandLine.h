@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/App.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,10 @@ struct CommandLine {
     int monsterLevel = 1;
     bool bot = false;          // the pilot plays the quest
     long autoplay = 0;         // quests of the self-playing career (0: none)
+    long monkeySeconds = 0;    // game seconds of the random player (0: none)
+    uint32_t monkeySeed = 1;
+    long monkeyLife = 0;       // the monkey's restarts so far
+    long monkeyFramesDone = 0; // frames the monkey played before this start
     bool help = false;
     std::vector<engine::ScriptEvent> script;
 

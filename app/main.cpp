@@ -1,6 +1,7 @@
 // The tocklark command: the game in a window, or headless for tests and tools.
 #include "app/AutoCareer.h"
 #include "app/CommandLine.h"
+#include "app/MonkeyRun.h"
 #include "battle/AutoPilot.h"
 #include "app/StateJson.h"
 #include "engine/App.h"
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
     config.maxFrames = cl.frames;
     config.script = cl.script;
     config.iconPath = assetDir + "/Sprites/Icon/AppIcon.png";
+    if (cl.monkeySeconds > 0) return RunMonkey(cl, config, argv);
     engine::App app(config);
     if (!app.Init()) {
         if (cl.headless)

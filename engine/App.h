@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/Scene.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,8 @@ struct ScriptEvent {
     bool relative = false;
 };
 
+class App;
+
 struct AppConfig {
     bool headless = false;
     int windowWidth = 540;
@@ -36,6 +39,9 @@ struct AppConfig {
     bool realTime = false;
     long maxFrames = -1; // stop after this many frames (-1: until closed)
     std::vector<ScriptEvent> script;
+    // Called every frame where the script is played, to give more input
+    // (the monkey of soak runs).
+    std::function<void(App&)> frameInput;
     std::string title = "Tocklark";
     // A PNG shown as the window's icon ("" for none).
     std::string iconPath;
@@ -95,6 +101,8 @@ public:
     // Feeds a pointer event now, as the input devices would (canvas units).
     void InjectPointer(ScriptEvent::Type type, float x, float y);
     void InjectPause(bool pause);
+    // The back key, pressed for this frame only.
+    void InjectBack();
     // A finger (or mouse button) held down since before something that hid
     // the interface went away is pressed anew where it is, at the start of
     // the next frame, as if it had just come down there.

@@ -342,6 +342,12 @@ void App::InjectPause(bool pause) {
 void App::HandleScript() {
     if (!mScriptPlayer && !mConfig.script.empty()) mScriptPlayer = std::make_unique<ScriptPlayer>(mConfig.script);
     if (mScriptPlayer) mScriptPlayer->Step(*this, mConfig.fixedDeltaTime);
+    if (mConfig.frameInput) mConfig.frameInput(*this);
+}
+
+void App::InjectBack() {
+    Input::SetKey(Key::Escape, true);
+    mBackKeyScripted = true;
 }
 
 static bool MapKey(SDL_Keycode k, Key& out) {

@@ -142,3 +142,27 @@ TEST_F(Loop, BadScriptLinesAreRefusedAndAMissingTargetEndsTheRun) {
     }
 }
 } // namespace
+
+// The random player runs through screens and quests without a failure, closes
+// and starts the game again on its own, and leaves the input of its last start
+// in the script format, which the game plays back from the data folder it
+// kept of that start.
+TEST_F(Loop, TheMonkeyRunsAndLeavesAReplayableScript) {
+    testutil::GameRun r = Play("--monkey 600 --seed 5", "");
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("no failure"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("monkey: start 1,"), std::string::npos) << "the monkey never closed the game\n" << r.output;
+    const fs::path monkey = dir / "data" / "monkey";
+    ASSERT_TRUE(fs::exists(monkey / "input.txt"));
+    ASSERT_TRUE(fs::exists(monkey / "start"));
+    std::ifstream in(monkey / "input.txt");
+    std::string line;
+    int lines = 0;
+    while (std::getline(in, line))
+        if (!line.empty() && line[0] != '#') ++lines;
+    EXPECT_GT(lines, 10);
+    fs::copy(monkey / "start", dir / "replay");
+    testutil::GameRun replay = testutil::RunGame("--headless --lang en --data-dir " + (dir / "replay").string() +
+                                                 " --frames 20000 --input " + (monkey / "input.txt").string());
+    EXPECT_EQ(replay.status, 0) << replay.output;
+}
