@@ -116,6 +116,8 @@ struct App::Impl {
         const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
         if (SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
             DebugLog::Write(std::string("app: cannot switch full screen: ") + SDL_GetError());
+        else
+            DebugLog::Write(full ? "app: back to the window" : "app: full screen");
     }
 
     int width = 540, height = 960; // the configured size
