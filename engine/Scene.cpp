@@ -36,6 +36,7 @@ SceneObject* Scene::Find(const std::string& path) const {
 void Scene::AdoptRoot(std::unique_ptr<SceneObject> root) {
     SceneObject* raw = root.get();
     raw->mParent = nullptr;
+    SceneObject::HierarchyChanged();
     mRoots.push_back(std::move(root));
     raw->SetSceneRecursive(this);
 }

@@ -65,7 +65,7 @@ void CollectSprites(SceneObject* o, const Affine& parent, std::vector<WorldItem>
     if (!o->IsActiveSelf()) return;
     Affine m = parent * o->GetLocalMatrix();
     for (const auto& c : o->GetComponents())
-        if (auto* s = dynamic_cast<SpriteRenderer*>(c.get()); s && s->GetSprite())
+        if (auto* s = ComponentCast<SpriteRenderer>(c.get()); s && s->GetSprite())
             out.push_back({s, m, s->GetSortingOrder(), out.size()});
     for (size_t i = 0; i < o->GetChildCount(); ++i) CollectSprites(o->GetChild(i), m, out);
 }
@@ -293,7 +293,7 @@ void SceneRenderer::DrawUiNode(SceneObject* o, const Affine& parent) {
     if (!o->IsActiveSelf()) return;
     Affine m = parent * o->GetLocalMatrix();
     for (const auto& comp : o->GetComponents()) {
-        if (auto* img = dynamic_cast<UiImage*>(comp.get())) {
+        if (auto* img = ComponentCast<UiImage>(comp.get())) {
             const Sprite* sp = img->GetSprite() ? img->GetSprite() : Resources::WhiteSprite();
             if (img->GetColor().a <= 0.0f) continue;
             Rect r = img->GetLocalRect();
@@ -334,7 +334,7 @@ void SceneRenderer::DrawUiNode(SceneObject* o, const Affine& parent) {
                 q.colors[i] = c;
             }
             Submit(sp->texture, q);
-        } else if (auto* txt = dynamic_cast<UiText*>(comp.get())) {
+        } else if (auto* txt = ComponentCast<UiText>(comp.get())) {
             DrawText(txt, m);
         }
     }
