@@ -30,8 +30,7 @@ size_t SceneObject::GetSiblingIndex() const {
 SceneObject* SceneObject::CreateChild(const std::string& name) {
     auto child = std::make_unique<SceneObject>(name);
     SceneObject* raw = child.get();
-    raw->mParent = this;
-    HierarchyChanged();
+    raw->mParent = this; // a new object: no kept answer changes
     mChildren.push_back(std::move(child));
     if (mScene) raw->SetSceneRecursive(mScene);
     return raw;
@@ -90,7 +89,6 @@ std::unique_ptr<SceneObject> SceneObject::CloneTree(CloneMap& map) const {
         if (ch->mDestroyed) continue;
         auto cch = ch->CloneTree(map);
         cch->mParent = copy.get();
-        HierarchyChanged();
         copy->mChildren.push_back(std::move(cch));
     }
     return copy;
@@ -109,8 +107,7 @@ SceneObject* SceneObject::Copy() {
     raw->CollectComponents(comps);
     for (Component* c : comps) c->RemapReferences(map);
     if (mParent) {
-        raw->mParent = mParent;
-        HierarchyChanged();
+        raw->mParent = mParent; // the copy is new: no kept answer changes
         mParent->mChildren.push_back(std::move(copy));
     } else if (mScene) {
         mScene->AdoptRoot(std::move(copy));

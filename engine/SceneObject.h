@@ -54,6 +54,7 @@ public:
     static void HierarchyChanged() {
         if (++msHierarchyGeneration == 0) msHierarchyGeneration = 1;
     }
+    static unsigned HierarchyGeneration() { return msHierarchyGeneration; }
 
     // Local transform.
     const Vec3& GetLocalPosition() const { return mPosition; }
