@@ -19,7 +19,6 @@ public:
     // areas instead of walking every object of the scenes.
     TriggerArea();
     TriggerArea(const TriggerArea& other);
-    TriggerArea& operator=(const TriggerArea&) = default;
     ~TriggerArea() override;
     static const std::vector<TriggerArea*>& AllAreas();
 

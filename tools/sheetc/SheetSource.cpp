@@ -92,6 +92,7 @@ Sheet ParseSheet(std::istream& in) {
         size_t start = line.find_first_not_of(" \t");
         if (start == std::string::npos) continue;  // blank line
         std::vector<std::string> words = SplitWords(line);
+        if (words.empty()) continue; // only other white space (a form feed, a vertical tab)
         const bool directive = IsDirective(words[0]) && (words.size() > 1 || words[0] == "cell");
         if (!directive) {
             // A pixel row of the current cell.
