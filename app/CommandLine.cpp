@@ -147,8 +147,12 @@ std::string CommandLine::Usage() {
            "                       TOCKLARK_RANKING_SERVER; none: the ranking is kept\n"
            "                       in the data folder); keys from the same file or\n"
            "                       TOCKLARK_APP_KEY and TOCKLARK_CLIENT_KEY\n"
+           "  --monkey SECONDS     headless soak: random taps, drags, holds, back keys,\n"
+           "                       pauses and quits for SECONDS of game time; the input\n"
+           "                       of the current run is kept in DATA/monkey/ for replay\n"
            "  --seed N             the random source starts from N instead of the clock\n"
-           "                       (a career or a quest repeats exactly)\n"
+           "                       (a career or a quest repeats exactly); also the\n"
+           "                       monkey's seed (default 1)\n"
            "  --verbose            debug log to stderr too\n"
            "  --help               this text\n";
 }
@@ -344,6 +348,23 @@ bool CommandLine::Parse(int argc, char** argv, std::string& error) {
                 return false;
             }
             seedGiven = true;
+            monkeySeed = static_cast<uint32_t>(seed);
+        } else if (a == "--monkey") {
+            if (!value(v)) return false;
+            if (!ParseLong(v, monkeySeconds) || monkeySeconds < 1 || monkeySeconds > 864000) {
+                error = "--monkey takes seconds of game time from 1 to 864000, not '" + v + "'";
+                return false;
+            }
+        } else if (a == "--monkey-life") {
+            // Given by the monkey itself when it starts the game again after
+            // closing it: which start this is and the frames already played.
+            if (!value(v)) return false;
+            const size_t colon = v.find(':');
+            if (colon == std::string::npos || !ParseLong(v.substr(0, colon), monkeyLife) ||
+                !ParseLong(v.substr(colon + 1), monkeyFramesDone) || monkeyLife < 0 || monkeyFramesDone < 0) {
+                error = "--monkey-life takes LIFE:FRAMES, not '" + v + "'";
+                return false;
+            }
         } else if (a == "--verbose") {
             verbose = true;
         } else {
@@ -356,6 +377,13 @@ bool CommandLine::Parse(int argc, char** argv, std::string& error) {
         if (stageGiven || !inputFile.empty() || !screenshot.empty() || frames >= 0 || monsterId > 0 || weaponId > 0) {
             error = "--autoplay chooses its own stages and input; it takes no --stage, --input, --screenshot, "
                     "--frames, --monster or --weapon";
+            return false;
+        }
+    }
+    if (monkeySeconds > 0) {
+        if (!headless) { error = "--monkey runs headless only (add --headless)"; return false; }
+        if (autoplay > 0 || bot || !inputFile.empty() || frames >= 0) {
+            error = "--monkey gives its own input; it takes no --autoplay, --bot, --input or --frames";
             return false;
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/App.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,10 @@ struct CommandLine {
     long autoplay = 0;         // quests of the self-playing career (0: none)
     bool seedGiven = false;    // --seed: the random source repeats from this base
     long seed = 0;
+    long monkeySeconds = 0;    // game seconds of the random player (0: none)
+    uint32_t monkeySeed = 1;
+    long monkeyLife = 0;       // the monkey's restarts so far
+    long monkeyFramesDone = 0; // frames the monkey played before this start
     bool help = false;
     std::vector<engine::ScriptEvent> script;
 

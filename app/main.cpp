@@ -1,6 +1,7 @@
 // The tocklark command: the game in a window, or headless for tests and tools.
 #include "app/AutoCareer.h"
 #include "app/CommandLine.h"
+#include "app/MonkeyRun.h"
 #include "battle/AutoPilot.h"
 #include "app/StateJson.h"
 #include "engine/App.h"
@@ -50,7 +51,8 @@ int main(int argc, char** argv) {
     engine::DataFolder::SetPath(cl.dataDir.empty() ? engine::DataFolder::DefaultPath() : cl.dataDir);
     engine::DebugLog::OpenFile(engine::DataFolder::GetPath() + "/debug.log");
     if (!cl.lang.empty()) engine::Device::SetLanguageOverride(cl.lang);
-    engine::Resources::SetAssetDir(FindAssetDir(argv[0]));
+    const std::string assetDir = FindAssetDir(argv[0]);
+    engine::Resources::SetAssetDir(assetDir);
     RegisterGameScenes();
     RankingSettings ranking = RankingSettings::Load();
     if (!cl.rankingServer.empty()) ranking.serverUrl = cl.rankingServer;
@@ -64,10 +66,15 @@ int main(int argc, char** argv) {
     config.realTime = !cl.headless && !cl.dtGiven;
     config.maxFrames = cl.frames;
     config.script = cl.script;
+    config.iconPath = assetDir + "/Sprites/Icon/AppIcon.png";
+    if (cl.monkeySeconds > 0) return RunMonkey(cl, config, argv);
     engine::App app(config);
     if (!app.Init()) {
-        std::cerr << "tocklark: cannot start the " << (cl.headless ? "offscreen renderer" : "window")
-                  << " (see " << engine::DataFolder::GetPath() << "/debug.log)\n";
+        if (cl.headless)
+            std::cerr << "tocklark: cannot start the offscreen renderer (see " << engine::DataFolder::GetPath()
+                      << "/debug.log)\n";
+        else
+            std::cerr << "tocklark: " << app.StartError() << " (runs without one take --headless)\n";
         return 1;
     }
     if (cl.autoplay > 0) {

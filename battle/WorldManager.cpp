@@ -1,5 +1,7 @@
 #include "battle/WorldManager.h"
 
+#include "battle/MainCamera.h"
+
 #include "battle/Background.h"
 #include "battle/BulletManager.h"
 #include "battle/ComboBoard.h"
@@ -175,9 +177,19 @@ void WorldManager::DoCriticalFlash(const engine::Color& color) {
     if (FLASH_SCREEN) FLASH_SCREEN->DoFlash(color, 0.3f);
 }
 
+float WorldManager::KeepHeroInView(float scrollX) const {
+    if (!UNIT_HERO) return scrollX;
+    // The hero is drawn at heroX + scrollX; near the field's edges the view
+    // goes a little past them rather than cut the hero (and the numbers over
+    // it) in half.
+    const float room = MainCamera::VIEW_HALF_WIDTH - HERO_VIEW_MARGIN;
+    const float heroX = UNIT_HERO->GetPosX();
+    return std::clamp(scrollX, -heroX - room, -heroX + room);
+}
+
 void WorldManager::SetScrollPos(float posX, bool instant) {
     posX = std::clamp(posX, 0.7f, std::max(0.7f, mFieldWidth - 0.7f));
-    mScrollPosXTarget = -posX;
+    mScrollPosXTarget = KeepHeroInView(-posX);
     if (instant) {
         mScrollPosXTCurrent = mScrollPosXTarget;
         if (SCROLL_GROUP) {
@@ -257,6 +269,8 @@ void WorldManager::UpdateWorldManager(float deltaTime) {
             if (mScrollPosXTCurrent <= mScrollPosXTarget) mScrollPosXTCurrent = mScrollPosXTarget;
         }
     }
+    // However far the smooth scroll lags, the whole hero stays in view.
+    mScrollPosXTCurrent = KeepHeroInView(mScrollPosXTCurrent);
     if (SCROLL_GROUP) {
         const auto& p = SCROLL_GROUP->GetLocalPosition();
         SCROLL_GROUP->SetLocalPosition(mScrollPosXTCurrent, p.y, p.z);

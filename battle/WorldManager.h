@@ -72,6 +72,10 @@ public:
     void DoShake(float time) { mShakeCount = time; }
     void DoCriticalFlash(const engine::Color& color);
     void SetScrollPos(float posX, bool instant);
+    // The hero's centre stays at least this far inside the view's edges.
+    static constexpr float HERO_VIEW_MARGIN = 0.22f;
+    // The scroll offset nearest to scrollX that shows the whole hero.
+    float KeepHeroInView(float scrollX) const;
     void CreateMonster();
     void CreatePet(MonsterId::ID id);
     void DoFinishQuest();

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/Scene.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +35,8 @@ struct ScriptEvent {
     bool relative = false;
 };
 
+class App;
+
 struct AppConfig {
     bool headless = false;
     int windowWidth = 540;
@@ -43,7 +46,14 @@ struct AppConfig {
     bool realTime = false;
     long maxFrames = -1; // stop after this many frames (-1: until closed)
     std::vector<ScriptEvent> script;
+    // Called every frame where the script is played, to give more input
+    // (the monkey of soak runs).
+    std::function<void(App&)> frameInput;
     std::string title = "Tocklark";
+    // A PNG shown as the window's icon ("" for none).
+    std::string iconPath;
+    // In real time, frames start no closer together than this.
+    float targetFrameTime = 1.0f / 60.0f;
 };
 
 // The application loop and its back end (an SDL window, or headless software
@@ -62,6 +72,8 @@ public:
 
     // Opens the window (or the offscreen surface) and the sound device.
     bool Init();
+    // Why Init failed, in a few words for the player ("" when it did not).
+    const std::string& StartError() const { return mStartError; }
     static App* Current();
 
     // Replaces the current scene at the end of the frame (at once when no
@@ -96,6 +108,12 @@ public:
     // Feeds a pointer event now, as the input devices would (canvas units).
     void InjectPointer(ScriptEvent::Type type, float x, float y);
     void InjectPause(bool pause);
+    // The back key, pressed for this frame only.
+    void InjectBack();
+    // A finger (or mouse button) held down since before something that hid
+    // the interface went away is pressed anew where it is, at the start of
+    // the next frame, as if it had just come down there.
+    void RepressHeldPointer() { mRepressPending = true; }
     // The mouse wheel over a canvas position: the scroll view under it moves
     // its content up by dy interface pixels.
     void InjectWheel(float canvasX, float canvasY, float dy);
@@ -126,6 +144,8 @@ private:
     bool mClickCancelled = false;
     SceneObject* mHoverTarget = nullptr;
     bool mBackKeyScripted = false;
+    std::string mStartError;
+    bool mRepressPending = false;
 };
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <typeinfo>
 #include <unordered_map>
 
 namespace engine {
@@ -80,6 +81,27 @@ private:
     bool mAwake = false;
     bool mStarted = false;
 };
+
+} // namespace engine
+
+namespace engine {
+
+// dynamic_cast<T*> for components, answered from a small table per T after
+// the first time a dynamic type is asked about: the per-frame walks ask the
+// same few questions of the same classes thousands of times a frame, and the
+// library's cast compares type names as it climbs the class tree. Every
+// component derives from Component singly and non-virtually, so a pointer
+// whose type is known to derive from T converts with a static_cast.
+template <class T> T* ComponentCast(Component* c) {
+    if (!c) return nullptr;
+    const std::type_info* type = &typeid(*c);
+    if (type == &typeid(T)) return static_cast<T*>(c);
+    thread_local std::unordered_map<const std::type_info*, bool> answers;
+    auto it = answers.find(type);
+    if (it == answers.end()) it = answers.emplace(type, dynamic_cast<T*>(c) != nullptr).first;
+    return it->second ? static_cast<T*>(c) : nullptr;
+}
+template <class T> const T* ComponentCast(const Component* c) { return ComponentCast<T>(const_cast<Component*>(c)); }
 
 } // namespace engine
 

@@ -11,7 +11,7 @@ void HitNode(SceneObject* o, const Affine& parent, Vec2 p, SceneObject*& hit) {
     if (!o->IsActiveSelf()) return;
     Affine m = parent * o->GetLocalMatrix();
     for (const auto& c : o->GetComponents()) {
-        auto* el = dynamic_cast<UiElement*>(c.get());
+        auto* el = ComponentCast<UiElement>(c.get());
         if (!el || !el->IsRaycastTarget()) continue;
         Vec2 local = m.Inverse().Apply(p);
         if (el->GetLocalRect().Contains(local)) hit = o; // later draws on top

@@ -26,6 +26,8 @@ struct Affine {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
     static Affine Trs(Vec2 t, float degrees, Vec2 s) {
+        // Most objects are not turned: no sine or cosine for them.
+        if (degrees == 0.0f) return Affine{s.x, 0.0f, 0.0f, s.y, t.x, t.y};
         float r = degrees * 3.14159265358979f / 180.0f;
         float cs = std::cos(r), sn = std::sin(r);
         return Affine{cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y};

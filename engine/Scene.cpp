@@ -36,6 +36,7 @@ SceneObject* Scene::Find(const std::string& path) const {
 void Scene::AdoptRoot(std::unique_ptr<SceneObject> root) {
     SceneObject* raw = root.get();
     raw->mParent = nullptr;
+    SceneObject::HierarchyChanged();
     mRoots.push_back(std::move(root));
     raw->SetSceneRecursive(this);
 }
@@ -50,7 +51,10 @@ std::unique_ptr<SceneObject> Scene::ReleaseRoot(SceneObject* root) {
 }
 
 void Scene::RegisterComponent(Component* c) {
-    if (!c->mAwake || !c->mStarted) mPending.push_back(c);
+    if (!c->mAwake || !c->mStarted) {
+        mPending.push_back(c);
+        ++mPendingAdds;
+    }
     if (c->mTicked) mTicked.push_back(c);
 }
 
@@ -65,6 +69,13 @@ void Scene::NoteTicked(Component* c, bool ticked) {
 }
 
 void Scene::FlushLifecycle() {
+    // Components waiting on an inactive object wait on until some object's
+    // active flag or parent changes, or a component comes: nothing to do.
+    if (mPendingAdds == mFlushedAdds && SceneObject::HierarchyGeneration() == mFlushedGeneration) return;
+    // What this pass starts from: a change made by an Awake or Start during
+    // it makes the next pass look again.
+    const unsigned long adds = mPendingAdds;
+    const unsigned generation = SceneObject::HierarchyGeneration();
     // Awake may add components; index loops see them.
     for (size_t i = 0; i < mPending.size(); ++i) {
         Component* c = mPending[i];
@@ -88,6 +99,8 @@ void Scene::FlushLifecycle() {
     mPending.erase(std::remove_if(mPending.begin(), mPending.end(),
                                   [](Component* c) { return !c || (c->mAwake && c->mStarted); }),
                    mPending.end());
+    mFlushedAdds = adds;
+    mFlushedGeneration = generation;
 }
 
 void Scene::TickComponents(float deltaTime) {

@@ -30,7 +30,7 @@ size_t SceneObject::GetSiblingIndex() const {
 SceneObject* SceneObject::CreateChild(const std::string& name) {
     auto child = std::make_unique<SceneObject>(name);
     SceneObject* raw = child.get();
-    raw->mParent = this;
+    raw->mParent = this; // a new object: no kept answer changes
     mChildren.push_back(std::move(child));
     if (mScene) raw->SetSceneRecursive(mScene);
     return raw;
@@ -67,6 +67,7 @@ void SceneObject::SetParent(SceneObject* parent) {
     std::unique_ptr<SceneObject> self = std::move(*it);
     siblings.erase(it);
     mParent = parent;
+    HierarchyChanged();
     parent->mChildren.push_back(std::move(self));
     if (parent->mScene != mScene) SetSceneRecursive(parent->mScene);
 }
@@ -106,7 +107,7 @@ SceneObject* SceneObject::Copy() {
     raw->CollectComponents(comps);
     for (Component* c : comps) c->RemapReferences(map);
     if (mParent) {
-        raw->mParent = mParent;
+        raw->mParent = mParent; // the copy is new: no kept answer changes
         mParent->mChildren.push_back(std::move(copy));
     } else if (mScene) {
         mScene->AdoptRoot(std::move(copy));
@@ -129,6 +130,7 @@ void SceneObject::Destroy() {
     if (mDestroyed) return;
     mDestroyed = true;
     mActive = false;
+    HierarchyChanged();
     if (mScene) mScene->mHasDestroyed = true;
 }
 
@@ -139,12 +141,22 @@ void SceneObject::RemoveDestroyedChildren() {
     for (auto& c : ch) c->RemoveDestroyedChildren();
 }
 
-void SceneObject::SetActive(bool active) { mActive = active && !mDestroyed; }
+unsigned SceneObject::msHierarchyGeneration = 1;
+
+void SceneObject::SetActive(bool active) {
+    const bool next = active && !mDestroyed;
+    if (next != mActive) HierarchyChanged();
+    mActive = next;
+}
 
 bool SceneObject::IsActiveInHierarchy() const {
-    for (const SceneObject* o = this; o; o = o->mParent)
-        if (!o->mActive) return false;
-    return true;
+    // Asked for hundreds of objects a frame and changed a few times: the
+    // answer is kept until any object's active flag or parent changes.
+    if (mActiveGeneration == msHierarchyGeneration) return mActiveInHierarchy;
+    const bool active = mActive && (!mParent || mParent->IsActiveInHierarchy());
+    mActiveGeneration = msHierarchyGeneration;
+    mActiveInHierarchy = active;
+    return active;
 }
 
 Affine SceneObject::GetLocalMatrix() const {

@@ -49,6 +49,12 @@ public:
     void SetActive(bool active);
     bool IsActiveSelf() const { return mActive; }
     bool IsActiveInHierarchy() const;
+    // Any object's active flag or parent changed: every kept answer of
+    // IsActiveInHierarchy is out of date.
+    static void HierarchyChanged() {
+        if (++msHierarchyGeneration == 0) msHierarchyGeneration = 1;
+    }
+    static unsigned HierarchyGeneration() { return msHierarchyGeneration; }
 
     // Local transform.
     const Vec3& GetLocalPosition() const { return mPosition; }
@@ -76,7 +82,7 @@ public:
     }
     template <class T> T* GetComponent() const {
         for (const auto& c : mComponents)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = ComponentCast<T>(c.get())) return t;
         return nullptr;
     }
     template <class T> T* GetComponentInChildren() const {
@@ -105,6 +111,10 @@ private:
     Vec3 mScale{1, 1, 1};
     bool mActive = true;
     bool mDestroyed = false;
+    // IsActiveInHierarchy's answer, good while the generation is current.
+    mutable unsigned mActiveGeneration = 0;
+    mutable bool mActiveInHierarchy = false;
+    static unsigned msHierarchyGeneration;
 };
 
 } // namespace engine

@@ -13,12 +13,29 @@ public:
 };
 SilentBackend gSilent;
 SoundBackend* gCurrent = &gSilent;
+// Counts the changes of back end: voice handles belong to the back end that
+// gave them out.
+unsigned gBackendGeneration = 0;
 } // namespace
 
 SoundBackend& SoundBackend::Current() { return *gCurrent; }
-void SoundBackend::SetCurrent(SoundBackend* backend) { gCurrent = backend ? backend : &gSilent; }
+void SoundBackend::SetCurrent(SoundBackend* backend) {
+    SoundBackend* next = backend ? backend : &gSilent;
+    if (next != gCurrent) ++gBackendGeneration;
+    gCurrent = next;
+}
+
+void SoundSource::ForgetStaleVoices() const {
+    if (mGeneration == gBackendGeneration) return;
+    // Handles of an earlier back end name nothing here (or, worse, another
+    // source's voice): they are dropped, not stopped or changed.
+    mGeneration = gBackendGeneration;
+    mVoice = -1;
+    mOneShots.clear();
+}
 
 void SoundSource::SetVolume(float v) {
+    ForgetStaleVoices();
     mVolume = std::clamp(v, 0.0f, 1.0f);
     SoundBackend& b = SoundBackend::Current();
     if (mVoice >= 0) b.SetVolume(mVoice, mVolume);
@@ -26,12 +43,14 @@ void SoundSource::SetVolume(float v) {
 }
 
 void SoundSource::Play() {
+    ForgetStaleVoices();
     SoundBackend& b = SoundBackend::Current();
     if (mVoice >= 0) b.Stop(mVoice);
     mVoice = mClip ? b.Play(mClip, mVolume, mLoop) : -1;
 }
 
 void SoundSource::PlayOneShot() {
+    ForgetStaleVoices();
     if (!mClip) return;
     SoundBackend& b = SoundBackend::Current();
     mOneShots.erase(std::remove_if(mOneShots.begin(), mOneShots.end(),
@@ -42,6 +61,7 @@ void SoundSource::PlayOneShot() {
 }
 
 void SoundSource::Stop() {
+    ForgetStaleVoices();
     SoundBackend& b = SoundBackend::Current();
     if (mVoice >= 0) b.Stop(mVoice);
     mVoice = -1;
@@ -49,6 +69,9 @@ void SoundSource::Stop() {
     mOneShots.clear();
 }
 
-bool SoundSource::IsPlaying() const { return mVoice >= 0 && SoundBackend::Current().IsPlaying(mVoice); }
+bool SoundSource::IsPlaying() const {
+    ForgetStaleVoices();
+    return mVoice >= 0 && SoundBackend::Current().IsPlaying(mVoice);
+}
 
 } // namespace engine

@@ -53,11 +53,15 @@ public:
     bool IsPlaying() const;
 
 private:
+    void ForgetStaleVoices() const;
+
     const SoundClip* mClip = nullptr;
     float mVolume = 1.0f;
     bool mLoop = false;
-    int mVoice = -1;
-    std::vector<int> mOneShots;
+    // Voices given by the back end current at generation mGeneration.
+    mutable int mVoice = -1;
+    mutable std::vector<int> mOneShots;
+    mutable unsigned mGeneration = 0;
 };
 
 } // namespace engine

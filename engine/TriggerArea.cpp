@@ -20,19 +20,31 @@ Rect TriggerArea::GetWorldRect() const {
 namespace {
 uint32_t gLayerMatrix[TriggerArea::MAX_LAYERS] = {};
 
+std::vector<TriggerArea*>& Areas() {
+    static std::vector<TriggerArea*> areas;
+    return areas;
+}
+} // namespace
+
+TriggerArea::TriggerArea() { Areas().push_back(this); }
+TriggerArea::TriggerArea(const TriggerArea& other) : Component(other), mOffset(other.mOffset), mSize(other.mSize),
+    mLayer(other.mLayer), mEnabled(other.mEnabled) {
+    Areas().push_back(this);
+}
+TriggerArea::~TriggerArea() {
+    auto& areas = Areas();
+    auto it = std::find(areas.begin(), areas.end(), this);
+    if (it != areas.end()) areas.erase(it); // keeps the others in the order they came
+}
+const std::vector<TriggerArea*>& TriggerArea::AllAreas() { return Areas(); }
+
+namespace {
+
 struct Entry {
     TriggerArea* area;
     Rect rect;
 };
 
-void Collect(SceneObject* o, std::vector<Entry>& out) {
-    if (!o->IsActiveSelf()) return;
-    for (const auto& c : o->GetComponents()) {
-        if (auto* t = dynamic_cast<TriggerArea*>(c.get()); t && t->IsEnabled())
-            out.push_back({t, t->GetWorldRect()});
-    }
-    for (size_t i = 0; i < o->GetChildCount(); ++i) Collect(o->GetChild(i), out);
-}
 
 void Tell(TriggerArea* mine, TriggerArea* other) {
     for (const auto& c : mine->GetObject()->GetComponents()) c->OnTriggerStay(mine, other);
@@ -62,7 +74,14 @@ void Physics::ResetLayerCollisions() {
 int Physics::Step(const std::vector<SceneObject*>& roots) {
     static std::vector<Entry> entries;
     entries.clear();
-    for (SceneObject* r : roots) Collect(r, entries);
+    for (TriggerArea* t : Areas()) {
+        SceneObject* o = t->GetObject();
+        if (!t->IsEnabled() || !o || !o->IsActiveInHierarchy()) continue;
+        SceneObject* root = o;
+        while (root->GetParent()) root = root->GetParent();
+        if (std::find(roots.begin(), roots.end(), root) == roots.end()) continue;
+        entries.push_back({t, t->GetWorldRect()});
+    }
     // Sweep along x: only boxes whose x ranges meet are compared.
     std::sort(entries.begin(), entries.end(),
               [](const Entry& p, const Entry& q) { return p.rect.x < q.rect.x; });

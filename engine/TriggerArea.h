@@ -15,6 +15,13 @@ class TriggerArea : public Component {
 public:
     static constexpr int MAX_LAYERS = 16;
 
+    // Every area alive is in one list, so that a physics step visits the
+    // areas instead of walking every object of the scenes.
+    TriggerArea();
+    TriggerArea(const TriggerArea& other);
+    ~TriggerArea() override;
+    static const std::vector<TriggerArea*>& AllAreas();
+
     void SetBox(float offsetX, float offsetY, float width, float height) {
         mOffset = {offsetX, offsetY};
         mSize = {width, height};

@@ -1,5 +1,6 @@
 #include "ui/SwitchCurtain.h"
 
+#include "engine/App.h"
 #include "engine/SceneObject.h"
 #include "engine/Ui.h"
 
@@ -17,6 +18,7 @@ void SwitchCurtain::DoAction(float closeTime, float waitTime, float openTime) {
     mWaitTime = waitTime;
     mOpenTime = openTime <= 0.0f ? 0.01f : openTime;
     mActionCount = mCloseTime;
+    if (IMG_CURTAIN) IMG_CURTAIN->SetRaycastTarget(true);
     GetObject()->SetActive(true);
     ApplyOpacity();
 }
@@ -48,8 +50,7 @@ void SwitchCurtain::Update(float deltaTime) {
                 mState = WAIT;
                 mActionCount = mWaitTime;
             } else if (mState == WAIT) {
-                mState = OPEN;
-                mActionCount = mOpenTime;
+                BeginOpen();
             } else if (mState == OPEN) {
                 GetObject()->SetActive(false);
                 return;
@@ -57,8 +58,16 @@ void SwitchCurtain::Update(float deltaTime) {
         }
     } else if (mState == WAIT) {
         // A wait of 0 passes straight on to opening.
-        mState = OPEN;
-        mActionCount = mOpenTime;
+        BeginOpen();
     }
     ApplyOpacity();
+}
+
+void SwitchCurtain::BeginOpen() {
+    mState = OPEN;
+    mActionCount = mOpenTime;
+    // Play goes on while the curtain fades: touches pass through it, and a
+    // finger already held down is taken as pressed where it is now.
+    if (IMG_CURTAIN) IMG_CURTAIN->SetRaycastTarget(false);
+    if (engine::App* app = engine::App::Current()) app->RepressHeldPointer();
 }

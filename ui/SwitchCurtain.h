@@ -27,6 +27,7 @@ public:
 
 private:
     void ApplyOpacity();
+    void BeginOpen();
 
     STATE mState = ZERO;
     float mCloseTime = 0.01f;

@@ -18,11 +18,50 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
 namespace engine {
 
 namespace {
 App* gCurrent = nullptr;
+
+// SDL falls back to drivers that draw nowhere when there is no display; a
+// window there would run unseen, so the game does not start on them.
+bool HasRealDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return false;
+    const std::string d = driver;
+    return d != "offscreen" && d != "dummy" && d != "evdev" && SDL_GetNumVideoDisplays() > 0;
 }
+
+// The default window is made as large as the display's free area takes (less
+// room for the title bar), at the size the canvas is drawn at there.
+void FitWindowToDisplay(int& w, int& h) {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
+    constexpr int TITLE_BAR_ROOM = 40;
+    sdl::Viewport fit = sdl::ComputeViewport(usable.w, usable.h - TITLE_BAR_ROOM);
+    if (fit.w <= 0 || fit.h <= 0) return;
+    // Never larger than asked, but smaller when the display is.
+    if (fit.h < h || fit.w < w) {
+        w = fit.w;
+        h = fit.h;
+    }
+}
+
+void SetWindowIcon(SDL_Window* window, const std::string& path) {
+    if (path.empty()) return;
+    SDL_Surface* icon = IMG_Load(path.c_str());
+    if (!icon) {
+        DebugLog::Write("app: no window icon at " + path);
+        return;
+    }
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+} // namespace
 
 struct App::Impl {
     SDL_Window* window = nullptr;
@@ -32,7 +71,56 @@ struct App::Impl {
     sdl::MixerBackend mixer;
     bool sdlStarted = false;
     bool drawnThisFrame = false;
+    bool vsync = false;
     Uint64 lastTicks = 0;
+    Uint64 frameDeadline = 0; // when the next frame may start (performance counter)
+
+    // Waits out the rest of the frame so that a window without vsync (or
+    // with a fast one) runs at the target rate instead of as fast as it can.
+    // Frames and busy time since the last rate line of the log.
+    long rateFrames = 0;
+    Uint64 rateBusy = 0, rateStart = 0;
+
+    void PaceFrame(float targetSeconds) {
+        const Uint64 freq = SDL_GetPerformanceFrequency();
+        const Uint64 period = static_cast<Uint64>(targetSeconds * static_cast<double>(freq));
+        Uint64 now = SDL_GetPerformanceCounter();
+        // Every half minute the log tells the rate reached and the share of
+        // each frame spent working, not waiting.
+        if (rateStart == 0) rateStart = now;
+        ++rateFrames;
+        rateBusy += now > frameDeadline ? std::min(now - frameDeadline, period * 4) : 0;
+        if (now - rateStart >= freq * 30) {
+            const double secs = static_cast<double>(now - rateStart) / static_cast<double>(freq);
+            char line[160];
+            std::snprintf(line, sizeof line, "app: %.1f frames a second, %.1f ms of work a frame", rateFrames / secs,
+                          1000.0 * static_cast<double>(rateBusy) / static_cast<double>(freq) / rateFrames);
+            DebugLog::Write(line);
+            rateStart = now;
+            rateFrames = 0;
+            rateBusy = 0;
+        }
+        frameDeadline += period;
+        // Far behind (a stall, a drag of the window): start counting anew.
+        if (now > frameDeadline + period * 4) frameDeadline = now;
+        while (now < frameDeadline) {
+            const Uint64 left = frameDeadline - now;
+            const Uint32 ms = static_cast<Uint32>(left * 1000 / freq);
+            if (ms >= 2) SDL_Delay(ms - 1);
+            else if (left * 1000000 / freq > 200) SDL_Delay(0);
+            else break;
+            now = SDL_GetPerformanceCounter();
+        }
+    }
+
+    void ToggleFullScreen() {
+        if (!window) return;
+        const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+        if (SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+            DebugLog::Write(std::string("app: cannot switch full screen: ") + SDL_GetError());
+        else
+            DebugLog::Write(full ? "app: back to the window" : "app: full screen");
+    }
 
     int width = 540, height = 960; // the configured size
 
@@ -69,12 +157,29 @@ App::~App() {
 App* App::Current() { return gCurrent; }
 
 bool App::Init() {
+    // Without a display server to reach, SDL would only find drivers that
+    // draw nowhere (after asking every server type it knows, loudly).
+    if (!mConfig.headless && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") &&
+        !SDL_getenv("SDL_VIDEODRIVER")) {
+        DebugLog::Write("app: neither DISPLAY nor WAYLAND_DISPLAY is set");
+        mStartError = "no display to open the window on";
+        return false;
+    }
+    // Only an X display to reach: go straight to it.
+    if (!mConfig.headless && SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     Uint32 flags = mConfig.headless ? 0 : (SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS);
     if (SDL_Init(flags) != 0) {
         DebugLog::Write(std::string("app: SDL start failed: ") + SDL_GetError());
+        mStartError = mConfig.headless ? "cannot start SDL" : "no display to open the window on";
         return false;
     }
     mImpl->sdlStarted = true;
+    if (!mConfig.headless && !HasRealDisplay()) {
+        DebugLog::Write(std::string("app: no usable display (video driver ") + SDL_GetCurrentVideoDriver() + ")");
+        mStartError = "no display to open the window on";
+        return false;
+    }
     if (TTF_Init() != 0) DebugLog::Write(std::string("app: font system failed: ") + TTF_GetError());
     IMG_Init(IMG_INIT_PNG);
     mImpl->width = mConfig.windowWidth > 0 ? mConfig.windowWidth : 540;
@@ -86,17 +191,26 @@ bool App::Init() {
         mImpl->sceneRenderer = std::make_unique<sdl::SceneRenderer>(std::move(painter));
     } else {
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-        mImpl->window = SDL_CreateWindow(mConfig.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                         mConfig.windowWidth, mConfig.windowHeight,
-                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        int winW = mConfig.windowWidth, winH = mConfig.windowHeight;
+        FitWindowToDisplay(winW, winH);
+        mImpl->window = SDL_CreateWindow(mConfig.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, winW,
+                                         winH, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (mImpl->window) {
+            SetWindowIcon(mImpl->window, mConfig.iconPath);
             mImpl->renderer = SDL_CreateRenderer(mImpl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
             if (!mImpl->renderer) mImpl->renderer = SDL_CreateRenderer(mImpl->window, -1, SDL_RENDERER_SOFTWARE);
         }
+        if (!mImpl->window) mStartError = "cannot open the window";
         if (mImpl->mixer.Open()) SoundBackend::SetCurrent(&mImpl->mixer);
         if (!mImpl->renderer) {
             DebugLog::Write(std::string("app: no renderer: ") + SDL_GetError());
+            if (mStartError.empty()) mStartError = "cannot draw into the window";
             return false;
+        }
+        SDL_RendererInfo info;
+        if (SDL_GetRendererInfo(mImpl->renderer, &info) == 0) {
+            mImpl->vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+            DebugLog::Write(std::string("app: renderer ") + info.name + (mImpl->vsync ? " with vsync" : " without vsync"));
         }
         SDL_SetRenderDrawBlendMode(mImpl->renderer, SDL_BLENDMODE_BLEND);
         Clipboard::SetWriter([](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; });
@@ -108,6 +222,7 @@ bool App::Init() {
     sdl::Viewport v = sdl::ComputeViewport(w, h);
     Screen::SetSize(v.w, v.h);
     mImpl->lastTicks = SDL_GetPerformanceCounter();
+    mImpl->frameDeadline = mImpl->lastTicks;
     return true;
 }
 
@@ -232,6 +347,12 @@ void App::InjectPause(bool pause) {
 void App::HandleScript() {
     if (!mScriptPlayer && !mConfig.script.empty()) mScriptPlayer = std::make_unique<ScriptPlayer>(mConfig.script);
     if (mScriptPlayer) mScriptPlayer->Step(*this, mConfig.fixedDeltaTime);
+    if (mConfig.frameInput) mConfig.frameInput(*this);
+}
+
+void App::InjectBack() {
+    Input::SetKey(Key::Escape, true);
+    mBackKeyScripted = true;
 }
 
 static bool MapKey(SDL_Keycode k, Key& out) {
@@ -265,6 +386,14 @@ void App::RunFrame() {
                 break;
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
+                // F11 or Alt+Enter switches between the window and full screen.
+                if (ev.type == SDL_KEYDOWN && !ev.key.repeat &&
+                    (ev.key.keysym.sym == SDLK_F11 ||
+                     ((ev.key.keysym.sym == SDLK_RETURN || ev.key.keysym.sym == SDLK_KP_ENTER) &&
+                      (ev.key.keysym.mod & KMOD_ALT)))) {
+                    mImpl->ToggleFullScreen();
+                    break;
+                }
                 if (UiTextInput* input = UiTextInput::Focused(); input && ev.type == SDL_KEYDOWN) {
                     if (ev.key.keysym.sym == SDLK_BACKSPACE) input->Backspace();
                     else if (ev.key.keysym.sym == SDLK_RETURN || ev.key.keysym.sym == SDLK_KP_ENTER) input->EndEdit();
@@ -323,6 +452,15 @@ void App::RunFrame() {
         }
     }
     HandleScript();
+    if (mRepressPending) {
+        mRepressPending = false;
+        // Only a finger that reaches nothing yet is pressed anew: one that
+        // holds a button or drags a list keeps what it has.
+        if (Input::IsPointerDown() && !mPressTarget && !mDragTarget) {
+            Vec2 p = Input::GetPointerCanvasPosition();
+            DispatchPointer(ScriptEvent::Type::Down, p.x, p.y);
+        }
+    }
     if (mImpl->window) {
         bool wantText = UiTextInput::Focused() != nullptr;
         if (wantText != (SDL_IsTextInputActive() == SDL_TRUE)) {
@@ -371,7 +509,8 @@ void App::RunFrame() {
     if (mImpl->window) {
         Render();
         SDL_RenderPresent(mImpl->renderer);
-        if (!mConfig.realTime) SDL_Delay(0);
+        if (mConfig.realTime) mImpl->PaceFrame(mConfig.targetFrameTime);
+        else SDL_Delay(0);
     }
     ++mFrame;
 }

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -51,7 +52,21 @@ bool RectIsEmpty(SDL_Surface* s, int x, int y, int w, int h) {
 }
 } // namespace
 
-void Resources::SetAssetDir(const std::string& dir) { AssetDir() = dir; }
+namespace {
+template <class Map> void ForgetMisses(Map& cache) {
+    for (auto it = cache.begin(); it != cache.end();) it = it->second ? std::next(it) : cache.erase(it);
+}
+} // namespace
+
+void Resources::SetAssetDir(const std::string& dir) {
+    if (dir == AssetDir()) return;
+    AssetDir() = dir;
+    // What was missing in the old folder may well be in the new one; what
+    // was loaded stays (its pictures are in the texture store).
+    ForgetMisses(Sheets());
+    ForgetMisses(Pictures());
+    ForgetMisses(Sounds());
+}
 const std::string& Resources::GetAssetDir() { return AssetDir(); }
 
 const SpriteSheet* Resources::LoadSheet(const std::string& path) {

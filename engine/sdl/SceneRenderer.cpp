@@ -16,23 +16,6 @@
 
 namespace engine::sdl {
 
-Viewport ComputeViewport(int windowW, int windowH) {
-    Viewport v;
-    int sx = windowW / Canvas::REFERENCE_WIDTH, sy = windowH / Canvas::REFERENCE_HEIGHT;
-    v.scale = std::max(1, std::min(sx, sy));
-    v.w = Canvas::REFERENCE_WIDTH * v.scale;
-    v.h = Canvas::REFERENCE_HEIGHT * v.scale;
-    // A window smaller than the canvas shows it shrunk to fit.
-    if (v.w > windowW || v.h > windowH) {
-        float f = std::min(static_cast<float>(windowW) / v.w, static_cast<float>(windowH) / v.h);
-        v.w = static_cast<int>(v.w * f);
-        v.h = static_cast<int>(v.h * f);
-    }
-    v.x = (windowW - v.w) / 2;
-    v.y = (windowH - v.h) / 2;
-    return v;
-}
-
 SceneRenderer::SceneRenderer(std::unique_ptr<ListPainter> painter) : mPainter(std::move(painter)) {}
 
 SceneRenderer::~SceneRenderer() {
@@ -82,7 +65,7 @@ void CollectSprites(SceneObject* o, const Affine& parent, std::vector<WorldItem>
     if (!o->IsActiveSelf()) return;
     Affine m = parent * o->GetLocalMatrix();
     for (const auto& c : o->GetComponents())
-        if (auto* s = dynamic_cast<SpriteRenderer*>(c.get()); s && s->GetSprite())
+        if (auto* s = ComponentCast<SpriteRenderer>(c.get()); s && s->GetSprite())
             out.push_back({s, m, s->GetSortingOrder(), out.size()});
     for (size_t i = 0; i < o->GetChildCount(); ++i) CollectSprites(o->GetChild(i), m, out);
 }
@@ -175,11 +158,11 @@ TTF_Font* SceneRenderer::FontOfSize(int px) {
 
 void SceneRenderer::DrawText(UiText* text, const Affine& m) {
     if (text->GetText().empty()) return;
-    int px = std::max(1, text->GetFontSize() * mView.scale);
+    int px = std::max(1, static_cast<int>(text->GetFontSize() * mView.factor + 0.5f));
     TTF_Font* font = FontOfSize(px);
     if (!font) return;
     Vec2 size = text->GetSize();
-    int wrapPx = text->GetWrap() ? std::max(1, static_cast<int>(size.x * mView.scale)) : 0;
+    int wrapPx = text->GetWrap() ? std::max(1, static_cast<int>(size.x * mView.factor)) : 0;
     std::string key = std::to_string(px) + "|" + std::to_string(wrapPx) + "|" +
                       std::to_string(static_cast<int>(text->GetAlign())) + "|" +
                       (text->GetOutline() ? "o|" : "|") + text->GetText();
@@ -209,7 +192,7 @@ void SceneRenderer::DrawText(UiText* text, const Affine& m) {
         if (!surf) return;
         if (text->GetOutline()) {
             // A dark rim drawn under the letters keeps them legible on any ground.
-            int o = std::max(1, mView.scale / 2 + 1);
+            int o = std::max(1, static_cast<int>(mView.factor) / 2 + 1);
             SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, surf->w + 2 * o, surf->h + 2 * o, 32,
                                                               SDL_PIXELFORMAT_RGBA32);
             SDL_Surface* dark = SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_RGBA32, 0);
@@ -240,7 +223,7 @@ void SceneRenderer::DrawText(UiText* text, const Affine& m) {
     // Place the text block inside the element's rectangle (in window pixels
     // divided back into interface units).
     Rect r = text->GetLocalRect();
-    float w = static_cast<float>(e.w) / mView.scale, h = static_cast<float>(e.h) / mView.scale;
+    float w = static_cast<float>(e.w) / mView.factor, h = static_cast<float>(e.h) / mView.factor;
     float x0 = r.x;
     if (text->GetAlign() == UiText::Align::Center) x0 = r.x + (r.w - w) * 0.5f;
     else if (text->GetAlign() == UiText::Align::Right) x0 = r.x + r.w - w;
@@ -310,7 +293,7 @@ void SceneRenderer::DrawUiNode(SceneObject* o, const Affine& parent) {
     if (!o->IsActiveSelf()) return;
     Affine m = parent * o->GetLocalMatrix();
     for (const auto& comp : o->GetComponents()) {
-        if (auto* img = dynamic_cast<UiImage*>(comp.get())) {
+        if (auto* img = ComponentCast<UiImage>(comp.get())) {
             const Sprite* sp = img->GetSprite() ? img->GetSprite() : Resources::WhiteSprite();
             if (img->GetColor().a <= 0.0f) continue;
             Rect r = img->GetLocalRect();
@@ -351,7 +334,7 @@ void SceneRenderer::DrawUiNode(SceneObject* o, const Affine& parent) {
                 q.colors[i] = c;
             }
             Submit(sp->texture, q);
-        } else if (auto* txt = dynamic_cast<UiText*>(comp.get())) {
+        } else if (auto* txt = ComponentCast<UiText>(comp.get())) {
             DrawText(txt, m);
         }
     }

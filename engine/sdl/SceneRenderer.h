@@ -8,6 +8,7 @@
 #include "engine/Math.h"
 #include "engine/Scene.h"
 #include "engine/sdl/ListPainter.h"
+#include "engine/sdl/Viewport.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -24,12 +25,7 @@ struct Sprite;
 } // namespace engine
 namespace engine::sdl {
 
-struct Viewport {
-    int x = 0, y = 0, w = 0, h = 0; // window pixels
-    int scale = 1;                  // window pixels per interface pixel
-};
 
-Viewport ComputeViewport(int windowW, int windowH);
 
 class SceneRenderer {
 public:

@@ -146,6 +146,17 @@ TEST_F(SheetCompilerTest, SliceCountDefaultsToLastCellAndNarrowSheetsShrink) {
     EXPECT_EQ(slices[1].x, 1);
 }
 
+TEST_F(SheetCompilerTest, LinesOfOtherWhiteSpaceAreBlank) {
+    // A form feed or vertical tab alone on a line (or before a comment) is a
+    // blank line, before and inside a cell.
+    const fs::path src = Write("ws.sheet", "\v# note\nsize 1 1\n\f\ncolor A 010203\ncell 0\n\v\nA\n");
+    const RunResult run = Compile(src);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    Image img;
+    ASSERT_TRUE(ReadPng(Png(), img));
+    EXPECT_EQ(img.At(0, 0), 0x010203FFu);
+}
+
 TEST_F(SheetCompilerTest, MalformedSourcesFailNamingFileAndLine) {
     const std::string head = "size 3 2\ncolor A ffffff\n";  // lines 1-2
     struct Case {

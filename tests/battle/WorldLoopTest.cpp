@@ -186,20 +186,29 @@ TEST_F(World, ScrollClampsHalfAScreenFromTheEdgesAndEasesIn) {
     StartWideQuest();
     float w = world->GetFieldWidth();
     ASSERT_GT(w, 1.4f);
+    // The hero near each edge (not at it, where the view goes further out to
+    // show all of the hero).
+    hero->SetPos(0.3f, 0.0f);
     world->SetScrollPos(0.1f, true);
     EXPECT_FLOAT_EQ(world->mScrollPosXTarget, -0.7f);
     EXPECT_FLOAT_EQ(world->SCROLL_GROUP->GetLocalPosition().x, -0.7f);
+    hero->SetPos(w - 0.3f, 0.0f);
     world->SetScrollPos(w + 1.0f, false);
     EXPECT_FLOAT_EQ(world->mScrollPosXTarget, -(w - 0.7f));
     EXPECT_FLOAT_EQ(world->mScrollPosXTCurrent, -0.7f); // not instant
-    // Smooth scroll: current += dt x ((target - current) x 2 - 0.05) towards a smaller target.
+    // Smooth scroll: current += dt x ((target - current) x 2 - 0.05) towards a
+    // smaller target (the hero in the middle, in view all the way).
+    const float mid = w * 0.5f;
+    hero->SetPos(mid, 0.0f);
+    world->SetScrollPos(mid - 0.3f, true);
+    world->SetScrollPos(mid + 0.3f, false);
     float cur = world->mScrollPosXTCurrent, tgt = world->mScrollPosXTarget;
     Step(0.1f);
     EXPECT_NEAR(world->mScrollPosXTCurrent, cur + 0.1f * ((tgt - cur) * 2.0f - 0.05f), 1e-5);
     for (int i = 0; i < 200; ++i) Step(0.1f);
     EXPECT_FLOAT_EQ(world->mScrollPosXTCurrent, tgt); // clamped on arrival, no overshoot
     // Towards a larger target, the small constant is added.
-    world->SetScrollPos(1.0f, false);
+    world->SetScrollPos(mid - 0.3f, false);
     cur = world->mScrollPosXTCurrent;
     tgt = world->mScrollPosXTarget;
     Step(0.1f);

@@ -110,3 +110,40 @@ TEST_F(Field, ManyAreasAreSweptNotPairedAll) {
     for (int i = 0; i < 600; ++i) Area(root, "A", i * 0.05f, 0, 0.06f, 0.06f, (i % 2) ? 1 : 2);
     EXPECT_EQ(Step(), 599); // each neighbouring pair once
 }
+
+// The step visits the areas alive rather than walking the scene: an area
+// under a hidden parent, on a destroyed object, in a scene root that was not
+// asked for or already freed is not reported; copies and areas shown again are.
+TEST_F(Field, TheAreasListFollowsCopiesHidingDestroyingAndOtherRoots) {
+    Listener* body = nullptr;
+    Area(root, "Body", 0, 0, 0.2f, 0.2f, 1, &body);
+    SceneObject* group = root->CreateChild("Group");
+    TriggerArea* grouped = Area(group, "Grouped", 0.05f, 0, 0.2f, 0.2f, 2);
+    group->SetActive(false);
+    SceneObject* other = scene.CreateRoot("OtherRoot");
+    Area(other, "Elsewhere", 0, 0, 0.2f, 0.2f, 2);
+    EXPECT_EQ(Step(), 0) << "a hidden parent or a root not asked for";
+
+    group->SetActive(true); // shown again: the kept answers are out of date
+    EXPECT_EQ(Step(), 1);
+    ASSERT_EQ(body->mOthers.size(), 1u);
+    EXPECT_EQ(body->mOthers[0], grouped);
+
+    SceneObject* copy = grouped->GetObject()->Copy();
+    ASSERT_NE(copy, nullptr);
+    body->mOthers.clear();
+    EXPECT_EQ(Step(), 2) << "the copy's area is in the list";
+
+    grouped->GetObject()->Destroy();
+    body->mOthers.clear();
+    EXPECT_EQ(Step(), 1);
+    scene.SweepDestroyed(); // freed: gone from the list
+    body->mOthers.clear();
+    EXPECT_EQ(Step(), 1);
+    ASSERT_EQ(body->mOthers.size(), 1u);
+    EXPECT_EQ(body->mOthers[0], copy->GetComponent<TriggerArea>());
+
+    // Moved under the hidden other root's tree: not reported with {root}.
+    copy->SetParent(other);
+    EXPECT_EQ(Step(), 0);
+}

@@ -90,6 +90,26 @@ TEST_F(Loop, TheBackKeyPausesAQuestAndRetireEndsItAtOnce) {
     EXPECT_EQ(popup->AsString(), "PopupResultDetail");
 }
 
+// A quest opens behind a black curtain; a finger that went down on it and is
+// still held when it lifts charges the sling from where it is, and letting go
+// flings the hero. Without the finger the hero stands where it started.
+TEST_F(Loop, AFingerHeldThroughTheOpeningCurtainFlingsTheHero) {
+    testutil::GameRun still = Play("--stage 1:1 --frames 160", "still.json");
+    ASSERT_EQ(still.status, 0) << still.output;
+    const engine::Json* x0 = Get(still.state, {"hero", "x"});
+    ASSERT_NE(x0, nullptr) << still.output;
+
+    std::string input = Script("held.txt", "5 down 270 600\n"   // on the curtain
+                                           "+100 move 170 700\n" // the curtain is gone by now
+                                           "+30 up 170 700\n");
+    testutil::GameRun r = Play("--stage 1:1 --frames 160 --input " + input);
+    ASSERT_EQ(r.status, 0) << r.output;
+    const engine::Json* x1 = Get(r.state, {"hero", "x"});
+    ASSERT_NE(x1, nullptr) << r.output;
+    // Pulled down and to the left: flung up and to the right.
+    EXPECT_GT(x1->AsFloat(), x0->AsFloat() + 0.1);
+}
+
 TEST_F(Loop, ClosingTheWindowKeepsThePlayTime) {
     std::string input = Script("quit.txt", "600 quit\n");
     testutil::GameRun r = Play("--frames 5000 --input " + input);
@@ -122,3 +142,27 @@ TEST_F(Loop, BadScriptLinesAreRefusedAndAMissingTargetEndsTheRun) {
     }
 }
 } // namespace
+
+// The random player runs through screens and quests without a failure, closes
+// and starts the game again on its own, and leaves the input of its last start
+// in the script format, which the game plays back from the data folder it
+// kept of that start.
+TEST_F(Loop, TheMonkeyRunsAndLeavesAReplayableScript) {
+    testutil::GameRun r = Play("--monkey 600 --seed 5", "");
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find("no failure"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("monkey: start 1,"), std::string::npos) << "the monkey never closed the game\n" << r.output;
+    const fs::path monkey = dir / "data" / "monkey";
+    ASSERT_TRUE(fs::exists(monkey / "input.txt"));
+    ASSERT_TRUE(fs::exists(monkey / "start"));
+    std::ifstream in(monkey / "input.txt");
+    std::string line;
+    int lines = 0;
+    while (std::getline(in, line))
+        if (!line.empty() && line[0] != '#') ++lines;
+    EXPECT_GT(lines, 10);
+    fs::copy(monkey / "start", dir / "replay");
+    testutil::GameRun replay = testutil::RunGame("--headless --lang en --data-dir " + (dir / "replay").string() +
+                                                 " --frames 20000 --input " + (monkey / "input.txt").string());
+    EXPECT_EQ(replay.status, 0) << replay.output;
+}

@@ -65,10 +65,12 @@ TEST_F(SaveCrashSafety, KilledWhileSavingLoadsTheLatestOrPreviousState) {
 
     const unsigned seed = std::random_device{}();
     std::mt19937 rng(seed);
-    std::uniform_int_distribution<int> delayUs(0, 20000);
+    std::uniform_int_distribution<int> delayUs(0, 4000);
     int base = 1; // the system record's state after the last round
     int roundsWithAck = 0, inFlightCompleted = 0;
-    const int ROUNDS = 60;
+    // A whole career's worth of kills: the state number only grows, round
+    // after round, from one child to the next.
+    const int ROUNDS = 1000;
     for (int round = 0; round < ROUNDS; ++round) {
         int fds[2];
         ASSERT_EQ(pipe(fds), 0);

@@ -30,8 +30,9 @@ struct TwoPlayers : ::testing::Test {
         fs::path data = dir / player;
         // Past stage 1-2 (seeded, so always), so the town menu has its ranking button.
         testutil::GameRun career =
-            testutil::RunGame("--headless --autoplay 6 --seed " + std::to_string(seed) + " --data-dir " + data.string());
+            testutil::RunGame("--headless --autoplay 15 --seed " + std::to_string(seed) + " --data-dir " + data.string());
         EXPECT_EQ(career.status, 0) << career.output;
+        EXPECT_EQ(career.output.find("highest 1-1 "), std::string::npos) << "the career stayed on 1-1:\n" << career.output;
         fs::path script = dir / "ranking.txt";
         std::ofstream(script) << "150 down 270 600\n+2 move 270 700\n+40 up 270 700\n"
                                  "+1 tap BtnTownPage\n+10 tap BtnRanking\n+1 wait net\n+30 wait net\n+10 quit\n";

@@ -1,0 +1,27 @@
+#include "engine/sdl/Viewport.h"
+
+#include "engine/Ui.h"
+
+#include <algorithm>
+
+namespace engine::sdl {
+
+Viewport ComputeViewport(int windowW, int windowH) {
+    Viewport v;
+    windowW = std::max(0, windowW);
+    windowH = std::max(0, windowH);
+    const float fit = std::max(0.01f, std::min(static_cast<float>(windowW) / Canvas::REFERENCE_WIDTH,
+                                               static_cast<float>(windowH) / Canvas::REFERENCE_HEIGHT));
+    // Whole factors keep every pixel square; one is taken when it fills most
+    // of the window, else the game is drawn as large as it fits.
+    const int whole = static_cast<int>(fit);
+    v.factor = whole >= 1 && whole >= fit * WHOLE_FACTOR_SHARE ? static_cast<float>(whole) : fit;
+    v.scale = std::max(1, static_cast<int>(v.factor));
+    v.w = std::min(windowW, static_cast<int>(Canvas::REFERENCE_WIDTH * v.factor + 0.5f));
+    v.h = std::min(windowH, static_cast<int>(Canvas::REFERENCE_HEIGHT * v.factor + 0.5f));
+    v.x = (windowW - v.w) / 2;
+    v.y = (windowH - v.h) / 2;
+    return v;
+}
+
+} // namespace engine::sdl
