@@ -10,6 +10,7 @@ class UiImage;
 }
 class PopupGeneralBackButton;
 class PopupGeneralButton;
+class CollectionDetailBoard;
 class CreateDetailBoard;
 class EquipSetDetailBoard;
 class EquipmentDetailBoard;
@@ -70,6 +71,7 @@ public:
     EquipmentDetailBoard* EQUIPMENT_DETAIL_BOARD = nullptr;
     CreateDetailBoard* CREATE_DETAIL_BOARD = nullptr;
     UpgradeDetailBoard* UPGRADE_DETAIL_BOARD = nullptr;
+    CollectionDetailBoard* COLLECTION_DETAIL_BOARD = nullptr;
 
     // Parts by path from the list's object: "ScrollView",
     // "ScrollView/Content", "ScrollView/Content/Row0" (the row template),
@@ -81,6 +83,8 @@ public:
     // EquipSetDetailBoard", "…/EquipmentDetailBoard", "…/CreateDetailBoard",
     // "…/UpgradeDetailBoard".
     void BindEquipmentBoards(const ScreenBinder& b);
+    // The book's board, built with the book: "ScrollView/Content/CollectionDetailBoard".
+    void BindCollectionBoard(const ScreenBinder& b);
 
     void InitSelectQuestRank();
     void InitSelectQuestStage(int rank);
@@ -99,6 +103,7 @@ public:
     void OpenEquipmentDetailBoard(PopupGeneralButton* targetBtn, bool sound);
     void OpenCreateDetailBoard(PopupGeneralButton* targetBtn, bool sound);
     void OpenUpgradeDetailBoard(PopupGeneralButton* targetBtn, bool sound);
+    void OpenCollectionDetailBoard(PopupGeneralButton* targetBtn, bool sound);
     void StartColosseum();
     int CalcCollectionPageNum() const;
     int ChangeCollectionPage(bool nextFlg);
@@ -128,6 +133,8 @@ private:
     // The header's comparison with a row's piece put on (none: the current status alone).
     void ShowPreview(const PopupGeneralButton* targetBtn);
     void CloseEquipmentBoards();
+    // The catalog size and hidden rows of the shown book kind (0, 0 for others).
+    void CollectionCatalogSize(int& count, int& hidden) const;
 
     LIST_TYPE mCurrentType = ZERO;
     int mCurrentPageIndex = 0;
