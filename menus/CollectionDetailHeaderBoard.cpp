@@ -37,7 +37,9 @@ void CollectionDetailHeaderBoard::InitCollectionDetailHeaderBoard(CollectionType
         PAGE_BTN_GROUP->SetActive(false);
         return;
     }
-    TXT_PAGE->SetText("1 / " + std::to_string(POPUP_GEN_BTN_LIST->CalcCollectionPageNum()));
+    // The list is opened with this kind just before its header.
+    const PopupGeneralButtonList* list = POPUP_GEN_BTN_LIST;
+    TXT_PAGE->SetText("1 / " + std::to_string(PopupGeneralButtonList::CalcCollectionPageNum(list->TMP_TYPE, list->TMP_EQUIP_PART)));
     HERO_DOLL->GetObject()->SetLocalPosition(DOLL_X, DOLL_Y);
     HERO_DOLL->GetObject()->SetLocalScale(-1.0f, 1.0f);
     HERO_DOLL->InitHeroDoll(g.GetShareData().mHeroStatusData.get());

@@ -17,7 +17,7 @@ class CollectionDetailHeaderBoard : public engine::Component {
 public:
     // Where the figure stands on the board, facing left towards the title.
     static constexpr float DOLL_X = 92.0f;
-    static constexpr float DOLL_Y = -2.0f;
+    static constexpr float DOLL_Y = 4.0f;
 
     PopupGeneralButtonList* POPUP_GEN_BTN_LIST = nullptr;
     HeroDoll* HERO_DOLL = nullptr;

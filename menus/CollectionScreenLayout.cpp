@@ -98,11 +98,11 @@ void BuildIndexHeader(MenusScene& s) {
     auto* board = o->AddComponent<CollectionIndexHeaderBoard>();
     AddInset(o);
     AddBookEmblem(o, -84, 8);
-    AddLangLabel(o, "TxtBookTitle", 26, 32, 150, 14, 12, kDarkText, "モンスターと装備の図鑑", "The Book of Gear and Beasts");
+    AddLangLabel(o, "TxtBookTitle", 26, 32, 150, 14, 12, kDarkText, "モンスターと装備の図鑑", "The Collection Book");
     UiText* rate = AddLabel(o, "TxtRate", 26, 6, 150, 34, 13, kDarkText, UiText::Align::Center);
     rate->SetWrap(false);
-    SceneObject* bar = UiBuild::AddBox(o, "RateBar", 26, -18, 140, 8, kNightEdge);
-    UiImage* fill = UiBuild::AddBox(bar, "Fill", 0, 0, 138, 6, Color::FromBytes(255, 184, 92))->GetComponent<UiImage>();
+    SceneObject* bar = UiBuild::AddBox(o, "RateBar", 16, -18, 120, 8, kNightEdge);
+    UiImage* fill = UiBuild::AddBox(bar, "Fill", 0, 0, 118, 6, Color::FromBytes(255, 184, 92))->GetComponent<UiImage>();
     fill->SetFillMethod(UiImage::FillMethod::Horizontal, UiImage::FillOrigin::Left);
     AddLangLabel(o, "TxtHint", -30, -36, 170, 12, 8, kSoftText, "作って、倒して、集めよう", "Make, defeat and collect");
     BuildHeroDoll(o, 1.5f);
@@ -115,7 +115,6 @@ void BuildDetailHeader(MenusScene& s) {
     auto* board = o->AddComponent<CollectionDetailHeaderBoard>();
     board->POPUP_GEN_BTN_LIST = s.popups->POPUP_GENERAL_BTN_LIST;
     AddInset(o);
-    UiBuild::AddBox(o, "Stage", CollectionDetailHeaderBoard::DOLL_X, 2, 48, 64, Color::FromBytes(214, 206, 232));
     UiText* title = AddLabel(o, "TxtTitle", -30, 30, 170, 18, 14, kDarkText, UiText::Align::Center);
     title->SetWrap(false);
     // The page text: "1 / 4" on the first line, or the extension shop's note two lines down.
@@ -124,7 +123,10 @@ void BuildDetailHeader(MenusScene& s) {
     SceneObject* group = o->CreateChild("PageBtnGroup");
     AddButton(group, "BtnPrev", -86, 2, 40, 22, "◀", 11);
     AddButton(group, "BtnNext", 26, 2, 40, 22, "▶", 11);
-    BuildHeroDoll(o, 1.5f);
+    // The figure stands on its own little stage, hidden with it.
+    SceneObject* doll = BuildHeroDoll(o, 1.5f)->GetObject();
+    UiBuild::AddBox(doll, "Stage", 0, 0, 48, 50, Color::FromBytes(214, 206, 232));
+    doll->FindChild("Figure")->SetAsLastSibling();
     board->BindScreen(ScreenBinder(o, "CollectionDetailHeaderBoard"));
     o->SetActive(false);
 }
@@ -139,12 +141,12 @@ void BuildDetailBoard(MenusScene& s) {
     constexpr float h = CollectionDetailBoard::BOARD_HEIGHT;
     AddPanel(boardObj, "Back", 0, top - h / 2, kBoardW, h - 2);
     UiBuild::AddPicture(boardObj, "ImgWeaponTypeIcon", -110, 31, nullptr, 10, 10);
-    AddLabel(boardObj, "TxtStatus", -2, 31, 210, 11, 8, kLightText);
-    // The kill count sits at the right of the figures' line.
+    AddLabel(boardObj, "TxtStatus", 8, 31, 206, 11, 8, kLightText);
+    // The kill count sits at the right of the drops' title (no price there).
     SceneObject* area = boardObj->CreateChild("OptionArea");
-    area->SetLocalPosition(84, 31);
-    AddLabel(area, "TxtOpt1", -8, 0, 50, 11, 8, kDimText, UiText::Align::Right);
-    AddLabel(area, "TxtOpt2", 18, 0, 40, 11, 8, kGoldText, UiText::Align::Right);
+    area->SetLocalPosition(0, -9);
+    AddLabel(area, "TxtOpt1", 50, 0, 60, 11, 8, kDimText, UiText::Align::Right);
+    AddLabel(area, "TxtOpt2", 98, 0, 36, 11, 8, kGoldText, UiText::Align::Left);
     UiText* skill = AddLabel(boardObj, "TxtSkillPt", 0, 12, 230, 27, 8, kGoldText);
     skill->SetWrap(true);
     UiBuild::AddBox(boardObj, "Rule", 0, -3, kBoardW - 16, 1, kNightEdge);
@@ -157,7 +159,7 @@ void BuildDetailBoard(MenusScene& s) {
         AddLabel(m, "TxtName", -44, 0, 110, 10, 8, kLightText);
         AddLabel(m, "TxtValue", 20, 0, 60, 10, 8, kLightText, UiText::Align::Right);
     }
-    AddButton(boardObj, "BtnAction", 82, -44, 64, 20, "", 9);
+    AddButton(boardObj, "BtnAction", 86, -44, 56, 20, "", 9);
     board->BindScreen(ScreenBinder(boardObj, "CollectionDetailBoard"));
     boardObj->SetActive(false);
     list->BindCollectionBoard(ScreenBinder(list->GetObject(), "PopupGeneralButtonList"));

@@ -21,6 +21,7 @@
 #include "ui/OtherSpriteMaster.h"
 #include "ui/ScreenBinder.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -37,6 +38,7 @@ constexpr float kRewardIconY = -2.0f;
 constexpr float kRewardIconSize = 10.0f;
 // Where a piece, a shop or a collaboration icon sits: the third slot.
 constexpr float kPieceIconX = 1.0f;
+constexpr float kMonsterIconMaxSize = 22.0f;
 } // namespace
 
 void PopupGeneralButton::BindScreen(const ScreenBinder& b) {
@@ -407,7 +409,8 @@ void PopupGeneralButton::SetIconImage(const MonsterParamData& param, bool unlock
         sprite = MonsterSpriteMaster::GetIconSprite(iconNo);
     } else {
         sprite = MonsterSpriteMaster::GetSprite(param, 0);
-        size = MonsterSizeId::GetSize(param.GetSize());
+        // The large kinds are drawn smaller so that they stay inside the row.
+        size = std::min(MonsterSizeId::GetSize(param.GetSize()), kMonsterIconMaxSize);
     }
     // The monster stands in the frame slot with no outline of its own.
     engine::UiImage* frame = IMG_ICON_FRAME[2];

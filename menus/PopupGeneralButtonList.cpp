@@ -334,34 +334,26 @@ void PopupGeneralButtonList::InitCollectionExtension(int pageIndex) {
     OpenCollectionDetailBoard(nullptr, false);
 }
 
-void PopupGeneralButtonList::CollectionCatalogSize(int& count, int& hidden) const {
-    count = 0;
-    hidden = 0;
-    switch (mCurrentType) {
+int PopupGeneralButtonList::CalcCollectionPageNum(LIST_TYPE type, EquipPartId::ID part) {
+    int shown = 0;
+    switch (type) {
     case COLLECTION_EQUIPMENT:
         // The producible rows are the catalog less its unproducible head.
-        count = static_cast<int>(EquipmentCraftUtil::GetProducibleRows(TMP_EQUIP_PART).size());
+        shown = static_cast<int>(EquipmentCraftUtil::GetProducibleRows(part).size());
         break;
     case COLLECTION_MONSTER:
-        count = MonsterParamMaster::GetParamMap().Count();
-        hidden = MonsterParamMaster::GetHiddenMonsterNum();
+        shown = MonsterParamMaster::GetParamMap().Count() - MonsterParamMaster::GetHiddenMonsterNum();
         break;
     case COLLECTION_EXTENSION:
-        count = ExtensionParamMaster::GetParamMap().Count();
-        hidden = ExtensionParamMaster::GetHiddenExtensionNum();
+        shown = ExtensionParamMaster::GetParamMap().Count() - ExtensionParamMaster::GetHiddenExtensionNum();
         break;
     default: break;
     }
-}
-
-int PopupGeneralButtonList::CalcCollectionPageNum() const {
-    int count = 0;
-    int hidden = 0;
-    CollectionCatalogSize(count, hidden);
-    const int shown = count - hidden;
     if (shown <= 0) return 0;
     return (shown + COLLECTION_ITEM_NUM_IN_PAGE - 1) / COLLECTION_ITEM_NUM_IN_PAGE;
 }
+
+int PopupGeneralButtonList::CalcCollectionPageNum() const { return CalcCollectionPageNum(mCurrentType, TMP_EQUIP_PART); }
 
 int PopupGeneralButtonList::ChangeCollectionPage(bool nextFlg) {
     const int pageNum = CalcCollectionPageNum();

@@ -106,6 +106,9 @@ public:
     void OpenCollectionDetailBoard(PopupGeneralButton* targetBtn, bool sound);
     void StartColosseum();
     int CalcCollectionPageNum() const;
+    // The page count of a book kind (the part for the equipment books); the
+    // page header asks it while the list it opens is still to be built.
+    static int CalcCollectionPageNum(LIST_TYPE type, EquipPartId::ID part);
     int ChangeCollectionPage(bool nextFlg);
     // The row at index, made from the first row when the list has none there
     // yet (named "Row<index>"); shown.
@@ -133,8 +136,6 @@ private:
     // The header's comparison with a row's piece put on (none: the current status alone).
     void ShowPreview(const PopupGeneralButton* targetBtn);
     void CloseEquipmentBoards();
-    // The catalog size and hidden rows of the shown book kind (0, 0 for others).
-    void CollectionCatalogSize(int& count, int& hidden) const;
 
     LIST_TYPE mCurrentType = ZERO;
     int mCurrentPageIndex = 0;
