@@ -4,6 +4,7 @@
 #include "app/MonkeyRun.h"
 #include "battle/AutoPilot.h"
 #include "app/StateJson.h"
+#include "engine/Browser.h"
 #include "engine/App.h"
 #include "engine/DataFolder.h"
 #include "engine/DebugLog.h"
@@ -60,6 +61,8 @@ int main(int argc, char** argv) {
     // The saved volumes reach the audio player as soon as the records load.
     AudioManager::FollowSavedVolumes();
 
+    // Only a run with a window and a player opens web pages.
+    engine::Browser::SetOpenEnabled(!cl.headless);
     engine::AppConfig config;
     config.headless = cl.headless;
     config.fixedDeltaTime = cl.dt;

@@ -2,12 +2,28 @@
 
 #include "engine/DebugLog.h"
 
+#include <atomic>
+#include <mutex>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <thread>
 
 extern char** environ;
 
 namespace engine {
+
+namespace {
+std::atomic<bool> gOpenEnabled{false};
+std::mutex gLastMutex;
+std::string gLastUrl;
+} // namespace
+
+void Browser::SetOpenEnabled(bool enabled) { gOpenEnabled = enabled; }
+bool Browser::IsOpenEnabled() { return gOpenEnabled; }
+std::string Browser::GetLastUrl() {
+    std::lock_guard<std::mutex> lock(gLastMutex);
+    return gLastUrl;
+}
 
 bool Browser::IsOpenableUrl(const std::string& url) {
     bool http = url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
@@ -22,6 +38,14 @@ bool Browser::OpenUrl(const std::string& url) {
         DebugLog::Write("browser: refused address '" + url + "'");
         return false;
     }
+    {
+        std::lock_guard<std::mutex> lock(gLastMutex);
+        gLastUrl = url;
+    }
+    if (!gOpenEnabled) {
+        DebugLog::Write("browser: open " + url);
+        return true;
+    }
     pid_t pid = 0;
     char arg0[] = "xdg-open";
     std::string copy = url;
@@ -30,13 +54,12 @@ bool Browser::OpenUrl(const std::string& url) {
         DebugLog::Write("browser: cannot start xdg-open for " + url);
         return false;
     }
-    // The opener returns at once; do not leave it behind as a zombie.
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        DebugLog::Write("browser: xdg-open failed for " + url);
-        return false;
-    }
+    // Reaped on its own thread: the game goes on while the opener runs. (The
+    // debug log belongs to the main thread, so a late failure goes unlogged.)
+    std::thread([pid] {
+        int status = 0;
+        waitpid(pid, &status, 0);
+    }).detach();
     return true;
 }
 

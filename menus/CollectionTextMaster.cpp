@@ -50,6 +50,11 @@ std::string CollectionTextMaster::GetTipsText(int index, bool eng) {
     return GetText(index);
 }
 
+std::string CollectionTextMaster::GetMonsterText(int monsterId, bool eng) {
+    LoadText(KIND::MONSTER, eng);
+    return GetText(monsterId);
+}
+
 int CollectionTextMaster::GetRandomTipsIndex() {
     if (msTextLineArray.empty()) return 0;
     return RandomManager::Instance().GetIntRand(0, GetLineCount());

@@ -13,6 +13,8 @@ public:
     // The entry, or "" for a negative index or one past the last.
     static std::string GetText(int index);
     static std::string GetTipsText(int index, bool eng);
+    // The lore of a monster: the line of its identifier.
+    static std::string GetMonsterText(int monsterId, bool eng);
     // A tip number drawn at random from the held text (0 when none is held).
     static int GetRandomTipsIndex();
     static int GetLineCount() { return static_cast<int>(msTextLineArray.size()); }

@@ -72,6 +72,10 @@ void BuildResultScreens(MenusScene& scene);
 void BuildEquipmentScreens(MenusScene& scene);
 // Gives the equipment boards the confirmation board (built last).
 void WireEquipmentScreens(MenusScene& scene);
+// The collection book: its two header boards and the board under a book row.
+void BuildCollectionScreens(MenusScene& scene);
+// Gives the book's board the confirmation board (built last).
+void WireCollectionScreens(MenusScene& scene);
 // The option popup and its header board, the credits' header board, the
 // developer board and banner (where allowed), the house advertising cards.
 void BuildOptionScreens(MenusScene& scene);

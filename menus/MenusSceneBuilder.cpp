@@ -9,6 +9,7 @@ void BuildMenusScene(MenusScene& s) {
     BuildPopupScreens(s);
     BuildResultScreens(s);
     BuildEquipmentScreens(s);
+    BuildCollectionScreens(s);
     BuildOptionScreens(s);
     BuildRankingScreens(s);
     BindPopupHeader(s);
@@ -19,6 +20,7 @@ void BuildMenusScene(MenusScene& s) {
     BuildConfirmBoard(s);
     s.menu->CONFIRM_BOARD = s.confirm;
     WireEquipmentScreens(s);
+    WireCollectionScreens(s);
     // The world reaches the screens through one link.
     s.link = s.canvas->CreateChild("MenuLink")->AddComponent<MenuLink>();
     s.link->MENU_BOARD = s.menu;

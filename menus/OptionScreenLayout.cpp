@@ -247,11 +247,12 @@ void BuildHouseAds(MenusScene& s) {
     board->POPUP_MANAGER = s.popups;
     const bool eng = Eng();
 
-    SceneObject* banner = UiBuild::AddBox(o, "Banner", 0, -231, 270, 18, Color(0.10f, 0.08f, 0.20f, 0.88f));
+    // The tip wraps onto a second line rather than running off the edge.
+    SceneObject* banner = UiBuild::AddBox(o, "Banner", 0, -228, 270, 24, Color(0.10f, 0.08f, 0.20f, 0.88f));
     UiBuild::AddBox(banner, "Tag", -121, 0, 24, 12, Color::FromBytes(255, 184, 92));
     AddLabel(banner, "TxtTag", -121, 0, 24, 12, 7, kDarkText, eng ? "OURS" : "お知らせ", UiText::Align::Center);
-    UiText* tip = AddLabel(banner, "TxtBanner", 14, 0, 236, 16, 7, kLightText);
-    tip->SetWrap(false);
+    UiText* tip = AddLabel(banner, "TxtBanner", 14, 0, 236, 22, 7, kLightText);
+    tip->SetWrap(true);
     banner->SetActive(false);
 
     SceneObject* inter = o->CreateChild("Interstitial");

@@ -4,7 +4,13 @@
 #include "engine/Ui.h"
 #include "equipment/ExtensionParamMaster.h"
 #include "equipment/MaterialParamMaster.h"
+#include "menus/CollectionDetailBoard.h"
 #include "menus/EquipmentBoardText.h"
+#include "monsters/MonsterParamMaster.h"
+#include "ui/MonsterSpriteMaster.h"
+#include "ui/MyStringUtil.h"
+#include "frame/ids/MonsterSizeId.h"
+#include "equipment/EquipmentCraftUtil.h"
 #include "frame/GameConst.h"
 #include "menus/PopupGeneralButtonList.h"
 #include "menus/PopupManager.h"
@@ -15,6 +21,7 @@
 #include "ui/OtherSpriteMaster.h"
 #include "ui/ScreenBinder.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -31,6 +38,7 @@ constexpr float kRewardIconY = -2.0f;
 constexpr float kRewardIconSize = 10.0f;
 // Where a piece, a shop or a collaboration icon sits: the third slot.
 constexpr float kPieceIconX = 1.0f;
+constexpr float kMonsterIconMaxSize = 22.0f;
 } // namespace
 
 void PopupGeneralButton::BindScreen(const ScreenBinder& b) {
@@ -120,9 +128,21 @@ void PopupGeneralButton::BtnAction() {
     case CREATE_SELECT: list->OpenCreateDetailBoard(this, true); break;
     case UPGRADE_SELECT: list->OpenUpgradeDetailBoard(this, true); break;
     case UNKNOWN_EQUIPMENT: audio.PlayOneShotSe(SoundId::SE_NG); break;
-    default:
-        // The collection rows come with the collection screens.
+    case COLLECTION_SELECT:
+        audio.PlayOneShotSe(SoundId::SE_OK);
+        list->POPUP_MANAGER->OpenPopupSelectCollectionDetail(mCollectionTypeId, false);
         break;
+    case COLLECTION_EQUIPMENT:
+        // An uncreated piece's row holds the weapon of data value 0.
+        if (mEquipmentStatus.GetEquipmentId() <= 0) audio.PlayOneShotSe(SoundId::SE_NG);
+        else list->OpenCollectionDetailBoard(this, true);
+        break;
+    case COLLECTION_MONSTER:
+        if (!mMonsterParam) audio.PlayOneShotSe(SoundId::SE_NG);
+        else list->OpenCollectionDetailBoard(this, true);
+        break;
+    case COLLECTION_EXTENSION: list->OpenCollectionDetailBoard(this, true); break;
+    default: break;
     }
 }
 
@@ -293,5 +313,117 @@ void PopupGeneralButton::SetCollaboIconImage(int id) {
     pic->SetSprite(HeroSpriteMaster::GetCollaboSprite(2 * id + 1));
     pic->SetSize(size, size);
     pic->SetColor(engine::Color::White());
+    IMG_NEW_LABEL->GetObject()->SetActive(false);
+}
+
+void PopupGeneralButton::InitSelectCollection(CollectionTypeId::ID typeId) {
+    mCurrentType = COLLECTION_SELECT;
+    mCollectionTypeId = typeId;
+    Global& g = Global::Instance();
+    const RecordSaveData& record = g.GetRecordSD();
+    int got = 0;
+    int all = 0;
+    switch (typeId) {
+    case CollectionTypeId::WEAPON:
+    case CollectionTypeId::SHIELD:
+    case CollectionTypeId::HELMET:
+    case CollectionTypeId::ARMOR:
+    case CollectionTypeId::BOOTS:
+    case CollectionTypeId::RING: {
+        // The books of the six parts come in the parts' order.
+        const EquipPartId::ID part = EquipPartId::EQUIP_PART_ORDER_ARRAY[static_cast<size_t>(typeId - CollectionTypeId::WEAPON)];
+        got = record.CountCreatedEquipment(part);
+        all = static_cast<int>(EquipmentCraftUtil::GetProducibleRows(part).size());
+        break;
+    }
+    case CollectionTypeId::MONSTER:
+        got = record.CountCollectMonsterNum();
+        all = MonsterParamMaster::GetVisibleMonsterNum();
+        break;
+    case CollectionTypeId::EXTENSION:
+        got = g.GetExtensionSD().CalcTotalLevel();
+        all = ExtensionParamMaster::CalcTotalLevel();
+        break;
+    default: break;
+    }
+    TXT_LEFT->SetText(CollectionTypeId::GetName(typeId, Eng()));
+    TXT_RIGHT->SetText(MyStringUtil::CreateIntRatioStr(got, all));
+    SetIconImage();
+}
+
+void PopupGeneralButton::InitCollectionEquipmentButton(int no, EquipPartId::ID part, int dataValue) {
+    mCurrentType = COLLECTION_EQUIPMENT;
+    mEquipPartId = part;
+    mIndex = no;
+    mEquipmentStatus.InitEquipmentStatusData(part, dataValue);
+    const bool eng = Eng();
+    const bool created = IsEquipmentCreated(part, mEquipmentStatus.GetEquipmentId());
+    std::string left = D2(no) + " ";
+    if (created) {
+        left += mEquipmentStatus.GetParam().GetName(eng);
+        SetIconImage(mEquipmentStatus.GetParam(), false, false);
+    } else {
+        left += eng ? "???" : "？？？";
+        mEquipmentStatus.InitEquipmentStatusData(EquipPartId::WEAPON, 0);
+        SetIconImage();
+    }
+    TXT_LEFT->SetText(left);
+    TXT_RIGHT->SetText("");
+}
+
+void PopupGeneralButton::InitCollectionMonsterButton(int no, MonsterId::ID id) {
+    mCurrentType = COLLECTION_MONSTER;
+    mIndex = no;
+    const bool eng = Eng();
+    const int kills = Global::Instance().GetRecordSD().GetKillNum(id);
+    std::string left = D2(no) + " ";
+    if (kills > 0) {
+        mMonsterParam = &MonsterParamMaster::GetParam(id);
+        left += mMonsterParam->GetName(eng);
+        SetIconImage(*mMonsterParam, kills >= CollectionDetailBoard::UNLOCK_STATUS_KILL_NUM);
+    } else {
+        mMonsterParam = nullptr;
+        left += eng ? "???" : "？？？";
+        SetIconImage();
+    }
+    TXT_LEFT->SetText(left);
+    TXT_RIGHT->SetText("");
+}
+
+void PopupGeneralButton::InitCollectionExtensionButton(ExtensionId::ID id) {
+    mCurrentType = COLLECTION_EXTENSION;
+    mIndex = id;
+    mExtensionParam = &ExtensionParamMaster::GetParam(id);
+    const int level = Global::Instance().GetExtensionSD().GetLevel(id);
+    TXT_LEFT->SetText(mExtensionParam->GetName(Eng()));
+    TXT_RIGHT->SetText(MyStringUtil::CreateIntRatioStr(level, mExtensionParam->mMaxLevel));
+    SetIconImage();
+}
+
+void PopupGeneralButton::SetIconImage(const MonsterParamData& param, bool unlock) {
+    for (size_t i = 0; i + 1 < ICON_NUM; ++i) IMG_ICON_FRAME[i]->GetObject()->SetActive(false);
+    const int iconNo = MonsterId::GetIconNo(param.GetMonsterId());
+    const engine::Sprite* sprite = nullptr;
+    float size = 20.0f;
+    if (iconNo > 0) {
+        sprite = MonsterSpriteMaster::GetIconSprite(iconNo);
+    } else {
+        sprite = MonsterSpriteMaster::GetSprite(param, 0);
+        // The large kinds are drawn smaller so that they stay inside the row.
+        size = std::min(MonsterSizeId::GetSize(param.GetSize()), kMonsterIconMaxSize);
+    }
+    // The monster stands in the frame slot with no outline of its own.
+    engine::UiImage* frame = IMG_ICON_FRAME[2];
+    engine::UiImage* pic = IMG_ICON_PIC[2];
+    frame->GetObject()->SetActive(true);
+    frame->GetObject()->SetLocalPosition(kPieceIconX - 2.0f, (size - 16.0f) / 2.0f - 3.0f);
+    frame->GetObject()->SetLocalScale(-1.0f, 1.0f);
+    frame->SetSprite(nullptr);
+    frame->SetSize(size, size);
+    frame->SetColor(engine::Color(1, 1, 1, 0));
+    pic->GetObject()->SetLocalPosition(0, 0);
+    pic->SetSprite(sprite);
+    pic->SetSize(size, size);
+    pic->SetColor(unlock ? engine::Color::White() : engine::Color::Black());
     IMG_NEW_LABEL->GetObject()->SetActive(false);
 }

@@ -3,7 +3,9 @@
 #include "equipment/EquipmentStatusData.h"
 #include "frame/ids/CollectionTypeId.h"
 #include "frame/ids/EquipPartId.h"
+#include "frame/ids/ExtensionId.h"
 #include "frame/ids/MaterialId.h"
+#include "frame/ids/MonsterId.h"
 
 #include <array>
 #include <string>
@@ -12,6 +14,8 @@ namespace engine {
 class UiImage;
 class UiText;
 } // namespace engine
+class ExtensionParamData;
+class MonsterParamData;
 class PopupGeneralButtonList;
 class ScreenBinder;
 
@@ -67,6 +71,15 @@ public:
     // levelUp: the owned piece's level-up row (see the list's upgrade kind).
     void InitUpgradeSelectButton(EquipPartId::ID part, int dataValue, bool levelUp);
     void InitUnknownEquipmentButton(EquipPartId::ID part, int dataValue);
+    // A row of the collection index: the book's name and its completion.
+    void InitSelectCollection(CollectionTypeId::ID typeId);
+    // A book row of a piece (standing for level 1, option 0): its name once
+    // it was ever made, else "???".
+    void InitCollectionEquipmentButton(int no, EquipPartId::ID part, int dataValue);
+    // A book row of a monster: its name once killed, its icon in colour
+    // from UNLOCK_ICON_KILL_NUM kills on.
+    void InitCollectionMonsterButton(int no, MonsterId::ID id);
+    void InitCollectionExtensionButton(ExtensionId::ID id);
     void BtnAction();
 
     void SetSelectColor(bool select);
@@ -80,6 +93,8 @@ public:
     // A part's shop icon (ZERO: the extension shop).
     void SetIconImage(EquipPartId::ID part);
     void SetCollaboIconImage(int id);
+    // A monster's icon (or its first body frame), black while locked.
+    void SetIconImage(const MonsterParamData& param, bool unlock);
 
     PGB_TYPE GetPgbType() const { return mCurrentType; }
     int GetRank() const { return mRank; }
@@ -88,6 +103,9 @@ public:
     EquipPartId::ID GetEquipPartId() const { return mEquipPartId; }
     CollectionTypeId::ID GetCollectionTypeId() const { return mCollectionTypeId; }
     const EquipmentStatusData& GetEquipmentStatus() const { return mEquipmentStatus; }
+    // None for a row of a monster never killed.
+    const MonsterParamData* GetMonsterParam() const { return mMonsterParam; }
+    const ExtensionParamData* GetExtensionParam() const { return mExtensionParam; }
     const std::string& GetLeftText() const;
     const std::string& GetRightText() const;
 
@@ -99,4 +117,6 @@ private:
     EquipPartId::ID mEquipPartId = EquipPartId::ZERO;
     CollectionTypeId::ID mCollectionTypeId = CollectionTypeId::ZERO;
     EquipmentStatusData mEquipmentStatus;
+    const MonsterParamData* mMonsterParam = nullptr;
+    const ExtensionParamData* mExtensionParam = nullptr;
 };

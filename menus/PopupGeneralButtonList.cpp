@@ -10,7 +10,10 @@
 #include "equipment/EquipmentCraftUtil.h"
 #include "equipment/EquipmentSetUtil.h"
 #include "frame/GameConst.h"
+#include "equipment/ExtensionParamMaster.h"
+#include "menus/CollectionDetailBoard.h"
 #include "menus/CreateDetailBoard.h"
+#include "monsters/MonsterParamMaster.h"
 #include "menus/EquipSetDetailBoard.h"
 #include "menus/EquipmentDetailBoard.h"
 #include "menus/UpgradeDetailBoard.h"
@@ -57,6 +60,11 @@ void PopupGeneralButtonList::RemapReferences(const engine::CloneMap& map) {
     EQUIPMENT_DETAIL_BOARD = map.Map(EQUIPMENT_DETAIL_BOARD);
     CREATE_DETAIL_BOARD = map.Map(CREATE_DETAIL_BOARD);
     UPGRADE_DETAIL_BOARD = map.Map(UPGRADE_DETAIL_BOARD);
+    COLLECTION_DETAIL_BOARD = map.Map(COLLECTION_DETAIL_BOARD);
+}
+
+void PopupGeneralButtonList::BindCollectionBoard(const ScreenBinder& b) {
+    b.Bind(COLLECTION_DETAIL_BOARD, "ScrollView/Content/CollectionDetailBoard");
 }
 
 void PopupGeneralButtonList::BindEquipmentBoards(const ScreenBinder& b) {
@@ -71,6 +79,7 @@ void PopupGeneralButtonList::CloseEquipmentBoards() {
     EQUIPMENT_DETAIL_BOARD->OpenCloseEquipmentDetailBoard(nullptr);
     CREATE_DETAIL_BOARD->OpenCloseCreateDetailBoard(nullptr);
     UPGRADE_DETAIL_BOARD->OpenCloseUpgradeDetailBoard(nullptr, -1);
+    COLLECTION_DETAIL_BOARD->OpenCloseCollectionDetailBoard(nullptr);
 }
 
 PopupGeneralButton* PopupGeneralButtonList::GetOrCreateBtn(int index) {
@@ -263,30 +272,88 @@ void PopupGeneralButtonList::InitSelectShop() {
     LayoutRows(nullptr, nullptr, 0, 0);
 }
 
-// The collection lists get their rows with the collection screens; until
-// then they show their foot button alone.
 void PopupGeneralButtonList::InitSelectCollection() {
+    int index = 0;
+    for (int type = CollectionTypeId::WEAPON; type <= CollectionTypeId::EXTENSION; ++type)
+        GetOrCreateBtn(index++)->InitSelectCollection(static_cast<CollectionTypeId::ID>(type));
     BACK_BTN->InitButton(true);
     LayoutRows(nullptr, nullptr, 0, 0);
 }
+
+namespace {
+// Hides the rows from `from` on (a short last page after a full one).
+void HideRowsFrom(std::vector<PopupGeneralButton*>& rows, size_t from) {
+    for (size_t i = from; i < rows.size(); ++i) rows[i]->GetObject()->SetActive(false);
+}
+int PageFirst(int pageIndex) { return pageIndex * PopupGeneralButtonList::COLLECTION_ITEM_NUM_IN_PAGE; }
+} // namespace
+
 void PopupGeneralButtonList::InitCollectionEquipment(int pageIndex) {
     mCurrentPageIndex = pageIndex;
+    const std::vector<const EquipmentParamData*> rows = EquipmentCraftUtil::GetProducibleRows(TMP_EQUIP_PART);
+    const int first = PageFirst(pageIndex);
+    int k = 0;
+    for (int i = first; i < static_cast<int>(rows.size()) && k < COLLECTION_ITEM_NUM_IN_PAGE; ++i, ++k) {
+        // A book row stands for the piece as it is made: level 1, no option.
+        const int dataValue = EquipmentSaveData::CreateDataValue(rows[static_cast<size_t>(i)]->GetEquipmentId(), 1, 0);
+        GetOrCreateBtn(k)->InitCollectionEquipmentButton(first + k + 1, TMP_EQUIP_PART, dataValue);
+    }
+    HideRowsFrom(LIST_BTN, static_cast<size_t>(k));
     BACK_BTN->InitButton(false);
-    LayoutRows(nullptr, nullptr, 0, 0);
-}
-void PopupGeneralButtonList::InitCollectionMonster(int pageIndex) {
-    mCurrentPageIndex = pageIndex;
-    BACK_BTN->InitButton(false);
-    LayoutRows(nullptr, nullptr, 0, 0);
-}
-void PopupGeneralButtonList::InitCollectionExtension(int pageIndex) {
-    mCurrentPageIndex = pageIndex;
-    BACK_BTN->InitButton(false);
-    LayoutRows(nullptr, nullptr, 0, 0);
+    OpenCollectionDetailBoard(nullptr, false);
 }
 
-// The collection pages are counted with the collection screens' catalogs.
-int PopupGeneralButtonList::CalcCollectionPageNum() const { return 0; }
+void PopupGeneralButtonList::InitCollectionMonster(int pageIndex) {
+    mCurrentPageIndex = pageIndex;
+    const int first = PageFirst(pageIndex);
+    int i = 0;
+    int k = 0;
+    for (const auto& entry : MonsterParamMaster::GetParamMap()) {
+        if (i++ < MonsterParamMaster::GetHiddenMonsterNum() + first) continue;
+        if (k >= COLLECTION_ITEM_NUM_IN_PAGE) break;
+        GetOrCreateBtn(k)->InitCollectionMonsterButton(first + k + 1, entry.second.GetMonsterId());
+        ++k;
+    }
+    HideRowsFrom(LIST_BTN, static_cast<size_t>(k));
+    BACK_BTN->InitButton(false);
+    OpenCollectionDetailBoard(nullptr, false);
+}
+
+void PopupGeneralButtonList::InitCollectionExtension(int pageIndex) {
+    mCurrentPageIndex = pageIndex;
+    const int first = PageFirst(pageIndex);
+    int i = 0;
+    int k = 0;
+    for (const auto& entry : ExtensionParamMaster::GetParamMap()) {
+        if (i++ < ExtensionParamMaster::GetHiddenExtensionNum() + first) continue;
+        if (k >= COLLECTION_ITEM_NUM_IN_PAGE) break;
+        GetOrCreateBtn(k++)->InitCollectionExtensionButton(entry.second.mExtensionId);
+    }
+    HideRowsFrom(LIST_BTN, static_cast<size_t>(k));
+    BACK_BTN->InitButton(false);
+    OpenCollectionDetailBoard(nullptr, false);
+}
+
+int PopupGeneralButtonList::CalcCollectionPageNum(LIST_TYPE type, EquipPartId::ID part) {
+    int shown = 0;
+    switch (type) {
+    case COLLECTION_EQUIPMENT:
+        // The producible rows are the catalog less its unproducible head.
+        shown = static_cast<int>(EquipmentCraftUtil::GetProducibleRows(part).size());
+        break;
+    case COLLECTION_MONSTER:
+        shown = MonsterParamMaster::GetParamMap().Count() - MonsterParamMaster::GetHiddenMonsterNum();
+        break;
+    case COLLECTION_EXTENSION:
+        shown = ExtensionParamMaster::GetParamMap().Count() - ExtensionParamMaster::GetHiddenExtensionNum();
+        break;
+    default: break;
+    }
+    if (shown <= 0) return 0;
+    return (shown + COLLECTION_ITEM_NUM_IN_PAGE - 1) / COLLECTION_ITEM_NUM_IN_PAGE;
+}
+
+int PopupGeneralButtonList::CalcCollectionPageNum() const { return CalcCollectionPageNum(mCurrentType, TMP_EQUIP_PART); }
 
 int PopupGeneralButtonList::ChangeCollectionPage(bool nextFlg) {
     const int pageNum = CalcCollectionPageNum();
@@ -381,6 +448,15 @@ void PopupGeneralButtonList::OpenUpgradeDetailBoard(PopupGeneralButton* targetBt
     PlayOpenClose(sound, targetBtn != nullptr);
     board->OpenCloseUpgradeDetailBoard(targetBtn, TMP_EQUIPMENT_INDEX);
     for (PopupGeneralButton* btn : GetShownButtons()) btn->SetUpgradeColor(btn == targetBtn);
+    LayoutRows(board->GetObject(), targetBtn, CRAFT_BOARD_A, CRAFT_BOARD_B);
+}
+
+void PopupGeneralButtonList::OpenCollectionDetailBoard(PopupGeneralButton* targetBtn, bool sound) {
+    CollectionDetailBoard* board = COLLECTION_DETAIL_BOARD;
+    if (targetBtn && targetBtn == board->GetTargetBtn()) targetBtn = nullptr;
+    PlayOpenClose(sound, targetBtn != nullptr);
+    board->OpenCloseCollectionDetailBoard(targetBtn);
+    for (PopupGeneralButton* btn : GetShownButtons()) btn->SetSelectColor(btn == targetBtn);
     LayoutRows(board->GetObject(), targetBtn, CRAFT_BOARD_A, CRAFT_BOARD_B);
 }
 

@@ -10,6 +10,7 @@ class UiImage;
 }
 class PopupGeneralBackButton;
 class PopupGeneralButton;
+class CollectionDetailBoard;
 class CreateDetailBoard;
 class EquipSetDetailBoard;
 class EquipmentDetailBoard;
@@ -70,6 +71,7 @@ public:
     EquipmentDetailBoard* EQUIPMENT_DETAIL_BOARD = nullptr;
     CreateDetailBoard* CREATE_DETAIL_BOARD = nullptr;
     UpgradeDetailBoard* UPGRADE_DETAIL_BOARD = nullptr;
+    CollectionDetailBoard* COLLECTION_DETAIL_BOARD = nullptr;
 
     // Parts by path from the list's object: "ScrollView",
     // "ScrollView/Content", "ScrollView/Content/Row0" (the row template),
@@ -81,6 +83,8 @@ public:
     // EquipSetDetailBoard", "…/EquipmentDetailBoard", "…/CreateDetailBoard",
     // "…/UpgradeDetailBoard".
     void BindEquipmentBoards(const ScreenBinder& b);
+    // The book's board, built with the book: "ScrollView/Content/CollectionDetailBoard".
+    void BindCollectionBoard(const ScreenBinder& b);
 
     void InitSelectQuestRank();
     void InitSelectQuestStage(int rank);
@@ -99,8 +103,12 @@ public:
     void OpenEquipmentDetailBoard(PopupGeneralButton* targetBtn, bool sound);
     void OpenCreateDetailBoard(PopupGeneralButton* targetBtn, bool sound);
     void OpenUpgradeDetailBoard(PopupGeneralButton* targetBtn, bool sound);
+    void OpenCollectionDetailBoard(PopupGeneralButton* targetBtn, bool sound);
     void StartColosseum();
     int CalcCollectionPageNum() const;
+    // The page count of a book kind (the part for the equipment books); the
+    // page header asks it while the list it opens is still to be built.
+    static int CalcCollectionPageNum(LIST_TYPE type, EquipPartId::ID part);
     int ChangeCollectionPage(bool nextFlg);
     // The row at index, made from the first row when the list has none there
     // yet (named "Row<index>"); shown.

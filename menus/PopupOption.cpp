@@ -6,7 +6,7 @@
 #include "engine/UiControls.h"
 #include "frame/GameConst.h"
 #include "menus/DebugBoard.h"
-#include "save/CollaboNameCheck.h"
+#include "frame/ids/CollaboId.h"
 #include "save/Global.h"
 #include "services/AdMobManager.h"
 #include "services/DesktopAdSetting.h"
@@ -81,7 +81,7 @@ void PopupOption::SubFinishProcess() {
     SystemSaveData& sd = g.GetSystemSD();
     if (sd.mPlayerName.empty())
         sd.mPlayerName = g.IsEnglish() ? GameConst::DEFAULT_PLAYER_NAME_ENG : GameConst::DEFAULT_PLAYER_NAME_JPN;
-    g.GetShareData().mCollaboId = CheckPlayerNameCollabo(sd.mPlayerName);
+    g.GetShareData().mCollaboId = CollaboId::CheckCollaboId(sd.mPlayerName);
     g.SaveSystemSD();
     if (POWER_RING) POWER_RING->InitPowerRing(sd.mPullLength, sd.mPullReverseFlg);
     if (DEBUG_BOARD) DEBUG_BOARD->CloseDebugBoard();

@@ -8,7 +8,6 @@
 #include "menus/GeneralButton.h"
 #include "menus/HeroDoll.h"
 #include "menus/KingsSerifBoard.h"
-#include "menus/LaterHeaderBoards.h"
 #include "menus/MenusScene.h"
 #include "menus/PopupGeneralBackButton.h"
 #include "menus/PopupGeneralButton.h"
@@ -101,15 +100,6 @@ void BuildKingsSerifBoard(SceneObject* header) {
     board->HERO_DOLL->InitHeroDoll(nullptr);
 }
 
-// A header board whose contents come with a later screen: an empty inset of
-// the header's size.
-template <class Board> Board* AddLaterBoard(SceneObject* header, const char* name) {
-    SceneObject* o = header->CreateChild(name);
-    AddFrame(o, "Inset", 0, 0, kPanelW - 12, kHeaderH - 12, MenuSpriteMaster::FRAME_INSET);
-    o->SetActive(false);
-    return o->AddComponent<Board>();
-}
-
 void BuildHeader(MenusScene& s, SceneObject* allGroup, PopupManager* manager) {
     SceneObject* headerObj = allGroup->CreateChild("PopupHeader");
     headerObj->SetLocalPosition(0, kHeaderY);
@@ -119,9 +109,8 @@ void BuildHeader(MenusScene& s, SceneObject* allGroup, PopupManager* manager) {
 
     BuildKingsSerifBoard(headerObj);
     // The shop's, the equipment menus', the quest result's, the option, the
-    // credit and the ranking boards are built here by their own screens.
-    AddLaterBoard<CollectionIndexHeaderBoard>(headerObj, "CollectionIndexHeaderBoard");
-    AddLaterBoard<CollectionDetailHeaderBoard>(headerObj, "CollectionDetailHeaderBoard");
+    // credit, the ranking and the collection boards are built here by their
+    // own screens.
 
     AddButton(headerObj, "BtnBack", 105, -28, 44, 18, "◀", 10);
     // The header is bound once every board is in it (BindPopupHeader).

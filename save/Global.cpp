@@ -12,7 +12,7 @@
 #include "frame/ids/SaveFileId.h"
 #include "frame/ids/WeaponId.h"
 #include "save/CatalogFacts.h"
-#include "save/CollaboNameCheck.h"
+#include "frame/ids/CollaboId.h"
 #include "save/SaveRepairLog.h"
 
 #include <algorithm>
@@ -271,7 +271,7 @@ void Global::ApplySystemSettings() {
     if (mSystemSaveData.mLanguage == 1) mEnglishFlg = true;
     else if (mSystemSaveData.mLanguage == 2) mEnglishFlg = false;
     ApplySavedVolumes();
-    mShareData.mCollaboId = CheckPlayerNameCollabo(mSystemSaveData.mPlayerName);
+    mShareData.mCollaboId = CollaboId::CheckCollaboId(mSystemSaveData.mPlayerName);
 }
 
 void Global::ApplySavedVolumes() const {

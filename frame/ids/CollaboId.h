@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 // Collaborations unlocked by a player name.
 // Stored in save files and tables as the integer value, so the order is fixed.
@@ -9,6 +10,10 @@ struct CollaboId {
         MOSSEL, // 2
         NUM
     };
+
+    // VELDRA when the name contains one of its two words, else MOSSEL when
+    // the name is exactly its word, else ZERO.
+    static ID CheckCollaboId(const std::string& playerName);
 };
 
 static_assert(CollaboId::MOSSEL == 2);

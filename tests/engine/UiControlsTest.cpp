@@ -137,3 +137,48 @@ TEST(Browser, OpensOnlyWebAddressesWithoutSpacesOrControls) {
     EXPECT_FALSE(engine::Browser::IsOpenableUrl("https://a.example/\n"));
     EXPECT_FALSE(engine::Browser::IsOpenableUrl("-https://a.example"));
 }
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+#include <unistd.h>
+
+// An opener of our own on the PATH writes the address it was given: with
+// opening off (every headless run and test) it must never start.
+TEST(Browser, HeadlessRunsOnlyLogTheAddressAndAWindowedRunStartsTheOpener) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("tocklark_browser_" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    const fs::path marker = dir / "opened.txt";
+    {
+        std::ofstream opener(dir / "xdg-open");
+        opener << "#!/bin/sh\necho \"$1\" > '" << marker.string() << "'\n";
+    }
+    fs::permissions(dir / "xdg-open", fs::perms::owner_all);
+    const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", (dir.string() + ":" + oldPath).c_str(), 1);
+
+    ASSERT_FALSE(engine::Browser::IsOpenEnabled());
+    EXPECT_TRUE(engine::Browser::OpenUrl("https://tocklark.example/share?text=a%20b"));
+    EXPECT_EQ(engine::Browser::GetLastUrl(), "https://tocklark.example/share?text=a%20b");
+    EXPECT_FALSE(engine::Browser::OpenUrl("file:///etc/passwd"));
+    EXPECT_EQ(engine::Browser::GetLastUrl(), "https://tocklark.example/share?text=a%20b");
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_FALSE(fs::exists(marker));
+
+    engine::Browser::SetOpenEnabled(true);
+    EXPECT_TRUE(engine::Browser::OpenUrl("https://tocklark.example/store"));
+    engine::Browser::SetOpenEnabled(false);
+    // The opener runs on its own; wait for its file (bounded).
+    std::string got;
+    for (int i = 0; i < 200 && got.empty(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::ifstream in(marker);
+        std::getline(in, got);
+    }
+    EXPECT_EQ(got, "https://tocklark.example/store");
+    setenv("PATH", oldPath.c_str(), 1);
+    fs::remove_all(dir);
+}

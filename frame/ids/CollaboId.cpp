@@ -1,4 +1,4 @@
-#include "save/CollaboNameCheck.h"
+#include "frame/ids/CollaboId.h"
 
 namespace {
 const char* const VELDRA_WORD_ENG = "Stormdrake";
@@ -6,9 +6,9 @@ const char* const VELDRA_WORD_JPN = "ストームドレイク";
 const char* const MOSSEL_NAME = "Mossel";
 } // namespace
 
-CollaboId::ID CheckPlayerNameCollabo(const std::string& playerName) {
+CollaboId::ID CollaboId::CheckCollaboId(const std::string& playerName) {
     if (playerName.find(VELDRA_WORD_ENG) != std::string::npos || playerName.find(VELDRA_WORD_JPN) != std::string::npos)
-        return CollaboId::VELDRA;
-    if (playerName == MOSSEL_NAME) return CollaboId::MOSSEL;
-    return CollaboId::ZERO;
+        return VELDRA;
+    if (playerName == MOSSEL_NAME) return MOSSEL;
+    return ZERO;
 }

@@ -1,0 +1,50 @@
+#include "engine/TextMeasure.h"
+
+#include "engine/Ui.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+
+namespace engine {
+
+TextExtent MeasureText(const std::string& text, int fontSize, float boxWidth, bool wrap, int windowScale) {
+    TextExtent e;
+    if (!TTF_WasInit() && TTF_Init() != 0) return e;
+    const int px = std::max(1, fontSize * windowScale);
+    TTF_Font* font = TTF_OpenFont(TOCKLARK_FONT_PATH, px);
+    if (!font) return e;
+    // The renderer's line breaks: CR LF, LF or CR alone, each one break.
+    std::string lines;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r') {
+            lines += '\n';
+            if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        } else {
+            lines += text[i];
+        }
+    }
+    e.measured = true;
+    if (!lines.empty()) {
+        const int wrapPx = wrap ? std::max(1, static_cast<int>(boxWidth * static_cast<float>(windowScale))) : 0;
+        const SDL_Color white{255, 255, 255, 255};
+        SDL_Surface* surf = wrapPx > 0 || lines.find('\n') != std::string::npos
+                                ? TTF_RenderUTF8_Blended_Wrapped(font, lines.c_str(), white, wrapPx)
+                                : TTF_RenderUTF8_Blended(font, lines.c_str(), white);
+        if (surf) {
+            e.width = static_cast<float>(surf->w) / static_cast<float>(windowScale);
+            e.height = static_cast<float>(surf->h) / static_cast<float>(windowScale);
+            SDL_FreeSurface(surf);
+        } else {
+            e.measured = false;
+        }
+    }
+    TTF_CloseFont(font);
+    return e;
+}
+
+TextExtent MeasureText(const UiText& text, int windowScale) {
+    return MeasureText(text.GetText(), text.GetFontSize(), text.GetSize().x, text.GetWrap(), windowScale);
+}
+
+} // namespace engine

@@ -1,0 +1,56 @@
+#include "menus/CollectionDetailHeaderBoard.h"
+
+#include "engine/SceneObject.h"
+#include "engine/Ui.h"
+#include "menus/HeroDoll.h"
+#include "menus/PopupGeneralButtonList.h"
+#include "save/Global.h"
+#include "ui/AudioManager.h"
+#include "ui/ScreenBinder.h"
+
+void CollectionDetailHeaderBoard::BindScreen(const ScreenBinder& b) {
+    b.Bind(HERO_DOLL, "HeroDoll");
+    b.Bind(TXT_TITLE, "TxtTitle");
+    b.Bind(TXT_PAGE, "TxtPage");
+    b.Bind(PAGE_BTN_GROUP, "PageBtnGroup");
+    b.Button("PageBtnGroup/BtnPrev", this, &CollectionDetailHeaderBoard::BtnPrev);
+    b.Button("PageBtnGroup/BtnNext", this, &CollectionDetailHeaderBoard::BtnNext);
+}
+
+void CollectionDetailHeaderBoard::RemapReferences(const engine::CloneMap& map) {
+    POPUP_GEN_BTN_LIST = map.Map(POPUP_GEN_BTN_LIST);
+    HERO_DOLL = map.Map(HERO_DOLL);
+    TXT_TITLE = map.Map(TXT_TITLE);
+    TXT_PAGE = map.Map(TXT_PAGE);
+    PAGE_BTN_GROUP = map.Map(PAGE_BTN_GROUP);
+}
+
+void CollectionDetailHeaderBoard::InitCollectionDetailHeaderBoard(CollectionTypeId::ID typeId) {
+    mTypeId = typeId;
+    Global& g = Global::Instance();
+    const bool eng = g.IsEnglish();
+    TXT_TITLE->SetText(CollectionTypeId::GetName(typeId, eng));
+    if (typeId == CollectionTypeId::EXTENSION) {
+        TXT_PAGE->SetText(std::string("\r\n\r\n") +
+                          (eng ? "Extensions are available for purchase" : "（コインを消費して拡張が可能です）"));
+        HERO_DOLL->GetObject()->SetLocalScale(0.0f, 1.0f);
+        PAGE_BTN_GROUP->SetActive(false);
+        return;
+    }
+    // The list is opened with this kind just before its header.
+    const PopupGeneralButtonList* list = POPUP_GEN_BTN_LIST;
+    TXT_PAGE->SetText("1 / " + std::to_string(PopupGeneralButtonList::CalcCollectionPageNum(list->TMP_TYPE, list->TMP_EQUIP_PART)));
+    HERO_DOLL->GetObject()->SetLocalPosition(DOLL_X, DOLL_Y);
+    HERO_DOLL->GetObject()->SetLocalScale(-1.0f, 1.0f);
+    HERO_DOLL->InitHeroDoll(g.GetShareData().mHeroStatusData.get());
+    PAGE_BTN_GROUP->SetActive(true);
+}
+
+void CollectionDetailHeaderBoard::BtnPrev() { ChangePage(false); }
+void CollectionDetailHeaderBoard::BtnNext() { ChangePage(true); }
+
+void CollectionDetailHeaderBoard::ChangePage(bool nextFlg) {
+    AudioManager::Instance().PlayOneShotSe(SoundId::SE_OK);
+    const int page = POPUP_GEN_BTN_LIST->ChangeCollectionPage(nextFlg);
+    TXT_PAGE->SetText(std::to_string(page + 1) + " / " + std::to_string(POPUP_GEN_BTN_LIST->CalcCollectionPageNum()));
+}

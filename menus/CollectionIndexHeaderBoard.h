@@ -1,0 +1,32 @@
+#pragma once
+#include "engine/Component.h"
+
+#include <string>
+
+namespace engine {
+class UiImage;
+class UiText;
+} // namespace engine
+class HeroDoll;
+class ScreenBinder;
+
+// The collection index's header: the overall completion of the book.
+class CollectionIndexHeaderBoard : public engine::Component {
+    ENGINE_COMPONENT(CollectionIndexHeaderBoard)
+public:
+    HeroDoll* HERO_DOLL = nullptr;
+    engine::UiText* TXT_RATE = nullptr;
+    // The completion drawn as a filling bar under the figures.
+    engine::UiImage* IMG_RATE_BAR = nullptr;
+
+    // Parts by path from the board's object: "HeroDoll", "TxtRate", "RateBar/Fill".
+    void BindScreen(const ScreenBinder& b);
+    void RemapReferences(const engine::CloneMap& map) override;
+    void InitCollectionIndexHeaderBoard();
+
+    // "12.05%" for 1205 of 10000, worked out in integers from the counts
+    // (a float ratio times 10000 reads 12.04 for 12.05).
+    static std::string CreateRateStr(int64_t numerator, int64_t denominator);
+    // What the book holds against what it can hold, over every kind.
+    static void CountCollection(int64_t& numerator, int64_t& denominator);
+};
