@@ -30,14 +30,14 @@ Fixture& Shared() {
         Fixture out;
         long long count = 1000000;
         if (const char* n = std::getenv("TOCKLARK_BENCH_RECORDS")) count = std::max(1000LL, std::atoll(n));
-        std::string spec;
-        if (const char* db = std::getenv("TOCKLARK_BENCH_DB")) spec = db;
-        if (spec.empty()) {
+        std::string dbUrl;
+        if (const char* db = std::getenv("TOCKLARK_BENCH_DB")) dbUrl = db;
+        if (dbUrl.empty()) {
             std::string file = "/tmp/tk_bench_rank_" + std::to_string(getpid()) + ".db";
             std::remove(file.c_str());
-            spec = "sqlite:" + file;
+            dbUrl = "sqlite:" + file;
         }
-        out.store = SqlRankingStore::Open(spec, 1);
+        out.store = SqlRankingStore::Open(dbUrl, 1);
         auto records = MakeSeedRecords(count, 3, 1798254245000LL);
         for (const auto& r : records) out.scores.push_back(r.Int(K_SCORE));
         std::sort(out.scores.rbegin(), out.scores.rend());

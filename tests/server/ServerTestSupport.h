@@ -66,7 +66,7 @@ public:
         if (kind == "sqlite") {
             mFile = ::testing::TempDir() + "tk_rank_" + tag + ".db";
             std::remove(mFile.c_str());
-            mSpec = "sqlite:" + mFile;
+            mDbUrl = "sqlite:" + mFile;
         } else {
             std::string error;
             std::string base = PostgresConninfo(error);
@@ -78,9 +78,9 @@ public:
             tkserver::PostgresConnection admin(base);
             admin.Exec("CREATE SCHEMA " + mSchema);
             mBase = base;
-            mSpec = base + "&options=-csearch_path%3D" + mSchema;
+            mDbUrl = base + "&options=-csearch_path%3D" + mSchema;
         }
-        store = tkserver::SqlRankingStore::Open(mSpec, 4);
+        store = tkserver::SqlRankingStore::Open(mDbUrl, 4);
     }
     ~StoreHandle() {
         store.reset();
@@ -98,12 +98,12 @@ public:
         }
     }
     const std::string& Error() const { return mError; }
-    const std::string& Spec() const { return mSpec; }
+    const std::string& DbUrl() const { return mDbUrl; }
 
     std::unique_ptr<tkserver::SqlRankingStore> store;
 
 private:
-    std::string mKind, mFile, mSpec, mSchema, mBase, mError;
+    std::string mKind, mFile, mDbUrl, mSchema, mBase, mError;
 };
 
 inline long long Packed(long long a, long long b, long long c) { return 1000000000LL + a * 1000000 + b * 1000 + c; }
