@@ -8,6 +8,7 @@
 #include "menus/CollectionIndexHeaderBoard.h"
 #include "menus/GeneralButton.h"
 #include "menus/HeroDoll.h"
+#include "menus/MenuStyle.h"
 #include "menus/MenusScene.h"
 #include "menus/PopupGeneralButtonList.h"
 #include "menus/PopupManager.h"
@@ -21,43 +22,24 @@ using engine::Color;
 using engine::SceneObject;
 using engine::UiImage;
 using engine::UiText;
+using MenuStyle::AddLabel;
+using MenuStyle::AddLangLabel;
+using MenuStyle::AddPanel;
 
 namespace {
 constexpr float kPanelW = PopupArea::PANEL_W;
 constexpr float kHeaderH = PopupArea::HEADER_H;
 constexpr float kBoardW = 242.0f;
 
-const Color kNight = Color::FromBytes(34, 30, 52);
-const Color kNightEdge = Color::FromBytes(92, 84, 128);
-const Color kDarkText = Color::FromBytes(40, 32, 56);
-const Color kSoftText = Color::FromBytes(96, 88, 120);
-const Color kLightText = Color::FromBytes(250, 246, 232);
-const Color kDimText = Color::FromBytes(196, 190, 222);
-const Color kGoldText = Color::FromBytes(255, 222, 120);
+const Color kNight = MenuStyle::NIGHT;
+const Color kNightEdge = MenuStyle::NIGHT_EDGE;
+const Color kDarkText = MenuStyle::DARK_TEXT;
+const Color kSoftText = MenuStyle::SOFT_TEXT;
+const Color kLightText = MenuStyle::LIGHT_TEXT;
+const Color kDimText = MenuStyle::DIM_TEXT;
+const Color kGoldText = MenuStyle::GOLD_TEXT;
 const Color kPaper = Color::FromBytes(244, 236, 214);
 const Color kSpine = Color::FromBytes(128, 72, 52);
-
-UiText* AddLabel(SceneObject* parent, const char* name, float x, float y, float w, float h, int size, Color c,
-                 UiText::Align align = UiText::Align::Left) {
-    UiText* t = UiBuild::AddText(parent, name, x, y, w, h, "", size, c);
-    t->SetOutline(false);
-    t->SetAlign(align);
-    return t;
-}
-
-UiText* AddLangLabel(SceneObject* parent, const char* name, float x, float y, float w, float h, int size, Color c,
-                     const char* ja, const char* en, UiText::Align align = UiText::Align::Center) {
-    UiText* t = AddLabel(parent, name, x, y, w, h, size, c, align);
-    t->SetText(ja);
-    t->GetObject()->AddComponent<InitEngText>()->STR_ENG = en;
-    return t;
-}
-
-SceneObject* AddPanel(SceneObject* parent, const char* name, float x, float y, float w, float h) {
-    SceneObject* rim = UiBuild::AddBox(parent, name, x, y, w, h, kNightEdge);
-    UiBuild::AddBox(rim, "Fill", 0, 0, w - 2, h - 2, kNight);
-    return rim;
-}
 
 void AddInset(SceneObject* o) {
     UiImage* inset = UiBuild::AddBox(o, "Inset", 0, 0, kPanelW - 12, kHeaderH - 12, Color::White())->GetComponent<UiImage>();

@@ -9,6 +9,7 @@
 #include "menus/GeneralButton.h"
 #include "menus/HeroDoll.h"
 #include "menus/HeroEquipInfoBoard.h"
+#include "menus/MenuStyle.h"
 #include "menus/MenusScene.h"
 #include "menus/NewEquipScreen.h"
 #include "menus/PopupGeneralButtonList.h"
@@ -28,6 +29,9 @@ using engine::Color;
 using engine::SceneObject;
 using engine::UiImage;
 using engine::UiText;
+using MenuStyle::AddLabel;
+using MenuStyle::AddLangLabel;
+using MenuStyle::AddPanel;
 
 namespace {
 constexpr float kPanelW = PopupArea::PANEL_W;
@@ -35,37 +39,12 @@ constexpr float kHeaderH = PopupArea::HEADER_H;
 constexpr float kRowW = 246.0f;
 constexpr float kBoardW = kRowW - 4;
 
-const Color kNight = Color::FromBytes(34, 30, 52);
-const Color kNightEdge = Color::FromBytes(92, 84, 128);
-const Color kDarkText = Color::FromBytes(40, 32, 56);
-const Color kLightText = Color::FromBytes(250, 246, 232);
-const Color kDimText = Color::FromBytes(196, 190, 222);
-const Color kGoldText = Color::FromBytes(255, 222, 120);
-
-UiText* AddLabel(SceneObject* parent, const char* name, float x, float y, float w, float h, int size, Color c,
-                 UiText::Align align = UiText::Align::Left) {
-    UiText* t = UiBuild::AddText(parent, name, x, y, w, h, "", size, c);
-    t->SetOutline(false);
-    t->SetAlign(align);
-    return t;
-}
-
-// A text in Japanese that shows its English form when English is chosen.
-UiText* AddLangLabel(SceneObject* parent, const char* name, float x, float y, float w, float h, int size, Color c,
-                     const char* ja, const char* en, UiText::Align align = UiText::Align::Center) {
-    UiText* t = AddLabel(parent, name, x, y, w, h, size, c, align);
-    t->SetText(ja);
-    t->GetObject()->AddComponent<InitEngText>()->STR_ENG = en;
-    return t;
-}
-
-// A dark panel with a thin light rim: the boards' ground, on which the
-// good, bad and short colours read at a glance.
-SceneObject* AddPanel(SceneObject* parent, const char* name, float x, float y, float w, float h) {
-    SceneObject* rim = UiBuild::AddBox(parent, name, x, y, w, h, kNightEdge);
-    UiBuild::AddBox(rim, "Fill", 0, 0, w - 2, h - 2, kNight);
-    return rim;
-}
+const Color kNight = MenuStyle::NIGHT;
+const Color kNightEdge = MenuStyle::NIGHT_EDGE;
+const Color kDarkText = MenuStyle::DARK_TEXT;
+const Color kLightText = MenuStyle::LIGHT_TEXT;
+const Color kDimText = MenuStyle::DIM_TEXT;
+const Color kGoldText = MenuStyle::GOLD_TEXT;
 
 // A framed push button named after its handler, its label in a group that
 // sinks while held.

@@ -9,6 +9,7 @@
 #include "menus/GeneralButton.h"
 #include "menus/HeroDoll.h"
 #include "menus/HouseAdBoard.h"
+#include "menus/MenuStyle.h"
 #include "menus/MenusScene.h"
 #include "menus/OptionHeaderBoard.h"
 #include "menus/PopupManager.h"
@@ -27,6 +28,7 @@ using engine::Color;
 using engine::SceneObject;
 using engine::UiImage;
 using engine::UiText;
+using MenuStyle::AddFrame;
 
 namespace {
 constexpr float kPanelW = PopupArea::PANEL_W;
@@ -35,22 +37,15 @@ constexpr float kBodyTop = PopupArea::BODY_TOP;
 constexpr float kBodyBottom = PopupArea::BODY_BOTTOM;
 constexpr float kBodyH = kBodyTop - kBodyBottom;
 
-const Color kDarkText = Color::FromBytes(40, 32, 56);
-const Color kSoftText = Color::FromBytes(96, 88, 120);
-const Color kLightText = Color::FromBytes(250, 246, 232);
-const Color kGoldText = Color::FromBytes(255, 222, 120);
+const Color kDarkText = MenuStyle::DARK_TEXT;
+const Color kSoftText = MenuStyle::SOFT_TEXT;
+const Color kLightText = MenuStyle::LIGHT_TEXT;
+const Color kGoldText = MenuStyle::GOLD_TEXT;
 const Color kTrack = Color::FromBytes(70, 62, 96);
 const Color kFill = Color::FromBytes(255, 184, 92);
 
 bool Eng() { return Global::Instance().IsEnglish(); }
 const char* Pick(const char* en, const char* ja) { return Eng() ? en : ja; }
-
-UiImage* AddFrame(SceneObject* parent, const char* name, float x, float y, float w, float h,
-                  MenuSpriteMaster::FRAME frame, Color tint = Color::White()) {
-    UiImage* img = UiBuild::AddBox(parent, name, x, y, w, h, tint)->GetComponent<UiImage>();
-    MenuSpriteMaster::ApplyFrame(img, frame);
-    return img;
-}
 
 UiText* AddLabel(SceneObject* parent, const char* name, float x, float y, float w, float h, int size, Color c,
                  const std::string& text = "", UiText::Align align = UiText::Align::Left) {

@@ -8,6 +8,7 @@
 #include "menus/GeneralButton.h"
 #include "menus/HeroDoll.h"
 #include "menus/KingsSerifBoard.h"
+#include "menus/MenuStyle.h"
 #include "menus/MenusScene.h"
 #include "menus/PopupGeneralBackButton.h"
 #include "menus/PopupGeneralButton.h"
@@ -23,6 +24,8 @@ using engine::Color;
 using engine::SceneObject;
 using engine::UiImage;
 using engine::UiText;
+using MenuStyle::AddFrame;
+using MenuStyle::AddLabel;
 
 namespace {
 constexpr float kCanvasW = engine::Canvas::REFERENCE_WIDTH;
@@ -39,25 +42,9 @@ constexpr float kScrollW = 250.0f;
 constexpr float kScrollInset = 7.0f;
 constexpr float kRowW = 246.0f;
 
-const Color kDarkText = Color::FromBytes(40, 32, 56);
-const Color kLightText = Color::FromBytes(250, 246, 232);
-const Color kGoldText = Color::FromBytes(255, 222, 120);
-
-UiImage* AddFrame(SceneObject* parent, const char* name, float x, float y, float w, float h,
-                  MenuSpriteMaster::FRAME frame) {
-    SceneObject* o = UiBuild::AddBox(parent, name, x, y, w, h, Color::White());
-    UiImage* img = o->GetComponent<UiImage>();
-    MenuSpriteMaster::ApplyFrame(img, frame);
-    return img;
-}
-
-UiText* AddLabel(SceneObject* parent, const char* name, float x, float y, float w, float h, int size, Color c,
-                 UiText::Align align = UiText::Align::Left) {
-    UiText* t = UiBuild::AddText(parent, name, x, y, w, h, "", size, c);
-    t->SetOutline(false);
-    t->SetAlign(align);
-    return t;
-}
+const Color kDarkText = MenuStyle::DARK_TEXT;
+const Color kLightText = MenuStyle::LIGHT_TEXT;
+const Color kGoldText = MenuStyle::GOLD_TEXT;
 
 // A push button with a framed face and a label group that sinks while held.
 SceneObject* AddButton(SceneObject* parent, const char* name, float x, float y, float w, float h,
@@ -73,7 +60,6 @@ SceneObject* AddButton(SceneObject* parent, const char* name, float x, float y, 
     t->SetText(label);
     return o;
 }
-
 
 // The king's board: the king on the left, his line in a parchment bubble,
 // the dressed hero on the right.

@@ -5,6 +5,7 @@
 #include "engine/UiControls.h"
 #include "menus/GeneralButton.h"
 #include "menus/HeroDoll.h"
+#include "menus/MenuStyle.h"
 #include "menus/MenusScene.h"
 #include "menus/PopupGeneralBackButton.h"
 #include "menus/PopupManager.h"
@@ -21,6 +22,8 @@ using engine::Color;
 using engine::SceneObject;
 using engine::UiImage;
 using engine::UiText;
+using MenuStyle::AddFrame;
+using MenuStyle::AddLabel;
 
 namespace {
 constexpr float kPanelW = PopupArea::PANEL_W;
@@ -36,25 +39,9 @@ constexpr float kScrollW = 250.0f;
 constexpr float kScrollTop = kBodyH / 2 - 8 - kRankStripH - 4;
 constexpr float kScrollBottom = -kBodyH / 2 + 7;
 
-const Color kDarkText = Color::FromBytes(40, 32, 56);
-const Color kGoldText = Color::FromBytes(255, 222, 120);
+const Color kDarkText = MenuStyle::DARK_TEXT;
+const Color kGoldText = MenuStyle::GOLD_TEXT;
 const Color kHeadingText = Color::FromBytes(250, 246, 232);
-
-UiImage* AddFrame(SceneObject* parent, const char* name, float x, float y, float w, float h,
-                  MenuSpriteMaster::FRAME frame) {
-    SceneObject* o = UiBuild::AddBox(parent, name, x, y, w, h, Color::White());
-    UiImage* img = o->GetComponent<UiImage>();
-    MenuSpriteMaster::ApplyFrame(img, frame);
-    return img;
-}
-
-UiText* AddLabel(SceneObject* parent, const char* name, float x, float y, float w, float h, int size, Color c,
-                 UiText::Align align = UiText::Align::Left) {
-    UiText* t = UiBuild::AddText(parent, name, x, y, w, h, "", size, c);
-    t->SetOutline(false);
-    t->SetAlign(align);
-    return t;
-}
 
 SceneObject* AddButton(SceneObject* parent, const char* name, float x, float y, float w, float h, int size) {
     SceneObject* o = parent->CreateChild(name);
