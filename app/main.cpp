@@ -53,6 +53,7 @@ int main(int argc, char** argv) {
     engine::DebugLog::OpenFile(engine::DataFolder::GetPath() + "/debug.log");
     if (!cl.lang.empty()) engine::Device::SetLanguageOverride(cl.lang);
     const std::string assetDir = FindAssetDir(argv[0]);
+    engine::DebugLog::Write("assets: " + assetDir);
     engine::Resources::SetAssetDir(assetDir);
     RegisterGameScenes();
     RankingSettings ranking = RankingSettings::Load();

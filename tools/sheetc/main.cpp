@@ -1,7 +1,10 @@
 // tk_sheetc: compiles a text sheet source into a PNG sprite sheet and its
 // slice list.
 //
-//   tk_sheetc <source.sheet> <out.png> <out.txt>
+//   tk_sheetc [--scale N] <source.sheet> <out.png> <out.txt>
+//
+// --scale N (1 to 16) repeats every pixel N times across and down, and the
+// slice list is in the scaled pixels (the desktop icons are made this way).
 //
 // The source format is described in assets/README.md. In short:
 //
@@ -29,6 +32,7 @@
 #include <iostream>
 #include <map>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -74,14 +78,39 @@ bool WritePng(const std::string& path, int width, int height, const std::vector<
 
 }  // namespace
 
+// Each pixel becomes a scale x scale block.
+std::vector<uint8_t> ScaleUp(const std::vector<uint8_t>& rgba, int width, int height, int scale) {
+    std::vector<uint8_t> out(rgba.size() * static_cast<size_t>(scale) * scale);
+    const size_t outW = static_cast<size_t>(width) * scale;
+    const size_t outH = static_cast<size_t>(height) * scale;
+    for (size_t y = 0; y < outH; ++y) {
+        const size_t sy = y / scale;
+        for (size_t x = 0; x < outW; ++x) {
+            const size_t sx = x / scale;
+            std::copy_n(rgba.data() + (sy * width + sx) * 4, 4, out.data() + (y * outW + x) * 4);
+        }
+    }
+    return out;
+}
+
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::cerr << "usage: tk_sheetc <source.sheet> <out.png> <out.txt>\n";
+    int scale = 1;
+    int first = 1;
+    if (argc == 6 && std::string(argv[1]) == "--scale") {
+        try {
+            scale = std::stoi(argv[2]);
+        } catch (const std::exception&) {
+            scale = 0;
+        }
+        first = 3;
+    }
+    if (argc - first != 3 || scale < 1 || scale > 16) {
+        std::cerr << "usage: tk_sheetc [--scale N] <source.sheet> <out.png> <out.txt>  (N from 1 to 16)\n";
         return 2;
     }
-    const std::string srcPath = argv[1];
-    const std::string pngPath = argv[2];
-    const std::string txtPath = argv[3];
+    const std::string srcPath = argv[first];
+    const std::string pngPath = argv[first + 1];
+    const std::string txtPath = argv[first + 2];
 
     std::ifstream in(srcPath, std::ios::binary);
     if (!in) {
@@ -97,7 +126,14 @@ int main(int argc, char** argv) {
     }
 
     int width = 0, height = 0;
-    const std::vector<uint8_t> rgba = sheetc::PaintSheet(sheet, width, height);
+    std::vector<uint8_t> rgba = sheetc::PaintSheet(sheet, width, height);
+    if (scale > 1) {
+        rgba = ScaleUp(rgba, width, height, scale);
+        width *= scale;
+        height *= scale;
+        sheet.cellW *= scale;
+        sheet.cellH *= scale;
+    }
     const int columns = std::min(sheet.columns, sheet.count);
     std::string error;
     if (!WritePng(pngPath, width, height, rgba, error)) {
