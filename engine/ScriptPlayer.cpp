@@ -36,11 +36,23 @@ Rect CanvasRect(const SceneObject* o) {
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
 }
 
+// What a finger presses: a button, or a text input (a press gives it the
+// keyboard).
+bool IsTapKind(const SceneObject* o) {
+    return o->GetComponent<UiButton>() || o->GetComponent<UiTextInput>();
+}
+
 // Shown to a person: active, interactable, with a size, on the screen and
 // inside the window of every scroll view it lies in.
 bool IsShownPressable(SceneObject* o) {
-    auto* button = o->GetComponent<UiButton>();
-    if (!button || !button->IsInteractable() || !o->IsActiveInHierarchy() || o->IsDestroyed()) return false;
+    if (!o->IsActiveInHierarchy() || o->IsDestroyed()) return false;
+    if (auto* button = o->GetComponent<UiButton>()) {
+        if (!button->IsInteractable()) return false;
+    } else if (auto* input = o->GetComponent<UiTextInput>()) {
+        if (!input->IsRaycastTarget()) return false;
+    } else {
+        return false;
+    }
     Rect r = CanvasRect(o);
     if (r.w < 1.0f || r.h < 1.0f) return false;
     Vec2 c{r.x + r.w * 0.5f, r.y + r.h * 0.5f};
@@ -65,13 +77,13 @@ SceneObject* ScriptPlayer::FindTapTarget(const std::vector<Scene*>& scenes, cons
             SceneObject* root = s->GetRoot(i);
             if (!root->GetComponent<Canvas>()) continue;
             Collect(root, [&](SceneObject* o) {
-                if (!o->GetComponent<UiButton>()) return;
+                if (!IsTapKind(o)) return;
                 bool match = byText ? ShowsText(o, target) : o->GetName() == target;
                 if (match && IsShownPressable(o)) matches.push_back(o);
             });
         }
     }
-    // Of buttons sharing a name, the one a finger reaches (a popup's button
+    // Of elements sharing a name, the one a finger reaches (a popup's button
     // over the menu's of the same name).
     for (SceneObject* o : matches)
         if (EventSystem::HitTest(scenes, CanvasCentre(o)) == o) return o;
@@ -87,7 +99,7 @@ std::vector<std::string> ScriptPlayer::ListShownButtons(const std::vector<Scene*
             if (!root->GetComponent<Canvas>()) continue;
             Collect(root, [&](SceneObject* o) {
                 // Pressable by a finger: shown and not covered at its centre.
-                if (o->GetComponent<UiButton>() && IsShownPressable(o) &&
+                if (IsTapKind(o) && IsShownPressable(o) &&
                     EventSystem::HitTest(scenes, CanvasCentre(o)) == o)
                     names.push_back(o->GetName());
             });

@@ -28,10 +28,10 @@ public:
     void Step(App& app, float dt);
     bool IsDone() const { return mPos >= mEvents.size() && mOp == Op::None; }
 
-    // The shown, pressable button that a tap target names (its scene name,
+    // The shown, pressable button or text input that a tap target names (its scene name,
     // or a text it shows), or none. Exposed for tests and tools.
     static SceneObject* FindTapTarget(const std::vector<Scene*>& scenes, const std::string& target, bool byText);
-    // The scene names of every button a finger can press now (shown, still
+    // The scene names of every button and text input a finger can press now (shown, still
     // or not, and not covered at its centre), in drawing order.
     static std::vector<std::string> ListShownButtons(const std::vector<Scene*>& scenes);
     // The centre of an interface element on the canvas.

@@ -49,6 +49,10 @@ size_t Utf8Length(const std::string& s) {
 }
 } // namespace
 
+UiTextInput::~UiTextInput() {
+    if (gFocused == this) gFocused = nullptr;
+}
+
 UiTextInput* UiTextInput::Focused() {
     if (gFocused && !gFocused->GetObject()->IsActiveInHierarchy()) gFocused = nullptr;
     return gFocused;

@@ -46,6 +46,8 @@ class UiTextInput : public UiElement {
     ENGINE_COMPONENT(UiTextInput)
 public:
     using Handler = std::function<void(const std::string&)>;
+    // A focused input that goes away takes the keyboard with it.
+    ~UiTextInput() override;
     void SetText(const std::string& text);
     const std::string& GetText() const { return mText; }
     // Characters (not bytes) allowed; 0 = no limit.

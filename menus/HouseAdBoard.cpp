@@ -15,6 +15,7 @@ HouseAdBoard::~HouseAdBoard() { AdMobManager::Instance().ForgetProvider(this); }
 
 void HouseAdBoard::RemapReferences(const engine::CloneMap& map) {
     POPUP_MANAGER = map.Map(POPUP_MANAGER);
+    TIPS_BOARD = map.Map(TIPS_BOARD);
     BANNER = map.Map(BANNER);
     TXT_BANNER = map.Map(TXT_BANNER);
     INTERSTITIAL = map.Map(INTERSTITIAL);
@@ -52,13 +53,14 @@ std::string HouseAdBoard::NextTip() {
 void HouseAdBoard::Update(float deltaTime) {
     const bool eng = Global::Instance().IsEnglish();
     if (mBannerLoaded) {
-        // The strip steps aside for the popups and the cards.
-        const bool covered = (POPUP_MANAGER && POPUP_MANAGER->IsOpenPopup()) || IsShowingVideo();
+        // The strip steps aside for the popups, the cards and the tips.
+        const bool covered = (POPUP_MANAGER && POPUP_MANAGER->IsOpenPopup()) || IsShowingVideo() ||
+                             IsShowingInterstitial() || TIPS_BOARD->IsActiveInHierarchy();
         BANNER->SetActive(mBannerShown && !covered);
         mBannerTipCount -= deltaTime;
         if (mBannerTipCount <= 0.0f) {
             mBannerTipCount = BANNER_TIP_TIME;
-            TXT_BANNER->SetText(std::string(eng ? "TIP  " : "ヒント  ") + NextTip());
+            TXT_BANNER->SetText(NextTip());
         }
     }
     if (mInterstitialCount > 0.0f) {

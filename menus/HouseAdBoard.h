@@ -13,7 +13,7 @@ class PopupManager;
 
 // The desktop's own advertising: house cards with the game's art and tips.
 // The banner is a strip at the bottom that lets every touch through and
-// steps aside while a popup is open; the interstitial is a card that closes
+// steps aside while a popup, a card or the tips board is shown; the interstitial is a card that closes
 // itself; the rewarded "video" is a card with a countdown and a skip. None
 // of them pauses or blocks play.
 class HouseAdBoard : public engine::Component, public AdProvider {
@@ -27,6 +27,8 @@ public:
     static constexpr int RESULT_SKIPPED = 0;
 
     PopupManager* POPUP_MANAGER = nullptr;
+    // The town's tips board, over which the strip would lie.
+    engine::SceneObject* TIPS_BOARD = nullptr;
     engine::SceneObject* BANNER = nullptr;
     engine::UiText* TXT_BANNER = nullptr;
     engine::SceneObject* INTERSTITIAL = nullptr;

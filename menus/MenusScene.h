@@ -79,6 +79,8 @@ void WireCollectionScreens(MenusScene& scene);
 // The option popup and its header board, the credits' header board, the
 // developer board and banner (where allowed), the house advertising cards.
 void BuildOptionScreens(MenusScene& scene);
+// Once the menu screens stand: the house banner makes way for the tips board.
+void WireOptionScreens(MenusScene& scene);
 // The ranking popup's body and its header board.
 void BuildRankingScreens(MenusScene& scene);
 // Binds the popup header once every header board is in it.

@@ -21,6 +21,7 @@ void BuildMenusScene(MenusScene& s) {
     s.menu->CONFIRM_BOARD = s.confirm;
     WireEquipmentScreens(s);
     WireCollectionScreens(s);
+    WireOptionScreens(s);
     // The world reaches the screens through one link.
     s.link = s.canvas->CreateChild("MenuLink")->AddComponent<MenuLink>();
     s.link->MENU_BOARD = s.menu;

@@ -15,6 +15,7 @@
 #include "menus/PopupManager.h"
 #include "menus/PopupOption.h"
 #include "menus/ScreenshotBanner.h"
+#include "menus/TipsBoard.h"
 #include "save/DebugStartOption.h"
 #include "save/Global.h"
 #include "save/SystemSaveData.h"
@@ -244,13 +245,16 @@ void BuildHouseAds(MenusScene& s) {
 
     // The tip wraps onto a second line rather than running off the edge.
     SceneObject* banner = UiBuild::AddBox(o, "Banner", 0, -228, 270, 24, Color(0.10f, 0.08f, 0.20f, 0.88f));
-    UiBuild::AddBox(banner, "Tag", -121, 0, 24, 12, Color::FromBytes(255, 184, 92));
-    AddLabel(banner, "TxtTag", -121, 0, 24, 12, 7, kDarkText, eng ? "OURS" : "お知らせ", UiText::Align::Center);
-    UiText* tip = AddLabel(banner, "TxtBanner", 14, 0, 236, 22, 7, kLightText);
+    // The tag says what the strip holds; the tip beside it needs no prefix.
+    UiBuild::AddBox(banner, "Tag", -119, 0, 26, 12, Color::FromBytes(255, 184, 92));
+    AddLabel(banner, "TxtTag", -119, 0, 26, 12, 7, kDarkText, eng ? "TIP" : "ヒント", UiText::Align::Center);
+    UiText* tip = AddLabel(banner, "TxtBanner", 16, 0, 234, 22, 7, kLightText);
     tip->SetWrap(true);
     banner->SetActive(false);
 
     SceneObject* inter = o->CreateChild("Interstitial");
+    // A dimmed backdrop that lets touches through: the card never holds up play.
+    UiBuild::AddBox(inter, "Dim", 0, 0, 272, 482, Color(0, 0, 0, 0.45f))->GetComponent<UiImage>()->SetRaycastTarget(false);
     AddFrame(inter, "Frame", 0, 10, 220, 250, MenuSpriteMaster::FRAME_BOARD);
     AddLabel(inter, "TxtTitle", 0, 116, 200, 18, 14, kGoldText, "Tocklark", UiText::Align::Center);
     AddLabel(inter, "TxtKind", 0, 100, 200, 12, 8, kLightText,
@@ -305,4 +309,8 @@ void BuildOptionScreens(MenusScene& s) {
     BuildHouseAds(s);
     // The header's back button stays over the boards added here.
     s.popupHeader->FindChild("BtnBack")->SetAsLastSibling();
+}
+
+void WireOptionScreens(MenusScene& s) {
+    s.popups->GetObject()->FindChild("HouseAdBoard")->GetComponent<HouseAdBoard>()->TIPS_BOARD = s.tips->GetObject();
 }

@@ -119,8 +119,9 @@ PopupResultDetail* BuildResultDetail(MenusScene& s, SceneObject* parent, QuestRe
     view->CONTENT = content;
 
     const float btnY = -H / 2 + 22;
-    Button(popupObj, "BtnAdByQuestResult", 0, btnY, 220, 28, "Watch a video: double the items",
-           "動画を見て拾得アイテム２倍", 10);
+    // The desktop's reward is one of our own cards, not a video.
+    Button(popupObj, "BtnAdByQuestResult", 0, btnY, 220, 28, "See a reward card: items x2",
+           "ごほうびカードで拾得アイテム２倍", 10);
     Button(popupObj, "BtnFollow", 0, btnY, 160, 28, "Follow the developer", "開発者をフォロー", 10);
 
     ScreenBinder b(popupObj, "PopupResultDetail");

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +29,8 @@ SceneObject* gLate = nullptr;   // shown from frame 10
 SceneObject* gSlider = nullptr; // slides in over frames 0..20
 SceneObject* gCover = nullptr;  // a dimmer over BtnCovered until frame 15
 engine::UiScrollView* gScroll = nullptr;
+engine::UiTextInput* gInput = nullptr;  // a name field
+engine::UiTextInput* gHidden = nullptr; // a field on a closed board
 
 // Moves and shows things by the frame.
 struct Director : engine::Component {
@@ -71,6 +74,17 @@ void BuildScriptScene(engine::Scene& scene) {
     AddButton(gScroll->CONTENT, "Row0", 0, -12, nullptr);
     AddButton(gScroll->CONTENT, "Row1", 0, -85, nullptr);
     gScroll->SetContentHeight(100);
+    SceneObject* field = canvas->CreateChild("InputName");
+    field->SetLocalPosition(0, 80);
+    gInput = field->AddComponent<engine::UiTextInput>();
+    gInput->SetSize(100, 20);
+    field->AddComponent<engine::UiText>();
+    SceneObject* closed = canvas->CreateChild("ClosedBoard");
+    closed->SetActive(false);
+    SceneObject* hidden = closed->CreateChild("InputHidden");
+    hidden->SetLocalPosition(0, 200);
+    gHidden = hidden->AddComponent<engine::UiTextInput>();
+    gHidden->SetSize(100, 20);
     scene.CreateRoot("Director")->AddComponent<Director>()->SetTicked(true);
 }
 
@@ -136,6 +150,40 @@ TEST_F(Script, ARowOutsideItsListsWindowIsNotShownUntilScrolledTo) {
     gScroll->SetVerticalNormalizedPosition(0.0f);
     EXPECT_NE(engine::ScriptPlayer::FindTapTarget(scenes, "Row1", false), nullptr);
     EXPECT_EQ(engine::ScriptPlayer::FindTapTarget(scenes, "NoSuchButton", false), nullptr);
+}
+
+ScriptEvent Typed(const std::string& text) {
+    ScriptEvent e;
+    e.type = ScriptEvent::Type::TypeText;
+    e.target = text;
+    e.relative = true;
+    return e;
+}
+
+TEST_F(Script, ATapOnATextInputGivesItTheKeyboard) {
+    // Typed before the tap, the text has no field to go to.
+    EXPECT_EQ(Run({Typed("lost"), Tap(0, "InputName", true), Typed("Ann"), Typed("\u30a2"), Tap(0, "BtnStill", true)},
+                  60),
+              0);
+    EXPECT_EQ(gInput->GetText(), "Ann\u30a2");
+    EXPECT_EQ(gInput->GetObject()->GetComponent<engine::UiText>()->GetText(), "Ann\u30a2");
+    ASSERT_EQ(gLog.presses.size(), 1u); // the script went on after the field's tap
+    EXPECT_EQ(gLog.presses[0].first, "BtnStill");
+}
+
+TEST_F(Script, ShownTextInputsAreListedAndFoundAsTapTargets) {
+    Run({}, 1);
+    std::vector<engine::Scene*> scenes{app->GetScene()};
+    std::vector<std::string> names = engine::ScriptPlayer::ListShownButtons(scenes);
+    EXPECT_NE(std::find(names.begin(), names.end(), "InputName"), names.end());
+    EXPECT_EQ(std::find(names.begin(), names.end(), "InputHidden"), names.end());
+    EXPECT_EQ(engine::ScriptPlayer::FindTapTarget(scenes, "InputName", false), gInput->GetObject());
+    EXPECT_EQ(engine::ScriptPlayer::FindTapTarget(scenes, "InputHidden", false), nullptr);
+    // A field that takes no touches is no target.
+    gInput->SetRaycastTarget(false);
+    EXPECT_EQ(engine::ScriptPlayer::FindTapTarget(scenes, "InputName", false), nullptr);
+    gHidden->GetObject()->GetParent()->SetActive(true);
+    EXPECT_EQ(engine::ScriptPlayer::FindTapTarget(scenes, "InputHidden", false), gHidden->GetObject());
 }
 
 TEST_F(Script, ATargetNeverShownEndsTheRunWithStatusThree) {

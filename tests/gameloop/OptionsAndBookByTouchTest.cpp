@@ -40,12 +40,12 @@ struct ByTouch : ::testing::Test {
 const char* kSwipeTitle = "150 down 270 600\n+2 move 270 700\n+40 up 270 700\n";
 
 TEST_F(ByTouch, TheNameAndBothVolumesSetInTheOptionsSurviveARestart) {
-    // The name field lies in the option header (window 194, 84); the music
-    // and effect sliders run from x 70 to 470 at y 580 and 656.
+    // The name field is pressed by its name; the music and effect sliders
+    // run from x 70 to 470 at y 580 and 656.
     // A new player's menu has the option button on its first page.
     const std::string input = Script("options.txt", std::string(kSwipeTitle) +
                                                         "+20 tap BtnOption\n"
-                                                        "+40 down 194 84\n+2 up 194 84\n"
+                                                        "+1 tap InputName\n"
                                                         "+2 key backspace\n+1 key backspace\n+1 key backspace\n"
                                                         "+1 key backspace\n+1 key backspace\n+1 key backspace\n"
                                                         "+2 type Sora の旅\n+2 key enter\n"

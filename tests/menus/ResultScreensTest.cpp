@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -465,3 +466,41 @@ TEST_F(ResultScreens, CountersRedrawEveryTenthOfASecondAndHideInTown) {
 }
 
 } // namespace
+
+// The house strip at the bottom lies where the tips board and the cards
+// stand: it makes way for each of them and comes back after.
+TEST_F(ResultScreens, HouseBannerMakesWayForTheTipsBoardTheCardsAndPopups) {
+    HouseAdBoard* cards = FindInScene<HouseAdBoard>(scene);
+    ASSERT_NE(cards, nullptr);
+    ASSERT_NE(cards->TIPS_BOARD, nullptr);
+    cards->LoadBanner(true);
+    cards->Update(0.02f);
+    ASSERT_TRUE(cards->BANNER->IsActiveSelf());
+    struct Case {
+        const char* name;
+        std::function<void()> cover, uncover;
+    };
+    const Case cases[] = {
+        {"tips", [&] { cards->TIPS_BOARD->SetActive(true); }, [&] { cards->TIPS_BOARD->SetActive(false); }},
+        {"interstitial",
+         [&] {
+             cards->RequestInterstitial();
+             cards->ShowInterstitial([] {});
+         },
+         [&] { cards->BtnCloseHouseAd(); }},
+        {"popup", [&] { popups->OpenPopupResult(); },
+         [&] {
+             popups->ClosePopup();
+             popups->Update(PopupManager::CLOSE_TIME + 0.01f);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.cover();
+        cards->Update(0.02f);
+        EXPECT_FALSE(cards->BANNER->IsActiveSelf());
+        c.uncover();
+        cards->Update(0.02f);
+        EXPECT_TRUE(cards->BANNER->IsActiveSelf());
+    }
+}
