@@ -29,15 +29,8 @@ using MenuStyle::AddPanel;
 namespace {
 constexpr float kPanelW = PopupArea::PANEL_W;
 constexpr float kHeaderH = PopupArea::HEADER_H;
-constexpr float kBoardW = 242.0f;
+constexpr float kBoardW = PopupArea::ROW_W - 4;
 
-const Color kNight = MenuStyle::NIGHT;
-const Color kNightEdge = MenuStyle::NIGHT_EDGE;
-const Color kDarkText = MenuStyle::DARK_TEXT;
-const Color kSoftText = MenuStyle::SOFT_TEXT;
-const Color kLightText = MenuStyle::LIGHT_TEXT;
-const Color kDimText = MenuStyle::DIM_TEXT;
-const Color kGoldText = MenuStyle::GOLD_TEXT;
 const Color kPaper = Color::FromBytes(244, 236, 214);
 const Color kSpine = Color::FromBytes(128, 72, 52);
 
@@ -55,7 +48,7 @@ SceneObject* AddButton(SceneObject* parent, const char* name, float x, float y, 
     MenuSpriteMaster::ApplyFrame(img, MenuSpriteMaster::FRAME_BUTTON);
     o->AddComponent<GeneralButton>();
     SceneObject* labels = o->CreateChild("LabelGroup");
-    AddLabel(labels, "TxtLabel", 0, 0, w - 4, h - 2, size, kDarkText, UiText::Align::Center)->SetText(label);
+    AddLabel(labels, "TxtLabel", 0, 0, w - 4, h - 2, size, MenuStyle::DARK_TEXT, UiText::Align::Center)->SetText(label);
     return o;
 }
 
@@ -80,13 +73,13 @@ void BuildIndexHeader(MenusScene& s) {
     auto* board = o->AddComponent<CollectionIndexHeaderBoard>();
     AddInset(o);
     AddBookEmblem(o, -84, 8);
-    AddLangLabel(o, "TxtBookTitle", 26, 32, 150, 14, 12, kDarkText, "モンスターと装備の図鑑", "The Collection Book");
-    UiText* rate = AddLabel(o, "TxtRate", 26, 6, 150, 34, 13, kDarkText, UiText::Align::Center);
+    AddLangLabel(o, "TxtBookTitle", 26, 32, 150, 14, 12, MenuStyle::DARK_TEXT, "モンスターと装備の図鑑", "The Collection Book");
+    UiText* rate = AddLabel(o, "TxtRate", 26, 6, 150, 34, 13, MenuStyle::DARK_TEXT, UiText::Align::Center);
     rate->SetWrap(false);
-    SceneObject* bar = UiBuild::AddBox(o, "RateBar", 16, -18, 120, 8, kNightEdge);
+    SceneObject* bar = UiBuild::AddBox(o, "RateBar", 16, -18, 120, 8, MenuStyle::NIGHT_EDGE);
     UiImage* fill = UiBuild::AddBox(bar, "Fill", 0, 0, 118, 6, Color::FromBytes(255, 184, 92))->GetComponent<UiImage>();
     fill->SetFillMethod(UiImage::FillMethod::Horizontal, UiImage::FillOrigin::Left);
-    AddLangLabel(o, "TxtHint", -30, -36, 170, 12, 8, kSoftText, "作って、倒して、集めよう", "Make, defeat and collect");
+    AddLangLabel(o, "TxtHint", -30, -36, 170, 12, 8, MenuStyle::SOFT_TEXT, "作って、倒して、集めよう", "Make, defeat and collect");
     BuildHeroDoll(o, 1.5f);
     board->BindScreen(ScreenBinder(o, "CollectionIndexHeaderBoard"));
     o->SetActive(false);
@@ -97,10 +90,10 @@ void BuildDetailHeader(MenusScene& s) {
     auto* board = o->AddComponent<CollectionDetailHeaderBoard>();
     board->POPUP_GEN_BTN_LIST = s.popups->POPUP_GENERAL_BTN_LIST;
     AddInset(o);
-    UiText* title = AddLabel(o, "TxtTitle", -30, 30, 170, 18, 14, kDarkText, UiText::Align::Center);
+    UiText* title = AddLabel(o, "TxtTitle", -30, 30, 170, 18, 14, MenuStyle::DARK_TEXT, UiText::Align::Center);
     title->SetWrap(false);
     // The page text: "1 / 4" on the first line, or the extension shop's note two lines down.
-    UiText* page = AddLabel(o, "TxtPage", -30, 0, 176, 40, 9, kSoftText, UiText::Align::Center);
+    UiText* page = AddLabel(o, "TxtPage", -30, 0, 176, 40, 9, MenuStyle::SOFT_TEXT, UiText::Align::Center);
     page->SetWrap(true);
     SceneObject* group = o->CreateChild("PageBtnGroup");
     AddButton(group, "BtnPrev", -86, 2, 40, 22, "◀", 11);
@@ -123,23 +116,23 @@ void BuildDetailBoard(MenusScene& s) {
     constexpr float h = CollectionDetailBoard::BOARD_HEIGHT;
     AddPanel(boardObj, "Back", 0, top - h / 2, kBoardW, h - 2);
     UiBuild::AddPicture(boardObj, "ImgWeaponTypeIcon", -110, 31, nullptr, 10, 10);
-    AddLabel(boardObj, "TxtStatus", 8, 31, 206, 11, 8, kLightText);
+    AddLabel(boardObj, "TxtStatus", 8, 31, 206, 11, 8, MenuStyle::LIGHT_TEXT);
     // The kill count sits at the right of the drops' title (no price there).
     SceneObject* area = boardObj->CreateChild("OptionArea");
     area->SetLocalPosition(0, -9);
-    AddLabel(area, "TxtOpt1", 50, 0, 60, 11, 8, kDimText, UiText::Align::Right);
-    AddLabel(area, "TxtOpt2", 98, 0, 36, 11, 8, kGoldText, UiText::Align::Left);
-    UiText* skill = AddLabel(boardObj, "TxtSkillPt", 0, 12, 230, 27, 8, kGoldText);
+    AddLabel(area, "TxtOpt1", 50, 0, 60, 11, 8, MenuStyle::DIM_TEXT, UiText::Align::Right);
+    AddLabel(area, "TxtOpt2", 98, 0, 36, 11, 8, MenuStyle::GOLD_TEXT, UiText::Align::Left);
+    UiText* skill = AddLabel(boardObj, "TxtSkillPt", 0, 12, 230, 27, 8, MenuStyle::GOLD_TEXT);
     skill->SetWrap(true);
-    UiBuild::AddBox(boardObj, "Rule", 0, -3, kBoardW - 16, 1, kNightEdge);
-    AddLabel(boardObj, "TxtMaterialTitle", -20, -9, 190, 11, 8, kDimText);
-    AddLabel(boardObj, "TxtCoin", 50, -9, 120, 11, 8, kLightText, UiText::Align::Right);
+    UiBuild::AddBox(boardObj, "Rule", 0, -3, kBoardW - 16, 1, MenuStyle::NIGHT_EDGE);
+    AddLabel(boardObj, "TxtMaterialTitle", -20, -9, 190, 11, 8, MenuStyle::DIM_TEXT);
+    AddLabel(boardObj, "TxtCoin", 50, -9, 120, 11, 8, MenuStyle::LIGHT_TEXT, UiText::Align::Right);
     for (int i = 0; i < CollectionDetailBoard::MATERIAL_NUM; ++i) {
         SceneObject* m = boardObj->CreateChild("Material" + std::to_string(i));
         m->SetLocalPosition(0, -20.0f - 10.0f * i);
         UiBuild::AddPicture(m, "Icon", -104, 0, nullptr, 10, 10);
-        AddLabel(m, "TxtName", -44, 0, 110, 10, 8, kLightText);
-        AddLabel(m, "TxtValue", 20, 0, 60, 10, 8, kLightText, UiText::Align::Right);
+        AddLabel(m, "TxtName", -44, 0, 110, 10, 8, MenuStyle::LIGHT_TEXT);
+        AddLabel(m, "TxtValue", 20, 0, 60, 10, 8, MenuStyle::LIGHT_TEXT, UiText::Align::Right);
     }
     AddButton(boardObj, "BtnAction", 86, -44, 56, 20, "", 9);
     board->BindScreen(ScreenBinder(boardObj, "CollectionDetailBoard"));

@@ -36,15 +36,9 @@ using MenuStyle::AddPanel;
 namespace {
 constexpr float kPanelW = PopupArea::PANEL_W;
 constexpr float kHeaderH = PopupArea::HEADER_H;
-constexpr float kRowW = 246.0f;
+constexpr float kRowW = PopupArea::ROW_W;
 constexpr float kBoardW = kRowW - 4;
 
-const Color kNight = MenuStyle::NIGHT;
-const Color kNightEdge = MenuStyle::NIGHT_EDGE;
-const Color kDarkText = MenuStyle::DARK_TEXT;
-const Color kLightText = MenuStyle::LIGHT_TEXT;
-const Color kDimText = MenuStyle::DIM_TEXT;
-const Color kGoldText = MenuStyle::GOLD_TEXT;
 
 // A framed push button named after its handler, its label in a group that
 // sinks while held.
@@ -57,8 +51,8 @@ SceneObject* AddButton(SceneObject* parent, const char* name, float x, float y, 
     MenuSpriteMaster::ApplyFrame(img, MenuSpriteMaster::FRAME_BUTTON);
     o->AddComponent<GeneralButton>();
     SceneObject* labels = o->CreateChild("LabelGroup");
-    if (ja) AddLangLabel(labels, "TxtLabel", 0, 0, w - 4, h - 2, size, kDarkText, ja, en);
-    else AddLabel(labels, "TxtLabel", 0, 0, w - 4, h - 2, size, kDarkText, UiText::Align::Center);
+    if (ja) AddLangLabel(labels, "TxtLabel", 0, 0, w - 4, h - 2, size, MenuStyle::DARK_TEXT, ja, en);
+    else AddLabel(labels, "TxtLabel", 0, 0, w - 4, h - 2, size, MenuStyle::DARK_TEXT, UiText::Align::Center);
     return o;
 }
 
@@ -76,9 +70,9 @@ void BuildHeroEquipInfoBoard(SceneObject* header) {
 
     SceneObject* status = boardObj->CreateChild("Status");
     constexpr float firstY = 37.0f;
-    AddLabel(status, "Label0", -36, firstY, 84, 10, 8, kLightText);
-    AddLabel(status, "Value0", -22, firstY, 56, 10, 8, kLightText, UiText::Align::Right);
-    UiBuild::AddBox(boardObj, "Divider", 10, 4, 1, 84, kNightEdge);
+    AddLabel(status, "Label0", -36, firstY, 84, 10, 8, MenuStyle::LIGHT_TEXT);
+    AddLabel(status, "Value0", -22, firstY, 56, 10, 8, MenuStyle::LIGHT_TEXT, UiText::Align::Right);
+    UiBuild::AddBox(boardObj, "Divider", 10, 4, 1, 84, MenuStyle::NIGHT_EDGE);
 
     SceneObject* scrollObj = boardObj->CreateChild("SkillScrollView");
     scrollObj->SetLocalPosition(68, 15);
@@ -86,7 +80,7 @@ void BuildHeroEquipInfoBoard(SceneObject* header) {
     scroll->SetSize(HeroEquipInfoBoard::SKILL_VIEW_W, HeroEquipInfoBoard::SKILL_VIEW_H);
     SceneObject* content = scrollObj->CreateChild("Content");
     scroll->CONTENT = content;
-    AddLabel(content, "Skill0", 0, -5, HeroEquipInfoBoard::SKILL_VIEW_W - 4, 10, 8, kGoldText);
+    AddLabel(content, "Skill0", 0, -5, HeroEquipInfoBoard::SKILL_VIEW_W - 4, 10, 8, MenuStyle::GOLD_TEXT);
     board->BindScreen(ScreenBinder(boardObj, "HeroEquipInfoBoard"));
     // The status lines all exist from the start.
     for (int i = 0; i < HeroEquipInfoBoard::STATUS_LINE_NUM; ++i) {
@@ -136,7 +130,7 @@ void AddPartButton(SceneObject* board, const char* name, float x, float y, int i
     SceneObject* labels = o->FindChild("LabelGroup");
     labels->FindChild("TxtLabel")->SetActive(false);
     UiBuild::AddPicture(labels, "Icon", -30, 0, HeroSpriteMaster::GetEquipIconSprite(iconNo), 10, 10);
-    AddLabel(labels, "TxtName", 6, 0, 58, 20, 8, kDarkText);
+    AddLabel(labels, "TxtName", 6, 0, 58, 20, 8, MenuStyle::DARK_TEXT);
 }
 
 void BuildEquipSetBoard(SceneObject* content, PopupManager* manager) {
@@ -156,8 +150,8 @@ void BuildEquipSetBoard(SceneObject* content, PopupManager* manager) {
 // The piece's lines on a board: its status and its skill points.
 void AddPieceTexts(SceneObject* boardObj, float statusY, float skillY) {
     UiBuild::AddPicture(boardObj, "ImgWeaponTypeIcon", -110, statusY, nullptr, 10, 10);
-    AddLabel(boardObj, "TxtStatus", 6, statusY, 218, 11, 8, kLightText);
-    UiText* skill = AddLabel(boardObj, "TxtSkillPt", 0, skillY, 230, 18, 8, kGoldText);
+    AddLabel(boardObj, "TxtStatus", 6, statusY, 218, 11, 8, MenuStyle::LIGHT_TEXT);
+    UiText* skill = AddLabel(boardObj, "TxtSkillPt", 0, skillY, 230, 18, 8, MenuStyle::GOLD_TEXT);
     skill->SetWrap(true);
 }
 
@@ -180,16 +174,16 @@ void BuildEquipmentBoard(SceneObject* content, PopupManager* manager) {
 // name on the left and "held / needed" on the right.
 void AddCostLines(SceneObject* boardObj, float coinY) {
     SceneObject* costs = boardObj->CreateChild("Costs");
-    UiBuild::AddBox(costs, "Rule", 0, coinY + 6, kBoardW - 16, 1, kNightEdge);
+    UiBuild::AddBox(costs, "Rule", 0, coinY + 6, kBoardW - 16, 1, MenuStyle::NIGHT_EDGE);
     UiBuild::AddPicture(costs, "CoinIcon", -110, coinY, OtherSpriteMaster::GetMaterialSprite(MaterialParamMaster::GetParam(MaterialId::COIN).GetPicNo()), 10, 10);
-    AddLangLabel(costs, "TxtCoinName", -50, coinY, 110, 11, 8, kDimText, "費用", "Price", UiText::Align::Left);
-    AddLabel(costs, "TxtCoin", 50, coinY, 120, 11, 8, kLightText, UiText::Align::Right);
+    AddLangLabel(costs, "TxtCoinName", -50, coinY, 110, 11, 8, MenuStyle::DIM_TEXT, "費用", "Price", UiText::Align::Left);
+    AddLabel(costs, "TxtCoin", 50, coinY, 120, 11, 8, MenuStyle::LIGHT_TEXT, UiText::Align::Right);
     for (int i = 0; i < CraftBoardParts::MATERIAL_NUM; ++i) {
         SceneObject* m = costs->CreateChild("Material" + std::to_string(i));
         m->SetLocalPosition(0, coinY - 11.0f * (i + 1));
         UiBuild::AddPicture(m, "Icon", -110, 0, nullptr, 10, 10);
-        AddLabel(m, "TxtName", -50, 0, 110, 11, 8, kLightText);
-        AddLabel(m, "TxtValue", 50, 0, 120, 11, 8, kLightText, UiText::Align::Right);
+        AddLabel(m, "TxtName", -50, 0, 110, 11, 8, MenuStyle::LIGHT_TEXT);
+        AddLabel(m, "TxtValue", 50, 0, 120, 11, 8, MenuStyle::LIGHT_TEXT, UiText::Align::Right);
     }
 }
 
@@ -245,13 +239,13 @@ NewEquipScreen* BuildNewEquipScreen(SceneObject* parent) {
     group->SetLocalPosition(0, 62);
     UiBuild::AddPicture(group, "ImgEquipFrame", 0, 0, nullptr, 16, 16);
     UiBuild::AddPicture(group, "ImgEquipPic", 0, 0, nullptr, 16, 16);
-    UiText* newText = AddLabel(board, "TxtNew", 46, 100, 40, 14, 12, kGoldText, UiText::Align::Center);
+    UiText* newText = AddLabel(board, "TxtNew", 46, 100, 40, 14, 12, MenuStyle::GOLD_TEXT, UiText::Align::Center);
     newText->SetText("NEW!");
     newText->SetOutline(true);
     KirakiraText* sparkle = newText->GetObject()->AddComponent<KirakiraText>();
     sparkle->TXT_TARGET = newText;
-    AddLabel(board, "TxtName", 0, 4, 200, 16, 12, kDarkText, UiText::Align::Center);
-    UiText* info = AddLabel(board, "TxtInfo", 0, -52, 196, 96, 8, kDarkText, UiText::Align::Center);
+    AddLabel(board, "TxtName", 0, 4, 200, 16, 12, MenuStyle::DARK_TEXT, UiText::Align::Center);
+    UiText* info = AddLabel(board, "TxtInfo", 0, -52, 196, 96, 8, MenuStyle::DARK_TEXT, UiText::Align::Center);
     info->SetWrap(true);
     AddButton(board, "BtnClose", 0, -110, 90, 22, "閉じる", "Close", 10);
     screen->BindScreen(ScreenBinder(root, "NewEquipScreen"));

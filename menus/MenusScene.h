@@ -23,6 +23,8 @@ constexpr float HEADER_H = 108.0f;
 constexpr float HEADER_Y = 240.0f - 2.0f - HEADER_H / 2; // centre of the header
 constexpr float BODY_TOP = HEADER_Y - HEADER_H / 2 - 2.0f;
 constexpr float BODY_BOTTOM = -240.0f + 4.0f;
+// The rows of the lists in the body.
+constexpr float ROW_W = 246.0f;
 } // namespace PopupArea
 
 // The parts of the main scene that the screens are built into and wired

@@ -38,10 +38,6 @@ constexpr float kBodyTop = PopupArea::BODY_TOP;
 constexpr float kBodyBottom = PopupArea::BODY_BOTTOM;
 constexpr float kBodyH = kBodyTop - kBodyBottom;
 
-const Color kDarkText = MenuStyle::DARK_TEXT;
-const Color kSoftText = MenuStyle::SOFT_TEXT;
-const Color kLightText = MenuStyle::LIGHT_TEXT;
-const Color kGoldText = MenuStyle::GOLD_TEXT;
 const Color kTrack = Color::FromBytes(70, 62, 96);
 const Color kFill = Color::FromBytes(255, 184, 92);
 
@@ -68,7 +64,7 @@ SceneObject* AddButton(SceneObject* parent, const char* name, float x, float y, 
     MenuSpriteMaster::ApplyFrame(img, MenuSpriteMaster::FRAME_BUTTON);
     o->AddComponent<GeneralButton>();
     SceneObject* labels = o->CreateChild("LabelGroup");
-    AddLabel(labels, "TxtLabel", 0, 0, w - 4, h - 2, size, kDarkText, label, UiText::Align::Center);
+    AddLabel(labels, "TxtLabel", 0, 0, w - 4, h - 2, size, MenuStyle::DARK_TEXT, label, UiText::Align::Center);
     return o;
 }
 
@@ -94,28 +90,28 @@ engine::UiSlider* AddSlider(SceneObject* parent, const char* name, float x, floa
 SceneObject* AddSection(SceneObject* body, const char* name, float top, float h, const char* title) {
     SceneObject* o = body->CreateChild(name);
     AddFrame(o, "Inset", 0, top - h / 2, kPanelW - 16, h, MenuSpriteMaster::FRAME_INSET);
-    AddLabel(o, "TxtTitle", -6, top - 9, kPanelW - 40, 12, 9, kSoftText, title);
+    AddLabel(o, "TxtTitle", -6, top - 9, kPanelW - 40, 12, 9, MenuStyle::SOFT_TEXT, title);
     return o;
 }
 
 void AddValueRow(SceneObject* section, const char* label, const char* valueName, float y) {
-    AddLabel(section, (std::string(valueName) + "Label").c_str(), -52, y, 130, 14, 10, kDarkText, label);
-    AddLabel(section, valueName, 78, y, 70, 14, 10, kDarkText, "", UiText::Align::Right);
+    AddLabel(section, (std::string(valueName) + "Label").c_str(), -52, y, 130, 14, 10, MenuStyle::DARK_TEXT, label);
+    AddLabel(section, valueName, 78, y, 70, 14, 10, MenuStyle::DARK_TEXT, "", UiText::Align::Right);
 }
 
 void BuildOptionHeader(MenusScene& s) {
     SceneObject* o = s.popupHeaderBoards->CreateChild("OptionHeaderBoard");
     auto* board = o->AddComponent<OptionHeaderBoard>();
     AddFrame(o, "Inset", 0, 0, kPanelW - 12, kHeaderH - 12, MenuSpriteMaster::FRAME_INSET);
-    AddLabel(o, "TxtNameTitle", -44, 34, 150, 12, 9, kSoftText, Pick("Your name", "なまえ"));
+    AddLabel(o, "TxtNameTitle", -44, 34, 150, 12, 9, MenuStyle::SOFT_TEXT, Pick("Your name", "なまえ"));
     AddFrame(o, "InputFace", -38, 14, 160, 24, MenuSpriteMaster::FRAME_BUTTON);
     // The input shows its text itself, over the face.
-    UiText* shown = AddLabel(o, "InputName", -38, 14, 150, 20, 11, kDarkText);
+    UiText* shown = AddLabel(o, "InputName", -38, 14, 150, 20, 11, MenuStyle::DARK_TEXT);
     shown->SetWrap(false);
     auto* field = shown->GetObject()->AddComponent<engine::UiTextInput>();
     field->SetSize(160, 24);
     field->SetRaycastTarget(true);
-    AddLabel(o, "TxtNameHint", -38, -8, 160, 20, 8, kSoftText,
+    AddLabel(o, "TxtNameHint", -38, -8, 160, 20, 8, MenuStyle::SOFT_TEXT,
              Pick("Tap to type. Up to 16 characters; an empty name becomes \"Player\".",
                   "タップして入力（16文字まで）。空のときは「トクラークさん」になります。"));
     BuildHeroDoll(o, 1.5f);
@@ -127,8 +123,8 @@ void BuildCreditHeader(MenusScene& s) {
     SceneObject* o = s.popupHeaderBoards->CreateChild("CreditHeaderBoard");
     auto* board = o->AddComponent<CreditHeaderBoard>();
     AddFrame(o, "Inset", 0, 0, kPanelW - 12, kHeaderH - 12, MenuSpriteMaster::FRAME_INSET);
-    AddLabel(o, "TxtTitle", -12, 30, 220, 18, 16, kDarkText, "Tocklark", UiText::Align::Center);
-    AddLabel(o, "TxtVersion", -12, 12, 220, 12, 9, kSoftText, "", UiText::Align::Center);
+    AddLabel(o, "TxtTitle", -12, 30, 220, 18, 16, MenuStyle::DARK_TEXT, "Tocklark", UiText::Align::Center);
+    AddLabel(o, "TxtVersion", -12, 12, 220, 12, 9, MenuStyle::SOFT_TEXT, "", UiText::Align::Center);
     AddButton(o, "BtnPrivacyPolicy", -88, -5, 66, 20, Pick("Privacy", "プライバシー"), 9);
     AddButton(o, "BtnCheckUpdate", -18, -5, 66, 20, Pick("Store page", "ストア"), 9);
     SceneObject* share = AddButton(o, "BtnTweet", 52, -5, 66, 20, Pick("Share", "シェア"), 9,
@@ -146,7 +142,7 @@ DebugBoard* BuildDebugBoard(SceneObject* body, ScreenshotBanner* banner) {
     SceneObject* b = o->CreateChild("Board");
     UiImage* back = AddFrame(b, "Frame", 0, 0, kPanelW - 8, kBodyH - 8, MenuSpriteMaster::FRAME_BOARD);
     back->SetRaycastTarget(true);
-    AddLabel(b, "TxtTitle", 0, kBodyH / 2 - 20, 200, 14, 11, kLightText, Pick("Developer", "開発者メニュー"),
+    AddLabel(b, "TxtTitle", 0, kBodyH / 2 - 20, 200, 14, 11, MenuStyle::LIGHT_TEXT, Pick("Developer", "開発者メニュー"),
              UiText::Align::Center);
     struct Item { const char* name; const char* en; const char* ja; };
     const Item items[] = {
@@ -197,7 +193,7 @@ void BuildOptionBody(MenusScene& s, DebugBoard*& debugBoard, ScreenshotBanner* b
     const float otherTop = soundTop - 112;
     const bool developer = DebugStartOption::IsDeveloperMenuAllowed();
     SceneObject* other = AddSection(body, "Other", otherTop, developer ? 90 : 58, Pick("Other", "その他"));
-    AddLabel(other, "TxtAdCardsLabel", -52, otherTop - 28, 130, 24, 9, kDarkText,
+    AddLabel(other, "TxtAdCardsLabel", -52, otherTop - 28, 130, 24, 9, MenuStyle::DARK_TEXT,
              Pick("House cards (our tips and art in place of advertising)", "お知らせカード（広告の代わりのヒント）"));
     AddButton(other, "BtnAdCards", 78, otherTop - 28, 72, 22, "", 9);
     if (developer) {
@@ -206,7 +202,7 @@ void BuildOptionBody(MenusScene& s, DebugBoard*& debugBoard, ScreenshotBanner* b
         debugBoard = BuildDebugBoard(body, banner);
         popup->DEBUG_BOARD = debugBoard;
     }
-    AddLabel(body, "TxtHint", 0, kBodyBottom - (kBodyTop + kBodyBottom) / 2 + 24, kPanelW - 28, 24, 8, kSoftText,
+    AddLabel(body, "TxtHint", 0, kBodyBottom - (kBodyTop + kBodyBottom) / 2 + 24, kPanelW - 28, 24, 8, MenuStyle::SOFT_TEXT,
              Pick("Volumes change at once. The sling and your name are kept when you close.",
                   "音量はすぐに変わります。ひっぱり操作と名前は閉じたときに保存されます。"),
              UiText::Align::Center);
@@ -220,7 +216,7 @@ ScreenshotBanner* BuildScreenshotBanner(MenusScene& s) {
     o->GetComponent<UiImage>()->SetRaycastTarget(true);
     o->AddComponent<engine::UiButton>();
     auto* banner = o->AddComponent<ScreenshotBanner>();
-    UiText* t = UiBuild::AddText(o, "TxtMsg", 0, 0, 260, 36, "", 16, kGoldText);
+    UiText* t = UiBuild::AddText(o, "TxtMsg", 0, 0, 260, 36, "", 16, MenuStyle::GOLD_TEXT);
     t->SetAlign(UiText::Align::Center);
     banner->BindScreen(ScreenBinder(o, "ScreenshotBanner"));
     o->SetActive(false);
@@ -247,8 +243,8 @@ void BuildHouseAds(MenusScene& s) {
     SceneObject* banner = UiBuild::AddBox(o, "Banner", 0, -228, 270, 24, Color(0.10f, 0.08f, 0.20f, 0.88f));
     // The tag says what the strip holds; the tip beside it needs no prefix.
     UiBuild::AddBox(banner, "Tag", -119, 0, 26, 12, Color::FromBytes(255, 184, 92));
-    AddLabel(banner, "TxtTag", -119, 0, 26, 12, 7, kDarkText, eng ? "TIP" : "ヒント", UiText::Align::Center);
-    UiText* tip = AddLabel(banner, "TxtBanner", 16, 0, 234, 22, 7, kLightText);
+    AddLabel(banner, "TxtTag", -119, 0, 26, 12, 7, MenuStyle::DARK_TEXT, eng ? "TIP" : "ヒント", UiText::Align::Center);
+    UiText* tip = AddLabel(banner, "TxtBanner", 16, 0, 234, 22, 7, MenuStyle::LIGHT_TEXT);
     tip->SetWrap(true);
     banner->SetActive(false);
 
@@ -256,8 +252,8 @@ void BuildHouseAds(MenusScene& s) {
     // A dimmed backdrop that lets touches through: the card never holds up play.
     UiBuild::AddBox(inter, "Dim", 0, 0, 272, 482, Color(0, 0, 0, 0.45f))->GetComponent<UiImage>()->SetRaycastTarget(false);
     AddFrame(inter, "Frame", 0, 10, 220, 250, MenuSpriteMaster::FRAME_BOARD);
-    AddLabel(inter, "TxtTitle", 0, 116, 200, 18, 14, kGoldText, "Tocklark", UiText::Align::Center);
-    AddLabel(inter, "TxtKind", 0, 100, 200, 12, 8, kLightText,
+    AddLabel(inter, "TxtTitle", 0, 116, 200, 18, 14, MenuStyle::GOLD_TEXT, "Tocklark", UiText::Align::Center);
+    AddLabel(inter, "TxtKind", 0, 100, 200, 12, 8, MenuStyle::LIGHT_TEXT,
              eng ? "A card from the makers of this game" : "開発チームからのお知らせ", UiText::Align::Center);
     AddFrame(inter, "PicFrame", 0, 50, 120, 76, MenuSpriteMaster::FRAME_INSET);
     const engine::SpriteSheet* king = engine::Resources::LoadSheet("Sprites/Ui/king20x20");
@@ -266,8 +262,8 @@ void BuildHouseAds(MenusScene& s) {
     doll->SetLocalPosition(26, 50);
     BuildHeroDoll(doll, 1.6f)->InitHeroDoll(Global::Instance().GetShareData().mHeroStatusData.get());
     AddFrame(inter, "TipFrame", 0, -20, 196, 52, MenuSpriteMaster::FRAME_INSET);
-    AddLabel(inter, "TxtTip", 0, -20, 186, 46, 9, kDarkText);
-    AddLabel(inter, "TxtCount", 0, -58, 200, 12, 8, kLightText, "", UiText::Align::Center);
+    AddLabel(inter, "TxtTip", 0, -20, 186, 46, 9, MenuStyle::DARK_TEXT);
+    AddLabel(inter, "TxtCount", 0, -58, 200, 12, 8, MenuStyle::LIGHT_TEXT, "", UiText::Align::Center);
     AddButton(inter, "BtnCloseHouseAd", 0, -90, 120, 26, eng ? "Close" : "閉じる", 11);
     inter->SetActive(false);
 
@@ -275,16 +271,16 @@ void BuildHouseAds(MenusScene& s) {
     UiImage* dim = UiBuild::AddBox(video, "Dim", 0, 0, 272, 482, Color(0, 0, 0, 0.55f))->GetComponent<UiImage>();
     dim->SetRaycastTarget(true);
     AddFrame(video, "Frame", 0, 0, 224, 230, MenuSpriteMaster::FRAME_BOARD);
-    AddLabel(video, "TxtTitle", 0, 96, 200, 16, 12, kGoldText, eng ? "Reward card" : "ごほうびカード",
+    AddLabel(video, "TxtTitle", 0, 96, 200, 16, 12, MenuStyle::GOLD_TEXT, eng ? "Reward card" : "ごほうびカード",
              UiText::Align::Center);
-    AddLabel(video, "TxtKind", 0, 80, 200, 12, 8, kLightText,
+    AddLabel(video, "TxtKind", 0, 80, 200, 12, 8, MenuStyle::LIGHT_TEXT,
              eng ? "Our own card: no third party, no tracking" : "自作のカードです（外部広告なし）",
              UiText::Align::Center);
     AddFrame(video, "CountFrame", 0, 44, 56, 48, MenuSpriteMaster::FRAME_INSET);
-    AddLabel(video, "TxtCount", 0, 44, 52, 44, 26, kDarkText, "", UiText::Align::Center);
+    AddLabel(video, "TxtCount", 0, 44, 52, 44, 26, MenuStyle::DARK_TEXT, "", UiText::Align::Center);
     AddFrame(video, "TipFrame", 0, -18, 200, 56, MenuSpriteMaster::FRAME_INSET);
-    AddLabel(video, "TxtTip", 0, -18, 190, 50, 9, kDarkText);
-    AddLabel(video, "TxtNote", 0, -56, 200, 14, 8, kLightText,
+    AddLabel(video, "TxtTip", 0, -18, 190, 50, 9, MenuStyle::DARK_TEXT);
+    AddLabel(video, "TxtNote", 0, -56, 200, 14, 8, MenuStyle::LIGHT_TEXT,
              eng ? "The quest's materials double when it ends." : "終わるとクエストの素材が２倍になります。",
              UiText::Align::Center);
     AddButton(video, "BtnSkipVideo", 0, -86, 120, 26, eng ? "Skip" : "スキップ", 11);

@@ -40,11 +40,8 @@ constexpr float kBodyBottom = -kCanvasH / 2 + 4;
 constexpr float kBodyH = kBodyTop - kBodyBottom;
 constexpr float kScrollW = 250.0f;
 constexpr float kScrollInset = 7.0f;
-constexpr float kRowW = 246.0f;
+constexpr float kRowW = PopupArea::ROW_W;
 
-const Color kDarkText = MenuStyle::DARK_TEXT;
-const Color kLightText = MenuStyle::LIGHT_TEXT;
-const Color kGoldText = MenuStyle::GOLD_TEXT;
 
 // A push button with a framed face and a label group that sinks while held.
 SceneObject* AddButton(SceneObject* parent, const char* name, float x, float y, float w, float h,
@@ -56,7 +53,7 @@ SceneObject* AddButton(SceneObject* parent, const char* name, float x, float y, 
     MenuSpriteMaster::ApplyFrame(img, MenuSpriteMaster::FRAME_BUTTON);
     o->AddComponent<GeneralButton>();
     SceneObject* labels = o->CreateChild("LabelGroup");
-    UiText* t = AddLabel(labels, "TxtLabel", 0, 0, w - 4, h - 2, size, kDarkText, UiText::Align::Center);
+    UiText* t = AddLabel(labels, "TxtLabel", 0, 0, w - 4, h - 2, size, MenuStyle::DARK_TEXT, UiText::Align::Center);
     t->SetText(label);
     return o;
 }
@@ -80,7 +77,7 @@ void BuildKingsSerifBoard(SceneObject* header) {
     king->IMG_BODY = body;
 
     AddFrame(boardObj, "Bubble", -62, 0, 164, 76, MenuSpriteMaster::FRAME_INSET);
-    AddLabel(boardObj, "TxtSerif", -62, 0, 152, 66, 10, kDarkText);
+    AddLabel(boardObj, "TxtSerif", -62, 0, 152, 66, 10, MenuStyle::DARK_TEXT);
     BuildHeroDoll(boardObj, 1.5f);
     board->BindScreen(ScreenBinder(boardObj, "KingsSerifBoard"));
     board->HERO_DOLL->InitHeroDoll(nullptr);
@@ -117,8 +114,8 @@ void BuildRowTemplate(SceneObject* content, PopupGeneralButtonList* list) {
     btn->POPUP_GENERAL_BTN_LIST = list;
     SceneObject* labels = row->CreateChild("LabelGroup");
     constexpr float midY = -PopupGeneralButtonList::BTN_HEIGHT / 2;
-    AddLabel(labels, "TxtLeft", -46, midY, 142, 18, 10, kDarkText);
-    AddLabel(labels, "TxtRight", 66, midY, 100, 18, 10, kDarkText, UiText::Align::Right);
+    AddLabel(labels, "TxtLeft", -46, midY, 142, 18, 10, MenuStyle::DARK_TEXT);
+    AddLabel(labels, "TxtRight", 66, midY, 100, 18, 10, MenuStyle::DARK_TEXT, UiText::Align::Right);
     SceneObject* icons = labels->CreateChild("Icons");
     icons->SetLocalPosition(104, midY);
     for (int i = 1; i <= PopupGeneralButton::ICON_NUM; ++i) {
@@ -152,15 +149,15 @@ void BuildStageBoard(MenusScene& s, SceneObject* content, PopupManager* manager)
     UiBuild::AddBox(field, "ImgAir", 0, 0, 36, 30, Color::White());
     UiBuild::AddPicture(field, "ImgWall", 0, 3, nullptr, 36, 24);
     UiBuild::AddPicture(field, "ImgLand", 0, -11, nullptr, 36, 8);
-    UiBuild::AddBox(field, "Rim", 0, 15.5f, 37, 1, kDarkText);
-    UiBuild::AddBox(field, "RimLow", 0, -15.5f, 37, 1, kDarkText);
+    UiBuild::AddBox(field, "Rim", 0, 15.5f, 37, 1, MenuStyle::DARK_TEXT);
+    UiBuild::AddBox(field, "RimLow", 0, -15.5f, 37, 1, MenuStyle::DARK_TEXT);
 
     // Missions: a line each, its reward icon at the right.
     SceneObject* missions = boardObj->CreateChild("Missions");
     const float lineY[StageSelectDetailBoard::MISSION_NUM] = {20, 9, -2};
     for (int i = 0; i < StageSelectDetailBoard::MISSION_NUM; ++i) {
         const std::string n = std::to_string(i);
-        AddLabel(missions, ("Condition" + n).c_str(), 10, lineY[i], 174, 11, 8, kDarkText);
+        AddLabel(missions, ("Condition" + n).c_str(), 10, lineY[i], 174, 11, 8, MenuStyle::DARK_TEXT);
         UiBuild::AddPicture(missions, ("Reward" + n).c_str(), 106, lineY[i], nullptr, 10, 10);
     }
     UiBuild::AddBox(boardObj, "Divider", 0, -9, kRowW - 16, 1, Color::FromBytes(106, 100, 136));
@@ -173,7 +170,7 @@ void BuildStageBoard(MenusScene& s, SceneObject* content, PopupManager* manager)
     SceneObject* rewards = info->CreateChild("RewardTxtGroup");
     AddFrame(rewards, "Back", 10, 9, 178, 35, MenuSpriteMaster::FRAME_BOARD);
     for (int i = 0; i < StageSelectDetailBoard::MISSION_NUM; ++i)
-        AddLabel(rewards, ("RewardTxt" + std::to_string(i)).c_str(), 8, lineY[i], 168, 11, 8, kGoldText,
+        AddLabel(rewards, ("RewardTxt" + std::to_string(i)).c_str(), 8, lineY[i], 168, 11, 8, MenuStyle::GOLD_TEXT,
                  UiText::Align::Right);
 
     // A placeholder stage links to the store page and the developer's news.
@@ -181,7 +178,7 @@ void BuildStageBoard(MenusScene& s, SceneObject* content, PopupManager* manager)
     AddButton(message, "BtnReview", 28, -22, 44, 14, "", 8);
     AddButton(message, "BtnTwitter", 28, -39, 44, 14, "", 8);
 
-    AddLabel(boardObj, "TxtMonsters", -58, -30, 116, 38, 8, kDarkText);
+    AddLabel(boardObj, "TxtMonsters", -58, -30, 116, 38, 8, MenuStyle::DARK_TEXT);
     AddButton(boardObj, "BtnStart", 86, -30, 62, 32, "", 12);
     board->BindScreen(ScreenBinder(boardObj, "StageSelectDetailBoard"));
     boardObj->SetActive(false);
@@ -232,7 +229,7 @@ void BuildConfirmBoard(MenusScene& s) {
     SceneObject* board = root->CreateChild("Board");
     AddFrame(board, "Frame", 0, 0, 220, 112, MenuSpriteMaster::FRAME_BOARD);
     AddFrame(board, "Inset", 0, 14, 200, 64, MenuSpriteMaster::FRAME_INSET);
-    AddLabel(board, "TxtMsg", 0, 14, 188, 56, 10, kDarkText, UiText::Align::Center);
+    AddLabel(board, "TxtMsg", 0, 14, 188, 56, 10, MenuStyle::DARK_TEXT, UiText::Align::Center);
     AddButton(board, "BtnOk", -50, -36, 84, 24, "", 11);
     AddButton(board, "BtnCancel", 50, -36, 84, 24, "", 11);
     confirm->BindScreen(ScreenBinder(root, "ConfirmBoard"));

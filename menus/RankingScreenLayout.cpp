@@ -31,7 +31,7 @@ constexpr float kHeaderH = PopupArea::HEADER_H;
 constexpr float kBodyTop = PopupArea::BODY_TOP;
 constexpr float kBodyBottom = PopupArea::BODY_BOTTOM;
 constexpr float kBodyH = kBodyTop - kBodyBottom;
-constexpr float kRowW = 246.0f;
+constexpr float kRowW = PopupArea::ROW_W;
 constexpr float kRowH = PopupRankingList::BTN_DIFF_Y;
 // The strip with the player's rank at the top of the body.
 constexpr float kRankStripH = 22.0f;
@@ -39,9 +39,6 @@ constexpr float kScrollW = 250.0f;
 constexpr float kScrollTop = kBodyH / 2 - 8 - kRankStripH - 4;
 constexpr float kScrollBottom = -kBodyH / 2 + 7;
 
-const Color kDarkText = MenuStyle::DARK_TEXT;
-const Color kGoldText = MenuStyle::GOLD_TEXT;
-const Color kHeadingText = Color::FromBytes(250, 246, 232);
 
 SceneObject* AddButton(SceneObject* parent, const char* name, float x, float y, float w, float h, int size) {
     SceneObject* o = parent->CreateChild(name);
@@ -51,7 +48,7 @@ SceneObject* AddButton(SceneObject* parent, const char* name, float x, float y, 
     MenuSpriteMaster::ApplyFrame(img, MenuSpriteMaster::FRAME_BUTTON);
     o->AddComponent<GeneralButton>();
     SceneObject* labels = o->CreateChild("LabelGroup");
-    AddLabel(labels, "TxtLabel", 0, 0, w - 4, h - 2, size, kDarkText, UiText::Align::Center);
+    AddLabel(labels, "TxtLabel", 0, 0, w - 4, h - 2, size, MenuStyle::DARK_TEXT, UiText::Align::Center);
     return o;
 }
 
@@ -67,7 +64,7 @@ void AddHeading(SceneObject* content, const char* name, const char* ja, const ch
     SceneObject* group = content->CreateChild(name);
     constexpr float h = PopupRankingList::LABEL_DIFF_Y;
     UiBuild::AddBox(group, "Band", 0, -h / 2, kRowW, h - 2, Color::FromBytes(54, 44, 78, 200));
-    UiText* t = AddLabel(group, "TxtLabel", 0, -h / 2, kRowW - 12, h, 8, kGoldText, UiText::Align::Center);
+    UiText* t = AddLabel(group, "TxtLabel", 0, -h / 2, kRowW - 12, h, 8, MenuStyle::GOLD_TEXT, UiText::Align::Center);
     SetBilingual(t, ja, en);
 }
 
@@ -86,8 +83,8 @@ void BuildRecordTemplate(SceneObject* content, RankingRecordDetailBoard* detail)
     constexpr float midY = -kRowH / 2;
     HeroDoll* doll = BuildHeroDoll(labels, 0.75f);
     doll->GetObject()->SetLocalPosition(-108, midY + 1);
-    AddLabel(labels, "TxtName", -26, midY, 128, 18, 9, kDarkText);
-    AddLabel(labels, "TxtStar", 76, midY, 88, 18, 8, kDarkText, UiText::Align::Right);
+    AddLabel(labels, "TxtName", -26, midY, 128, 18, 9, MenuStyle::DARK_TEXT);
+    AddLabel(labels, "TxtStar", 76, midY, 88, 18, 8, MenuStyle::DARK_TEXT, UiText::Align::Right);
     btn->BindScreen(ScreenBinder(row, "RankingRecordButton"));
     row->SetActive(false);
 }
@@ -107,11 +104,11 @@ RankingRecordDetailBoard* BuildDetailBoard(SceneObject* popupObj) {
     HeroDoll* doll = BuildHeroDoll(board, 1.5f);
     // Between the label and value columns, beside the score lines.
     doll->GetObject()->SetLocalPosition(4, 34);
-    SetBilingual(AddLabel(board, "TxtDoll", 4, 6, 64, 10, 7, kDarkText, UiText::Align::Center), "闘技場の装備", "Colosseum gear");
+    SetBilingual(AddLabel(board, "TxtDoll", 4, 6, 64, 10, 7, MenuStyle::DARK_TEXT, UiText::Align::Center), "闘技場の装備", "Colosseum gear");
     SceneObject* lines = board->CreateChild("Lines");
     lines->SetLocalPosition(0, 78);
-    AddLabel(lines, "TxtLeft0", -52, 0, 100, 10, 9, kDarkText);
-    AddLabel(lines, "TxtRight0", 46, 0, 104, 10, 9, kDarkText, UiText::Align::Right);
+    AddLabel(lines, "TxtLeft0", -52, 0, 100, 10, 9, MenuStyle::DARK_TEXT);
+    AddLabel(lines, "TxtRight0", 46, 0, 104, 10, 9, MenuStyle::DARK_TEXT, UiText::Align::Right);
     SceneObject* close = AddButton(board, "BtnClose", 0, -84, 96, 20, 10);
     SetBilingual(close->GetChild(0)->GetChild(0)->GetComponent<UiText>(), "閉じる", "Close");
     detail->BindScreen(ScreenBinder(root, "RankingRecordDetailBoard"));
@@ -129,7 +126,7 @@ PopupRankingList* BuildRankingList(MenusScene& s) {
     SceneObject* rank = listObj->CreateChild("MyRank");
     rank->SetLocalPosition(0, kBodyH / 2 - 8 - kRankStripH / 2);
     AddFrame(rank, "Inset", 0, 0, kRowW, kRankStripH, MenuSpriteMaster::FRAME_INSET);
-    SetBilingual(AddLabel(rank, "TxtLabel", -40, 0, 150, 16, 10, kDarkText), "あなたの順位", "Your rank");
+    SetBilingual(AddLabel(rank, "TxtLabel", -40, 0, 150, 16, 10, MenuStyle::DARK_TEXT), "あなたの順位", "Your rank");
     AddLabel(rank, "TxtMyRank", 70, 0, 90, 16, 12, Color::FromBytes(170, 70, 30), UiText::Align::Right);
 
     SceneObject* scrollObj = listObj->CreateChild("ScrollView");
@@ -164,11 +161,11 @@ RankingHeaderBoard* BuildRankingHeaderBoard(MenusScene& s) {
     SceneObject* colosseum = o->CreateChild("ColosseumDoll");
     colosseum->SetLocalPosition(-100, 2);
     BuildHeroDoll(colosseum, 1.5f);
-    SetBilingual(AddLabel(colosseum, "TxtDoll", 0, -28, 56, 10, 7, kDarkText, UiText::Align::Center), "闘技場", "Colosseum");
+    SetBilingual(AddLabel(colosseum, "TxtDoll", 0, -28, 56, 10, 7, MenuStyle::DARK_TEXT, UiText::Align::Center), "闘技場", "Colosseum");
     HeroDoll* doll = BuildHeroDoll(o, 1.5f);
     doll->GetObject()->SetLocalPosition(100, 2);
-    AddLabel(o, "TxtScoreLabel", -18, -4, 104, 56, 9, kDarkText);
-    AddLabel(o, "TxtScoreValue", 28, -4, 84, 56, 9, kDarkText, UiText::Align::Right);
+    AddLabel(o, "TxtScoreLabel", -18, -4, 104, 56, 9, MenuStyle::DARK_TEXT);
+    AddLabel(o, "TxtScoreValue", 28, -4, 84, 56, 9, MenuStyle::DARK_TEXT, UiText::Align::Right);
     board->BindScreen(ScreenBinder(o, "RankingHeaderBoard"));
     o->SetActive(false);
     return board;
