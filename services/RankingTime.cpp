@@ -1,21 +1,22 @@
 #include "services/RankingTime.h"
 
-#include <ctime>
+#include "engine/Clock.h"
+
+#include <cstdio>
+
+// Both read the engine's clock, so tests that fix the time fix these too.
 
 std::string RankingTime::NowUtcStamp() {
-    std::time_t now = std::time(nullptr);
-    std::tm tm{};
-    gmtime_r(&now, &tm);
+    const engine::DateTime t = engine::Clock::UtcNow();
     char buf[32];
-    std::strftime(buf, sizeof buf, "%Y-%m-%dT%H:%M:%SZ", &tm);
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02dZ", t.year, t.month, t.day, t.hour, t.minute,
+                  t.second);
     return buf;
 }
 
 std::string RankingTime::LocalDate() {
-    std::time_t now = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&now, &tm);
+    const engine::DateTime t = engine::Clock::LocalNow();
     char buf[16];
-    std::strftime(buf, sizeof buf, "%Y/%m/%d", &tm);
+    std::snprintf(buf, sizeof buf, "%04d/%02d/%02d", t.year, t.month, t.day);
     return buf;
 }
