@@ -5,8 +5,9 @@
 // damage and die and the coins they drop are picked up into the save. A
 // quest in which the hero falls before its first kill (or picks up no coin)
 // is played again, up to four times in all, on the next stage (1-1 to 1-4,
-// none with a boss): the monsters' moves are drawn at random, from a seed
-// that only changes by the second.
+// none with a boss). Each quest's random source starts from a seed of its own
+// (the kind and the attempt), so a run is the same every time: a kind that
+// fails here fails on every run and can be replayed with the same command.
 #include "common/GameRunner.h"
 #include "engine/Json.h"
 #include "frame/ids/MonsterId.h"
@@ -39,11 +40,12 @@ fs::path SoakDir() {
 using SoakRun = testutil::GameRun;
 
 SoakRun RunKind(int id, int attempt) {
+    const int seed = id * 10 + attempt + 1;
     const fs::path dir = SoakDir() / (std::to_string(id) + "_" + std::to_string(attempt));
     fs::create_directories(dir);
     return testutil::RunGame("--headless --data-dir " + (dir / "data").string() + " --stage 1:" +
                                  std::to_string(attempt + 1) + " --monster " + std::to_string(id) +
-                                 ":1 --weapon DRILLLANCE --bot --frames 3000",
+                                 ":1 --weapon DRILLLANCE --bot --frames 3000 --seed " + std::to_string(seed),
                              (dir / "state.json").string());
 }
 
