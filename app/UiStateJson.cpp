@@ -1,6 +1,7 @@
 #include "app/UiStateJson.h"
 
 #include "engine/App.h"
+#include "engine/HttpClient.h"
 #include "engine/Ui.h"
 #include "engine/Scene.h"
 #include "engine/ScriptPlayer.h"
@@ -36,7 +37,7 @@ engine::Json MenuJson(const MenuBoard& menu) {
 }
 
 // The ranking popup's list: each shown record's name text, the player's
-// rank text and the client's busy flags.
+// rank text, the client's busy flags and the requests still out.
 engine::Json RankingJson(const PopupRankingList& list) {
     engine::Json j = engine::Json::Object();
     engine::Json rows = engine::Json::Array();
@@ -45,6 +46,7 @@ engine::Json RankingJson(const PopupRankingList& list) {
     j["myRank"] = list.TXT_MY_RANK->GetText();
     j["uploading"] = MyNCMBManager::Instance().IsUploading();
     j["downloading"] = MyNCMBManager::Instance().IsDownloading();
+    j["requestsOut"] = engine::HttpClient::InFlight();
     return j;
 }
 

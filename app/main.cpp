@@ -59,6 +59,12 @@ int main(int argc, char** argv) {
     RankingSettings ranking = RankingSettings::Load();
     if (!cl.rankingServer.empty()) ranking.serverUrl = cl.rankingServer;
     ConfigureRankingBackend(ranking);
+    // However the run ends, a ranking request still out is given up then,
+    // so that quitting never waits on the server (and no answer outlives
+    // the queue and the log it would reach).
+    struct RankingShutDown {
+        ~RankingShutDown() { ShutDownRankingBackend(); }
+    } rankingShutDown;
     // The saved volumes reach the audio player as soon as the records load.
     AudioManager::FollowSavedVolumes();
 

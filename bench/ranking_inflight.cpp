@@ -34,7 +34,7 @@ void RunFrames(benchmark::State& state, bool inFlight) {
     app.RunFrame();
     std::atomic<bool> release{false};
     engine::WorkerHttpClient http(
-        [&](const engine::HttpRequest&) {
+        [&](const engine::HttpRequest&, const engine::HttpGiveUp&) {
             while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
             return engine::HttpResponse{503, "", ""};
         },

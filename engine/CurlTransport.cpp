@@ -4,6 +4,8 @@
 #include <curl/curl.h>
 
 #include <mutex>
+#include <optional>
+#include <string_view>
 
 namespace engine {
 
@@ -19,6 +21,50 @@ size_t AppendBody(char* data, size_t size, size_t count, void* user) {
     return n;
 }
 
+// Whether the last answer's headers were read to their end (the empty line);
+// an interim answer (100 Continue) starts the count again.
+size_t NoteHeader(char* data, size_t size, size_t count, void* user) {
+    auto* complete = static_cast<bool*>(user);
+    size_t n = size * count;
+    std::string_view line(data, n);
+    if (line.rfind("HTTP/", 0) == 0) *complete = false;
+    else if (line == "\r\n" || line == "\n") *complete = true;
+    return n;
+}
+
+// Runs the transfer, asking `giveUp` between waits; the transfer's result,
+// or nothing when it was given up.
+std::optional<CURLcode> Perform(CURL* curl, const HttpGiveUp& giveUp, std::string& error) {
+    CURLM* multi = curl_multi_init();
+    if (!multi) {
+        error = "curl: cannot start a transfer";
+        return CURLE_FAILED_INIT;
+    }
+    curl_multi_add_handle(multi, curl);
+    std::optional<CURLcode> result;
+    for (;;) {
+        if (giveUp && giveUp()) break;
+        int running = 0;
+        CURLMcode mc = curl_multi_perform(multi, &running);
+        if (mc == CURLM_OK && running > 0)
+            mc = curl_multi_poll(multi, nullptr, 0, GIVE_UP_CHECK_MS, nullptr);
+        if (mc != CURLM_OK) {
+            error = std::string("curl: ") + curl_multi_strerror(mc);
+            result = CURLE_FAILED_INIT;
+            break;
+        }
+        if (running > 0) continue;
+        int left = 0;
+        result = CURLE_RECV_ERROR;
+        while (CURLMsg* msg = curl_multi_info_read(multi, &left))
+            if (msg->msg == CURLMSG_DONE && msg->easy_handle == curl) result = msg->data.result;
+        break;
+    }
+    curl_multi_remove_handle(multi, curl);
+    curl_multi_cleanup(multi);
+    return result;
+}
+
 void InitCurlOnce() {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
@@ -26,7 +72,7 @@ void InitCurlOnce() {
 
 } // namespace
 
-HttpResponse CurlTransport(const HttpRequest& request) {
+HttpResponse CurlTransport(const HttpRequest& request, const HttpGiveUp& giveUp) {
     InitCurlOnce();
     HttpResponse response;
     CURL* curl = curl_easy_init();
@@ -49,14 +95,29 @@ HttpResponse CurlTransport(const HttpRequest& request) {
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, AppendBody);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.body);
-    CURLcode rc = curl_easy_perform(curl);
-    if (rc != CURLE_OK) {
-        response.error = std::string("curl: ") + curl_easy_strerror(rc);
+    // libcurl takes a connection closed inside the headers for a whole
+    // answer; the empty line that ends them tells.
+    bool headersComplete = false;
+    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, NoteHeader);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &headersComplete);
+    std::string error;
+    std::optional<CURLcode> rc = Perform(curl, giveUp, error);
+    if (!rc) {
+        response.givenUp = true;
+        response.error = "given up: nobody waits for the answer";
+        response.body.clear();
+    } else if (!error.empty()) {
+        response.error = error;
+    } else if (*rc != CURLE_OK) {
+        response.error = std::string("curl: ") + curl_easy_strerror(*rc);
+    } else if (!headersComplete) {
+        response.error = "curl: the answer ended inside its headers";
     } else {
         long status = 0;
         curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
         response.status = static_cast<int>(status);
     }
+    if (!response.error.empty()) response.body.clear();
     curl_slist_free_all(headers);
     curl_easy_cleanup(curl);
     return response;

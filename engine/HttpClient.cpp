@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "engine/DebugLog.h"
 #include "engine/MainThreadQueue.h"
 
 namespace engine {
@@ -22,8 +23,14 @@ WorkerHttpClient::~WorkerHttpClient() {
         gInFlight -= static_cast<int>(mJobs.size());
         mJobs.clear();
     }
+    // The request being carried stops now rather than when the server
+    // answers or its time limit ends.
+    mGoing = true;
     mWake.notify_all();
     mThread.join();
+    if (mGivenUpGoing > 0)
+        DebugLog::Write("http: a request was given up on closing (" + std::to_string(mGivenUpGoing) +
+                        "); its answer is not awaited");
 }
 
 void WorkerHttpClient::Send(HttpRequest request, CancelToken token, HttpCompletion done) {
@@ -53,11 +60,20 @@ void WorkerHttpClient::Run() {
         }
         // A request cancelled while it waited is not sent at all.
         if (!job.token.IsCancelled()) {
-            HttpResponse response = mTransport(job.request);
-            HttpCompletion done = std::move(job.done);
-            mQueue.Post(job.token, [done = std::move(done), response = std::move(response)] {
-                if (done) done(response);
-            });
+            const CancelToken& token = job.token;
+            HttpResponse response =
+                mTransport(job.request, [this, &token] { return mGoing.load() || token.IsCancelled(); });
+            if (response.givenUp && mGoing) {
+                // Told by the destructor, on the thread that owns the log.
+                ++mGivenUpGoing;
+            } else if (response.givenUp) {
+                mQueue.Post({}, [] { DebugLog::Write("http: a request was given up; its answer is not awaited"); });
+            } else {
+                HttpCompletion done = std::move(job.done);
+                mQueue.Post(job.token, [done = std::move(done), response = std::move(response)] {
+                    if (done) done(response);
+                });
+            }
         }
         --gInFlight;
         {

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/CancelToken.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -28,6 +29,9 @@ struct HttpResponse {
     int status = 0;
     std::string body;
     std::string error;
+    // The transport stopped carrying it because nobody waited for the
+    // answer any more (error says so too).
+    bool givenUp = false;
     bool IsSuccess() const { return error.empty() && status >= 200 && status < 300; }
 };
 
@@ -45,13 +49,17 @@ public:
     static int InFlight();
 };
 
+// Asked by a transport, over and over while it carries a request: true once
+// nobody waits for the answer, and the transport then stops at once.
+using HttpGiveUp = std::function<bool()>;
 // Carries one request to its answer, blocking; runs on the worker thread.
-using HttpTransport = std::function<HttpResponse(const HttpRequest&)>;
+using HttpTransport = std::function<HttpResponse(const HttpRequest&, const HttpGiveUp&)>;
 
 // An HttpClient whose requests are carried, one at a time in order, by a
 // worker thread of its own through a transport; the answers are posted to a
-// queue. Destroying it waits for the request being carried and drops the
-// ones not started.
+// queue. A request whose token is cancelled while it is carried is given up.
+// Destroying the client gives up the request being carried (it never waits
+// for a slow server) and drops the ones not started.
 class WorkerHttpClient : public HttpClient {
 public:
     WorkerHttpClient(HttpTransport transport, MainThreadQueue& queue);
@@ -80,11 +88,18 @@ private:
     std::deque<Job> mJobs;
     bool mBusy = false;
     bool mStop = false;
+    // Read by the transport while it carries a request: the client is going.
+    std::atomic<bool> mGoing{false};
+    // Requests given up because the client was going (told once it is gone).
+    int mGivenUpGoing = 0;
     std::thread mThread;
 };
 
-// The transport over libcurl (http and https).
-HttpResponse CurlTransport(const HttpRequest& request);
+// The transport over libcurl (http and https). It asks `giveUp` at least
+// every GIVE_UP_CHECK_MS while it waits on the network. An answer that ends
+// inside its headers is an error, never a success.
+constexpr int GIVE_UP_CHECK_MS = 20;
+HttpResponse CurlTransport(const HttpRequest& request, const HttpGiveUp& giveUp = {});
 // A client that carries its requests with libcurl on a worker thread and
 // delivers to the application's main queue.
 std::unique_ptr<HttpClient> MakeCurlHttpClient();

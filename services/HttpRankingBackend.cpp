@@ -40,6 +40,7 @@ engine::HttpRequest HttpRankingBackend::BuildRequest(const std::string& method, 
     r.method = method;
     r.url = mSettings.serverUrl + path + (canonical.empty() ? "" : "?" + canonical);
     r.body = body;
+    r.timeoutMs = mSettings.requestTimeoutMs;
     r.headers = {
         {"Content-Type", "application/json"},
         {"X-Tocklark-Application-Key", mSettings.appKey},

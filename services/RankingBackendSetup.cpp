@@ -18,3 +18,5 @@ void ConfigureRankingBackend(const RankingSettings& settings) {
     std::string path = engine::DataFolder::FullPath(RankingSettings::LOCAL_STORE_NAME);
     m.SetBackend(std::make_unique<LocalRankingBackend>(path, engine::MainThreadQueue::Main()));
 }
+
+void ShutDownRankingBackend() { MyNCMBManager::ResetInstance(); }

@@ -15,6 +15,9 @@ struct RankingSettings {
     std::string serverUrl; // e.g. "http://127.0.0.1:8080", no trailing '/'
     std::string appKey;
     std::string clientKey;
+    // How long one request may take, connecting included, before it counts
+    // as failed.
+    long requestTimeoutMs = 10000;
 
     bool HasServer() const { return !serverUrl.empty(); }
 

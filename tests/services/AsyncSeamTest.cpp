@@ -45,7 +45,7 @@ TEST(WorkerHttpClient, RequestsRunOffTheCallersThreadAndAnswerOnlyThroughTheQueu
     std::atomic<bool> release{false};
     std::thread::id carrier;
     engine::WorkerHttpClient http(
-        [&](const engine::HttpRequest& r) {
+        [&](const engine::HttpRequest& r, const engine::HttpGiveUp&) {
             carrier = std::this_thread::get_id();
             while (!release) std::this_thread::yield();
             return engine::HttpResponse{200, r.url, ""};

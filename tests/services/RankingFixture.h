@@ -155,7 +155,7 @@ struct RankingClient : ::testing::TestWithParam<Store> {
             Client().SetBackend(std::move(b));
         } else {
             auto http = std::make_unique<engine::WorkerHttpClient>(
-                [this](const engine::HttpRequest& r) { return server.Handle(r); }, engine::MainThreadQueue::Main());
+                [this](const engine::HttpRequest& r, const engine::HttpGiveUp&) { return server.Handle(r); }, engine::MainThreadQueue::Main());
             worker = http.get();
             RankingSettings settings;
             settings.serverUrl = "http://127.0.0.1:1";
