@@ -9,6 +9,7 @@
 #include "engine/TriggerArea.h"
 #include "engine/Ui.h"
 #include "engine/UiControls.h"
+#include "engine/sdl/FrameDump.h"
 #include "engine/sdl/MixerBackend.h"
 #include "engine/sdl/PngFile.h"
 #include "engine/sdl/SceneRenderer.h"
@@ -142,6 +143,7 @@ App::~App() {
     mScene.reset();
     mPersistent.reset();
     sdl::TextureStore::Get().DropTextures();
+    sdl::TextureStore::Get().SetKeepPixels(true);
     mImpl->sceneRenderer.reset();
     if (mImpl->renderer) SDL_DestroyRenderer(mImpl->renderer);
     if (mImpl->window) SDL_DestroyWindow(mImpl->window);
@@ -208,14 +210,19 @@ bool App::Init() {
             return false;
         }
         SDL_RendererInfo info;
+        sdl::PainterKind kind = sdl::PainterKind::Geometry;
         if (SDL_GetRendererInfo(mImpl->renderer, &info) == 0) {
             mImpl->vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-            DebugLog::Write(std::string("app: renderer ") + info.name + (mImpl->vsync ? " with vsync" : " without vsync"));
+            kind = sdl::ChoosePainter(info.name);
+            DebugLog::Write(std::string("app: renderer ") + info.name + (mImpl->vsync ? " with vsync" : " without vsync") +
+                            (kind == sdl::PainterKind::Streaming ? ", frames painted by the engine's rasterizer" : ""));
         }
+        // The window's renderer lasts the run: with a renderer that keeps its
+        // own copy of every texture, the pictures' pixels go once it has it.
+        sdl::TextureStore::Get().SetKeepPixels(sdl::PainterReadsPixels(kind));
         SDL_SetRenderDrawBlendMode(mImpl->renderer, SDL_BLENDMODE_BLEND);
         Clipboard::SetWriter([](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; });
-        mImpl->sceneRenderer =
-            std::make_unique<sdl::SceneRenderer>(std::make_unique<sdl::RendererPainter>(mImpl->renderer));
+        mImpl->sceneRenderer = std::make_unique<sdl::SceneRenderer>(sdl::MakePainter(kind, mImpl->renderer));
     }
     int w, h;
     mImpl->WindowSize(w, h);
@@ -527,6 +534,23 @@ void App::DrawFrame() { Render(); }
 
 int App::LastDrawCalls() const { return mImpl->sceneRenderer ? mImpl->sceneRenderer->LastDrawCalls() : 0; }
 int App::LastQuadCount() const { return mImpl->sceneRenderer ? mImpl->sceneRenderer->LastQuadCount() : 0; }
+
+bool App::SaveFrameDump(const std::string& dir, std::string& error) {
+    if (!mImpl->sceneRenderer) {
+        error = "nothing is drawn";
+        return false;
+    }
+    if (!mImpl->drawnThisFrame) Render();
+    int w, h;
+    mImpl->WindowSize(w, h);
+    return sdl::WriteFrameDump(mImpl->sceneRenderer->LastList(), w, h, dir, error);
+}
+
+std::string App::RendererName() const {
+    SDL_RendererInfo info;
+    if (mImpl->renderer && SDL_GetRendererInfo(mImpl->renderer, &info) == 0) return info.name;
+    return mImpl->renderer ? "unknown" : "headless";
+}
 
 bool App::SaveScreenshot(const std::string& path) {
     if (!mImpl->sceneRenderer) return false;

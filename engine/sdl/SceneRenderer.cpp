@@ -26,7 +26,7 @@ SceneRenderer::~SceneRenderer() {
 
 void SceneRenderer::Submit(int texture, RasterQuad q) {
     if (q.src.w <= 0 || q.src.h <= 0 || mClip.w <= 0 || mClip.h <= 0) return;
-    if (!TextureStore::Get().GetSurface(texture)) return;
+    if (!TextureStore::Get().Has(texture)) return;
     Vec2* c = q.corners;
     float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
     for (int i = 1; i < 4; ++i) {
