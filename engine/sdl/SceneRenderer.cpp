@@ -20,8 +20,7 @@ SceneRenderer::SceneRenderer(std::unique_ptr<ListPainter> painter) : mPainter(st
 
 SceneRenderer::~SceneRenderer() {
     for (auto& [k, e] : mTextCache) TextureStore::Get().Remove(e.texture);
-    for (auto& [k, f] : mFonts)
-        if (f) TTF_CloseFont(f);
+    if (mFont) TTF_CloseFont(mFont);
 }
 
 void SceneRenderer::Submit(int texture, RasterQuad q) {
@@ -148,12 +147,24 @@ void SceneRenderer::DrawWorld(const std::vector<Scene*>& scenes) {
 }
 
 TTF_Font* SceneRenderer::FontOfSize(int px) {
-    auto it = mFonts.find(px);
-    if (it != mFonts.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont(TOCKLARK_FONT_PATH, px);
-    if (!f) DebugLog::Write(std::string("renderer: cannot open font: ") + TTF_GetError());
-    mFonts[px] = f;
-    return f;
+    // One face of the font file for every size: each face holds a few hundred
+    // kilobytes, and texts are drawn once and cached, so setting the size
+    // before drawing one costs less than keeping a face a size.
+    if (!mFont && !mFontFailed) {
+        mFont = TTF_OpenFont(TOCKLARK_FONT_PATH, px);
+        mFontFailed = !mFont;
+        if (!mFont) DebugLog::Write(std::string("renderer: cannot open font: ") + TTF_GetError());
+        else mFontSize = px;
+    }
+    if (!mFont) return nullptr;
+    if (px != mFontSize) {
+        if (TTF_SetFontSize(mFont, px) != 0) {
+            DebugLog::Write(std::string("renderer: cannot set the font's size: ") + TTF_GetError());
+            return nullptr;
+        }
+        mFontSize = px;
+    }
+    return mFont;
 }
 
 void SceneRenderer::DrawText(UiText* text, const Affine& m) {
