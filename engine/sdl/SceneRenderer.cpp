@@ -5,6 +5,7 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/Ui.h"
 #include "engine/UiControls.h"
+#include "engine/sdl/TextOutline.h"
 #include "engine/sdl/TextureStore.h"
 
 #include <algorithm>
@@ -203,27 +204,11 @@ void SceneRenderer::DrawText(UiText* text, const Affine& m) {
         if (!surf) return;
         if (text->GetOutline()) {
             // A dark rim drawn under the letters keeps them legible on any ground.
-            int o = std::max(1, static_cast<int>(mView.factor) / 2 + 1);
-            SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, surf->w + 2 * o, surf->h + 2 * o, 32,
-                                                              SDL_PIXELFORMAT_RGBA32);
-            SDL_Surface* dark = SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_RGBA32, 0);
-            if (out && dark) {
-                SDL_SetSurfaceColorMod(dark, 20, 16, 28);
-                SDL_SetSurfaceBlendMode(dark, SDL_BLENDMODE_BLEND);
-                for (int dy = -o; dy <= o; dy += o)
-                    for (int dx = -o; dx <= o; dx += o) {
-                        SDL_Rect r{o + dx, o + dy, surf->w, surf->h};
-                        SDL_BlitSurface(dark, nullptr, out, &r);
-                    }
-                SDL_SetSurfaceBlendMode(surf, SDL_BLENDMODE_BLEND);
-                SDL_Rect r{o, o, surf->w, surf->h};
-                SDL_BlitSurface(surf, nullptr, out, &r);
+            const int o = std::max(1, static_cast<int>(mView.factor) / 2 + 1);
+            if (SDL_Surface* out = AddOutline(surf, o, SDL_Color{20, 16, 28, 255})) {
                 SDL_FreeSurface(surf);
                 surf = out;
-                out = nullptr;
             }
-            if (out) SDL_FreeSurface(out);
-            if (dark) SDL_FreeSurface(dark);
         }
         e.w = surf->w;
         e.h = surf->h;
