@@ -15,6 +15,8 @@
 // With --headless it draws into SDL's software renderer on a picture of the
 // frame's size in memory, as the game's headless run has no window. The
 // window's renderer is the one SDL picks, or the one SDL_RENDER_DRIVER names.
+// After the first present it writes "bare frame: first frame shown" to the
+// standard error, for scripts/first-frame.py.
 #include <SDL.h>
 
 #include <cmath>
@@ -184,6 +186,8 @@ int Draw(SDL_Renderer* r, bool window, const Frame* frame, int count) {
     if (!frame) {
         DrawFilledQuads(r);
         SDL_RenderPresent(r);
+        // For the time to the first frame (scripts/first-frame.py).
+        std::fprintf(stderr, "bare frame: first frame shown\n");
         return 0;
     }
     std::vector<SDL_Texture*> textures = LoadPictures(r, *frame);
@@ -197,6 +201,7 @@ int Draw(SDL_Renderer* r, bool window, const Frame* frame, int count) {
         }
         DrawQuads(r, *frame, textures);
         SDL_RenderPresent(r);
+        if (i == 0) std::fprintf(stderr, "bare frame: first frame shown\n");
     }
     const double ms = 1000.0 * static_cast<double>(SDL_GetPerformanceCounter() - start) /
                       static_cast<double>(SDL_GetPerformanceFrequency());
