@@ -137,7 +137,8 @@ void DrawQuads(SDL_Renderer* r, const Frame& frame, const std::vector<SDL_Textur
         }
         SDL_Texture* t = textures[static_cast<size_t>(q.picture)];
         const SDL_FPoint* c = q.corners;
-        const bool upright = Near(c[0].y, c[1].y) && Near(c[2].y, c[3].y) && Near(c[0].x, c[3].x) && Near(c[1].x, c[2].x);
+        const bool upright =
+            Near(c[0].y, c[1].y) && Near(c[2].y, c[3].y) && Near(c[0].x, c[3].x) && Near(c[1].x, c[2].x);
         const bool oneColor = SameColor(q.colors[0], q.colors[1]) && SameColor(q.colors[0], q.colors[2]) &&
                               SameColor(q.colors[0], q.colors[3]);
         if (upright && oneColor) {
@@ -257,8 +258,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-    SDL_Window* window = SDL_CreateWindow("bare frame", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, gWidth, gHeight, 0);
-    SDL_Renderer* r = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC) : nullptr;
+    SDL_Window* window =
+        SDL_CreateWindow("bare frame", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, gWidth, gHeight, 0);
+    SDL_Renderer* r =
+        window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC) : nullptr;
     if (!r) {
         std::fprintf(stderr, "bench_bare_frame: %s\n", SDL_GetError());
         SDL_Quit();

@@ -241,7 +241,8 @@ bool App::Init() {
         if (SDL_GetRendererInfo(mImpl->renderer, &info) == 0) {
             mImpl->vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
             kind = sdl::ChoosePainter(info.name);
-            DebugLog::Write(std::string("app: renderer ") + info.name + (mImpl->vsync ? " with vsync" : " without vsync") +
+            DebugLog::Write(std::string("app: renderer ") + info.name +
+                            (mImpl->vsync ? " with vsync" : " without vsync") +
                             (kind == sdl::PainterKind::Streaming ? ", frames painted by the engine's rasterizer" : ""));
         }
         // The window's renderer lasts the run: with a renderer that keeps its

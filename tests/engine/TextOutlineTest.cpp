@@ -25,7 +25,8 @@ SDL_Surface* MakeLetters(int w, int h, SDL_Color colour) {
             const float d = std::hypot(x - w * 0.3f, y - h * 0.5f);
             float cover = std::clamp(3.0f - std::fabs(d - h * 0.3f), 0.0f, 1.0f);
             if (x > w * 0.6f && x < w * 0.9f && y > h * 0.4f && y < h * 0.6f) cover = 0.5f;
-            const Uint32 px = SDL_MapRGBA(s->format, colour.r, colour.g, colour.b, static_cast<Uint8>(cover * 255 + 0.5f));
+            const Uint8 a = static_cast<Uint8>(cover * 255 + 0.5f);
+            const Uint32 px = SDL_MapRGBA(s->format, colour.r, colour.g, colour.b, a);
             static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x] = px;
         }
     return s;
@@ -33,7 +34,8 @@ SDL_Surface* MakeLetters(int w, int h, SDL_Color colour) {
 
 // The nine blits, as texts were outlined before.
 SDL_Surface* BlitOutline(SDL_Surface* letters, int o) {
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, letters->w + 2 * o, letters->h + 2 * o, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* out =
+        SDL_CreateRGBSurfaceWithFormat(0, letters->w + 2 * o, letters->h + 2 * o, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Surface* dark = SDL_ConvertSurfaceFormat(letters, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_SetSurfaceColorMod(dark, RIM.r, RIM.g, RIM.b);
     SDL_SetSurfaceBlendMode(dark, SDL_BLENDMODE_BLEND);

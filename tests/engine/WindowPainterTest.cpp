@@ -11,14 +11,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <vector>
 
 using engine::Color;
 using engine::DrawList;
 using engine::PixelRect;
 using engine::RasterQuad;
-using engine::Vec2;
 using engine::sdl::PainterKind;
 using engine::sdl::TextureStore;
 
@@ -34,7 +32,8 @@ int MakePicture() {
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x) {
             const uint32_t a = x == 6 ? 0x80u : 0xFFu;
-            uint32_t c = engine::SoftwareRasterizer::Pack(static_cast<uint8_t>(30 * x + 20), static_cast<uint8_t>(30 * y + 10),
+            uint32_t c = engine::SoftwareRasterizer::Pack(static_cast<uint8_t>(30 * x + 20),
+                                                          static_cast<uint8_t>(30 * y + 10),
                                                           static_cast<uint8_t>(200 - 20 * x), static_cast<uint8_t>(a));
             if (x == 0 && y == 7) c = 0;
             px[y * (s->pitch / 4) + x] = c;
@@ -162,7 +161,7 @@ TEST_F(WindowPainter, SoftwareRendererShowsExactlyTheHeadlessPicture) {
     EXPECT_NE(expected[static_cast<size_t>(8) * W + 8], expected[static_cast<size_t>(2) * W + 2]);
 }
 
-TEST_F(WindowPainter, WindowFormatAndSizeChangesKeepThePicture) {
+TEST_F(WindowPainter, AnotherPixelFormatOrASmallerTargetGivesTheSamePicture) {
     // A window's surface is usually B, G, R, X: the copy converts, exactly.
     const DrawList list = SmallScene(picture);
     engine::sdl::SoftwarePainter headless(W, H);
@@ -186,7 +185,8 @@ TEST_F(WindowPainter, WindowFormatAndSizeChangesKeepThePicture) {
     int differing = 0;
     for (int y = 0; y < H / 2; ++y)
         for (int x = 0; x < W / 2; ++x)
-            differing += (got[static_cast<size_t>(y) * (W / 2) + x] | 0xFF000000u) != whole[static_cast<size_t>(y) * W + x];
+            differing +=
+                (got[static_cast<size_t>(y) * (W / 2) + x] | 0xFF000000u) != whole[static_cast<size_t>(y) * W + x];
     EXPECT_EQ(differing, 0);
     halfPainter.reset();
     SDL_DestroyRenderer(halfRenderer);
