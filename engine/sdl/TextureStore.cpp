@@ -1,5 +1,9 @@
 #include "engine/sdl/TextureStore.h"
 
+#include "engine/DebugLog.h"
+
+#include <string>
+
 namespace engine::sdl {
 
 TextureStore& TextureStore::Get() {
@@ -20,10 +24,10 @@ int TextureStore::Add(SDL_Surface* surface) {
     if (!mFree.empty()) {
         int id = mFree.back();
         mFree.pop_back();
-        mEntries[id] = {rgba, nullptr, true};
+        mEntries[id] = {rgba, nullptr, true, false};
         return id;
     }
-    mEntries.push_back({rgba, nullptr, true});
+    mEntries.push_back({rgba, nullptr, true, false});
     return static_cast<int>(mEntries.size()) - 1;
 }
 
@@ -56,6 +60,11 @@ SDL_Texture* TextureStore::GetTexture(SDL_Renderer* renderer, int id) {
         mRenderer = renderer;
     }
     Entry& e = mEntries[id];
+    if (!e.texture && !e.surface && !e.reported) {
+        // Its pixels went with a texture of an earlier renderer.
+        DebugLog::Write("renderer: picture " + std::to_string(id) + " has no pixels left to make a texture of");
+        e.reported = true;
+    }
     if (!e.texture && e.surface) {
         e.texture = SDL_CreateTextureFromSurface(renderer, e.surface);
         if (e.texture) {

@@ -47,6 +47,7 @@ private:
         SDL_Surface* surface = nullptr;
         SDL_Texture* texture = nullptr;
         bool used = false;
+        bool reported = false; // its lost pixels are in the debug log
     };
     std::vector<Entry> mEntries;
     std::vector<int> mFree;
