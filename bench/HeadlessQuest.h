@@ -6,6 +6,8 @@
 #include "battle/ObjBullet.h"
 #include "battle/UnitHero.h"
 #include "battle/WorldManager.h"
+#include "engine/Clock.h"
+#include "monsters/MonsterManager.h"
 #include "engine/App.h"
 #include "engine/DataFolder.h"
 #include "engine/Resources.h"
@@ -28,7 +30,9 @@ struct HeadlessQuest {
 };
 
 // rank 0, stage 1 is the town. An app that cannot start leaves both empty.
-inline HeadlessQuest StartHeadlessQuest(const std::string& dataDirName, int rank, int stageNo) {
+// With headless false the game opens its window instead (on the renderer SDL
+// picks, or the one SDL_RENDER_DRIVER names), still at a fixed time step.
+inline HeadlessQuest StartHeadlessQuest(const std::string& dataDirName, int rank, int stageNo, bool headless = true) {
     HeadlessQuest q;
     std::filesystem::path dir = std::filesystem::temp_directory_path() / dataDirName;
     std::filesystem::remove_all(dir);
@@ -37,7 +41,7 @@ inline HeadlessQuest StartHeadlessQuest(const std::string& dataDirName, int rank
     RegisterGameScenes();
     if (rank != 0 || stageNo != 1) DebugStartOption::SetStartStage(rank, stageNo);
     engine::AppConfig c;
-    c.headless = true;
+    c.headless = headless;
     q.app = std::make_unique<engine::App>(c);
     if (!q.app->Init()) {
         q.app.reset();
@@ -73,6 +77,31 @@ inline void KeepQuestBusy(WorldManager* world) {
         b->InitMaterial(MaterialId::STONE, hero->GetPosX() + 0.6f, 0.3f, 0.0f);
     }
     world->DMG_LBL_MANAGER->PopHeroDamageLabel(hero, 12);
+}
+
+// Monsters that fell are replaced at once, so the stage's most stay alive.
+inline void KeepMonstersUp(WorldManager* world) {
+    const int most = world->mStageParam.GetMonsterNumMax();
+    for (int tries = 0; tries < 2 * most && world->MONSTER_MANAGER->CountMonsterNum() < most; ++tries)
+        world->CreateMonster();
+}
+
+// The busiest field: the underwater field of stage 2-10 (land, a see-through
+// wall, the sky gradient, the distant view and decorations, the most layers
+// of the field catalog), with the stage's most monsters alive, the bullet pool
+// full, the damage labels in play and the HUD shown, 120 frames in. A fixed
+// clock seeds the game's random source the same way every run, so the
+// monsters, scenery and camera stand in the same places.
+inline HeadlessQuest StartBusiestField(const std::string& dataDirName, bool headless = true) {
+    engine::Clock::SetClockSource([] { return int64_t{1798000000}; });
+    HeadlessQuest q = StartHeadlessQuest(dataDirName, 2, 10, headless);
+    if (!q.world) return q;
+    for (int i = 0; i < 120; ++i) {
+        KeepMonstersUp(q.world);
+        KeepQuestBusy(q.world);
+        q.app->RunFrame(); // born and fighting
+    }
+    return q;
 }
 
 } // namespace benchutil

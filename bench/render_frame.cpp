@@ -4,12 +4,13 @@
 // monsters alive, the bullet pool full, the damage labels in play and the
 // HUD shown. Each frame is drawn by the software renderer into the 540 x 960
 // picture; the counters give the draw calls (batches of one sheet) and quads.
-// Set TOCKLARK_BENCH_SHOT to a PNG path to keep the last frame as a picture.
+// Set TOCKLARK_BENCH_SHOT to a PNG path to keep the last frame as a picture,
+// TOCKLARK_BENCH_FRAME_DIR to a folder to write its quads and pictures there
+// (what bench_bare_frame --frame draws).
 #include "battle/BulletManager.h"
 #include "battle/ObjBullet.h"
 #include "battle/WorldManager.h"
 #include "engine/App.h"
-#include "engine/Clock.h"
 #include "monsters/MonsterManager.h"
 
 #include "bench/HeadlessQuest.h"
@@ -17,33 +18,15 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <string>
 
 namespace {
-constexpr int RANK = 2, STAGE = 10;
-
 benchutil::HeadlessQuest gQuest;
-
-// Monsters that fell are replaced at once, so the stage's most stay alive.
-void KeepMonstersUp(WorldManager* world) {
-    const int most = world->mStageParam.GetMonsterNumMax();
-    for (int tries = 0; tries < 2 * most && world->MONSTER_MANAGER->CountMonsterNum() < most; ++tries)
-        world->CreateMonster();
-}
 
 bool StartBusiestField() {
     if (gQuest.app) return gQuest.world != nullptr;
-    // A fixed clock seeds the game's random source the same way every run, so
-    // the monsters, scenery and camera stand in the same places.
-    engine::Clock::SetClockSource([] { return int64_t{1798000000}; });
-    gQuest = benchutil::StartHeadlessQuest("tocklark_bench_render", RANK, STAGE);
-    WorldManager* world = gQuest.world;
-    if (!world) return false;
-    for (int i = 0; i < 120; ++i) {
-        KeepMonstersUp(world);
-        benchutil::KeepQuestBusy(world);
-        gQuest.app->RunFrame(); // born and fighting
-    }
-    return true;
+    gQuest = benchutil::StartBusiestField("tocklark_bench_render");
+    return gQuest.world != nullptr;
 }
 
 void Report(benchmark::State& state, double monsters, double frames) {
@@ -55,6 +38,11 @@ void Report(benchmark::State& state, double monsters, double frames) {
     state.counters["monstersInPlay"] = frames > 0 ? monsters / frames : 0;
     state.counters["bulletsInPlay"] = bullets;
     if (const char* shot = std::getenv("TOCKLARK_BENCH_SHOT")) app.SaveScreenshot(shot);
+    // The frame's quads and pictures, for the bare SDL2 program to draw the same.
+    if (const char* dir = std::getenv("TOCKLARK_BENCH_FRAME_DIR")) {
+        std::string error;
+        if (!app.SaveFrameDump(dir, error)) state.SkipWithError(("frame not written: " + error).c_str());
+    }
 }
 
 // The whole frame: the game's tick, then the drawing.
@@ -65,7 +53,7 @@ void BM_BusiestFieldFrameDrawn(benchmark::State& state) {
     }
     double monsters = 0, frames = 0;
     for (auto _ : state) {
-        KeepMonstersUp(gQuest.world);
+        benchutil::KeepMonstersUp(gQuest.world);
         benchutil::KeepQuestBusy(gQuest.world);
         gQuest.app->RunFrame();
         gQuest.app->DrawFrame();
@@ -84,7 +72,7 @@ void BM_BusiestFieldDrawOnly(benchmark::State& state) {
         state.SkipWithError("no headless renderer");
         return;
     }
-    KeepMonstersUp(gQuest.world);
+    benchutil::KeepMonstersUp(gQuest.world);
     benchutil::KeepQuestBusy(gQuest.world);
     gQuest.app->RunFrame();
     for (auto _ : state) gQuest.app->DrawFrame();

@@ -104,6 +104,13 @@ public:
     int LastDrawCalls() const;
     // Quads (sprites, tiles, boxes, texts) of the last drawn frame.
     int LastQuadCount() const;
+    // Writes the last drawn frame's quads and pictures into a folder, for a
+    // program outside the game to draw the same (see engine/sdl/FrameDump.h);
+    // headless only, where the pictures' pixels are kept. False, with why.
+    bool SaveFrameDump(const std::string& dir, std::string& error);
+    // The window's renderer as SDL names it ("opengl", "software"), or
+    // "headless" for the engine's own rasterizer without a window.
+    std::string RendererName() const;
     int LastOverlapPairs() const { return mLastPairs; }
     // Feeds a pointer event now, as the input devices would (canvas units).
     void InjectPointer(ScriptEvent::Type type, float x, float y);

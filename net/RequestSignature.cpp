@@ -3,12 +3,51 @@
 #include <algorithm>
 #include <cctype>
 #include <ctime>
+#include <mutex>
 
-#include <openssl/crypto.h>
+#include <dlfcn.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 
 namespace {
+
+// OpenSSL's HMAC, loaded on the first signature rather than with the program:
+// the game signs only its ranking requests, and a run without them need not
+// load and hold the library.
+struct HmacLibrary {
+    const EVP_MD* (*sha256)() = nullptr;
+    unsigned char* (*hmac)(const EVP_MD*, const void*, int, const unsigned char*, size_t, unsigned char*,
+                           unsigned int*) = nullptr;
+};
+
+const HmacLibrary& Hmac() {
+    static HmacLibrary library;
+    static std::once_flag once;
+    std::call_once(once, [] {
+        void* lib = nullptr;
+        for (const char* name : {"libcrypto.so.3", "libcrypto.so"})
+            if ((lib = dlopen(name, RTLD_NOW | RTLD_LOCAL))) break;
+        if (!lib) return;
+        library.sha256 = reinterpret_cast<const EVP_MD* (*)()>(dlsym(lib, "EVP_sha256"));
+        library.hmac = reinterpret_cast<decltype(library.hmac)>(dlsym(lib, "HMAC"));
+        if (!library.sha256 || !library.hmac) library = {};
+    });
+    return library;
+}
+
+std::string Base64(const unsigned char* data, size_t n) {
+    static const char* ABC = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    out.reserve(4 * ((n + 2) / 3));
+    for (size_t i = 0; i < n; i += 3) {
+        const unsigned v = (data[i] << 16) | (i + 1 < n ? data[i + 1] << 8 : 0) | (i + 2 < n ? data[i + 2] : 0);
+        out += ABC[(v >> 18) & 63];
+        out += ABC[(v >> 12) & 63];
+        out += i + 1 < n ? ABC[(v >> 6) & 63] : '=';
+        out += i + 2 < n ? ABC[v & 63] : '=';
+    }
+    return out;
+}
 
 struct RawPair {
     std::string key;
@@ -82,14 +121,14 @@ std::string CanonicalQueryFromRaw(const std::string& rawQuery) {
 std::string SignRequest(const std::string& clientKey, const std::string& method, const std::string& path,
                         const std::string& sortedQuery, const std::string& timestamp) {
     std::string message = method + "\n" + path + "\n" + sortedQuery + "\n" + timestamp;
+    const HmacLibrary& lib = Hmac();
+    if (!lib.hmac) return ""; // no OpenSSL: unsigned, and the server turns the request away
     unsigned char mac[EVP_MAX_MD_SIZE];
     unsigned int macLen = 0;
-    HMAC(EVP_sha256(), clientKey.data(), static_cast<int>(clientKey.size()),
-         reinterpret_cast<const unsigned char*>(message.data()), message.size(), mac, &macLen);
-    std::string out(4 * ((macLen + 2) / 3), '\0');
-    int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()), mac, static_cast<int>(macLen));
-    out.resize(n < 0 ? 0 : static_cast<size_t>(n));
-    return out;
+    if (!lib.hmac(lib.sha256(), clientKey.data(), static_cast<int>(clientKey.size()),
+                  reinterpret_cast<const unsigned char*>(message.data()), message.size(), mac, &macLen))
+        return "";
+    return Base64(mac, macLen);
 }
 
 std::string CurrentRequestTimestamp() {
@@ -122,6 +161,12 @@ bool ParseRequestTimestamp(const std::string& s, long long& secondsOut) {
 }
 
 bool SignaturesEqual(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    return CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
+    // An empty side is never a match: an unsigned request, or a signature that
+    // could not be made (no HMAC library), must not pass for a signed one.
+    if (a.empty() || b.empty() || a.size() != b.size()) return false;
+    // Every byte is looked at, whatever the first difference: the time taken
+    // tells nothing of where it is.
+    volatile unsigned char diff = 0;
+    for (size_t i = 0; i < a.size(); ++i) diff = diff | static_cast<unsigned char>(a[i] ^ b[i]);
+    return diff == 0;
 }

@@ -11,7 +11,7 @@
 // by key and joined by '&' (empty when there is none), and TIMESTAMP is the
 // UTC time of the X-Tocklark-Timestamp header ("2026-12-26T03:04:05Z"). The
 // signature is the base64 of the HMAC-SHA256. This library depends on OpenSSL
-// alone, nothing of the game.
+// alone (its HMAC, loaded on the first signature), nothing of the game.
 
 // The base64 HMAC-SHA256 of the canonical string. sortedQuery is taken as it
 // is: build it with CanonicalQuery or CanonicalQueryFromRaw.

@@ -9,6 +9,7 @@
 #include "engine/TriggerArea.h"
 #include "engine/Ui.h"
 #include "engine/UiControls.h"
+#include "engine/sdl/FrameDump.h"
 #include "engine/sdl/MixerBackend.h"
 #include "engine/sdl/PngFile.h"
 #include "engine/sdl/SceneRenderer.h"
@@ -19,6 +20,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <string>
 
@@ -63,6 +65,25 @@ void SetWindowIcon(SDL_Window* window, const std::string& path) {
 }
 } // namespace
 
+// The steps of a start, timed for the debug log: where the time to the
+// first frame goes.
+class StartSteps {
+public:
+    void Mark(const char* step) {
+        const auto now = std::chrono::steady_clock::now();
+        char part[64];
+        std::snprintf(part, sizeof part, "%s%s %.1f ms", mLine.empty() ? "" : ", ", step,
+                      std::chrono::duration<double, std::milli>(now - mLast).count());
+        mLine += part;
+        mLast = now;
+    }
+    const std::string& Line() const { return mLine; }
+
+private:
+    std::chrono::steady_clock::time_point mLast = std::chrono::steady_clock::now();
+    std::string mLine;
+};
+
 struct App::Impl {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;        // the window's
@@ -72,6 +93,8 @@ struct App::Impl {
     bool sdlStarted = false;
     bool drawnThisFrame = false;
     bool vsync = false;
+    StartSteps start; // until the first frame is shown
+    bool firstFrameShown = false;
     Uint64 lastTicks = 0;
     Uint64 frameDeadline = 0; // when the next frame may start (performance counter)
 
@@ -142,6 +165,7 @@ App::~App() {
     mScene.reset();
     mPersistent.reset();
     sdl::TextureStore::Get().DropTextures();
+    sdl::TextureStore::Get().SetKeepPixels(true);
     mImpl->sceneRenderer.reset();
     if (mImpl->renderer) SDL_DestroyRenderer(mImpl->renderer);
     if (mImpl->window) SDL_DestroyWindow(mImpl->window);
@@ -175,6 +199,7 @@ bool App::Init() {
         return false;
     }
     mImpl->sdlStarted = true;
+    mImpl->start.Mark("SDL");
     if (!mConfig.headless && !HasRealDisplay()) {
         DebugLog::Write(std::string("app: no usable display (video driver ") + SDL_GetCurrentVideoDriver() + ")");
         mStartError = "no display to open the window on";
@@ -182,6 +207,7 @@ bool App::Init() {
     }
     if (TTF_Init() != 0) DebugLog::Write(std::string("app: font system failed: ") + TTF_GetError());
     IMG_Init(IMG_INIT_PNG);
+    mImpl->start.Mark("fonts and images");
     mImpl->width = mConfig.windowWidth > 0 ? mConfig.windowWidth : 540;
     mImpl->height = mConfig.windowHeight > 0 ? mConfig.windowHeight : 960;
     if (mConfig.headless) {
@@ -195,27 +221,36 @@ bool App::Init() {
         FitWindowToDisplay(winW, winH);
         mImpl->window = SDL_CreateWindow(mConfig.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, winW,
                                          winH, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        mImpl->start.Mark("window");
         if (mImpl->window) {
             SetWindowIcon(mImpl->window, mConfig.iconPath);
             mImpl->renderer = SDL_CreateRenderer(mImpl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
             if (!mImpl->renderer) mImpl->renderer = SDL_CreateRenderer(mImpl->window, -1, SDL_RENDERER_SOFTWARE);
         }
+        mImpl->start.Mark("renderer");
         if (!mImpl->window) mStartError = "cannot open the window";
         if (mImpl->mixer.Open()) SoundBackend::SetCurrent(&mImpl->mixer);
+        mImpl->start.Mark("audio");
         if (!mImpl->renderer) {
             DebugLog::Write(std::string("app: no renderer: ") + SDL_GetError());
             if (mStartError.empty()) mStartError = "cannot draw into the window";
             return false;
         }
         SDL_RendererInfo info;
+        sdl::PainterKind kind = sdl::PainterKind::Geometry;
         if (SDL_GetRendererInfo(mImpl->renderer, &info) == 0) {
             mImpl->vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-            DebugLog::Write(std::string("app: renderer ") + info.name + (mImpl->vsync ? " with vsync" : " without vsync"));
+            kind = sdl::ChoosePainter(info.name);
+            DebugLog::Write(std::string("app: renderer ") + info.name +
+                            (mImpl->vsync ? " with vsync" : " without vsync") +
+                            (kind == sdl::PainterKind::Streaming ? ", frames painted by the engine's rasterizer" : ""));
         }
+        // The window's renderer lasts the run: with a renderer that keeps its
+        // own copy of every texture, the pictures' pixels go once it has it.
+        sdl::TextureStore::Get().SetKeepPixels(sdl::PainterReadsPixels(kind));
         SDL_SetRenderDrawBlendMode(mImpl->renderer, SDL_BLENDMODE_BLEND);
         Clipboard::SetWriter([](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; });
-        mImpl->sceneRenderer =
-            std::make_unique<sdl::SceneRenderer>(std::make_unique<sdl::RendererPainter>(mImpl->renderer));
+        mImpl->sceneRenderer = std::make_unique<sdl::SceneRenderer>(sdl::MakePainter(kind, mImpl->renderer));
     }
     int w, h;
     mImpl->WindowSize(w, h);
@@ -223,6 +258,7 @@ bool App::Init() {
     Screen::SetSize(v.w, v.h);
     mImpl->lastTicks = SDL_GetPerformanceCounter();
     mImpl->frameDeadline = mImpl->lastTicks;
+    mImpl->start.Mark("painter");
     return true;
 }
 
@@ -234,6 +270,7 @@ void App::LoadScene(const std::string& name) {
             mScene->FlushLifecycle();
             mPersistent->FlushLifecycle();
         }
+        if (!mImpl->firstFrameShown) mImpl->start.Mark(("scene " + name).c_str());
         return;
     }
     mPendingScene = name;
@@ -505,10 +542,16 @@ void App::RunFrame() {
             mScene->FlushLifecycle();
         }
     }
+    if (!mImpl->firstFrameShown) mImpl->start.Mark("first frame's work");
     mImpl->drawnThisFrame = false;
     if (mImpl->window) {
         Render();
         SDL_RenderPresent(mImpl->renderer);
+        if (!mImpl->firstFrameShown) {
+            mImpl->firstFrameShown = true;
+            mImpl->start.Mark("first frame drawn");
+            DebugLog::Write("app: start: " + mImpl->start.Line());
+        }
         if (mConfig.realTime) mImpl->PaceFrame(mConfig.targetFrameTime);
         else SDL_Delay(0);
     }
@@ -527,6 +570,23 @@ void App::DrawFrame() { Render(); }
 
 int App::LastDrawCalls() const { return mImpl->sceneRenderer ? mImpl->sceneRenderer->LastDrawCalls() : 0; }
 int App::LastQuadCount() const { return mImpl->sceneRenderer ? mImpl->sceneRenderer->LastQuadCount() : 0; }
+
+bool App::SaveFrameDump(const std::string& dir, std::string& error) {
+    if (!mImpl->sceneRenderer) {
+        error = "nothing is drawn";
+        return false;
+    }
+    if (!mImpl->drawnThisFrame) Render();
+    int w, h;
+    mImpl->WindowSize(w, h);
+    return sdl::WriteFrameDump(mImpl->sceneRenderer->LastList(), w, h, dir, error);
+}
+
+std::string App::RendererName() const {
+    SDL_RendererInfo info;
+    if (mImpl->renderer && SDL_GetRendererInfo(mImpl->renderer, &info) == 0) return info.name;
+    return mImpl->renderer ? "unknown" : "headless";
+}
 
 bool App::SaveScreenshot(const std::string& path) {
     if (!mImpl->sceneRenderer) return false;

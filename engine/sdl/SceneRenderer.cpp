@@ -5,6 +5,7 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/Ui.h"
 #include "engine/UiControls.h"
+#include "engine/sdl/TextOutline.h"
 #include "engine/sdl/TextureStore.h"
 
 #include <algorithm>
@@ -20,13 +21,12 @@ SceneRenderer::SceneRenderer(std::unique_ptr<ListPainter> painter) : mPainter(st
 
 SceneRenderer::~SceneRenderer() {
     for (auto& [k, e] : mTextCache) TextureStore::Get().Remove(e.texture);
-    for (auto& [k, f] : mFonts)
-        if (f) TTF_CloseFont(f);
+    if (mFont) TTF_CloseFont(mFont);
 }
 
 void SceneRenderer::Submit(int texture, RasterQuad q) {
     if (q.src.w <= 0 || q.src.h <= 0 || mClip.w <= 0 || mClip.h <= 0) return;
-    if (!TextureStore::Get().GetSurface(texture)) return;
+    if (!TextureStore::Get().Has(texture)) return;
     Vec2* c = q.corners;
     float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
     for (int i = 1; i < 4; ++i) {
@@ -148,12 +148,24 @@ void SceneRenderer::DrawWorld(const std::vector<Scene*>& scenes) {
 }
 
 TTF_Font* SceneRenderer::FontOfSize(int px) {
-    auto it = mFonts.find(px);
-    if (it != mFonts.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont(TOCKLARK_FONT_PATH, px);
-    if (!f) DebugLog::Write(std::string("renderer: cannot open font: ") + TTF_GetError());
-    mFonts[px] = f;
-    return f;
+    // One face of the font file for every size: each face holds a few hundred
+    // kilobytes, and texts are drawn once and cached, so setting the size
+    // before drawing one costs less than keeping a face a size.
+    if (!mFont && !mFontFailed) {
+        mFont = TTF_OpenFont(TOCKLARK_FONT_PATH, px);
+        mFontFailed = !mFont;
+        if (!mFont) DebugLog::Write(std::string("renderer: cannot open font: ") + TTF_GetError());
+        else mFontSize = px;
+    }
+    if (!mFont) return nullptr;
+    if (px != mFontSize) {
+        if (TTF_SetFontSize(mFont, px) != 0) {
+            DebugLog::Write(std::string("renderer: cannot set the font's size: ") + TTF_GetError());
+            return nullptr;
+        }
+        mFontSize = px;
+    }
+    return mFont;
 }
 
 void SceneRenderer::DrawText(UiText* text, const Affine& m) {
@@ -192,27 +204,11 @@ void SceneRenderer::DrawText(UiText* text, const Affine& m) {
         if (!surf) return;
         if (text->GetOutline()) {
             // A dark rim drawn under the letters keeps them legible on any ground.
-            int o = std::max(1, static_cast<int>(mView.factor) / 2 + 1);
-            SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, surf->w + 2 * o, surf->h + 2 * o, 32,
-                                                              SDL_PIXELFORMAT_RGBA32);
-            SDL_Surface* dark = SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_RGBA32, 0);
-            if (out && dark) {
-                SDL_SetSurfaceColorMod(dark, 20, 16, 28);
-                SDL_SetSurfaceBlendMode(dark, SDL_BLENDMODE_BLEND);
-                for (int dy = -o; dy <= o; dy += o)
-                    for (int dx = -o; dx <= o; dx += o) {
-                        SDL_Rect r{o + dx, o + dy, surf->w, surf->h};
-                        SDL_BlitSurface(dark, nullptr, out, &r);
-                    }
-                SDL_SetSurfaceBlendMode(surf, SDL_BLENDMODE_BLEND);
-                SDL_Rect r{o, o, surf->w, surf->h};
-                SDL_BlitSurface(surf, nullptr, out, &r);
+            const int o = std::max(1, static_cast<int>(mView.factor) / 2 + 1);
+            if (SDL_Surface* out = AddOutline(surf, o, SDL_Color{20, 16, 28, 255})) {
                 SDL_FreeSurface(surf);
                 surf = out;
-                out = nullptr;
             }
-            if (out) SDL_FreeSurface(out);
-            if (dark) SDL_FreeSurface(dark);
         }
         e.w = surf->w;
         e.h = surf->h;

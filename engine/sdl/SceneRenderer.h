@@ -45,6 +45,7 @@ private:
     void DrawText(engine::UiText* text, const Affine& m);
     // Adds a quad (corners in window pixels) of a picture to the frame's list.
     void Submit(int texture, RasterQuad q);
+    // The font at that size, or null when it cannot be opened.
     TTF_Font* FontOfSize(int px);
 
     std::unique_ptr<ListPainter> mPainter;
@@ -54,7 +55,9 @@ private:
     Affine mCanvasToScreen;
     int mDrawCalls = 0;
     int mQuadCount = 0;
-    std::map<int, TTF_Font*> mFonts;
+    TTF_Font* mFont = nullptr; // at mFontSize pixels
+    int mFontSize = 0;
+    bool mFontFailed = false;
     struct TextEntry {
         int texture = -1; // in the texture store, given back when the text goes
         int w = 0, h = 0;

@@ -11,7 +11,16 @@ SoftwarePainter::SoftwarePainter(int width, int height)
     mRaster.SetTarget(mPixels.data(), mWidth, mHeight, mWidth);
 }
 
-void SoftwarePainter::Paint(const DrawList& list) {
+void SoftwarePainter::PaintInto(const DrawList& list, uint32_t* pixels, int width, int height, int pitch) {
+    if (!pixels || width <= 0 || height <= 0 || pitch < width) return;
+    mRaster.SetTarget(pixels, width, height, pitch);
+    PaintBands(list, width, height);
+    mRaster.SetTarget(mPixels.data(), mWidth, mHeight, mWidth);
+}
+
+void SoftwarePainter::Paint(const DrawList& list) { PaintBands(list, mWidth, mHeight); }
+
+void SoftwarePainter::PaintBands(const DrawList& list, int width, int height) {
     const TextureStore& store = TextureStore::Get();
     const auto& batches = list.Batches();
     const auto& quads = list.Quads();
@@ -19,8 +28,8 @@ void SoftwarePainter::Paint(const DrawList& list) {
     // band before the next: the band stays in the processor's cache while
     // the layers are painted over each other. Whatever lies under the last
     // quad that hides the whole band (the sky, the ground) is not drawn.
-    for (int top = 0; top < mHeight; top += BAND_ROWS) {
-        const PixelRect band{0, top, mWidth, std::min(BAND_ROWS, mHeight - top)};
+    for (int top = 0; top < height; top += BAND_ROWS) {
+        const PixelRect band{0, top, width, std::min(BAND_ROWS, height - top)};
         size_t firstBatch = 0, firstQuad = 0;
         bool covered = false;
         for (size_t bi = batches.size(); bi-- > 0 && !covered;) {

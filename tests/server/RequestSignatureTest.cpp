@@ -22,6 +22,24 @@ TEST(RequestSignature, MatchesAnHmacSha256ComputedElsewhere) {
     EXPECT_NE(SignRequest("k", "GET", "/p\na=1", "", "t"), SignRequest("k", "GET", "/p", "a=1", "t"));
 }
 
+TEST(RequestSignature, SignaturesAreEqualOnlyByteForByte) {
+    const std::string sig = "KJhlVUmZEnSGUkCZ3jMz38yJ69NByz+dzNpDQMWI4C0=";
+    const struct {
+        std::string other;
+        bool equal;
+    } cases[] = {
+        {sig, true},
+        {"LJhlVUmZEnSGUkCZ3jMz38yJ69NByz+dzNpDQMWI4C0=", false}, // the first byte
+        {"KJhlVUmZEnSGUkCZ3jMz38yJ69NByz+dzNpDQMWI4C0-", false}, // the last byte
+        {"KJhlVUmZEnSGUkCZ3jMz38yJ69NByz+dzNpDQMWI4C0", false},  // one short
+        {sig + "=", false},                                      // one long
+        {"", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SignaturesEqual(sig, c.other), c.equal) << c.other;
+    // Nothing on both sides is no signature at all.
+    EXPECT_FALSE(SignaturesEqual("", ""));
+}
+
 TEST(RequestSignature, CanonicalQuerySortsEncodedPairsByKey) {
     struct Case {
         std::vector<std::pair<std::string, std::string>> params;

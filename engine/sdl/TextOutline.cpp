@@ -1,0 +1,72 @@
+#include "engine/sdl/TextOutline.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace engine::sdl {
+
+namespace {
+// One channel of a source of alpha a laid over a destination, rounded.
+inline uint32_t Over(uint32_t src, uint32_t dst, uint32_t a) { return (src * a + dst * (255 - a) + 127) / 255; }
+} // namespace
+
+SDL_Surface* AddOutline(SDL_Surface* letters, int o, SDL_Color rim) {
+    if (!letters || o < 0) return nullptr;
+    SDL_Surface* src = letters->format->format == SDL_PIXELFORMAT_RGBA32
+                           ? letters
+                           : SDL_ConvertSurfaceFormat(letters, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!src) return nullptr;
+    const int w = src->w, h = src->h, ow = w + 2 * o, oh = h + 2 * o;
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, ow, oh, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!out) {
+        if (src != letters) SDL_FreeSurface(src);
+        return nullptr;
+    }
+    if (SDL_MUSTLOCK(src)) SDL_LockSurface(src);
+    const auto* sp = static_cast<const uint8_t*>(src->pixels);
+    const int spitch = src->pitch;
+    auto* dp = static_cast<uint8_t*>(out->pixels);
+    // The letters' pixel that lands at (x, y) of the result when laid at
+    // offset (dx, dy) from the middle; clear outside the letters.
+    auto at = [&](int x, int y) -> const uint8_t* {
+        if (x < 0 || y < 0 || x >= w || y >= h) return nullptr;
+        return sp + static_cast<size_t>(y) * spitch + static_cast<size_t>(x) * 4;
+    };
+    const int steps[3] = {-o, 0, o};
+    for (int y = 0; y < oh; ++y) {
+        uint8_t* row = dp + static_cast<size_t>(y) * out->pitch;
+        for (int x = 0; x < ow; ++x) {
+            uint32_t r = 0, g = 0, b = 0, a = 0;
+            // The rim: the letters' colour times the rim's (as a colour-modded
+            // blit), laid in the blits' order, top row first.
+            for (int dy : steps)
+                for (int dx : steps) {
+                    const uint8_t* p = at(x - o - dx, y - o - dy);
+                    if (!p || p[3] == 0) continue;
+                    const uint32_t sa = p[3];
+                    r = Over(p[0] * rim.r / 255u, r, sa);
+                    g = Over(p[1] * rim.g / 255u, g, sa);
+                    b = Over(p[2] * rim.b / 255u, b, sa);
+                    a = Over(255, a, sa);
+                }
+            // The letters over it.
+            if (const uint8_t* p = at(x - o, y - o); p && p[3] != 0) {
+                const uint32_t sa = p[3];
+                r = Over(p[0], r, sa);
+                g = Over(p[1], g, sa);
+                b = Over(p[2], b, sa);
+                a = Over(255, a, sa);
+            }
+            uint8_t* d = row + static_cast<size_t>(x) * 4;
+            d[0] = static_cast<uint8_t>(r);
+            d[1] = static_cast<uint8_t>(g);
+            d[2] = static_cast<uint8_t>(b);
+            d[3] = static_cast<uint8_t>(a);
+        }
+    }
+    if (SDL_MUSTLOCK(src)) SDL_UnlockSurface(src);
+    if (src != letters) SDL_FreeSurface(src);
+    return out;
+}
+
+} // namespace engine::sdl
