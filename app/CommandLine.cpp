@@ -130,7 +130,8 @@ std::string CommandLine::Usage() {
            "                       FRAME type TEXT (into the focused text input),\n"
            "                       FRAME key enter|backspace,\n"
            "                       FRAME wait FRAMES (holds the script that long),\n"
-           "                       FRAME wait net (holds it until no request is out);\n"
+           "                       FRAME wait net (holds it until no request is out),\n"
+           "                       FRAME wait MSms (holds it MS ms of real time);\n"
            "                       FRAME may be +N: N frames after the previous event\n"
            "  --screenshot FILE    write the last frame as a PNG\n"
            "  --state-json FILE    write a JSON snapshot of the game at exit\n"
@@ -252,8 +253,15 @@ bool ParseInputScript(const std::string& source, std::vector<engine::ScriptEvent
         } else if (kind == "wait") {
             ev.type = engine::ScriptEvent::Type::Wait;
             long frames = 0;
-            if (words.size() == 3 && words[2] == "net") {
+            const std::string& w = words.size() == 3 ? words[2] : std::string();
+            long ms = 0;
+            if (w == "net") {
                 ev.frames = engine::ScriptEvent::WAIT_NET;
+            } else if (w.size() > 2 && w.compare(w.size() - 2, 2, "ms") == 0) {
+                if (!ParseLong(w.substr(0, w.size() - 2), ms) || ms < 1 || ms > 600000)
+                    return fail("'wait' needs a number of milliseconds from 1 to 600000 before 'ms'");
+                ev.realMs = static_cast<int>(ms);
+                ev.frames = 0;
             } else {
                 if (words.size() != 3 || !ParseLong(words[2], frames) || frames < 0 || frames > 10000000)
                     return fail("'wait' needs a number of frames (0 or more) or 'net'");

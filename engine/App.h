@@ -30,6 +30,9 @@ struct ScriptEvent {
     // holds this many frames.
     float x2 = 0, y2 = 0;
     int frames = 1;
+    // Wait: when above 0, the script holds this many milliseconds of real
+    // time instead (the frames go on meanwhile), for a peer that needs time.
+    int realMs = 0;
     // The frame counts from the moment the previous event was carried out
     // (a tap waits for its target, a drag lasts its frames) instead of from 0.
     bool relative = false;

@@ -119,6 +119,9 @@ void ScriptPlayer::Step(App& app, float dt) {
         if (--mWaitLeft <= 0) Finish(app);
     } else if (mOp == Op::WaitNet) {
         StepWaitNet(app);
+    } else if (mOp == Op::WaitReal) {
+        if (std::chrono::steady_clock::now() >= mWaitRealEnd) Finish(app);
+        else std::this_thread::sleep_for(std::chrono::milliseconds(1));
     } else if (mOp == Op::Drag) {
         ++mDragStep;
         float t = std::min(1.0f, static_cast<float>(mDragStep) / static_cast<float>(std::max(1, mCurrent.frames)));
@@ -177,6 +180,11 @@ void ScriptPlayer::Start(App& app, const ScriptEvent& ev) {
             mOp = Op::WaitNet;
             mIdleSteps = 0;
             mWaitNetStart = std::chrono::steady_clock::now();
+            return;
+        }
+        if (ev.realMs > 0) {
+            mOp = Op::WaitReal;
+            mWaitRealEnd = std::chrono::steady_clock::now() + std::chrono::milliseconds(ev.realMs);
             return;
         }
         if (ev.frames <= 0) break;

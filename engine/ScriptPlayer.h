@@ -38,7 +38,7 @@ public:
     static Vec2 CanvasCentre(SceneObject* o);
 
 private:
-    enum class Op { None, TapWait, TapRelease, Drag, Wait, WaitNet };
+    enum class Op { None, TapWait, TapRelease, Drag, Wait, WaitNet, WaitReal };
     void Start(App& app, const ScriptEvent& ev);
     void Finish(App& app);
     void StepTap(App& app, float dt);
@@ -58,6 +58,7 @@ private:
     int mWaitLeft = 0;
     int mIdleSteps = 0;
     std::chrono::steady_clock::time_point mWaitNetStart;
+    std::chrono::steady_clock::time_point mWaitRealEnd;
 };
 
 } // namespace engine

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@ using engine::SceneObject;
 namespace {
 struct Log {
     std::vector<std::pair<std::string, long>> presses; // button, frame
+    std::vector<std::chrono::steady_clock::time_point> when; // of each press
 };
 Log gLog;
 engine::App* gApp = nullptr;
@@ -50,7 +52,10 @@ SceneObject* AddButton(SceneObject* parent, const char* name, float x, float y, 
     o->AddComponent<engine::UiImage>()->SetSize(60, 20);
     auto* b = o->AddComponent<engine::UiButton>();
     std::string n = name;
-    b->AddOnClick([n] { gLog.presses.push_back({n, gApp->GetFrame()}); });
+    b->AddOnClick([n] {
+        gLog.presses.push_back({n, gApp->GetFrame()});
+        gLog.when.push_back(std::chrono::steady_clock::now());
+    });
     if (label) o->CreateChild("Label")->AddComponent<engine::UiText>()->SetText(label);
     return o;
 }
@@ -212,4 +217,19 @@ TEST_F(Script, ADragMovesInAStraightLineOverItsFramesThenReleases) {
     // Content 100 high in a 30 window: 40 px up is 40 / 70 of the way down.
     EXPECT_NEAR(gScroll->GetVerticalNormalizedPosition(), 1.0f - 40.0f / 70.0f, 1e-3);
     EXPECT_TRUE(gLog.presses.empty()); // a drag from a row is no press
+}
+
+// A wait in milliseconds holds the script for that much real time while the
+// frames go on: the next event comes no sooner, and frames ran meanwhile.
+TEST_F(Script, ARealTimeWaitHoldsTheScriptWhileFramesGoOn) {
+    ScriptEvent wait;
+    wait.type = ScriptEvent::Type::Wait;
+    wait.relative = true;
+    wait.frames = 0;
+    wait.realMs = 60;
+    EXPECT_EQ(Run({Tap(0, "BtnStill"), wait, Tap(0, "BtnStill", true)}, 5000), 0);
+    ASSERT_EQ(gLog.presses.size(), 2u);
+    EXPECT_GE(gLog.when[1] - gLog.when[0], std::chrono::milliseconds(60));
+    // A press and its release take two frames; the hold added more.
+    EXPECT_GT(gLog.presses[1].second, gLog.presses[0].second + 2);
 }

@@ -131,6 +131,8 @@ TEST_F(Loop, BadScriptLinesAreRefusedAndAMissingTargetEndsTheRun) {
         {"0 drag 1 2 3 4 0\n", 2, "'drag' needs X1 Y1 X2 Y2"},
         {"+-3 back\n", 2, "bad frame number '+-3'"},
         {"0 quit now\n", 2, "'quit' takes no arguments"},
+        {"0 wait 0ms\n", 2, "'wait' needs a number of milliseconds"},
+        {"0 wait tenms\n", 2, "'wait' needs a number of milliseconds"},
         {"0 tap BtnNowhere\n", 3, "BtnNowhere was not shown"},
         {"\xEF\xBB\xBF" "0 tap \"No such text\"\n", 3, "\"No such text\" was not shown"},
     };

@@ -191,7 +191,9 @@ INSTANTIATE_TEST_SUITE_P(Faults, RankingFastFault, ::testing::ValuesIn(FastFault
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A server that reads the request and holds its answer. The run taps the
-// ranking and goes on for 300 frames, then quits. The answer would come well
+// ranking, goes on for a second of real time (time for the request to reach
+// the server: headless frames take microseconds) and 300 frames more, then
+// quits. The answer would come well
 // within the request's limit of 10 s: a frame or a quit that waited for it
 // would let it through. It never does: the frames ran with the request out,
 // and the game was gone before the server answered.
@@ -207,7 +209,7 @@ struct RankingSlowServer : RankingFaults, ::testing::WithParamInterface<SlowServ
 TEST_P(RankingSlowServer, FramesGoOnWithTheRequestOutAndQuittingDoesNotWaitForIt) {
     FaultyServer server({FaultyServer::Mode::Slow, FaultyServer::GoodAnswer(), 0, GetParam().answerAfterMs});
     ASSERT_GT(server.Port(), 0);
-    RankingRun r = Run(GetParam().name, server.Url(), "+300 quit\n");
+    RankingRun r = Run(GetParam().name, server.Url(), "+1 wait 1000ms\n+300 quit\n");
     ASSERT_EQ(r.game.status, 0) << r.game.output;
     EXPECT_EQ(server.Answered(), 0) << "the game waited for the slow server's answer";
     EXPECT_EQ(server.RequestsRead(), 1);
