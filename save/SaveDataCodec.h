@@ -13,10 +13,12 @@
 // file order, through a static template
 //     template <class Self, class V> static void VisitFields(Self& s, V& v);
 // calling v.Int / v.Bool / v.String / v.IntArray / v.BoolArray /
-// v.CharArray / v.StringArray with each field's name. The same list drives
-// writing and reading, so the file layout cannot drift from the class.
+// v.CharArray / v.StringArray with each field's name (a string literal) and
+// the field itself. The same list drives writing and reading, so the file
+// layout cannot drift from the class.
 
-// Writes the visited fields into a class record.
+// Writes the visited fields into a class record. The writer keeps references
+// to the names and fields (no temporaries) until the stream is finished.
 class SaveFieldWriter {
 public:
     explicit SaveFieldWriter(nrbf::ClassWriter& w) : mWriter(w) {}

@@ -10,14 +10,20 @@ namespace {
 
 // Whether all n bytes are below 0x80, as names and most texts are.
 inline bool IsAscii(const uint8_t* p, size_t n) {
+    auto load = [p](size_t at, auto word) {
+        std::memcpy(&word, p + at, sizeof word);
+        return static_cast<uint64_t>(word);
+    };
     uint64_t bits = 0;
-    size_t i = 0;
-    for (; i + 8 <= n; i += 8) {
-        uint64_t word;
-        std::memcpy(&word, p + i, sizeof word);
-        bits |= word;
+    if (n >= 8) {
+        // Whole words, the last one overlapping the one before.
+        for (size_t i = 0; i + 8 <= n; i += 8) bits |= load(i, uint64_t{});
+        bits |= load(n - 8, uint64_t{});
+    } else if (n >= 4) {
+        bits = load(0, uint32_t{}) | load(n - 4, uint32_t{});
+    } else {
+        for (size_t i = 0; i < n; ++i) bits |= p[i];
     }
-    for (; i < n; ++i) bits |= p[i];
     return (bits & 0x8080808080808080ull) == 0;
 }
 
@@ -140,13 +146,17 @@ private:
 
 bool StreamParser::LengthPrefixedString(Span& out) {
     uint32_t length = 0;
-    for (int i = 0;; ++i) {
-        uint8_t b = 0;
-        if (!U8(b)) return false;
-        if (i == 4 && (b & 0xF8) != 0) return Fail("string length out of range");
-        length |= static_cast<uint32_t>(b & 0x7F) << (7 * i);
-        if ((b & 0x80) == 0) break;
-        if (i == 4) return Fail("string length out of range");
+    if (Left() > 0 && mData[mPos] < 0x80) { // a length below 128, in one byte
+        length = mData[mPos++];
+    } else {
+        for (int i = 0;; ++i) {
+            uint8_t b = 0;
+            if (!U8(b)) return false;
+            if (i == 4 && (b & 0xF8) != 0) return Fail("string length out of range");
+            length |= static_cast<uint32_t>(b & 0x7F) << (7 * i);
+            if ((b & 0x80) == 0) break;
+            if (i == 4) return Fail("string length out of range");
+        }
     }
     if (length > Left()) return Fail("string longer than the data");
     if (!IsAscii(mData + mPos, length) && !IsValidUtf8(mData + mPos, length)) return Fail("string is not UTF-8");
