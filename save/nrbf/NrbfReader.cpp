@@ -2,7 +2,6 @@
 
 #include "save/nrbf/NrbfUtf8.h"
 
-#include <bit>
 #include <cstring>
 
 namespace nrbf {
