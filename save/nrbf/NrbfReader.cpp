@@ -7,6 +7,25 @@
 namespace nrbf {
 namespace {
 
+// Whether all n bytes are below 0x80, as names and most texts are.
+inline bool IsAscii(const uint8_t* p, size_t n) {
+    auto load = [p](size_t at, auto word) {
+        std::memcpy(&word, p + at, sizeof word);
+        return static_cast<uint64_t>(word);
+    };
+    uint64_t bits = 0;
+    if (n >= 8) {
+        // Whole words, the last one overlapping the one before.
+        for (size_t i = 0; i + 8 <= n; i += 8) bits |= load(i, uint64_t{});
+        bits |= load(n - 8, uint64_t{});
+    } else if (n >= 4) {
+        bits = load(0, uint32_t{}) | load(n - 4, uint32_t{});
+    } else {
+        for (size_t i = 0; i < n; ++i) bits |= p[i];
+    }
+    return (bits & 0x8080808080808080ull) == 0;
+}
+
 class StreamParser {
 public:
     StreamParser(const uint8_t* data, size_t size, Document& doc, std::string& error)
@@ -34,9 +53,10 @@ private:
         return true;
     }
     bool I32(int32_t& v) {
-        uint64_t r = 0;
-        if (!Raw(4, r)) return false;
-        v = static_cast<int32_t>(static_cast<uint32_t>(r));
+        if (Left() < 4) return Fail("unexpected end of data");
+        const uint8_t* p = mData + mPos;
+        v = static_cast<int32_t>(p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24);
+        mPos += 4;
         return true;
     }
     bool Count(int32_t& v, const char* what) {
@@ -44,7 +64,11 @@ private:
         if (v < 0) return Fail(std::string("negative ") + what);
         return true;
     }
-    bool LengthPrefixedString(std::string& out);
+    bool LengthPrefixedString(Span& out);
+    bool SkipLengthPrefixedString() {
+        Span ignored;
+        return LengthPrefixedString(ignored);
+    }
 
     // --- model -----------------------------------------------------------
     bool UseValues(size_t n) {
@@ -52,7 +76,8 @@ private:
         mValues += n;
         return true;
     }
-    Object* NewObject(int32_t id);
+    // The place of a new object of that id, or NONE (after Fail).
+    uint32_t NewObject(int32_t id);
     bool ReadPrimitive(PrimitiveType t, uint64_t& bits);
     static size_t MinPrimitiveBytes(PrimitiveType t);
 
@@ -62,15 +87,49 @@ private:
     bool ReadValueRecord(uint8_t type, Value& out, int32_t* nullRun, int depth);
     bool ReadNextValue(Value& out, int32_t* nullRun, int depth) {
         uint8_t type = 0;
-        return U8(type) && ReadValueRecord(type, out, nullRun, depth);
+        if (!U8(type)) return false;
+        // The common values of arrays and members, read here directly.
+        if (depth < Limits::MAX_DEPTH) {
+            if (type == static_cast<uint8_t>(RecordType::MemberReference)) return ReadReference(out);
+            if (type == static_cast<uint8_t>(RecordType::BinaryObjectString)) {
+                int32_t id = 0;
+                if (!ReadStringRecord(id)) return false;
+                out = Value::Reference(id);
+                return true;
+            }
+        }
+        return ReadValueRecord(type, out, nullRun, depth);
+    }
+    bool ReadReference(Value& out) {
+        int32_t id = 0;
+        if (!I32(id)) return false;
+        if (id == 0) return Fail("reference to id 0");
+        out = Value::Reference(id);
+        return true;
+    }
+    bool ReadStringRecord(int32_t& id) {
+        Span text;
+        if (!I32(id) || !LengthPrefixedString(text)) return false;
+        const uint32_t place = NewObject(id);
+        if (place == IdIndex::NONE) return false;
+        mDoc.objects[place].kind = Object::Kind::String;
+        mDoc.objects[place].data = text;
+        return true;
     }
     bool ReadLibrary();
     bool ReadClassInfo(ClassInfo& ci, int32_t& objectId);
+    bool ReadTypeName(BinaryType type);
     bool ReadMemberTypeInfo(ClassInfo& ci);
     bool ReadClass(RecordType type, int32_t& id, int depth);
-    bool ReadMembers(int32_t id, size_t classIndex, int depth);
+    bool ReadMembers(uint32_t place, size_t classIndex, int depth);
     bool ReadPrimitiveElements(int32_t id, PrimitiveType t, size_t length);
     bool ReadValueElements(int32_t id, size_t length, int depth);
+    // Room for n values in the document's table; returns the first.
+    uint32_t TakeValues(size_t n) {
+        const size_t first = mDoc.values.size();
+        mDoc.values.resize(first + n);
+        return static_cast<uint32_t>(first);
+    }
     bool ReadArraySinglePrimitive(int32_t& id);
     bool ReadArraySingleValues(int32_t& id, int depth);
     bool ReadBinaryArray(int32_t& id, int depth);
@@ -82,41 +141,46 @@ private:
     size_t mValues = 0;
     Document& mDoc;
     std::string& mError;
-    std::unordered_map<int32_t, size_t> mClassByObjectId;
 };
 
-bool StreamParser::LengthPrefixedString(std::string& out) {
+bool StreamParser::LengthPrefixedString(Span& out) {
     uint32_t length = 0;
-    for (int i = 0;; ++i) {
-        uint8_t b = 0;
-        if (!U8(b)) return false;
-        if (i == 4 && (b & 0xF8) != 0) return Fail("string length out of range");
-        length |= static_cast<uint32_t>(b & 0x7F) << (7 * i);
-        if ((b & 0x80) == 0) break;
-        if (i == 4) return Fail("string length out of range");
+    if (Left() > 0 && mData[mPos] < 0x80) { // a length below 128, in one byte
+        length = mData[mPos++];
+    } else {
+        for (int i = 0;; ++i) {
+            uint8_t b = 0;
+            if (!U8(b)) return false;
+            if (i == 4 && (b & 0xF8) != 0) return Fail("string length out of range");
+            length |= static_cast<uint32_t>(b & 0x7F) << (7 * i);
+            if ((b & 0x80) == 0) break;
+            if (i == 4) return Fail("string length out of range");
+        }
     }
     if (length > Left()) return Fail("string longer than the data");
-    if (!IsValidUtf8(mData + mPos, length)) return Fail("string is not UTF-8");
-    out.assign(reinterpret_cast<const char*>(mData + mPos), length);
+    if (!IsAscii(mData + mPos, length) && !IsValidUtf8(mData + mPos, length)) return Fail("string is not UTF-8");
+    out.offset = static_cast<uint32_t>(mPos);
+    out.length = length;
     mPos += length;
     return true;
 }
 
-Object* StreamParser::NewObject(int32_t id) {
+uint32_t StreamParser::NewObject(int32_t id) {
     if (id == 0) {
         Fail("object id 0");
-        return nullptr;
+        return IdIndex::NONE;
     }
     if (mDoc.objects.size() >= Limits::MAX_OBJECTS) {
         Fail("too many objects");
-        return nullptr;
+        return IdIndex::NONE;
     }
-    auto [it, inserted] = mDoc.objects.try_emplace(id);
-    if (!inserted) {
+    const uint32_t place = static_cast<uint32_t>(mDoc.objects.size());
+    if (!mDoc.objectIds.Insert(id, place)) {
         Fail("object id " + std::to_string(id) + " defined twice");
-        return nullptr;
+        return IdIndex::NONE;
     }
-    return &it->second;
+    mDoc.objects.emplace_back();
+    return place;
 }
 
 size_t StreamParser::MinPrimitiveBytes(PrimitiveType t) {
@@ -174,22 +238,20 @@ bool StreamParser::ReadPrimitive(PrimitiveType t, uint64_t& bits) {
         bits = units[0];
         return true;
     }
-    case PrimitiveType::Decimal: {
-        std::string text; // kept only as far as needed to skip it
-        bits = 0;
-        return LengthPrefixedString(text);
-    }
+    case PrimitiveType::Decimal:
+        bits = 0; // its text is checked and skipped
+        return SkipLengthPrefixedString();
     default: return Fail("unknown primitive type " + std::to_string(static_cast<int>(t)));
     }
 }
 
 bool StreamParser::ReadLibrary() {
     int32_t id = 0;
-    std::string name;
+    Span name;
     if (!I32(id) || !LengthPrefixedString(name)) return false;
     if (id == 0) return Fail("library id 0");
-    if (mDoc.libraries.size() >= Limits::MAX_OBJECTS) return Fail("too many libraries");
-    if (!mDoc.libraries.try_emplace(id, std::move(name)).second) return Fail("library defined twice");
+    if (mDoc.libraryIds.Size() >= Limits::MAX_OBJECTS) return Fail("too many libraries");
+    if (!mDoc.libraryIds.Insert(id, 0)) return Fail("library defined twice");
     return true;
 }
 
@@ -199,46 +261,49 @@ bool StreamParser::ReadClassInfo(ClassInfo& ci, int32_t& objectId) {
     if (static_cast<size_t>(count) > Limits::MAX_MEMBERS || static_cast<size_t>(count) > Left())
         return Fail("member count out of range");
     if (!UseValues(static_cast<size_t>(count))) return false;
-    ci.memberNames.resize(static_cast<size_t>(count));
-    for (auto& n : ci.memberNames) {
-        if (!LengthPrefixedString(n)) return false;
+    ci.firstMember = static_cast<uint32_t>(mDoc.members.size());
+    ci.memberCount = static_cast<uint32_t>(count);
+    mDoc.members.resize(mDoc.members.size() + static_cast<size_t>(count));
+    for (size_t i = 0; i < ci.memberCount; ++i) {
+        if (!LengthPrefixedString(mDoc.members[ci.firstMember + i].name)) return false;
     }
     return true;
 }
 
+bool StreamParser::ReadTypeName(BinaryType type) {
+    switch (type) {
+    case BinaryType::SystemClass: return SkipLengthPrefixedString();
+    case BinaryType::Class: {
+        int32_t lib = 0;
+        return SkipLengthPrefixedString() && I32(lib);
+    }
+    default: return true;
+    }
+}
+
 bool StreamParser::ReadMemberTypeInfo(ClassInfo& ci) {
-    size_t n = ci.memberNames.size();
+    MemberInfo* members = mDoc.members.data() + ci.firstMember;
+    const size_t n = ci.memberCount;
     ci.hasTypes = true;
-    ci.memberTypes.resize(n);
-    ci.memberPrimitives.assign(n, PrimitiveType::None);
     for (size_t i = 0; i < n; ++i) {
         uint8_t t = 0;
         if (!U8(t)) return false;
         if (t > static_cast<uint8_t>(BinaryType::PrimitiveArray)) return Fail("unknown member type");
-        ci.memberTypes[i] = static_cast<BinaryType>(t);
+        members[i].type = static_cast<BinaryType>(t);
     }
     for (size_t i = 0; i < n; ++i) {
-        switch (ci.memberTypes[i]) {
+        switch (members[i].type) {
         case BinaryType::Primitive:
         case BinaryType::PrimitiveArray: {
             uint8_t p = 0;
             if (!U8(p)) return false;
             if (!IsValuePrimitive(p)) return Fail("bad primitive type of a member");
-            ci.memberPrimitives[i] = static_cast<PrimitiveType>(p);
+            members[i].primitive = static_cast<PrimitiveType>(p);
             break;
         }
-        case BinaryType::SystemClass: {
-            std::string typeName;
-            if (!LengthPrefixedString(typeName)) return false;
+        default:
+            if (!ReadTypeName(members[i].type)) return false;
             break;
-        }
-        case BinaryType::Class: {
-            std::string typeName;
-            int32_t lib = 0;
-            if (!LengthPrefixedString(typeName) || !I32(lib)) return false;
-            break;
-        }
-        default: break;
         }
     }
     return true;
@@ -249,9 +314,9 @@ bool StreamParser::ReadClass(RecordType type, int32_t& id, int depth) {
     if (type == RecordType::ClassWithId) {
         int32_t metadataId = 0;
         if (!I32(id) || !I32(metadataId)) return false;
-        auto it = mClassByObjectId.find(metadataId);
-        if (it == mClassByObjectId.end()) return Fail("class by id refers to no earlier class");
-        classIndex = it->second;
+        const Object* earlier = mDoc.Find(metadataId);
+        if (!earlier || earlier->kind != Object::Kind::Class) return Fail("class by id refers to no earlier class");
+        classIndex = earlier->classIndex;
     } else {
         ClassInfo ci;
         if (!ReadClassInfo(ci, id)) return false;
@@ -259,36 +324,48 @@ bool StreamParser::ReadClass(RecordType type, int32_t& id, int depth) {
         if (typed && !ReadMemberTypeInfo(ci)) return false;
         if (type == RecordType::ClassWithMembersAndTypes || type == RecordType::ClassWithMembers) {
             if (!I32(ci.libraryId)) return false;
-            if (mDoc.libraries.find(ci.libraryId) == mDoc.libraries.end()) return Fail("class names an unknown library");
+            if (mDoc.libraryIds.Find(ci.libraryId) == IdIndex::NONE) return Fail("class names an unknown library");
         }
         classIndex = mDoc.classes.size();
-        mDoc.classes.push_back(std::move(ci));
+        mDoc.classes.push_back(ci);
     }
-    Object* o = NewObject(id);
-    if (!o) return false;
-    o->kind = Object::Kind::Class;
-    o->classIndex = classIndex;
-    mClassByObjectId.emplace(id, classIndex);
-    return ReadMembers(id, classIndex, depth);
+    const uint32_t place = NewObject(id);
+    if (place == IdIndex::NONE) return false;
+    Object& o = mDoc.objects[place];
+    o.kind = Object::Kind::Class;
+    o.classIndex = static_cast<uint32_t>(classIndex);
+    return ReadMembers(place, classIndex, depth);
 }
 
-bool StreamParser::ReadMembers(int32_t id, size_t classIndex, int depth) {
-    // Values are gathered first: nested records add objects to the table.
-    const size_t n = mDoc.classes[classIndex].memberNames.size();
+bool StreamParser::ReadMembers(uint32_t place, size_t classIndex, int depth) {
+    // The members' places are taken first; nested records add objects and
+    // values of their own behind them (so the tables are indexed, never
+    // held by address, while reading).
+    const ClassInfo ci = mDoc.classes[classIndex];
+    const size_t n = ci.memberCount;
     if (!UseValues(n)) return false;
-    std::vector<Value> values(n);
+    const uint32_t first = TakeValues(n);
+    mDoc.objects[place].firstValue = first;
+    mDoc.objects[place].valueCount = static_cast<uint32_t>(n);
     for (size_t i = 0; i < n; ++i) {
-        const ClassInfo& ci = mDoc.classes[classIndex];
-        if (ci.hasTypes && ci.memberTypes[i] == BinaryType::Primitive) {
-            PrimitiveType t = ci.memberPrimitives[i];
+        const MemberInfo m = mDoc.members[ci.firstMember + i];
+        Value v;
+        if (ci.hasTypes && m.type == BinaryType::Primitive) {
+            const PrimitiveType t = m.primitive;
             uint64_t bits = 0;
-            if (!ReadPrimitive(t, bits)) return false;
-            values[i] = Value::Primitive(t, bits);
-        } else if (!ReadNextValue(values[i], nullptr, depth)) {
+            if (t == PrimitiveType::Int32 && Left() >= 4) { // most members of the save files
+                int32_t x = 0;
+                I32(x);
+                bits = static_cast<uint64_t>(static_cast<int64_t>(x));
+            } else if (!ReadPrimitive(t, bits)) {
+                return false;
+            }
+            v = Value::Primitive(t, bits);
+        } else if (!ReadNextValue(v, nullptr, depth)) {
             return false;
         }
+        mDoc.values[first + i] = v;
     }
-    mDoc.objects[id].values = std::move(values);
     return true;
 }
 
@@ -296,52 +373,64 @@ bool StreamParser::ReadPrimitiveElements(int32_t id, PrimitiveType t, size_t len
     if (!IsValuePrimitive(static_cast<uint8_t>(t))) return Fail("bad primitive type of an array");
     if (length > Left() / MinPrimitiveBytes(t)) return Fail("array longer than the data");
     if (!UseValues(length)) return false;
-    std::vector<uint64_t> raw;
-    raw.reserve(length);
+    const size_t start = mPos;
     if (t == PrimitiveType::Char) {
         // The length counts UTF-16 units; a four-byte sequence gives two.
-        while (raw.size() < length) {
-            char16_t units[2];
+        size_t units = 0;
+        while (units < length) {
+            if (Left() > 0 && mData[mPos] < 0x80) { // the common case, one byte
+                ++mPos;
+                ++units;
+                continue;
+            }
+            char16_t pair[2];
             int count = 0;
-            size_t used = DecodeUtf8Char(mData + mPos, Left(), units, count);
+            size_t used = DecodeUtf8Char(mData + mPos, Left(), pair, count);
             if (used == 0) return Fail("malformed char in an array");
-            if (raw.size() + static_cast<size_t>(count) > length) return Fail("char array overruns its length");
+            if (units + static_cast<size_t>(count) > length) return Fail("char array overruns its length");
             mPos += used;
-            for (int k = 0; k < count; ++k) raw.push_back(units[k]);
+            units += static_cast<size_t>(count);
+        }
+    } else if (t == PrimitiveType::Decimal) {
+        for (size_t i = 0; i < length; ++i) {
+            if (!SkipLengthPrefixedString()) return false;
         }
     } else {
-        for (size_t i = 0; i < length; ++i) {
-            uint64_t bits = 0;
-            if (!ReadPrimitive(t, bits)) return false;
-            raw.push_back(bits);
-        }
+        // Fixed-size elements, all there (checked above): taken in one go.
+        mPos += length * MinPrimitiveBytes(t);
     }
-    Object* o = NewObject(id);
-    if (!o) return false;
-    o->kind = Object::Kind::PrimitiveArray;
-    o->elementType = t;
-    o->raw = std::move(raw);
+    const uint32_t place = NewObject(id);
+    if (place == IdIndex::NONE) return false;
+    Object& o = mDoc.objects[place];
+    o.kind = Object::Kind::PrimitiveArray;
+    o.elementType = t;
+    o.data = Span{static_cast<uint32_t>(start), static_cast<uint32_t>(mPos - start)};
+    o.length = static_cast<uint32_t>(length);
     return true;
 }
 
 bool StreamParser::ReadValueElements(int32_t id, size_t length, int depth) {
     if (!UseValues(length)) return false;
-    Object* o = NewObject(id);
-    if (!o) return false;
-    o->kind = Object::Kind::ValueArray;
-    std::vector<Value> values(length);
+    const uint32_t place = NewObject(id);
+    if (place == IdIndex::NONE) return false;
+    const uint32_t first = TakeValues(length);
+    Object& o = mDoc.objects[place];
+    o.kind = Object::Kind::ValueArray;
+    o.firstValue = first;
+    o.valueCount = static_cast<uint32_t>(length);
     size_t i = 0;
     while (i < length) {
         int32_t nulls = 0;
-        if (!ReadNextValue(values[i], &nulls, depth)) return false;
+        Value v;
+        if (!ReadNextValue(v, &nulls, depth)) return false;
         if (nulls > 0) {
             if (static_cast<size_t>(nulls) > length - i) return Fail("null run overruns the array");
             i += static_cast<size_t>(nulls); // the entries are already null
         } else {
+            mDoc.values[first + i] = v;
             ++i;
         }
     }
-    mDoc.objects[id].values = std::move(values);
     return true;
 }
 
@@ -389,18 +478,9 @@ bool StreamParser::ReadBinaryArray(int32_t& id, int depth) {
         prim = static_cast<PrimitiveType>(p);
         break;
     }
-    case BinaryType::SystemClass: {
-        std::string typeName;
-        if (!LengthPrefixedString(typeName)) return false;
+    default:
+        if (!ReadTypeName(static_cast<BinaryType>(elemType))) return false;
         break;
-    }
-    case BinaryType::Class: {
-        std::string typeName;
-        int32_t lib = 0;
-        if (!LengthPrefixedString(typeName) || !I32(lib)) return false;
-        break;
-    }
-    default: break;
     }
     if (static_cast<BinaryType>(elemType) == BinaryType::Primitive) return ReadPrimitiveElements(id, prim, total);
     return ReadValueElements(id, total, depth);
@@ -431,12 +511,7 @@ bool StreamParser::ReadValueRecord(uint8_t type, Value& out, int32_t* nullRun, i
         *nullRun = n;
         return true;
     }
-    case RecordType::MemberReference: {
-        if (!I32(id)) return false;
-        if (id == 0) return Fail("reference to id 0");
-        out = Value::Reference(id);
-        return true;
-    }
+    case RecordType::MemberReference: return ReadReference(out);
     case RecordType::MemberPrimitiveTyped: {
         uint8_t t = 0;
         uint64_t bits = 0;
@@ -446,15 +521,9 @@ bool StreamParser::ReadValueRecord(uint8_t type, Value& out, int32_t* nullRun, i
         out = Value::Primitive(static_cast<PrimitiveType>(t), bits);
         return true;
     }
-    case RecordType::BinaryObjectString: {
-        std::string text;
-        if (!I32(id) || !LengthPrefixedString(text)) return false;
-        Object* o = NewObject(id);
-        if (!o) return false;
-        o->kind = Object::Kind::String;
-        o->text = std::move(text);
+    case RecordType::BinaryObjectString:
+        if (!ReadStringRecord(id)) return false;
         break;
-    }
     case RecordType::ClassWithId:
     case RecordType::SystemClassWithMembers:
     case RecordType::ClassWithMembers:
@@ -479,12 +548,11 @@ bool StreamParser::ReadValueRecord(uint8_t type, Value& out, int32_t* nullRun, i
 }
 
 bool StreamParser::CheckReferences() {
-    for (const auto& [id, o] : mDoc.objects) {
-        for (const Value& v : o.values) {
-            if (v.kind == Value::Kind::Reference && mDoc.objects.find(v.ref) == mDoc.objects.end()) {
-                mPos = mSize;
-                return Fail("reference to missing object " + std::to_string(v.ref));
-            }
+    // Every value belongs to a class or an array of values.
+    for (const Value& v : mDoc.values) {
+        if (v.kind == Value::Kind::Reference && mDoc.objectIds.Find(v.ref) == IdIndex::NONE) {
+            mPos = mSize;
+            return Fail("reference to missing object " + std::to_string(v.ref));
         }
     }
     return true;
@@ -524,11 +592,17 @@ bool StreamParser::ParseStream() {
 } // namespace
 
 bool Reader::Read(const uint8_t* data, size_t size, Document& out, std::string& error) {
-    out = Document();
+    out.Clear();
     error.clear();
-    StreamParser parser(data, size, out, error);
+    if (size > Limits::MAX_STREAM_BYTES) {
+        StreamParser(data, size, out, error).ParseStream(); // says why
+        return false;
+    }
+    // The document keeps its own copy: texts and arrays are ranges of it.
+    out.bytes.assign(data, data + size);
+    StreamParser parser(out.bytes.data(), size, out, error);
     if (parser.ParseStream()) return true;
-    out = Document();
+    out.Clear();
     return false;
 }
 

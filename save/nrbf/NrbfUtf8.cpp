@@ -1,5 +1,7 @@
 #include "save/nrbf/NrbfUtf8.h"
 
+#include <cstring>
+
 namespace nrbf {
 
 size_t DecodeUtf8Char(const uint8_t* p, size_t left, char16_t units[2], int& unitCount) {
@@ -42,36 +44,59 @@ size_t DecodeUtf8Char(const uint8_t* p, size_t left, char16_t units[2], int& uni
     return len;
 }
 
-void EncodeUtf16AsUtf8(const char16_t* units, size_t count, std::vector<uint8_t>& out) {
+size_t EncodeUtf16AsUtf8(const char16_t* units, size_t count, uint8_t* out) {
+    uint8_t* p = out;
     for (size_t i = 0; i < count; ++i) {
         uint32_t cp = units[i];
+        if (cp < 0x80) { // the common case
+            *p++ = static_cast<uint8_t>(cp);
+            continue;
+        }
         if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < count && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF) {
             cp = 0x10000 + ((cp - 0xD800) << 10) + (units[i + 1] - 0xDC00);
             ++i;
         } else if (cp >= 0xD800 && cp <= 0xDFFF) {
             cp = 0xFFFD;
         }
-        if (cp < 0x80) {
-            out.push_back(static_cast<uint8_t>(cp));
-        } else if (cp < 0x800) {
-            out.push_back(static_cast<uint8_t>(0xC0 | (cp >> 6)));
-            out.push_back(static_cast<uint8_t>(0x80 | (cp & 0x3F)));
+        if (cp < 0x800) {
+            *p++ = static_cast<uint8_t>(0xC0 | (cp >> 6));
+            *p++ = static_cast<uint8_t>(0x80 | (cp & 0x3F));
         } else if (cp < 0x10000) {
-            out.push_back(static_cast<uint8_t>(0xE0 | (cp >> 12)));
-            out.push_back(static_cast<uint8_t>(0x80 | ((cp >> 6) & 0x3F)));
-            out.push_back(static_cast<uint8_t>(0x80 | (cp & 0x3F)));
+            *p++ = static_cast<uint8_t>(0xE0 | (cp >> 12));
+            *p++ = static_cast<uint8_t>(0x80 | ((cp >> 6) & 0x3F));
+            *p++ = static_cast<uint8_t>(0x80 | (cp & 0x3F));
         } else {
-            out.push_back(static_cast<uint8_t>(0xF0 | (cp >> 18)));
-            out.push_back(static_cast<uint8_t>(0x80 | ((cp >> 12) & 0x3F)));
-            out.push_back(static_cast<uint8_t>(0x80 | ((cp >> 6) & 0x3F)));
-            out.push_back(static_cast<uint8_t>(0x80 | (cp & 0x3F)));
+            *p++ = static_cast<uint8_t>(0xF0 | (cp >> 18));
+            *p++ = static_cast<uint8_t>(0x80 | ((cp >> 12) & 0x3F));
+            *p++ = static_cast<uint8_t>(0x80 | ((cp >> 6) & 0x3F));
+            *p++ = static_cast<uint8_t>(0x80 | (cp & 0x3F));
         }
     }
+    return static_cast<size_t>(p - out);
+}
+
+void EncodeUtf16AsUtf8(const char16_t* units, size_t count, std::vector<uint8_t>& out) {
+    const size_t at = out.size();
+    out.resize(at + 3 * count);
+    out.resize(at + EncodeUtf16AsUtf8(units, count, out.data() + at));
 }
 
 bool IsValidUtf8(const uint8_t* p, size_t n) {
     size_t i = 0;
     while (i < n) {
+        // Runs of ASCII, eight bytes at a time.
+        if (n - i >= 8) {
+            uint64_t word;
+            std::memcpy(&word, p + i, sizeof word);
+            if ((word & 0x8080808080808080ull) == 0) {
+                i += 8;
+                continue;
+            }
+        }
+        if (p[i] < 0x80) {
+            ++i;
+            continue;
+        }
         char16_t units[2];
         int count;
         size_t used = DecodeUtf8Char(p + i, n - i, units, count);

@@ -14,6 +14,9 @@ size_t DecodeUtf8Char(const uint8_t* p, size_t left, char16_t units[2], int& uni
 // Appends the UTF-8 form of the units; a surrogate without its partner is
 // written as U+FFFD, as standard writers do.
 void EncodeUtf16AsUtf8(const char16_t* units, size_t count, std::vector<uint8_t>& out);
+// The same into out[0 .. 3 * count), which must have that room; returns the
+// bytes written.
+size_t EncodeUtf16AsUtf8(const char16_t* units, size_t count, uint8_t* out);
 bool IsValidUtf8(const uint8_t* p, size_t n);
 
 } // namespace nrbf

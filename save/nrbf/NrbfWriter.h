@@ -2,7 +2,9 @@
 #include "save/nrbf/NrbfTypes.h"
 
 #include <cstdint>
+#include <forward_list>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -22,7 +24,20 @@ class ClassWriter {
 public:
     static constexpr const char* LIBRARY_NAME = "Tocklark";
 
-    explicit ClassWriter(std::string className, std::string libraryName = LIBRARY_NAME);
+    // Copies: every name and value given is copied, so they may be
+    // temporaries. References: only pointers to them are kept, so the names,
+    // the class and library names and every string and array given must
+    // live, unchanged, until Finish (the save codec writes a record it holds
+    // that way, without copying its arrays twice).
+    enum class Keep : uint8_t { Copies, References };
+
+    explicit ClassWriter(std::string_view className, std::string_view libraryName = LIBRARY_NAME,
+                         Keep keep = Keep::Copies);
+    ClassWriter(const ClassWriter&) = delete;
+    ClassWriter& operator=(const ClassWriter&) = delete;
+
+    // Room for this many members, when the caller knows.
+    void Reserve(size_t members) { mMembers.reserve(members); }
 
     void AddInt32(const char* name, int32_t v);
     void AddInt64(const char* name, int64_t v);
@@ -38,18 +53,31 @@ public:
     std::vector<uint8_t> Finish() const;
 
 private:
-    using Payload = std::variant<uint64_t, std::string, std::vector<int32_t>, std::vector<bool>,
-                                 std::vector<char16_t>, std::vector<std::string>>;
     struct Member {
-        std::string name;
+        std::string_view name;
         BinaryType type;
         PrimitiveType primitive; // Primitive and PrimitiveArray members
-        Payload payload;
+        uint64_t bits = 0;       // Primitive members
+        // String: a std::string; arrays: the std::vector of their kind.
+        const void* payload = nullptr;
     };
+    using Copy = std::variant<std::string, std::vector<int32_t>, std::vector<bool>, std::vector<char16_t>,
+                              std::vector<std::string>>;
 
-    std::string mClassName;
-    std::string mLibraryName;
+    std::string_view KeepName(const char* name);
+    template <class T>
+    const void* KeepValue(const T& v);
+    // An upper bound of the stream's length.
+    size_t SizeBound() const;
+
+    Keep mKeep;
+    std::string mOwnedClassName, mOwnedLibraryName;
+    std::string_view mClassName, mLibraryName;
     std::vector<Member> mMembers;
+    // With Keep::Copies: the names and values, at addresses that never move
+    // (and no storage at all until the first).
+    std::forward_list<std::string> mNames;
+    std::forward_list<Copy> mCopies;
 };
 
 } // namespace nrbf
