@@ -127,6 +127,30 @@ TEST_F(Picker, FarmsWhereTheWantedMaterialsDropAndLeavesAStageWithoutKills) {
     EXPECT_NE(s, farmS);
 }
 
+TEST_F(Picker, WithNothingWantedItFarmsTheHighestStageTheHeroLivesThrough) {
+    for (int st = 1; st <= 10; ++st) Clear(1, st);
+    // No coins: nothing can be bought, so no material is wanted.
+    Global::Instance().GetMaterialSD().SetHasNum(MaterialId::COIN, 0);
+    CareerStagePicker picker;
+    // The frontier fails and the hero falls in every farming quest.
+    std::vector<int> farmed;
+    for (int i = 0; i < 40 && farmed.size() < 5; ++i) {
+        int r = 0, s = 0;
+        picker.Pick(r, s);
+        if (std::make_pair(r, s) == std::make_pair(1, 11)) {
+            picker.Report(0, 3, 10, true);
+            continue;
+        }
+        ASSERT_EQ(r, 1);
+        farmed.push_back(s);
+        picker.Report(0, 6, 40, true);
+    }
+    // The highest cleared stage while a fall or two there may be bad luck;
+    // after three falls in three quests the one below it.
+    ASSERT_GE(farmed.size(), 4u);
+    EXPECT_EQ(std::vector<int>(farmed.begin(), farmed.begin() + 4), (std::vector<int>{10, 10, 10, 9}));
+}
+
 TEST_F(Picker, WithNothingClearedAFailureRetriesTheFirstStage) {
     CareerStagePicker picker;
     int r = 0, s = 0;
