@@ -229,6 +229,8 @@ void CareerStagePicker::Report(int stars, int kills, long long coins, bool fell)
         return;
     }
     ++mFrontierFails;
-    mFarmLeft = std::min(FARM_QUESTS * mFrontierFails, MAX_FARM_QUESTS);
+    mFarmLeft = mLastStage.first == StageParamMaster::CountRankNum()
+                    ? LAST_RANK_FARM_QUESTS
+                    : std::min(FARM_QUESTS * mFrontierFails, MAX_FARM_QUESTS);
 }
 

@@ -19,8 +19,11 @@
 // as the hero lives to the end of a quest there (a fall meets no mission).
 class CareerStagePicker {
 public:
-    static constexpr int FARM_QUESTS = 2;
-    static constexpr int MAX_FARM_QUESTS = 4;
+    static constexpr int FARM_QUESTS = 1;
+    static constexpr int MAX_FARM_QUESTS = 2;
+    // In the last rank, whose unmet stages are tried in turn, a failure is
+    // followed by this many farming quests however many came before.
+    static constexpr int LAST_RANK_FARM_QUESTS = 1;
     // The frontier of the saved stars (rank 1 stage 1 for a new game).
     static void FindFrontier(int& rank, int& stageNo);
     // The highest stage with a star (false when none has one).
