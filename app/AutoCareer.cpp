@@ -32,10 +32,6 @@ constexpr int kMaxQuestFrames = 60 * 60;
 // still runs after ten minutes is retired.
 constexpr int kMaxColosseumFrames = 60 * 600;
 
-// Falls within the last kFallWindow quests that make HP weigh more.
-constexpr size_t kFallWindow = 10;
-constexpr int kFallsForHp = 3;
-
 long long Coins() { return Global::Instance().GetMaterialSD().GetCoinNum(); }
 } // namespace
 
@@ -63,13 +59,7 @@ int RunAutoCareer(engine::App& app, long quests, std::ostream& out) {
     long long totalKills = 0, totalCoins = 0;
     int totalStars = 0;
     char line[384];
-    // The last quests' ends: when several of them were falls, HP weighs
-    // double in the shopping.
-    std::vector<bool> recentFalls;
     for (long q = 0; q < quests; ++q) {
-        int falls = 0;
-        for (bool f : recentFalls) falls += f ? 1 : 0;
-        AutoOutfitter::SetHpWeight(falls >= kFallsForHp ? 2 : 1);
         // The town: gear first.
         std::vector<AutoOutfitter::Step> steps = AutoOutfitter::Outfit();
         int rank = 1, stageNo = 1;
@@ -94,8 +84,6 @@ int RunAutoCareer(engine::App& app, long quests, std::ostream& out) {
         long long gained = Coins() - coinsBefore;
         const HeroStatusData* hero = world->GetHeroStatus();
         picker.Report(stars, kills, gained, result && result->mNowHp <= 0);
-        recentFalls.push_back(result && result->mNowHp <= 0);
-        if (recentFalls.size() > kFallWindow) recentFalls.erase(recentFalls.begin());
         ++played;
         totalKills += kills;
         totalCoins += gained;
@@ -121,7 +109,6 @@ int RunAutoCareer(engine::App& app, long quests, std::ostream& out) {
         world->InitWorldManager(GameConst::TOWN_RANK, GameConst::TOWN_STAGE_NO, false);
     }
     AutoOutfitter::Outfit();
-    AutoOutfitter::SetHpWeight(1);
     double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     int topRank = 0, topStage = 0;

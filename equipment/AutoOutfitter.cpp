@@ -60,7 +60,7 @@ int HeroScoreWith(Global& g, EquipPartId::ID part, int dataValue) {
     const int attack = AutoOutfitter::IsStandingShooter(h.GetEquipmentId(EquipPartId::WEAPON))
                            ? h.mAttackPower * AutoOutfitter::STANDING_SHOOTER_PERCENT / 100
                            : h.mAttackPower;
-    return attack * 2 + h.mMaxHp * AutoOutfitter::GetHpWeight();
+    return attack * 2 + h.mMaxHp;
 }
 
 // The rows made from nothing, with all their materials seen once, whose new
@@ -239,13 +239,6 @@ bool AutoOutfitter::IsFlingWeapon(int weaponId) {
     }
     return true;
 }
-
-namespace {
-int gHpWeight = 1;
-} // namespace
-
-void AutoOutfitter::SetHpWeight(int weight) { gHpWeight = std::max(1, weight); }
-int AutoOutfitter::GetHpWeight() { return gHpWeight; }
 
 bool AutoOutfitter::IsStandingShooter(int weaponId) {
     const WeaponParamData& w = WeaponParamMaster::GetParam(weaponId);

@@ -32,12 +32,6 @@ public:
     // so the shopping counts only STANDING_SHOOTER_PERCENT of its attack.
     static bool IsStandingShooter(int weaponId);
     static constexpr int STANDING_SHOOTER_PERCENT = 60;
-    // How much a point of HP weighs against half a point of attack when the
-    // shopping compares the hero with and without a piece: 1 normally; a
-    // career whose quests keep ending in falls sets more (staying alive to
-    // the end is what the missions need).
-    static void SetHpWeight(int weight);
-    static int GetHpWeight();
     // Attack counts double: it decides how fast monsters fall.
     static int CalcPieceScore(EquipPartId::ID part, int dataValue);
     // Runs steps until none is affordable or helps (at most maxSteps) and
