@@ -2,6 +2,7 @@
 
 #include "battle/AutoPilot.h"
 #include "frame/DebugStageStart.h"
+#include "battle/UnitHero.h"
 #include "battle/WorldManager.h"
 #include "battle/WorldSaveLink.h"
 #include "engine/App.h"
@@ -10,15 +11,18 @@
 #include "engine/SceneObject.h"
 #include "equipment/AutoOutfitter.h"
 #include "equipment/HeroStatusData.h"
+#include "frame/ids/EquipPartId.h"
 #include "frame/GameConst.h"
 #include "quests/QuestResultData.h"
 #include "quests/CareerStagePicker.h"
 #include "save/Global.h"
 #include "menus/TitleScreen.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ostream>
+#include <vector>
 
 namespace {
 // A quest lasts 40 s, a fall adds 3 s, the finish curtain 2 s: at 60 frames
@@ -54,13 +58,14 @@ int RunAutoCareer(engine::App& app, long quests, std::ostream& out) {
     long played = 0;
     long long totalKills = 0, totalCoins = 0;
     int totalStars = 0;
-    char line[256];
+    char line[384];
     for (long q = 0; q < quests; ++q) {
         // The town: gear first.
         std::vector<AutoOutfitter::Step> steps = AutoOutfitter::Outfit();
         int rank = 1, stageNo = 1;
         picker.Pick(rank, stageNo);
         long long coinsBefore = Coins();
+        const long dodgesBefore = AutoPilot::DodgeCount();
         world->InitWorldManager(rank, stageNo, false);
         int frames = 0;
         const int maxFrames = world->mStageType == WorldManager::COLOSSEUM ? kMaxColosseumFrames : kMaxQuestFrames;
@@ -78,15 +83,27 @@ int RunAutoCareer(engine::App& app, long quests, std::ostream& out) {
         int kills = result ? result->mTotalKillNum : 0;
         long long gained = Coins() - coinsBefore;
         const HeroStatusData* hero = world->GetHeroStatus();
-        picker.Report(stars, kills);
+        picker.Report(stars, kills, gained, result && result->mNowHp <= 0);
         ++played;
         totalKills += kills;
         totalCoins += gained;
         totalStars += stars;
+        // After the counts: the weapon worn, how the quest ended (the hero
+        // fell, or lasted to the clock) with the HP left, and which missions
+        // were met, for reading why a stage holds a career back.
+        const int weapon = hero ? hero->GetEquipmentStatus(EquipPartId::WEAPON).GetEquipmentId() : 0;
+        const bool fell = result && result->mNowHp <= 0;
+        char missions[4] = "---";
+        for (int i = 0; i < 3 && result; ++i)
+            if (result->mResultStarArray[static_cast<size_t>(i)]) missions[i] = static_cast<char>('1' + i);
         std::snprintf(line, sizeof line,
-                      "quest %d stage %d-%d stars %d kills %d coins %+lld attack %d hp %d crafted %d\n",
+                      "quest %d stage %d-%d stars %d kills %d coins %+lld attack %d hp %d crafted %d weapon %d "
+                      "end %s hp-left %d time %.1f missions %s hits-shot %d hits-body %d dodges %ld\n",
                       WorldSaveLink::GetTotalQuestNum(), rank, stageNo, stars, kills, gained,
-                      hero ? hero->mAttackPower : 0, hero ? hero->mMaxHp : 0, static_cast<int>(steps.size()));
+                      hero ? hero->mAttackPower : 0, hero ? hero->mMaxHp : 0, static_cast<int>(steps.size()), weapon,
+                      fell ? "fell" : "clock", result ? std::max(result->mNowHp, 0) : 0,
+                      result ? result->mPlayTime : 0.0f, missions, world->UNIT_HERO ? world->UNIT_HERO->GetShotHitNum() : 0,
+                      world->UNIT_HERO ? world->UNIT_HERO->GetBodyHitNum() : 0, AutoPilot::DodgeCount() - dodgesBefore);
         out << line << std::flush;
         // Back to the town, as the result's town button does.
         world->InitWorldManager(GameConst::TOWN_RANK, GameConst::TOWN_STAGE_NO, false);

@@ -94,6 +94,8 @@ engine::Json HeroJson(const UnitHero& h) {
     j["mJumpCnt"] = h.GetJumpCnt();
     j["mMutekiCount"] = h.GetMutekiCount();
     j["mAttackActionId"] = static_cast<int>(h.GetAttackActionId());
+    j["shotHits"] = h.GetShotHitNum();
+    j["bodyHits"] = h.GetBodyHitNum();
     return j;
 }
 

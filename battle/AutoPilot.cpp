@@ -11,8 +11,19 @@
 #include "frame/ids/AttackActionId.h"
 #include "battle/AttackOption.h"
 #include "engine/App.h"
+#include "engine/SceneObject.h"
+#include "engine/TriggerArea.h"
 #include "monsters/BaseMonster.h"
 #include "monsters/MonsterManager.h"
+#include "monsters/MonsterParamData.h"
+#include "monsters/MonsterStatusData.h"
+#include "battle/ComboBoard.h"
+#include "frame/ids/MissionId.h"
+#include "quests/MissionCondition.h"
+#include "quests/QuestResultData.h"
+#include "quests/StageParamData.h"
+#include "quests/StageParamMaster.h"
+#include "save/Global.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,6 +31,7 @@
 
 namespace {
 bool gEnabled = false;
+long gDodges = 0;
 constexpr float kDeg = 57.29578f;
 // A dropped item is worth a detour when it lies this much closer than the
 // nearest monster (distances in field units).
@@ -138,7 +150,8 @@ void AutoPilot::Aim(float tx, float ty, bool item, float& deg, float& power, boo
             const ShotModel m = ShotModelFor(kind);
             float sd = 0.0f, sp = 0.0f, miss = 0.0f;
             auto shoots = [&](float d) { return ShotBulletAt(w, arrow, d) == kind; };
-            if (CalcShotAim(m, hx, hy, tx, ty + BODY_MIDDLE, shoots, sd, sp, miss) && miss < SHOT_TOLERANCE) {
+            const bool okShot = CalcShotAim(m, hx, hy, tx, ty + mTargetMiddle, shoots, sd, sp, miss);
+            if (okShot && miss < SHOT_TOLERANCE) {
                 deg = sd;
                 power = sp;
                 return;
@@ -146,6 +159,40 @@ void AutoPilot::Aim(float tx, float ty, bool item, float& deg, float& power, boo
         }
     }
     CalcAim(hx, hy, tx, ty, deg, power);
+    if (!mFlee || !hero->GetStatus()) return;
+    // Fleeing: the launch whose action carries the hero farthest that way
+    // (a weapon whose side swing jumps in place flees by another angle).
+    const HeroStatusData& st = *hero->GetStatus();
+    const WeaponParamData& w = hero->GetWeaponParam();
+    const bool inAir = hero->IsJumping();
+    const float side = tx >= hx ? 1.0f : -1.0f;
+    auto carry = [&](float d, float p) {
+        const int dir = UnitHero::CalcAttackDirId(d);
+        const UnitHero::LaunchMotion m = UnitHero::CalcLaunchMotion(
+            w.GetActionId(dir, inAir), w.GetActionOption(dir, inAir), std::cos(d / kDeg) * p, std::sin(d / kDeg) * p,
+            st.mJumpPower, inAir, ITEM_HOLD_TIME * 2.0f, p);
+        if (m.misfire) return -1e9f;
+        const float up = m.kind == UnitHero::LaunchMotion::NO_JUMP ? 0.0f : std::max(m.jump, 0.0f);
+        return CalcCarry(m.moveX * side, up, st.mMyGravity, st.mFrictionPower);
+    };
+    float best = carry(deg, power);
+    for (float a : {10.0f, 25.0f, 40.0f, 55.0f, 70.0f, -15.0f, -30.0f}) {
+        const float d = side > 0.0f ? a : 180.0f - a;
+        if (d > 180.0f) continue;
+        const float c = carry(d > 180.0f ? d - 360.0f : d, 1.0f);
+        if (c > best + 0.02f) {
+            best = c;
+            deg = d;
+            power = 1.0f;
+        }
+    }
+}
+
+float AutoPilot::CalcCarry(float moveX, float jump, float gravity, float friction) {
+    // In the air the speed holds; on the ground friction wears it away.
+    const float air = jump > 0.0f && gravity > 0.0f ? 2.0f * jump / gravity : 0.0f;
+    const float slide = friction > 0.0f ? moveX * std::fabs(moveX) / (2.0f * friction) : 0.0f;
+    return moveX * air + slide;
 }
 
 bool AutoPilot::IsNearAny(float x, const std::vector<float>& places, float range) {
@@ -158,26 +205,44 @@ bool AutoPilot::IsHopeless(int monsterHp, int heroAttack) {
     return static_cast<long long>(monsterHp) > static_cast<long long>(std::max(heroAttack, 1)) * HOPELESS_HITS;
 }
 
+int AutoPilot::CountSecuredMissions(const StageParamData& stage, const QuestResultData& live, int weaponTypeId,
+                                    int maxCombo) {
+    QuestResultData q = live;
+    q.mWeaponTypeId = static_cast<WeaponTypeId::ID>(weaponTypeId);
+    q.mMaxComboNum = std::max(q.mMaxComboNum, maxCombo);
+    int n = 0;
+    for (int i = 0; i < 3; ++i) {
+        const int id = stage.GetMissionId(i);
+        const bool grows = id == MissionId::KILL_NUM || id == MissionId::KILL_MNS || id == MissionId::USE_WEAPON ||
+                           id == MissionId::MAX_COMBO || id == MissionId::GET_MAT;
+        if (grows && MissionCondition::IsClear(id, stage.GetMissionArg1(i), stage.GetMissionArg2(i), q)) ++n;
+    }
+    return n;
+}
+
+bool AutoPilot::ShouldPlaySafe(int securedMissions, bool stageStarred, float hpRatio) {
+    return securedMissions > 0 && (!stageStarred || hpRatio < SAFE_HP_RATIO);
+}
+
 bool AutoPilot::PickTarget(float& x, float& y, bool& item) const {
+    mFlee = false;
     UnitHero* hero = WORLD_MANAGER->UNIT_HERO;
     const float hx = hero->GetPosX();
     float best = 1e9f;
     bool found = false;
-    float dangerDist = 1e9f, dangerX = 0.0f;
+    float dangerDist = 1e9f;
     const int attack = hero->GetStatus() ? hero->GetStatus()->mAttackPower : 0;
+    // Playing safe, every monster is left alone as one it cannot beat.
+    auto avoided = [&](const BaseMonster* m) { return mPlaySafe || IsHopeless(m->GetStatus().mNowHp, attack); };
     std::vector<float> hopeless;
     if (MonsterManager* mm = WORLD_MANAGER->MONSTER_MANAGER) {
         for (BaseMonster* m : mm->GetMonsterList())
-            if (m && m->IsObjEnable() && m->IsLive() && IsHopeless(m->GetStatus().mNowHp, attack))
-                hopeless.push_back(m->GetPosX());
+            if (m && m->IsObjEnable() && m->IsLive() && avoided(m)) hopeless.push_back(m->GetPosX());
         for (BaseMonster* m : mm->GetMonsterList()) {
             if (!m || !m->IsObjEnable() || !m->IsLive()) continue;
             float d = std::fabs(m->GetPosX() - hx);
-            if (IsHopeless(m->GetStatus().mNowHp, attack)) {
-                if (d < dangerDist) {
-                    dangerDist = d;
-                    dangerX = m->GetPosX();
-                }
+            if (avoided(m)) {
+                dangerDist = std::min(dangerDist, d);
                 continue;
             }
             // A fling would land the hero next to a monster it cannot beat.
@@ -188,6 +253,13 @@ bool AutoPilot::PickTarget(float& x, float& y, bool& item) const {
                 y = m->GetPosY();
                 item = false;
                 found = true;
+                mTargetMiddle = BODY_MIDDLE;
+                if (const MonsterParamData* p = m->GetStatus().mParam) {
+                    // The middle of its body box as drawn.
+                    const int box = p->mOffsetSizeRotate;
+                    mTargetMiddle = static_cast<float>(MonsterParamData::GetOffsetY(box)) * 0.01f +
+                                    static_cast<float>(MonsterParamData::GetSizeHeight(box)) * 0.005f;
+                }
             }
         }
     }
@@ -198,6 +270,8 @@ bool AutoPilot::PickTarget(float& x, float& y, bool& item) const {
         for (ObjBullet* b : bm->LIST_BULLET) {
             if (!b || !b->IsObjEnable() || b->GetBulletId() != BulletId::MATERIAL) continue;
             if (!b->GetAttackData().HasDamage()) continue;
+            // Playing safe, an item next to a monster stays where it is.
+            if (mPlaySafe && IsNearAny(b->GetPosX(), hopeless, DANGER_RANGE * 0.5f)) continue;
             float d = std::fabs(b->GetPosX() - hx) + kItemPreference;
             if (d < best) {
                 best = d;
@@ -208,37 +282,70 @@ bool AutoPilot::PickTarget(float& x, float& y, bool& item) const {
             }
         }
     }
-    // Too close to a monster it cannot beat: away from it first, towards the
-    // far side of the field when a wall is behind.
+    // Too close to a monster it cannot beat: away, to the place (either
+    // side, near or far) that keeps most room from every monster left alone,
+    // passing none of them on the way when it can.
     if (dangerDist < DANGER_RANGE) {
-        float away = hx >= dangerX ? 1.0f : -1.0f;
-        float fieldWidth = WORLD_MANAGER->GetFieldWidth();
-        if ((away > 0.0f && hx > fieldWidth - 0.2f) || (away < 0.0f && hx < 0.2f)) away = -away;
-        x = std::clamp(hx + away * ESCAPE_DISTANCE, 0.0f, fieldWidth);
+        const float fieldWidth = WORLD_MANAGER->GetFieldWidth();
+        auto room = [&](float to) {
+            float r = 1e9f;
+            for (float a : hopeless) {
+                r = std::min(r, std::fabs(a - to));
+                if ((a - hx) * (a - to) < 0.0f) r -= DANGER_RANGE;
+            }
+            return r;
+        };
+        float bestTo = hx, bestRoom = -1e9f;
+        for (float step : {ESCAPE_DISTANCE, -ESCAPE_DISTANCE, 0.5f * ESCAPE_DISTANCE, -0.5f * ESCAPE_DISTANCE}) {
+            const float to = std::clamp(hx + step, 0.0f, fieldWidth);
+            if (std::fabs(to - hx) < 0.05f) continue;
+            const float r = room(to);
+            if (r > bestRoom) {
+                bestRoom = r;
+                bestTo = to;
+            }
+        }
+        x = bestTo;
         y = 0.0f;
         item = true;
+        mFlee = true;
         return true;
     }
     return found;
 }
 
-void AutoPilot::Drag(float deg, float power) {
+namespace {
+AutoPilot::TouchSink gTouchSink;
+} // namespace
+
+void AutoPilot::SetTouchSink(TouchSink sink) { gTouchSink = std::move(sink); }
+
+bool AutoPilot::Touch(engine::ScriptEvent::Type type, float x, float y) {
+    if (gTouchSink) {
+        gTouchSink(type, x, y);
+        return true;
+    }
     engine::App* app = engine::App::Current();
-    if (!app || !POWER_RING) return;
+    if (!app) return false;
+    app->InjectPointer(type, x, y);
+    return true;
+}
+
+void AutoPilot::Drag(float deg, float power) {
+    if (!POWER_RING) return;
     // Backward pull (the default): the finger goes opposite the launch;
     // forward pull: the finger goes where the hero should fly.
     float s = POWER_RING->IsReverse() ? 1.0f : -1.0f;
     float len = power * POWER_RING->GetRadius();
     engine::Vec2 c = POWER_RING->GetRingPos();
-    app->InjectPointer(engine::ScriptEvent::Type::Move, c.x + s * len * std::cos(deg / kDeg),
-                       c.y + s * len * std::sin(deg / kDeg));
+    Touch(engine::ScriptEvent::Type::Move, c.x + s * len * std::cos(deg / kDeg), c.y + s * len * std::sin(deg / kDeg));
 }
 
 void AutoPilot::Release() {
+    mDodging = false;
     if (!mHolding) return;
     mHolding = false;
-    if (engine::App* app = engine::App::Current())
-        app->InjectPointer(engine::ScriptEvent::Type::Up, TOUCH_X, TOUCH_Y);
+    Touch(engine::ScriptEvent::Type::Up, TOUCH_X, TOUCH_Y);
 }
 
 void AutoPilot::Update(float deltaTime) {
@@ -251,6 +358,48 @@ void AutoPilot::Update(float deltaTime) {
     UnitHero* hero = w->UNIT_HERO;
     float tx = 0.0f, ty = 0.0f;
     bool item = false;
+    if (mDodging) {
+        // A dodge in hand: keep its aim and let go when its charge is in.
+        Drag(mDodgeDeg, mDodgePower);
+        mHoldCount -= deltaTime;
+        if (mHoldCount <= 0.0f) {
+            Release();
+            mDodging = false;
+        }
+        return;
+    }
+    UnitHero::STATE st = hero->GetState();
+    mPlaySafe = false;
+    const QuestResultData* live = w->GetQuestResult();
+    if (live && hero->GetStatus() && w->mStageType != WorldManager::COLOSSEUM) {
+        const HeroStatusData* hs = hero->GetStatus();
+        const int secured = CountSecuredMissions(w->GetStageParam(), *live, hero->GetWeaponParam().GetWeaponTypeId(),
+                                                 w->COMBO_BOARD ? w->COMBO_BOARD->GetMaxComboNum() : 0);
+        // The last rank keeps no stars: its stages count as without one.
+        const bool starred = w->mRank < StageParamMaster::CountRankNum() &&
+                             Global::Instance().GetStarSD().GetStarNum(w->mRank, w->mStageNo - 1) > 0;
+        const float hpRatio = hs->mMaxHp > 0 ? static_cast<float>(hs->mNowHp) / hs->mMaxHp : 0.0f;
+        mPlaySafe = ShouldPlaySafe(secured, starred, hpRatio);
+    }
+    if (st != UnitHero::DAMAGE && st != UnitHero::DEATH) {
+        // A shot about to hit: fling out of its way first, from any pose
+        // the ring works in (standing, aiming, flying).
+        float deg = 0.0f, power = 0.0f;
+        int frames = 0;
+        if (PlanDodgeNow(deg, power, frames)) {
+            if (!mHolding && !Touch(engine::ScriptEvent::Type::Down, TOUCH_X, TOUCH_Y)) return;
+            mHolding = true;
+            mDodging = true;
+            mDodgeDeg = deg;
+            mDodgePower = power;
+            // Counted down once per frame from the next one: let go after
+            // `frames` frames of charge.
+            mHoldCount = (static_cast<float>(frames) - 0.5f) * deltaTime;
+            Drag(deg, power);
+            ++gDodges;
+            return;
+        }
+    }
     if (mHolding) {
         // Keep aiming at the target while the charge builds.
         if (PickTarget(tx, ty, item)) {
@@ -264,12 +413,9 @@ void AutoPilot::Update(float deltaTime) {
         return;
     }
     // Flying, attacking or knocked back: wait for the hero to stand.
-    UnitHero::STATE st = hero->GetState();
     if (st != UnitHero::STAND && st != UnitHero::ZERO) return;
     if (!PickTarget(tx, ty, item)) return;
-    engine::App* app = engine::App::Current();
-    if (!app) return;
-    app->InjectPointer(engine::ScriptEvent::Type::Down, TOUCH_X, TOUCH_Y);
+    if (!Touch(engine::ScriptEvent::Type::Down, TOUCH_X, TOUCH_Y)) return;
     mHolding = true;
     float deg, power;
     bool charge;
@@ -278,3 +424,171 @@ void AutoPilot::Update(float deltaTime) {
     mHoldCount = charge ? HOLD_TIME : ITEM_HOLD_TIME;
     Drag(deg, power);
 }
+
+// ---- Dodging monsters' shots ------------------------------------------
+
+long AutoPilot::DodgeCount() { return gDodges; }
+
+void AutoPilot::StepBox(MovingBox& b, float dt) {
+    b.x += b.vx * dt;
+    if (b.fieldWidth > 0.0f) b.x = std::clamp(b.x, 0.0f, b.fieldWidth);
+    const bool inAir = b.y - b.footY > 0.0f;
+    if (inAir) {
+        b.vy -= b.gravity * dt;
+        b.y += b.vy * dt;
+        if (b.y - b.footY <= 0.0f) {
+            b.y = b.footY;
+            b.vy = 0.0f;
+        }
+    } else if (b.friction > 0.0f && b.vx != 0.0f) {
+        const float f = b.friction * dt;
+        b.vx = b.vx > 0.0f ? std::max(0.0f, b.vx - f) : std::min(0.0f, b.vx + f);
+    }
+}
+
+float AutoPilot::PredictHit(const MovingBox& hero, const std::vector<MovingBox>& shots, float horizon, float margin,
+                            float& gap, const MovingBox* launched, float launchAt) {
+    constexpr float dt = 1.0f / 60.0f;
+    MovingBox h = hero;
+    std::vector<MovingBox> s = shots;
+    gap = 1e9f;
+    bool switched = launched == nullptr;
+    for (float t = 0.0f; t <= horizon + 1e-5f; t += dt) {
+        if (!switched && t >= launchAt - 1e-5f) {
+            switched = true;
+            h.vx = launched->vx;
+            h.vy = launched->vy;
+            h.gravity = launched->gravity;
+            // A jump lifts the feet off the ground at once.
+            if (h.vy > 0.0f && h.y - h.footY <= 0.0f) h.y = h.footY + 0.001f;
+        }
+        for (const MovingBox& b : s) {
+            const float gx = std::fabs(h.x - b.x) - (h.halfW + b.halfW);
+            const float gy = std::fabs(h.y - b.y) - (h.halfH + b.halfH);
+            const float g = std::max(std::max(gx, gy), 0.0f);
+            gap = std::min(gap, g);
+            if (g <= margin && t >= hero.safeFor) return t;
+        }
+        StepBox(h, dt);
+        for (MovingBox& b : s) StepBox(b, dt);
+    }
+    return -1.0f;
+}
+
+AutoPilot::MovingBox AutoPilot::SeeHero() const {
+    UnitHero* hero = WORLD_MANAGER->UNIT_HERO;
+    MovingBox b;
+    const float r = hero->GetMoveSpeedRatio();
+    b.x = hero->GetPosX();
+    b.y = hero->GetPosY();
+    if (hero->BODY_COLLIDER) {
+        // The body's box about the hero's feet.
+        const engine::Rect rc = hero->BODY_COLLIDER->GetWorldRect();
+        const engine::Vec2 at = hero->GetObject()->GetWorldPosition();
+        b.x += rc.x + 0.5f * rc.w - at.x;
+        b.footY = rc.y + 0.5f * rc.h - at.y;
+        b.y += b.footY;
+        b.halfW = 0.5f * rc.w;
+        b.halfH = 0.5f * rc.h;
+    }
+    b.vx = hero->GetAttackMoveX() * r;
+    b.vy = hero->GetJumpMoveY() * r;
+    if (const HeroStatusData* st = hero->GetStatus()) {
+        b.gravity = st->mMyGravity * r * r;
+        b.friction = st->mFrictionPower;
+    }
+    // While the swing lasts the ground does not slow the hero.
+    if (hero->GetAttackCount() > 0.0f) b.friction = 0.0f;
+    b.fieldWidth = WORLD_MANAGER->GetFieldWidth();
+    b.safeFor = hero->GetMutekiCount();
+    return b;
+}
+
+std::vector<AutoPilot::MovingBox> AutoPilot::SeeShots() const {
+    std::vector<MovingBox> out;
+    BulletManager* bm = WORLD_MANAGER->BULLET_MANAGER;
+    if (!bm) return out;
+    for (ObjBullet* b : bm->LIST_BULLET) {
+        // Dropped items lie in the field as monsters' bullets too: no harm.
+        if (!b || !b->IsObjEnable() || !b->CheckBulletType(BulletTypeId::MONSTER_ATTACK) ||
+            b->GetBulletId() == BulletId::MATERIAL)
+            continue;
+        if (!b->GetAttackData().HasDamage() || !b->ATTACK_COLLIDER || !b->ATTACK_COLLIDER->IsEnabled()) continue;
+        const engine::Rect rc = b->ATTACK_COLLIDER->GetWorldRect();
+        const engine::Vec2 at = b->GetObject()->GetWorldPosition();
+        const float r = b->GetMoveSpeedRatio();
+        MovingBox m;
+        m.x = b->GetPosX() + rc.x + 0.5f * rc.w - at.x;
+        m.footY = rc.y + 0.5f * rc.h - at.y;
+        m.y = b->GetPosY() + m.footY;
+        m.halfW = 0.5f * rc.w;
+        m.halfH = 0.5f * rc.h;
+        m.vx = b->GetMoveX() * r;
+        m.vy = b->GetJumpMoveY() * r;
+        m.gravity = b->GetParam().GetGravityRatio() * 2.5f * r * r;
+        out.push_back(m);
+    }
+    return out;
+}
+
+bool AutoPilot::PlanDodgeNow(float& deg, float& power, int& holdFrames) const {
+    UnitHero* hero = WORLD_MANAGER->UNIT_HERO;
+    const HeroStatusData* st = hero->GetStatus();
+    if (!st) return false;
+    const std::vector<MovingBox> shots = SeeShots();
+    if (shots.empty()) return false;
+    const MovingBox now = SeeHero();
+    const WeaponParamData& w = hero->GetWeaponParam();
+    const bool inAir = hero->IsJumping();
+    // A charge held already carries over to the release.
+    const float held = mHolding && POWER_RING ? POWER_RING->GetChargeRatio() : 0.0f;
+    constexpr float frame = 1.0f / 60.0f;
+    int framesFor = DODGE_HOLD_FRAMES;
+    auto launch = [&](float d, float p, MovingBox& out) {
+        const int dir = UnitHero::CalcAttackDirId(d);
+        const AttackActionId::ID a = w.GetActionId(dir, inAir);
+        const int opt = w.GetActionOption(dir, inAir);
+        const bool shot = a == AttackActionId::SHOOT_ARROW || a == AttackActionId::SHOOT_BULLET_SWING ||
+                          a == AttackActionId::SHOOT_BULLET_THRUST;
+        const int frames = shot && held <= 0.1f ? DODGE_SHOT_HOLD_FRAMES : DODGE_HOLD_FRAMES;
+        const float charge = std::max(held, frames * frame * 2.0f);
+        const float phi = d / kDeg;
+        const UnitHero::LaunchMotion m = UnitHero::CalcLaunchMotion(a, opt, std::cos(phi) * p, std::sin(phi) * p,
+                                                                    st->mJumpPower, inAir, charge, p);
+        if (m.misfire) return false;
+        out.vx = m.moveX;
+        out.vy = now.vy;
+        if (m.kind == UnitHero::LaunchMotion::HERO_JUMP)
+            out.vy = hero->GetJumpCnt() < st->mJumpNum ? m.jump : m.jump * 0.2f;
+        else if (m.kind == UnitHero::LaunchMotion::PLAIN_JUMP)
+            out.vy = m.jump;
+        // In the attack the hero falls at its own gravity.
+        out.gravity = st->mMyGravity;
+        framesFor = frames;
+        return std::fabs(out.vx) > 0.001f || out.vy != now.vy;
+    };
+    // The release reaches the hero a frame after it is let go.
+    float bestDeg = 0.0f, bestPower = 0.0f;
+    bool found = false;
+    for (int frames : {DODGE_HOLD_FRAMES, DODGE_SHOT_HOLD_FRAMES}) {
+        auto only = [&](float d, float p, MovingBox& out) {
+            MovingBox m = out;
+            if (!launch(d, p, m) || framesFor != frames) return false;
+            out = m;
+            return true;
+        };
+        float d = 0.0f, p = 0.0f;
+        if (PlanDodge(now, shots, (frames + 1) * frame, only, d, p)) {
+            bestDeg = d;
+            bestPower = p;
+            holdFrames = frames;
+            found = true;
+            break;
+        }
+    }
+    if (!found) return false;
+    deg = bestDeg;
+    power = bestPower;
+    return true;
+}
+

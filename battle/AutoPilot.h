@@ -1,9 +1,13 @@
 #pragma once
+#include "engine/App.h"
 #include "engine/Component.h"
 
+#include <functional>
 #include <vector>
 
 class PowerRing;
+class QuestResultData;
+class StageParamData;
 class WeaponParamData;
 class WorldManager;
 
@@ -12,9 +16,13 @@ class WorldManager;
 // lying closer), puts a finger down on the play area, drags the charge ring
 // so that the release flings the hero towards the target, holds to charge,
 // and lets go; while the hero is flying or knocked back it waits. Monsters
-// it cannot beat within a quest it leaves alone and flees from. Switched
-// on for the whole process (the command's --bot and --autoplay); the town
-// and paused worlds are left alone.
+// it cannot beat within a quest it leaves alone and flees from. A monster's
+// shot seen coming at the hero (its box and motion on the screen) is dodged
+// first with a quick fling out of its way, from any pose the ring works in.
+// Once a mission is in hand on a stage without a star (or when hurt) it
+// plays safe: every monster is left alone, so that a fall does not lose the
+// quest at its end. Switched on for the whole process (the command's --bot
+// and --autoplay); the town and paused worlds are left alone.
 class AutoPilot : public engine::Component {
     ENGINE_COMPONENT(AutoPilot)
 public:
@@ -51,9 +59,19 @@ public:
     // Closer than this to such a monster the hero flees this far.
     static constexpr float DANGER_RANGE = 0.5f;
     static constexpr float ESCAPE_DISTANCE = 0.6f;
+    // How far a launch carries the hero along the ground: its speed `moveX`
+    // held through the air time of a jump of `jump` under `gravity`, then
+    // worn away by `friction` (negative: the other way).
+    static float CalcCarry(float moveX, float jump, float gravity, float friction);
     // Whether x lies within `range` of one of `places`: a monster standing
     // this close to one the hero cannot beat is not flown at.
     static bool IsNearAny(float x, const std::vector<float>& places, float range);
+
+    // Where the pilot's finger goes: the application's pointer input, or
+    // this sink when set (a test that drives the world by hand hands the
+    // touches to the ring itself). Canvas units, as the input devices give.
+    using TouchSink = std::function<void(engine::ScriptEvent::Type, float, float)>;
+    static void SetTouchSink(TouchSink sink);
 
     static void SetEnabled(bool enabled);
     static bool IsEnabled();
@@ -92,8 +110,64 @@ public:
     static int ShotBulletAt(const WeaponParamData& weapon, int arrowId, float deg);
     // A shot missing the target by less than this (field units) counts.
     static constexpr float SHOT_TOLERANCE = 0.08f;
-    // Aim at the middle of a monster's body, this far above its feet.
+    // Aim at the middle of a monster's body, this far above its feet when
+    // its body box is not known.
     static constexpr float BODY_MIDDLE = 0.08f;
+
+    // Missions of the stage already met for good by the quest so far: the
+    // ones that only grow (kills, kills of a kind, kills with a weapon kind,
+    // the longest combo, pickups), read from the live result with the worn
+    // weapon's kind and the combo counter. A fall at the end loses them all.
+    static int CountSecuredMissions(const StageParamData& stage, const QuestResultData& live, int weaponTypeId,
+                                    int maxCombo);
+    // Whether to play safe: a mission is in hand and the stage has no star
+    // yet (or the last rank's, which keeps none), or HP has fallen below
+    // SAFE_HP_RATIO. Playing safe leaves every monster alone, keeps away
+    // from them and dodges, so that the quest is not lost at its end.
+    static constexpr float SAFE_HP_RATIO = 0.5f;
+    static bool ShouldPlaySafe(int securedMissions, bool stageStarred, float hpRatio);
+
+    // The look-ahead for monsters' shots, from what the screen shows: a box
+    // (its centre and half sizes) moving at a speed, pulled down by gravity
+    // while above the ground, slowed by friction on it (the hero), and kept
+    // inside the field's walls (the hero, when fieldWidth is above 0).
+    // `footY` is how far the centre sits above the object's feet.
+    struct MovingBox {
+        float x = 0.0f, y = 0.0f;
+        float halfW = 0.0f, halfH = 0.0f;
+        float vx = 0.0f, vy = 0.0f;
+        float gravity = 0.0f;
+        float friction = 0.0f;
+        float fieldWidth = 0.0f;
+        float footY = 0.0f;
+        // The hero's invincibility left: a touch before it runs out is none.
+        float safeFor = 0.0f;
+    };
+    // One step of dt seconds of such a box.
+    static void StepBox(MovingBox& b, float dt);
+    // The first moment within `horizon` seconds at which one of the shots
+    // comes within `margin` of the hero's box, or -1 when none does; `gap`
+    // gets the nearest they come (0 on a hit). The hero moves as it does
+    // now until `launchAt`, then as `launched` says (its speeds; the
+    // position is carried on), when given.
+    static float PredictHit(const MovingBox& hero, const std::vector<MovingBox>& shots, float horizon, float margin,
+                            float& gap, const MovingBox* launched = nullptr, float launchAt = 0.0f);
+    // A dodge: the launch (angle, power) whose fling keeps the hero clear of
+    // the shots the longest and then the farthest, of the launches that
+    // `launch(deg, power, out)` can tell the motion of (false for one that
+    // would not move the hero). False when nothing is coming within the
+    // horizon, or when no launch does better than standing still.
+    template <class Launch>
+    static bool PlanDodge(const MovingBox& hero, const std::vector<MovingBox>& shots, float launchAt, Launch launch,
+                          float& deg, float& power);
+    static constexpr float DODGE_HORIZON = 0.45f;
+    static constexpr float DODGE_MARGIN = 0.015f;
+    // Frames a dodge holds the ring: one for a fling, enough charge for a
+    // shot's recoil to carry the hero (a shot without charge misfires).
+    static constexpr int DODGE_HOLD_FRAMES = 1;
+    static constexpr int DODGE_SHOT_HOLD_FRAMES = 5;
+    // Dodges flung in this process (for the career's log).
+    static long DodgeCount();
 
     // Releases a held finger at once (the quest ended or paused).
     void Release();
@@ -104,13 +178,58 @@ private:
     // `item` is set for a dropped item or a place to flee to (no charge).
     bool PickTarget(float& x, float& y, bool& item) const;
     void Drag(float deg, float power);
+    // A touch through the sink or the application; false when neither is there.
+    static bool Touch(engine::ScriptEvent::Type type, float x, float y);
     // The launch for a target: a shot when the weapon shoots and one
     // reaches it, else a fling. `charge` says whether to hold for a charge.
     void Aim(float tx, float ty, bool item, float& deg, float& power, bool& charge) const;
 
+    // The hero's box and the monsters' shots as the screen shows them now.
+    MovingBox SeeHero() const;
+    std::vector<MovingBox> SeeShots() const;
+    // A dodge for the shots coming now, with the frames to hold it.
+    bool PlanDodgeNow(float& deg, float& power, int& holdFrames) const;
+
     bool mHolding = false;
     float mHoldCount = 0.0f;
+    bool mDodging = false;
+    bool mPlaySafe = false;
+    // The target PickTarget found is a place to flee to.
+    mutable bool mFlee = false;
+    // How far above its feet the monster PickTarget chose has its body's middle.
+    mutable float mTargetMiddle = BODY_MIDDLE;
+    float mDodgeDeg = 0.0f, mDodgePower = 0.0f;
 };
+
+template <class Launch>
+bool AutoPilot::PlanDodge(const MovingBox& hero, const std::vector<MovingBox>& shots, float launchAt, Launch launch,
+                          float& deg, float& power) {
+    float stayGap = 0.0f;
+    const float stayHit = PredictHit(hero, shots, DODGE_HORIZON, DODGE_MARGIN, stayGap);
+    if (stayHit < 0.0f) return false;
+    // Longer clear is better; a launch that stays clear all along wins by
+    // the room it keeps.
+    float bestTime = stayHit, bestGap = stayGap;
+    bool found = false;
+    static constexpr float kAngles[] = {80.0f, 100.0f, 60.0f, 120.0f, 35.0f, 145.0f, 10.0f, 170.0f, -35.0f, -145.0f};
+    for (float p : {1.0f, 0.6f}) {
+        for (float d : kAngles) {
+            MovingBox moved = hero;
+            if (!launch(d, p, moved)) continue;
+            float gap = 0.0f;
+            const float t = PredictHit(hero, shots, DODGE_HORIZON, DODGE_MARGIN, gap, &moved, launchAt);
+            const float clear = t < 0.0f ? DODGE_HORIZON * 2.0f : t;
+            if (clear > bestTime + 1e-4f || (clear >= bestTime - 1e-4f && clear > DODGE_HORIZON && gap > bestGap)) {
+                bestTime = clear;
+                bestGap = gap;
+                deg = d;
+                power = p;
+                found = true;
+            }
+        }
+    }
+    return found;
+}
 
 template <class ShootsAt>
 bool AutoPilot::CalcShotAim(const ShotModel& m, float heroX, float heroY, float targetX, float targetY,

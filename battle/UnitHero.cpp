@@ -89,6 +89,8 @@ void UnitHero::InitHero(std::shared_ptr<HeroStatusData> status) {
     if (status) mStatus = std::move(status);
     mAttackDirId = AttackDirId::SIDE;
     mAttackActionId = AttackActionId::ZERO;
+    mShotHitNum = 0;
+    mBodyHitNum = 0;
     mAttackActionOpt = 0;
     mAttackChargeRatio = 0.0f;
     mAttackActionDeg = 0.0f;
@@ -378,6 +380,7 @@ void UnitHero::SubCollideProcess() {
             if (IsMuteki() || !b->CheckBulletType(BulletTypeId::MONSTER_ATTACK) || !b->GetAttackData().HasDamage())
                 break;
             SetLeftFlg(b->GetMoveX() > 0.0f, false);
+            ++mShotHitNum;
             AddDamage(b->GetAttackData());
             b->DoHitReaction();
             break;
@@ -385,6 +388,7 @@ void UnitHero::SubCollideProcess() {
         case ObjTypeId::MONSTER: {
             if (IsMuteki() || !a->GetAttackData().HasDamage()) break;
             SetLeftFlg(a->GetPosX() < GetPosX(), false);
+            ++mBodyHitNum;
             AddDamage(a->GetAttackData());
             if (mStatus->mDamageReflectRatio > 0.0f && WORLD_MANAGER) {
                 int reflect = static_cast<int>(mStatus->mDamageReflectRatio *

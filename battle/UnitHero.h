@@ -58,6 +58,23 @@ public:
     void DoHeroJump(float jumpPower);
     bool ShootActionBullet(int bulletId, int offsetX, int offsetY);
 
+    // How an attack action sets the hero moving when it starts: a speed
+    // along the ground and a jump (counted against the hero's jumps, or a
+    // plain recoil), from the launch components px, py (cos and sin of the
+    // angle times the power), the status's jump power, whether the hero is
+    // in the air, the charge and the launch power. A shot without charge
+    // misfires and leaves the hero where it is. The attack's own start and
+    // the pilot's look-ahead both read it.
+    struct LaunchMotion {
+        enum Kind { NO_JUMP, HERO_JUMP, PLAIN_JUMP };
+        float moveX = 0.0f;
+        float jump = 0.0f;
+        Kind kind = NO_JUMP;
+        bool misfire = false;
+    };
+    static LaunchMotion CalcLaunchMotion(AttackActionId::ID action, int option, float px, float py, float jumpPower,
+                                         bool inAir, float chargeRatio, float powerScalar);
+
     // Uses a weapon entry other than the status's (trying a piece); the entry
     // must outlive its use.
     void UseWeaponParam(const WeaponParamData* param);
@@ -82,6 +99,9 @@ public:
     int GetJumpCnt() const { return mJumpCnt; }
     float GetStateCountNow() const { return mStateCountNow; }
     BulletId::ID GetHitCreateBulletId() const;
+    // Hits taken since InitHero from monsters' shots and from their bodies.
+    int GetShotHitNum() const { return mShotHitNum; }
+    int GetBodyHitNum() const { return mBodyHitNum; }
     // The direction class of a release angle (degrees).
     static AttackDirId::ID CalcAttackDirId(float deg);
     // The launch angle mirrored into the right half, turned by -45 degrees.
@@ -134,4 +154,6 @@ private:
     float mAttackCount = 0.0f;
     float mMutekiCount = 0.0f;
     int mJumpCnt = 0;
+    int mShotHitNum = 0;
+    int mBodyHitNum = 0;
 };

@@ -17,62 +17,124 @@ constexpr float kRad = 3.14159265f / 180.0f;
 using A = AttackActionId;
 } // namespace
 
+UnitHero::LaunchMotion UnitHero::CalcLaunchMotion(AttackActionId::ID action, int option, float px, float py,
+                                                  float jumpPower, bool inAir, float chargeRatio,
+                                                  float powerScalar) {
+    LaunchMotion m;
+    AttackOption o{option};
+    const float j = jumpPower;
+    const float g = !inAir && py < 0.0f ? -1.0f : 1.0f;
+    auto n = [](int v) { return static_cast<float>(v); };
+    auto heroJump = [&m](float v) {
+        m.jump = v;
+        m.kind = LaunchMotion::HERO_JUMP;
+    };
+    auto plainJump = [&m](float v) {
+        m.jump = v;
+        m.kind = LaunchMotion::PLAIN_JUMP;
+    };
+    switch (action) {
+    case A::PUSH_UP:
+    case A::GLIDING:
+        m.moveX = n(o.N43()) * 0.05f * px;
+        heroJump(n(o.N21()) * 0.1f * j * py);
+        break;
+    case A::RUSH: m.moveX = n(o.N43()) * 0.05f * px; break;
+    case A::SLIDING: m.moveX = 0.9f * px * (n(o.N43()) * 0.01f + 0.6f * (1.0f - std::fabs(px))) * 5.0f; break;
+    case A::ROLLING_JUMP:
+    case A::HEAD_BREAK:
+        m.moveX = n(o.N54()) * 0.05f * px;
+        heroJump(n(o.N32()) * 0.1f * j * py * g);
+        break;
+    case A::FRONT_STEP:
+        m.moveX = n(o.N43()) * 0.05f * px;
+        heroJump(n(o.N21()) * 0.1f * j * std::fabs(py));
+        break;
+    case A::BACK_STEP:
+        m.moveX = -n(o.N43()) * 0.05f * px;
+        heroJump(n(o.N21()) * 0.1f * j * std::fabs(py));
+        break;
+    case A::HOPPING:
+        m.moveX = n(o.N54()) * 0.05f * px * (inAir ? 1.0f : -1.0f);
+        heroJump(n(o.N32()) * 0.1f * j * py * g);
+        break;
+    case A::JUMP_SLASH_DOWN:
+    case A::JUMP_SLASH_UP:
+        m.moveX = n(o.N54()) * 0.05f * px;
+        heroJump(n(o.N32()) * 0.1f * j * py);
+        break;
+    case A::DASH_SLASH_DOWN:
+    case A::DASH_SLASH_UP: m.moveX = n(o.N54()) * 0.05f * px; break;
+    case A::SHOOT_ARROW:
+        // A shot without charge misfires and the hero stays.
+        if (chargeRatio <= 0.1f) {
+            m.moveX = 0.0001f;
+            m.misfire = true;
+            break;
+        }
+        m.moveX = -n(o.N54()) * 0.1f * px;
+        plainJump(-n(o.N54()) * 0.1f * py * chargeRatio);
+        break;
+    case A::SHOOT_BULLET_SWING:
+    case A::SHOOT_BULLET_THRUST:
+        if (o.N32() < 1 || o.N32() > 57 || chargeRatio <= 0.1f) {
+            m.moveX = 0.0001f;
+            m.misfire = true;
+            break;
+        }
+        m.moveX = (n(o.N54()) - 50.0f) * 0.1f * px;
+        plainJump((n(o.N54()) - 50.0f) * 0.1f * py * (chargeRatio + powerScalar) / 2.0f);
+        break;
+    case A::WIDE_FOREHAND:
+    case A::WIDE_BACKHAND:
+    case A::PUSH_UP_MAGIC:
+    case A::GLIDING_MAGIC:
+    case A::JUMP_SLASH_DOWN_MAGIC:
+    case A::JUMP_SLASH_UP_MAGIC:
+        m.moveX = n(o.N32()) * 0.05f * px;
+        heroJump(n(o.N10()) * 0.1f * j * py);
+        break;
+    case A::WIDE_RUSH:
+    case A::DASH_SLASH_DOWN_MAGIC:
+    case A::DASH_SLASH_UP_MAGIC:
+    case A::RUSH_MAGIC: m.moveX = n(o.N32()) * 0.05f * px; break;
+    case A::SLIDING_MAGIC:
+        m.moveX = 0.9f * px * (n(o.N32()) * 0.01f + 0.6f * (1.0f - std::fabs(px))) * 5.0f;
+        break;
+    case A::ROLLING_JUMP_MAGIC:
+        m.moveX = n(o.N32()) * 0.05f * px;
+        heroJump(n(o.N10()) * 0.1f * j * py * g);
+        break;
+    case A::HOPPING_MAGIC:
+        m.moveX = n(o.N32()) * 0.05f * px * (inAir ? 1.0f : -1.0f);
+        heroJump(n(o.N10()) * 0.1f * j * py * g);
+        break;
+    default: break;
+    }
+    return m;
+}
+
 void UnitHero::StartAttack() {
     AttackActionPoseMaster::SetStartPose(this, mAttackActionId, mAttackActionOpt, mAttackActionDeg);
     mAttackMoveX = 0.0f;
     mAttackCount = 0.0f;
     SoundId::ID sound = AttackActionId::GetActionSoundId(mAttackActionId);
     AttackOption o{mAttackActionOpt};
-    const float px = mAttackPowerX, py = mAttackPowerY;
-    const float j = mStatus->mJumpPower;
-    const float g = !IsJumping() && py < 0.0f ? -1.0f : 1.0f;
-    auto n = [](int v) { return static_cast<float>(v); };
+    const LaunchMotion m = CalcLaunchMotion(mAttackActionId, mAttackActionOpt, mAttackPowerX, mAttackPowerY,
+                                            mStatus->mJumpPower, IsJumping(), mAttackChargeRatio,
+                                            mAttackPowerScalar);
     switch (mAttackActionId) {
-    case A::PUSH_UP:
-    case A::GLIDING:
-        mAttackMoveX = n(o.N43()) * 0.05f * px;
-        DoHeroJump(n(o.N21()) * 0.1f * j * py);
-        break;
-    case A::RUSH: mAttackMoveX = n(o.N43()) * 0.05f * px; break;
-    case A::SLIDING:
-        mAttackMoveX = 0.9f * px * (n(o.N43()) * 0.01f + 0.6f * (1.0f - std::fabs(px))) * 5.0f;
-        break;
-    case A::ROLLING_JUMP:
-    case A::HEAD_BREAK:
-        mAttackMoveX = n(o.N54()) * 0.05f * px;
-        DoHeroJump(n(o.N32()) * 0.1f * j * py * g);
-        break;
-    case A::FRONT_STEP:
-        mAttackMoveX = n(o.N43()) * 0.05f * px;
-        DoHeroJump(n(o.N21()) * 0.1f * j * std::fabs(py));
-        break;
-    case A::BACK_STEP:
-        mAttackMoveX = -n(o.N43()) * 0.05f * px;
-        DoHeroJump(n(o.N21()) * 0.1f * j * std::fabs(py));
-        break;
-    case A::HOPPING:
-        mAttackMoveX = n(o.N54()) * 0.05f * px * (IsJumping() ? 1.0f : -1.0f);
-        DoHeroJump(n(o.N32()) * 0.1f * j * py * g);
-        break;
-    case A::JUMP_SLASH_DOWN:
-    case A::JUMP_SLASH_UP:
-        mAttackMoveX = n(o.N54()) * 0.05f * px;
-        DoHeroJump(n(o.N32()) * 0.1f * j * py);
-        break;
     case A::DASH_SLASH_DOWN:
     case A::DASH_SLASH_UP:
-        mAttackMoveX = n(o.N54()) * 0.05f * px;
         if (o.N32() > 0 && ShootActionBullet(o.N32(), o.D(1), o.D(0))) sound = SoundId::SE_ZERO;
         break;
     case A::SHOOT_ARROW:
-        if (mAttackChargeRatio <= 0.1f) {
-            mAttackMoveX = 0.0001f;
+        if (m.misfire) {
+            mAttackMoveX = m.moveX;
             AudioManager::Instance().PlayOneShotSe(SoundId::SE_MISS);
             return;
         }
         ShootArrows();
-        mAttackMoveX = -n(o.N54()) * 0.1f * px;
-        DoJump(-n(o.N54()) * 0.1f * py * mAttackChargeRatio);
         sound = SoundId::SE_ZERO;
         break;
     case A::SHOOT_BULLET_SWING:
@@ -82,37 +144,14 @@ void UnitHero::StartAttack() {
             AudioManager::Instance().PlayOneShotSe(SoundId::SE_MISS);
             return;
         }
-        mAttackMoveX = (n(o.N54()) - 50.0f) * 0.1f * px;
-        DoJump((n(o.N54()) - 50.0f) * 0.1f * py * (mAttackChargeRatio + mAttackPowerScalar) / 2.0f);
         mAttackCount = SWING_TIME;
         sound = SoundId::SE_ZERO;
         break;
-    case A::WIDE_FOREHAND:
-    case A::WIDE_BACKHAND:
-    case A::PUSH_UP_MAGIC:
-    case A::GLIDING_MAGIC:
-    case A::JUMP_SLASH_DOWN_MAGIC:
-    case A::JUMP_SLASH_UP_MAGIC:
-        mAttackMoveX = n(o.N32()) * 0.05f * px;
-        DoHeroJump(n(o.N10()) * 0.1f * j * py);
-        break;
-    case A::WIDE_RUSH:
-    case A::DASH_SLASH_DOWN_MAGIC:
-    case A::DASH_SLASH_UP_MAGIC:
-    case A::RUSH_MAGIC: mAttackMoveX = n(o.N32()) * 0.05f * px; break;
-    case A::SLIDING_MAGIC:
-        mAttackMoveX = 0.9f * px * (n(o.N32()) * 0.01f + 0.6f * (1.0f - std::fabs(px))) * 5.0f;
-        break;
-    case A::ROLLING_JUMP_MAGIC:
-        mAttackMoveX = n(o.N32()) * 0.05f * px;
-        DoHeroJump(n(o.N10()) * 0.1f * j * py * g);
-        break;
-    case A::HOPPING_MAGIC:
-        mAttackMoveX = n(o.N32()) * 0.05f * px * (IsJumping() ? 1.0f : -1.0f);
-        DoHeroJump(n(o.N10()) * 0.1f * j * py * g);
-        break;
     default: break;
     }
+    mAttackMoveX = m.moveX;
+    if (m.kind == LaunchMotion::HERO_JUMP) DoHeroJump(m.jump);
+    else if (m.kind == LaunchMotion::PLAIN_JUMP) DoJump(m.jump);
     AudioManager::Instance().PlayOneShotSe(sound);
 }
 

@@ -5,6 +5,7 @@
 #include "equipment/EquipmentSetUtil.h"
 #include "equipment/EquipmentStatusData.h"
 #include "equipment/ExtensionParamMaster.h"
+#include "equipment/HeroStatusData.h"
 #include "equipment/WeaponParamMaster.h"
 #include "frame/ids/AttackActionId.h"
 #include "frame/ids/AttackDirId.h"
@@ -33,24 +34,43 @@ struct WornPiece {
     int position = 0;
     int dataValue = 0;
     int score = 0;
+    int heroScore = 0; // the hero's, wearing it
 };
+int HeroScoreWith(Global& g, EquipPartId::ID part, int dataValue);
 bool FindWornPiece(Global& g, EquipPartId::ID part, WornPiece& out) {
     EquipmentSaveData* box = g.GetEquipmentSD(part);
     if (!box) return false;
     out.position = g.GetPlayerSD().GetIndexAtCurrentEquipSet(part);
     out.dataValue = box->GetDataValue(out.position);
     out.score = AutoOutfitter::CalcPieceScore(part, out.dataValue);
+    out.heroScore = HeroScoreWith(g, part, out.dataValue);
     return true;
+}
+
+// The hero's own score (attack counted double, plus HP) in the current set
+// with `dataValue` in `part` instead of the worn piece: what the status
+// board shows when a piece is tried on, skills and rings included.
+int HeroScoreWith(Global& g, EquipPartId::ID part, int dataValue) {
+    HeroStatusData h;
+    h.InitHeroStatusData(g.GetPlayerSD().mEquipSetIndex);
+    h.ChangeEquipment(part, dataValue);
+    h.RefreshHeroStatusData();
+    // A weapon that shoots sideways without moving the hero leaves it where
+    // the monsters walk into it: its attack is worth less to the pilot.
+    const int attack = AutoOutfitter::IsStandingShooter(h.GetEquipmentId(EquipPartId::WEAPON))
+                           ? h.mAttackPower * AutoOutfitter::STANDING_SHOOTER_PERCENT / 100
+                           : h.mAttackPower;
+    return attack * 2 + h.mMaxHp;
 }
 
 // The rows made from nothing, with all their materials seen once, whose new
 // piece would score more than `score`.
 std::vector<const EquipmentParamData*> BetterNewPieces(EquipPartId::ID part, int score) {
     std::vector<const EquipmentParamData*> rows;
+    Global& g = Global::Instance();
     for (const EquipmentParamData* row : EquipmentCraftUtil::GetProducibleRows(part)) {
         if (row->GetFromEquipmentId() != 0 || !EquipmentCraftUtil::IsReferenceableEquipment(*row)) continue;
-        if (AutoOutfitter::CalcPieceScore(part, EquipmentSaveData::CreateDataValue(row->GetEquipmentId(), 1, 0)) <= score)
-            continue;
+        if (HeroScoreWith(g, part, EquipmentSaveData::CreateDataValue(row->GetEquipmentId(), 1, 0)) <= score) continue;
         rows.push_back(row);
     }
     return rows;
@@ -220,6 +240,14 @@ bool AutoOutfitter::IsFlingWeapon(int weaponId) {
     return true;
 }
 
+bool AutoOutfitter::IsStandingShooter(int weaponId) {
+    const WeaponParamData& w = WeaponParamMaster::GetParam(weaponId);
+    const AttackActionId::ID a = w.GetActionId(AttackDirId::SIDE, false);
+    if (a != AttackActionId::SHOOT_BULLET_SWING && a != AttackActionId::SHOOT_BULLET_THRUST) return false;
+    // The recoil of such a shot: option digits 5 and 4, 50 for none.
+    return w.GetActionOption(AttackDirId::SIDE, false) / 10000 % 100 == 50;
+}
+
 int AutoOutfitter::CalcPieceScore(EquipPartId::ID part, int dataValue) {
     if (dataValue <= 0) return 0;
     EquipmentStatusData st;
@@ -238,11 +266,11 @@ std::vector<AutoOutfitter::Step> AutoOutfitter::Outfit(int maxSteps) {
         for (EquipPartId::ID part : kParts) {
             WornPiece wornPiece;
             if (!FindWornPiece(g, part, wornPiece)) continue;
-            const int pos = wornPiece.position, worn = wornPiece.dataValue, wornScore = wornPiece.score;
+            const int pos = wornPiece.position, worn = wornPiece.dataValue, wornScore = wornPiece.heroScore;
             // A new piece.
             for (const EquipmentParamData* row : BetterNewPieces(part, wornScore)) {
                 if (!EquipmentCraftUtil::CheckRecipe(*row, row->GetPrice())) continue;
-                int gain = CalcPieceScore(part, EquipmentSaveData::CreateDataValue(row->GetEquipmentId(), 1, 0)) -
+                int gain = HeroScoreWith(g, part, EquipmentSaveData::CreateDataValue(row->GetEquipmentId(), 1, 0)) -
                            wornScore;
                 Candidate c;
                 c.part = part;
@@ -259,7 +287,7 @@ std::vector<AutoOutfitter::Step> AutoOutfitter::Outfit(int maxSteps) {
                 const EquipmentParamData& row = EquipmentSaveData::DataValue2Param(part, offer.mDataValue);
                 int price = EquipmentCraftUtil::CalcUpgradePrice(worn, part, offer.mDataValue);
                 if (!EquipmentCraftUtil::CheckRecipe(row, price)) continue;
-                int gain = CalcPieceScore(part, offer.mDataValue) - wornScore;
+                int gain = HeroScoreWith(g, part, offer.mDataValue) - wornScore;
                 if (gain <= 0) continue;
                 Candidate c;
                 c.part = part;
@@ -326,14 +354,14 @@ std::map<MaterialId::ID, int> AutoOutfitter::CollectWantedMaterials() {
     for (EquipPartId::ID part : kParts) {
         WornPiece wornPiece;
         if (!FindWornPiece(g, part, wornPiece)) continue;
-        const int pos = wornPiece.position, worn = wornPiece.dataValue, wornScore = wornPiece.score;
+        const int pos = wornPiece.position, worn = wornPiece.dataValue, wornScore = wornPiece.heroScore;
         for (const EquipmentParamData* row : BetterNewPieces(part, wornScore))
             if (row->GetPrice() <= coins) AddMissing(g, *row, wanted);
         if (pos < 1 || worn <= 0) continue;
         for (const auto& offer : EquipmentCraftUtil::CreateUpgradeList(part, pos, true)) {
             if (!offer.mRevealed || offer.mDataValue == worn) continue;
             if (EquipmentCraftUtil::CalcUpgradePrice(worn, part, offer.mDataValue) > coins) continue;
-            if (CalcPieceScore(part, offer.mDataValue) <= wornScore) continue;
+            if (HeroScoreWith(g, part, offer.mDataValue) <= wornScore) continue;
             AddMissing(g, EquipmentSaveData::DataValue2Param(part, offer.mDataValue), wanted);
         }
         // The next step of the part's project.

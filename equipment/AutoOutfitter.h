@@ -27,6 +27,11 @@ public:
     // stands and shoots: the pilot aims those shots, but cannot fly to an
     // item with them).
     static bool IsFlingWeapon(int weaponId);
+    // Whether a weapon's side shot leaves the hero standing (no recoil):
+    // the pilot shoots from where it stands and the monsters walk into it,
+    // so the shopping counts only STANDING_SHOOTER_PERCENT of its attack.
+    static bool IsStandingShooter(int weaponId);
+    static constexpr int STANDING_SHOOTER_PERCENT = 60;
     // Attack counts double: it decides how fast monsters fall.
     static int CalcPieceScore(EquipPartId::ID part, int dataValue);
     // Runs steps until none is affordable or helps (at most maxSteps) and

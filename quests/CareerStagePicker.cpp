@@ -94,10 +94,36 @@ double CareerStagePicker::ColosseumWorth(int kills, const std::function<double(M
     return total;
 }
 
+double CareerStagePicker::Survival(int rank, int stageNo) const {
+    auto it = mPlayed.find({rank, stageNo});
+    if (it == mPlayed.end() || it->second.first <= 0) return 1.0;
+    auto o = mOutcome.find({rank, stageNo});
+    const int falls = o == mOutcome.end() ? 0 : o->second.falls;
+    // Two quests lived through assumed before the first: a fall or two is
+    // not yet the stage's measure.
+    return static_cast<double>(it->second.first - falls + 2) / (it->second.first + 2);
+}
+
+bool CareerStagePicker::FindSafeFarm(int& rank, int& stageNo) const {
+    // The highest cleared stage that the hero lives through often enough.
+    int ranks = StageParamMaster::CountRankNum();
+    for (int r = ranks; r >= 1; --r)
+        for (int s = StageParamMaster::CountStageNum(r); s >= 1; --s)
+            if (Stars(r, s) > 0 && Survival(r, s) >= MIN_FARM_SURVIVAL) {
+                rank = r;
+                stageNo = s;
+                return true;
+            }
+    return false;
+}
+
 bool CareerStagePicker::FindBestFarm(int& rank, int& stageNo) const {
     if (!FindHighestCleared(rank, stageNo)) return false;
     std::map<MaterialId::ID, int> wanted = AutoOutfitter::CollectWantedMaterials();
-    if (wanted.empty()) return true;
+    if (wanted.empty()) {
+        FindSafeFarm(rank, stageNo);
+        return true;
+    }
     // Expected wanted drops per kill, over the stage's kinds of monster, plus
     // the mission rewards (paid every time a mission is met).
     auto dropWorth = [&wanted](MonsterId::ID id) {
@@ -128,8 +154,9 @@ bool CareerStagePicker::FindBestFarm(int& rank, int& stageNo) const {
             if (auto it = mPlayed.find({r, s}); it != mPlayed.end() && it->second.first > 0)
                 kills = static_cast<double>(it->second.second) / it->second.first;
             if (kinds > 0) worth = worth / kinds * kills;
+            const double survival = Survival(r, s);
             for (int i = 0; i < 3; ++i)
-                if (wanted.count(st.GetMissionRewardId(i))) worth += 0.5 * st.GetMissionRewardNum(i);
+                if (wanted.count(st.GetMissionRewardId(i))) worth += 0.5 * survival * st.GetMissionRewardNum(i);
             // Later stages pay more coins: a small lean towards them.
             worth *= 1.0 + 0.01 * (r * 30 + s);
             if (worth > best) {
@@ -188,10 +215,13 @@ void CareerStagePicker::Pick(int& rank, int& stageNo) {
     mLastStage = {rank, stageNo};
 }
 
-void CareerStagePicker::Report(int stars, int kills) {
+void CareerStagePicker::Report(int stars, int kills, long long coins, bool fell) {
     auto& played = mPlayed[mLastStage];
     ++played.first;
     played.second += kills;
+    Outcome& o = mOutcome[mLastStage];
+    o.coins += coins;
+    if (fell) ++o.falls;
     if (stars > 0 && mLastStage.first == StageParamMaster::CountRankNum()) mLastRankWon[mLastStage.second] = true;
     if (!mLastWasFrontier) return;
     if (stars > 0) {
@@ -199,6 +229,8 @@ void CareerStagePicker::Report(int stars, int kills) {
         return;
     }
     ++mFrontierFails;
-    mFarmLeft = std::min(FARM_QUESTS * mFrontierFails, MAX_FARM_QUESTS);
+    mFarmLeft = mLastStage.first == StageParamMaster::CountRankNum()
+                    ? LAST_RANK_FARM_QUESTS
+                    : std::min(FARM_QUESTS * mFrontierFails, MAX_FARM_QUESTS);
 }
 

@@ -15,11 +15,15 @@
 // missions it has not met yet in turn (all of them once each is met). The
 // colosseum, once open, is a farm like the cleared stages: it is chosen when
 // its drops, by the monsters its lists bring in as many kills as the career
-// makes there, are worth more than a stage's.
+// makes there, are worth more than a stage's. Mission rewards count as often
+// as the hero lives to the end of a quest there (a fall meets no mission).
 class CareerStagePicker {
 public:
-    static constexpr int FARM_QUESTS = 2;
-    static constexpr int MAX_FARM_QUESTS = 8;
+    static constexpr int FARM_QUESTS = 1;
+    static constexpr int MAX_FARM_QUESTS = 2;
+    // In the last rank, whose unmet stages are tried in turn, a failure is
+    // followed by this many farming quests however many came before.
+    static constexpr int LAST_RANK_FARM_QUESTS = 1;
     // The frontier of the saved stars (rank 1 stage 1 for a new game).
     static void FindFrontier(int& rank, int& stageNo);
     // The highest stage with a star (false when none has one).
@@ -39,8 +43,14 @@ public:
     // Kills expected in a colosseum fight before the career has fought one.
     static constexpr int FIRST_COLOSSEUM_KILLS = 15;
     void Pick(int& rank, int& stageNo);
-    // The outcome of the quest that Pick chose.
-    void Report(int stars, int kills);
+    // The outcome of the quest that Pick chose: its stars, kills, the coins
+    // it brought home and whether the hero fell.
+    void Report(int stars, int kills, long long coins = 0, bool fell = false);
+    // With no material wanted, the farm is the highest cleared stage whose
+    // quests in this run the hero lived through at least this often (coins,
+    // and the drops that show new recipes); a stage not played yet counts as
+    // lived through.
+    static constexpr double MIN_FARM_SURVIVAL = 0.5;
 
 private:
     // In the last rank: its stage with monsters played least in this run,
@@ -53,6 +63,16 @@ private:
     std::pair<int, int> mLastStage{1, 1};
     // Per stage: quests played and kills made there in this run.
     std::map<std::pair<int, int>, std::pair<int, long>> mPlayed;
+    // Per stage: coins brought home and falls in this run.
+    struct Outcome {
+        long long coins = 0;
+        int falls = 0;
+    };
+    std::map<std::pair<int, int>, Outcome> mOutcome;
+    // The share of this run's quests on a stage that the hero lived through,
+    // with two such quests assumed first (1 for a stage not played yet).
+    double Survival(int rank, int stageNo) const;
+    bool FindSafeFarm(int& rank, int& stageNo) const;
     // Last-rank stages (which keep no stars) where a mission was met.
     std::map<int, bool> mLastRankWon;
 };

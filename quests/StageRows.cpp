@@ -185,7 +185,7 @@ std::vector<std::vector<StageParamData>> StageParamMaster::BuildStageData() {
                           1060130004, 1046000001, 1030000012, 1003000050, 1060250002, 1038000001);
     // 2-23
     data[2].emplace_back("Burning spirit", "燃える闘魂", "A burning spirit lives in the volcano. Beware its armour of fire.", "火山に燃える闘魂が住んでおる。炎の鎧に気を付けるのじゃ。",
-                          1241130429, 1900024039, 1100022027, 1100022006, 1000001000,
+                          1241130429, 1900022039, 1100022027, 1100022006, 1000001000,
                           1030000005, 1003000050, 1060390001, 1056000001, 1020000040, 1095000001);
     // 2-24
     data[2].emplace_back("Mysterious laboratory", "謎の研究所に潜入せよ", "A mysterious laboratory has been found. Sneak in.", "謎の研究所が見つかったのじゃ。潜入するのじゃ。",
@@ -201,11 +201,11 @@ std::vector<std::vector<StageParamData>> StageParamMaster::BuildStageData() {
                           1060280004, 1008000001, 1030000014, 1003000050, 1030000022, 1007000002);
     // 2-27
     data[2].emplace_back("Treacherous waters", "危険海域の調査", "Ships vanish in these waters. Find out why.", "この海域では船が消えるそうじゃ。原因を調べるのじゃ。",
-                          1265130430, 1000001000, 1200028040, 1200028043, 1100027035,
+                          1265120430, 1000001000, 1200026040, 1200026043, 1100026035,
                           1060400003, 1091000001, 1060430003, 1042000002, 1030000014, 1003000070);
     // 2-28
     data[2].emplace_back("The poor king", "哀れな王", "The slime king hired strong guards with his last coins. Poor fellow.", "スライムキングが最後の金で強い用心棒を雇ったそうじゃ。哀れな王よ。",
-                          1271130529, 1900010009, 1100034040, 1100040056, 1000001000,
+                          1271130529, 1900010009, 1100026040, 1100028056, 1000001000,
                           1060090001, 1007000002, 1030000008, 1003000050, 1060560003, 1027000002);
     // 2-29
     data[2].emplace_back("Survey of the temple", "神殿調査", "Survey the temple. Whatever you meet, don't fight the huge mushroom!", "神殿を調査するのじゃ。何があっても巨大キノコとは戦うでないぞ！",
@@ -266,7 +266,7 @@ std::vector<std::vector<StageParamData>> StageParamMaster::BuildStageData() {
                           1030000006, 1003000080, 1060630001, 1064000002, 1020000040, 1037000001);
     // 3-13
     data[3].emplace_back("The ice temple", "凍結注意！氷の神殿", "Everything freezes near the ice temple. A giant lives there.", "氷の神殿の周りは何もかも凍っておる。巨人も住んでおるぞ。",
-                          1311110329, 1900046064, 1200042058, 1100042014, 1000001000,
+                          1311110329, 1900042064, 1200040058, 1100040014, 1000001000,
                           1030000006, 1003000080, 1060580003, 1093000003, 1060640001, 1085000001);
     // 3-14
     data[3].emplace_back("Rabbit hell", "ウサギ地獄", "Cute rabbits, but strong ones. This is rabbit hell.", "かわいいウサギじゃが、とても強いぞ。ウサギ地獄じゃ。",
@@ -282,12 +282,12 @@ std::vector<std::vector<StageParamData>> StageParamMaster::BuildStageData() {
                           1060150004, 1046000002, 1030000012, 1003000090, 1010000500, 1047000001);
     // 3-17
     data[3].emplace_back("Army of flies", "死体に群がるハエの駆除", "Flies swarm over the corpses. Clear them all out.", "死体にハエどもが群がっておる。すべて駆除するのじゃ。",
-                          1085130546, 1000001000, 1300052059, 1100052022, 1000001000,
+                          1085120446, 1000001000, 1300050059, 1100050022, 1000001000,
                           1060590005, 1012000003, 1030000015, 1003000090, 1060590010, 1060000001);
     // 3-18
     data[3].emplace_back("Wild power", "野生の力", "Wild power fills this cave. Match it with your own.", "この洞窟は野生の力に満ちておる。力で応えるのじゃ。",
-                          1141110329, 1900052065, 1100044038, 1100044002, 1000001000,
-                          1030000006, 1003000090, 1060650001, 1050000002, 1020000040, 1076000001);
+                          1141110329, 1900046038, 1100044049, 1100044002, 1000001000,
+                          1030000006, 1003000090, 1060380001, 1050000002, 1020000040, 1076000001);
     // 3-19
     data[3].emplace_back("Forest growers", "森を育む者", "Monsters that grow the forest. Thin them out a little.", "森を育む者どもじゃ。少し数を減らしてまいれ。",
                           1075240747, 1000001000, 1200054047, 1100054046, 1100054050,
@@ -331,7 +331,7 @@ std::vector<std::vector<StageParamData>> StageParamMaster::BuildStageData() {
                           1060410001, 1057000001, 1060630001, 1085000001, 1030000008, 1003000200);
     // 4-3
     data[4].emplace_back("Beast of ice and fire", "氷炎の猛獣", "A beast of fire and a beast of ice. Face both at once.", "炎の猛獣と氷の猛獣じゃ。両方まとめて相手をするのじゃ。",
-                          1311120329, 1900060038, 1000060064, 1100060058, 1000001000,
+                          1311120329, 1900052038, 1000052064, 1100052058, 1000001000,
                           1060380001, 1056000001, 1060640001, 1085000001, 1030000008, 1003000200);
     // 4-4
     data[4].emplace_back("Sand and dust", "迷惑な砂けむり", "Sand and dust everywhere. Someone is stirring it up.", "砂けむりがひどいのう。誰かが巻き上げておるのじゃ。",

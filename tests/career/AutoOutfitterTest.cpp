@@ -2,9 +2,11 @@
 // through the menus' own rules, wears it and sells what it replaced.
 #include "equipment/AutoOutfitter.h"
 #include "equipment/EquipmentCraftUtil.h"
+#include "equipment/HeroStatusData.h"
 #include "equipment/WeaponParamMaster.h"
 #include "frame/ids/ExtensionId.h"
 #include "frame/ids/MaterialId.h"
+#include "frame/ids/WeaponId.h"
 #include "save/EquipmentSaveData.h"
 #include "save/Global.h"
 #include "save/SaveTestUtil.h"
@@ -50,6 +52,38 @@ TEST_F(Outfitter, WithoutCoinsNothingHappens) {
     int weapon = Worn(EquipPartId::WEAPON);
     EXPECT_TRUE(AutoOutfitter::Outfit().empty());
     EXPECT_EQ(Worn(EquipPartId::WEAPON), weapon);
+}
+
+// A card's shot leaves the hero where it stands; a staff's and a bow's
+// push it back, a sword flings it.
+TEST_F(Outfitter, ToldApartAreWeaponsWhoseShotLeavesTheHeroStanding) {
+    EXPECT_TRUE(AutoOutfitter::IsStandingShooter(WeaponId::CARD));
+    for (int w : {WeaponId::STAFF, WeaponId::WOODBOW, WeaponId::WOODSWORD, WeaponId::WOODHAMMER})
+        EXPECT_FALSE(AutoOutfitter::IsStandingShooter(w)) << w;
+}
+
+// A ring has no attack or HP of its own: what it is worth is what it does
+// to the hero (its skills), as the status board shows when it is tried on.
+TEST_F(Outfitter, MakesAndWearsARingThatStrengthensTheHero) {
+    ASSERT_EQ(EquipmentSaveData::DataValue2Id(Worn(EquipPartId::RING)) <= 1, true) << "a new game wears no ring";
+    const HeroStatusData bare = [] {
+        HeroStatusData h;
+        h.InitHeroStatusData(Global::Instance().GetPlayerSD().mEquipSetIndex);
+        return h;
+    }();
+    GiveEverything(200000);
+    AutoOutfitter::Outfit(200);
+    const int ring = Worn(EquipPartId::RING);
+    EXPECT_GT(EquipmentSaveData::DataValue2Id(ring), 1) << "a ring is made and worn";
+    EXPECT_EQ(AutoOutfitter::CalcPieceScore(EquipPartId::RING, ring), 0) << "its own numbers say nothing";
+    // Without the ring the hero is weaker than with it.
+    HeroStatusData with, without;
+    with.InitHeroStatusData(g->GetPlayerSD().mEquipSetIndex);
+    without.InitHeroStatusData(g->GetPlayerSD().mEquipSetIndex);
+    without.ChangeEquipment(EquipPartId::RING, EquipmentSaveData::CreateDataValue(1, 1, 0));
+    without.RefreshHeroStatusData();
+    EXPECT_GT(with.mAttackPower * 2 + with.mMaxHp, without.mAttackPower * 2 + without.mMaxHp);
+    EXPECT_GT(with.mAttackPower * 2 + with.mMaxHp, bare.mAttackPower * 2 + bare.mMaxHp);
 }
 
 TEST_F(Outfitter, SpendsOnBetterGearForEveryPartAndWearsIt) {

@@ -11,17 +11,25 @@
 #include <sstream>
 #include <string>
 #include <unistd.h>
+#include <algorithm>
 #include <vector>
 
 namespace {
 struct QuestLine {
     int quest, rank, stage, stars, kills, coins, attack, hp, crafted;
+    // How it ended: the hero fell (else it lasted to the clock), the HP
+    // left, the missions met ("1-3" met the first and the third).
+    bool fell;
+    int hpLeft;
+    std::string missions;
 };
 
 // The quest lines of a run, and the summary's quest count (-1 without one).
 std::vector<QuestLine> ParseLines(const std::string& output, int& summaryQuests, std::string& bad) {
     static const std::regex kQuest(
-        R"(quest (\d+) stage (\d+)-(\d+) stars ([0-3]) kills (\d+) coins ([+-]\d+) attack (\d+) hp (\d+) crafted (\d+))");
+        R"(quest (\d+) stage (\d+)-(\d+) stars ([0-3]) kills (\d+) coins ([+-]\d+) attack (\d+) hp (\d+) crafted (\d+))"
+        R"( weapon (\d+) end (fell|clock) hp-left (\d+) time ([0-9.]+) missions ([-1][-2][-3]))"
+        R"( hits-shot (\d+) hits-body (\d+) dodges (\d+))");
     static const std::regex kSummary(
         R"(career quests (\d+) highest (\d+)-(\d+) stars (\d+) saved-stars (\d+) kills (\d+) coins ([+-]\d+) time ([0-9.]+)s quests/s ([0-9.]+))");
     std::vector<QuestLine> lines;
@@ -32,7 +40,8 @@ std::vector<QuestLine> ParseLines(const std::string& output, int& summaryQuests,
     while (std::getline(in, line)) {
         if (std::regex_match(line, m, kQuest)) {
             auto n = [&m](int i) { return std::stoi(m[i].str()); };
-            lines.push_back({n(1), n(2), n(3), n(4), n(5), n(6), n(7), n(8), n(9)});
+            lines.push_back({n(1), n(2), n(3), n(4), n(5), n(6), n(7), n(8), n(9), m[11].str() == "fell", n(12),
+                             m[14].str()});
         } else if (std::regex_match(line, m, kSummary)) {
             summaryQuests = std::stoi(m[1].str());
         } else {
@@ -81,6 +90,16 @@ TEST_F(Autoplay, PlaysSavesCraftsAndCarriesOn) {
         EXPECT_GT(lines[i].hp, 0);
         crafted += lines[i].crafted;
         kills += lines[i].kills;
+        // A fall meets no mission and leaves no HP; the stars are the missions met.
+        const int met = static_cast<int>(std::count_if(lines[i].missions.begin(), lines[i].missions.end(),
+                                                       [](char c) { return c != '-'; }));
+        EXPECT_EQ(met, lines[i].stars) << i;
+        if (lines[i].fell) {
+            EXPECT_EQ(lines[i].hpLeft, 0) << i;
+            EXPECT_EQ(lines[i].missions, "---") << i;
+        } else {
+            EXPECT_GT(lines[i].hpLeft, 0) << i;
+        }
     }
     // A new game starts on the first stage.
     EXPECT_EQ(lines[0].rank, 1);

@@ -84,10 +84,12 @@ TEST_F(Picker, FailuresInARowFarmLongerUpToALimit) {
     };
     picker.Pick(r, s);
     ASSERT_EQ(std::make_pair(r, s), std::make_pair(1, 2));
-    // Two farming quests per failure in a row, never more than the limit.
-    for (int fails = 1; 2 * fails <= CareerStagePicker::MAX_FARM_QUESTS + 4; ++fails) {
+    // FARM_QUESTS farming quests per failure in a row, never more than the limit.
+    constexpr int per = CareerStagePicker::FARM_QUESTS;
+    static_assert(per > 0 && per < CareerStagePicker::MAX_FARM_QUESTS);
+    for (int fails = 1; per * fails <= CareerStagePicker::MAX_FARM_QUESTS + 4; ++fails) {
         picker.Report(0, 5);
-        EXPECT_EQ(farmedBeforeRetry(), std::min(2 * fails, CareerStagePicker::MAX_FARM_QUESTS)) << fails;
+        EXPECT_EQ(farmedBeforeRetry(), std::min(per * fails, CareerStagePicker::MAX_FARM_QUESTS)) << fails;
     }
     // A clear resets the count: the next failure farms the shortest spell again.
     picker.Report(1, 5);
@@ -119,12 +121,41 @@ TEST_F(Picker, FarmsWhereTheWantedMaterialsDropAndLeavesAStageWithoutKills) {
     picker.Pick(farmR, farmS);
     ASSERT_EQ(farmR, 1);
     ASSERT_LE(farmS, 10);
-    // Nothing killed there: the next farming quest goes elsewhere.
+    // Nothing killed there: the next farming quest goes elsewhere (after
+    // the frontier's next failure, when the spell was a single quest).
     picker.Report(0, 0);
     picker.Pick(r, s);
+    if (std::make_pair(r, s) == std::make_pair(1, 11)) {
+        picker.Report(0, 3);
+        picker.Pick(r, s);
+    }
     EXPECT_EQ(r, 1);
     EXPECT_LE(s, 10);
     EXPECT_NE(s, farmS);
+}
+
+TEST_F(Picker, WithNothingWantedItFarmsTheHighestStageTheHeroLivesThrough) {
+    for (int st = 1; st <= 10; ++st) Clear(1, st);
+    // No coins: nothing can be bought, so no material is wanted.
+    Global::Instance().GetMaterialSD().SetHasNum(MaterialId::COIN, 0);
+    CareerStagePicker picker;
+    // The frontier fails and the hero falls in every farming quest.
+    std::vector<int> farmed;
+    for (int i = 0; i < 40 && farmed.size() < 5; ++i) {
+        int r = 0, s = 0;
+        picker.Pick(r, s);
+        if (std::make_pair(r, s) == std::make_pair(1, 11)) {
+            picker.Report(0, 3, 10, true);
+            continue;
+        }
+        ASSERT_EQ(r, 1);
+        farmed.push_back(s);
+        picker.Report(0, 6, 40, true);
+    }
+    // The highest cleared stage while a fall or two there may be bad luck;
+    // after three falls in three quests the one below it.
+    ASSERT_GE(farmed.size(), 4u);
+    EXPECT_EQ(std::vector<int>(farmed.begin(), farmed.begin() + 4), (std::vector<int>{10, 10, 10, 9}));
 }
 
 TEST_F(Picker, WithNothingClearedAFailureRetriesTheFirstStage) {
@@ -157,6 +188,31 @@ TEST_F(Picker, TheLastRankKeepsNoStarsSoItsStagesArePlayedInTurn) {
         for (int s = 1; s < last; ++s) expected.push_back(s);
     order.resize(expected.size());
     EXPECT_EQ(order, expected);
+}
+
+TEST_F(Picker, InTheLastRankEachFailureFarmsTheSameShortSpell) {
+    const int ranks = StageParamMaster::CountRankNum();
+    for (int r = 1; r < ranks; ++r)
+        for (int s = 1; s <= StageParamMaster::CountStageNum(r); ++s) Clear(r, s);
+    CareerStagePicker picker;
+    // Failures in a row on the last rank's stages: never a longer spell.
+    std::vector<int> spells;
+    int spell = -1;
+    for (int i = 0; i < 40; ++i) {
+        int r = 0, s = 0;
+        picker.Pick(r, s);
+        if (r == ranks) {
+            if (spell >= 0) spells.push_back(spell);
+            spell = 0;
+            picker.Report(0, 2);
+        } else {
+            ++spell;
+            picker.Report(1, 6);
+        }
+    }
+    ASSERT_GE(spells.size(), 5u);
+    for (int n : spells) EXPECT_EQ(n, CareerStagePicker::LAST_RANK_FARM_QUESTS);
+    EXPECT_LT(CareerStagePicker::LAST_RANK_FARM_QUESTS, CareerStagePicker::MAX_FARM_QUESTS);
 }
 
 // The colosseum as a farm: what a fight of so many kills is worth by the
