@@ -16,5 +16,7 @@ int TextAsset(const uint8_t* data, size_t size);
 int SheetSource(const uint8_t* data, size_t size);
 // A scripted input file (--input).
 int InputScript(const uint8_t* data, size_t size);
+// A request to the ranking server (method, path, query, headers, body).
+int ServerRequest(const uint8_t* data, size_t size);
 
 } // namespace fuzzentry

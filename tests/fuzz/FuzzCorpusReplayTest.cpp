@@ -48,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Corpus{"save", {"tests/data/save/corpus", "tests/data/save/golden"}, fuzzentry::SaveFile},
                       Corpus{"text", {"fuzz/corpus/text", "assets/Texts"}, fuzzentry::TextAsset},
                       Corpus{"sheet", {"fuzz/corpus/sheet", "assets/Sprites/Ui"}, fuzzentry::SheetSource},
-                      Corpus{"input", {"fuzz/corpus/input"}, fuzzentry::InputScript}),
+                      Corpus{"input", {"fuzz/corpus/input"}, fuzzentry::InputScript},
+                      Corpus{"request", {"fuzz/corpus/request"}, fuzzentry::ServerRequest}),
     [](const ::testing::TestParamInfo<Corpus>& i) { return std::string(i.param.name); });
 
 // The readers' bodies hold to their promises on inputs built to sit right at
@@ -63,6 +64,7 @@ TEST(FuzzEntries, EdgesOfEachReader) {
         EXPECT_EQ(fuzzentry::SheetSource(p, s.size()), 0);
         EXPECT_EQ(fuzzentry::InputScript(p, s.size()), 0);
         EXPECT_EQ(fuzzentry::SaveFile(p, s.size()), 0);
+        EXPECT_EQ(fuzzentry::ServerRequest(p, s.size()), 0);
     }
 }
 
