@@ -30,7 +30,8 @@ size_t SceneObject::GetSiblingIndex() const {
 SceneObject* SceneObject::CreateChild(const std::string& name) {
     auto child = std::make_unique<SceneObject>(name);
     SceneObject* raw = child.get();
-    raw->mParent = this; // a new object: no kept answer changes
+    raw->mParent = this;
+    raw->mActiveInHierarchy = mActiveInHierarchy; // shown itself, as new objects are
     mChildren.push_back(std::move(child));
     if (mScene) raw->SetSceneRecursive(mScene);
     return raw;
@@ -67,8 +68,9 @@ void SceneObject::SetParent(SceneObject* parent) {
     std::unique_ptr<SceneObject> self = std::move(*it);
     siblings.erase(it);
     mParent = parent;
-    HierarchyChanged();
     parent->mChildren.push_back(std::move(self));
+    RefreshActive(false);
+    MarkTransformStale();
     if (parent->mScene != mScene) SetSceneRecursive(parent->mScene);
 }
 
@@ -107,13 +109,14 @@ SceneObject* SceneObject::Copy() {
     raw->CollectComponents(comps);
     for (Component* c : comps) c->RemapReferences(map);
     if (mParent) {
-        raw->mParent = mParent; // the copy is new: no kept answer changes
+        raw->mParent = mParent;
         mParent->mChildren.push_back(std::move(copy));
     } else if (mScene) {
         mScene->AdoptRoot(std::move(copy));
     } else {
         return nullptr; // a detached object has nowhere to put its copy
     }
+    raw->RefreshActive(true); // the copied flags are the template's own only
     // A copy wakes at once, like an object made while the scene runs.
     for (Component* c : comps) c->mAwake = false;
     if (mParent && mParent->mScene) raw->SetSceneRecursive(mParent->mScene);
@@ -130,7 +133,7 @@ void SceneObject::Destroy() {
     if (mDestroyed) return;
     mDestroyed = true;
     mActive = false;
-    HierarchyChanged();
+    RefreshActive(false);
     if (mScene) mScene->mHasDestroyed = true;
 }
 
@@ -141,38 +144,82 @@ void SceneObject::RemoveDestroyedChildren() {
     for (auto& c : ch) c->RemoveDestroyedChildren();
 }
 
-unsigned SceneObject::msHierarchyGeneration = 1;
+unsigned long SceneObject::msActivations = 0;
 
 void SceneObject::SetActive(bool active) {
     const bool next = active && !mDestroyed;
-    if (next != mActive) HierarchyChanged();
+    if (next == mActive) return;
     mActive = next;
+    RefreshActive(false);
 }
 
-bool SceneObject::IsActiveInHierarchy() const {
-    // Asked for hundreds of objects a frame and changed a few times: the
-    // answer is kept until any object's active flag or parent changes.
-    if (mActiveGeneration == msHierarchyGeneration) return mActiveInHierarchy;
-    const bool active = mActive && (!mParent || mParent->IsActiveInHierarchy());
-    mActiveGeneration = msHierarchyGeneration;
-    mActiveInHierarchy = active;
-    return active;
+void SceneObject::RefreshActive(bool force) {
+    const bool next = mActive && (!mParent || mParent->mActiveInHierarchy);
+    if (next == mActiveInHierarchy && !force) return; // the subtree's flags hold
+    if (next && !mActiveInHierarchy) ++msActivations;
+    mActiveInHierarchy = next;
+    for (auto& ch : mChildren) ch->RefreshActive(force);
+}
+
+void SceneObject::MarkTransformStale() {
+    if (mTransformStale) return; // and so is every object below
+    mTransformStale = true;
+    for (auto& ch : mChildren) ch->MarkTransformStale();
 }
 
 Affine SceneObject::GetLocalMatrix() const {
-    return Affine::Trs({mPosition.x, mPosition.y}, mEuler.z, {mScale.x, mScale.y});
+    if (mLocalStale) {
+        mLocal = Affine::Trs({mPosition.x, mPosition.y}, mEuler.z, {mScale.x, mScale.y});
+        mLocalStale = false;
+    }
+    return mLocal;
+}
+
+void SceneObject::UpdateTransform() const {
+    if (!mTransformStale) return;
+    const Affine local = GetLocalMatrix();
+    if (!mParent) {
+        mWorld = local;
+        mCanvas = Affine{};
+    } else {
+        mParent->UpdateTransform();
+        mWorld = mParent->mWorld * local;
+        // Below a root, the canvas space starts with this object's own.
+        mCanvas = mParent->mParent ? mParent->mCanvas * local : local;
+    }
+    mTransformStale = false;
+    mInverseStale = true;
 }
 
 Affine SceneObject::GetWorldMatrix() const {
-    Affine m = GetLocalMatrix();
-    for (const SceneObject* p = mParent; p; p = p->mParent) m = p->GetLocalMatrix() * m;
-    return m;
+    UpdateTransform();
+    return mWorld;
+}
+
+const Affine& SceneObject::GetCanvasMatrix() const {
+    UpdateTransform();
+    return mCanvas;
+}
+
+const Affine& SceneObject::GetCanvasInverse() const {
+    UpdateTransform();
+    if (mInverseStale) {
+        mCanvasInverse = mCanvas.Inverse();
+        mInverseStale = false;
+    }
+    return mCanvasInverse;
 }
 
 Vec2 SceneObject::GetWorldPosition() const { return GetWorldMatrix().Apply({0, 0}); }
 
 SceneObject* SceneObject::GetRoot() {
     SceneObject* o = this;
+    while (o->mParent) o = o->mParent;
+    return o;
+}
+
+const SceneObject* SceneObject::GetRoot() const {
+    const SceneObject* o = this;
     while (o->mParent) o = o->mParent;
     return o;
 }

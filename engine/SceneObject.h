@@ -2,6 +2,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,14 @@ class Scene;
 // (position, Euler rotation in degrees, scale), a shown/hidden switch and
 // components. Children are owned by their parent and keep their addresses for
 // their whole life; removal happens at the end of a frame.
+//
+// The per-frame walks ask every object for its world transform and whether it
+// is shown many times a frame, and few objects change: both answers are kept.
+// The shown-in-hierarchy flag is brought up to date through the subtree when
+// a flag or parent changes; the transforms are marked stale through the
+// subtree when a local transform or parent changes (a stale object's whole
+// subtree is stale, so marking stops at the first stale child) and worked out
+// again when next asked for.
 class SceneObject {
 public:
     explicit SceneObject(std::string name = "Object");
@@ -48,30 +57,36 @@ public:
     // Shown/hidden.
     void SetActive(bool active);
     bool IsActiveSelf() const { return mActive; }
-    bool IsActiveInHierarchy() const;
-    // Any object's active flag or parent changed: every kept answer of
-    // IsActiveInHierarchy is out of date.
-    static void HierarchyChanged() {
-        if (++msHierarchyGeneration == 0) msHierarchyGeneration = 1;
-    }
-    static unsigned HierarchyGeneration() { return msHierarchyGeneration; }
+    bool IsActiveInHierarchy() const { return mActiveInHierarchy; }
+    // How many times so far an object became shown in its hierarchy (its own
+    // flag, a parent's or a move under another parent): a component waiting
+    // for its object to be shown can only start after this count moved.
+    static unsigned long ActivationCount() { return msActivations; }
 
     // Local transform.
     const Vec3& GetLocalPosition() const { return mPosition; }
     const Vec3& GetLocalEuler() const { return mEuler; }
     const Vec3& GetLocalScale() const { return mScale; }
-    void SetLocalPosition(float x, float y, float z = 0.0f) { mPosition = {x, y, z}; }
-    void SetLocalPosition(const Vec3& p) { mPosition = p; }
-    void SetLocalEuler(float x, float y, float z) { mEuler = {x, y, z}; }
-    void SetLocalEuler(const Vec3& e) { mEuler = e; }
-    void SetLocalScale(float x, float y, float z = 1.0f) { mScale = {x, y, z}; }
-    void SetLocalScale(const Vec3& s) { mScale = s; }
+    void SetLocalPosition(float x, float y, float z = 0.0f) { SetLocalPosition(Vec3{x, y, z}); }
+    void SetLocalPosition(const Vec3& p) { SetTransformPart(mPosition, p); }
+    void SetLocalEuler(float x, float y, float z) { SetLocalEuler(Vec3{x, y, z}); }
+    void SetLocalEuler(const Vec3& e) { SetTransformPart(mEuler, e); }
+    void SetLocalScale(float x, float y, float z = 1.0f) { SetLocalScale(Vec3{x, y, z}); }
+    void SetLocalScale(const Vec3& s) { SetTransformPart(mScale, s); }
     Affine GetLocalMatrix() const;
     // From this object's space to its scene root's space (world units for the
     // world, interface pixels on a canvas).
     Affine GetWorldMatrix() const;
     Vec2 GetWorldPosition() const;
+    // From this object's space to the space its root's children are placed
+    // in: the world matrix without the root's own transform (an interface
+    // root's transform does not move what the pointer meets). The identity
+    // for a root. Valid until the next change of the hierarchy.
+    const Affine& GetCanvasMatrix() const;
+    // Its inverse, for hit tests (a degenerate transform gives the identity).
+    const Affine& GetCanvasInverse() const;
     SceneObject* GetRoot();
+    const SceneObject* GetRoot() const;
 
     // Components.
     template <class T, class... Args> T* AddComponent(Args&&... args) {
@@ -100,6 +115,20 @@ private:
     std::unique_ptr<SceneObject> CloneTree(CloneMap& map) const;
     void CollectComponents(std::vector<Component*>& out);
     void RemoveDestroyedChildren();
+    // Sets a part of the local transform; a real change marks the transforms
+    // stale. Compared bit for bit: the same value set again costs nothing.
+    void SetTransformPart(Vec3& part, const Vec3& value) {
+        if (std::memcmp(&part, &value, sizeof(Vec3)) == 0) return;
+        part = value;
+        mLocalStale = true;
+        MarkTransformStale();
+    }
+    // This object's and its subtree's world and canvas matrices are stale.
+    void MarkTransformStale();
+    void UpdateTransform() const;
+    // Works the shown-in-hierarchy flag out again from the parent's and, when
+    // it changed (or always, when forced: a new copy), through the subtree.
+    void RefreshActive(bool force);
 
     std::string mName;
     SceneObject* mParent = nullptr;
@@ -111,10 +140,20 @@ private:
     Vec3 mScale{1, 1, 1};
     bool mActive = true;
     bool mDestroyed = false;
-    // IsActiveInHierarchy's answer, good while the generation is current.
-    mutable unsigned mActiveGeneration = 0;
-    mutable bool mActiveInHierarchy = false;
-    static unsigned msHierarchyGeneration;
+    // Shown, with every parent: kept up to date by RefreshActive.
+    bool mActiveInHierarchy = true;
+    static unsigned long msActivations;
+    // Kept transforms: the local matrix (stale after a change of position,
+    // rotation or scale), the world and canvas matrices (stale after a change
+    // of this object's or a parent's local transform or of a parent) and the
+    // canvas matrix's inverse (worked out when first asked for after that).
+    mutable Affine mLocal;
+    mutable Affine mWorld;
+    mutable Affine mCanvas;
+    mutable Affine mCanvasInverse;
+    mutable bool mLocalStale = true;
+    mutable bool mTransformStale = true;
+    mutable bool mInverseStale = true;
 };
 
 } // namespace engine

@@ -26,8 +26,13 @@ private:
 
 // Common part of interface elements: a rectangle of a size around the
 // object's origin (with a pivot), and whether it catches the pointer.
+// Every element alive is in one list, so that a hit test visits the elements
+// instead of walking every object of the interface.
 class UiElement : public Component {
 public:
+    ~UiElement() override;
+    static const std::vector<UiElement*>& AllElements();
+
     void SetSize(float w, float h) { mSize = {w, h}; }
     Vec2 GetSize() const { return mSize; }
     void SetPivot(float px, float py) { mPivot = {px, py}; }
@@ -38,13 +43,14 @@ public:
     Rect GetLocalRect() const { return {-mPivot.x * mSize.x, -mPivot.y * mSize.y, mSize.x, mSize.y}; }
 
 protected:
-    UiElement() = default;
-    UiElement(const UiElement&) = default;
+    UiElement();
+    UiElement(const UiElement& other);
 
 private:
     Vec2 mSize{100, 100};
     Vec2 mPivot{0.5f, 0.5f};
     bool mRaycastTarget = true;
+    size_t mListIndex = 0; // where it stands in AllElements
 };
 
 // An interface picture: a sprite (or a plain box when it has none), a colour,
