@@ -60,8 +60,7 @@ SceneObject* EventSystem::HitTest(const std::vector<Scene*>& scenes, Vec2 p) {
     // down. Only the list of elements is visited, not the trees.
     SceneObject* hit = nullptr;
     size_t hitCanvas = 0;
-    for (UiElement* el : UiElement::AllElements()) {
-        if (!el->IsRaycastTarget()) continue;
+    for (UiElement* el : UiElement::RaycastTargets()) {
         SceneObject* o = el->GetObject();
         if (!o || !o->GetParent() || !o->IsActiveInHierarchy()) continue; // a root's own are not hit
         if (o == hit) continue;

@@ -156,14 +156,19 @@ void SceneObject::SetActive(bool active) {
 void SceneObject::RefreshActive(bool force) {
     const bool next = mActive && (!mParent || mParent->mActiveInHierarchy);
     if (next == mActiveInHierarchy && !force) return; // the subtree's flags hold
-    if (next && !mActiveInHierarchy) ++msActivations;
+    if (next && !mActiveInHierarchy)
+        for (const auto& c : mComponents)
+            if (!c->mStarted) {
+                ++msActivations;
+                break;
+            }
     mActiveInHierarchy = next;
     for (auto& ch : mChildren) ch->RefreshActive(force);
 }
 
 void SceneObject::MarkTransformStale() {
-    if (mTransformStale) return; // and so is every object below
-    mTransformStale = true;
+    if (mWorldStale && mCanvasStale) return; // and so is every object below
+    mWorldStale = mCanvasStale = true;
     for (auto& ch : mChildren) ch->MarkTransformStale();
 }
 
@@ -171,38 +176,51 @@ Affine SceneObject::GetLocalMatrix() const {
     if (mLocalStale) {
         mLocal = Affine::Trs({mPosition.x, mPosition.y}, mEuler.z, {mScale.x, mScale.y});
         mLocalStale = false;
+    } else if (mMoved) {
+        mLocal.tx = mPosition.x; // as Trs places it
+        mLocal.ty = mPosition.y;
     }
+    mMoved = false;
     return mLocal;
 }
 
-void SceneObject::UpdateTransform() const {
-    if (!mTransformStale) return;
-    const Affine local = GetLocalMatrix();
+void SceneObject::UpdateWorld() const {
+    if (!mWorldStale) return;
     if (!mParent) {
-        mWorld = local;
-        mCanvas = Affine{};
+        mWorld = GetLocalMatrix();
     } else {
-        mParent->UpdateTransform();
-        mWorld = mParent->mWorld * local;
-        // Below a root, the canvas space starts with this object's own.
-        mCanvas = mParent->mParent ? mParent->mCanvas * local : local;
+        mParent->UpdateWorld();
+        mWorld = mParent->mWorld * GetLocalMatrix();
     }
-    mTransformStale = false;
+    mWorldStale = false;
+}
+
+void SceneObject::UpdateCanvas() const {
+    if (!mCanvasStale) return;
+    if (!mParent) {
+        mCanvas = Affine{};
+    } else if (!mParent->mParent) {
+        mCanvas = GetLocalMatrix(); // below a root, the canvas space starts here
+    } else {
+        mParent->UpdateCanvas();
+        mCanvas = mParent->mCanvas * GetLocalMatrix();
+    }
+    mCanvasStale = false;
     mInverseStale = true;
 }
 
 Affine SceneObject::GetWorldMatrix() const {
-    UpdateTransform();
+    UpdateWorld();
     return mWorld;
 }
 
 const Affine& SceneObject::GetCanvasMatrix() const {
-    UpdateTransform();
+    UpdateCanvas();
     return mCanvas;
 }
 
 const Affine& SceneObject::GetCanvasInverse() const {
-    UpdateTransform();
+    UpdateCanvas();
     if (mInverseStale) {
         mCanvasInverse = mCanvas.Inverse();
         mInverseStale = false;

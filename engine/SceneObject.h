@@ -58,9 +58,10 @@ public:
     void SetActive(bool active);
     bool IsActiveSelf() const { return mActive; }
     bool IsActiveInHierarchy() const { return mActiveInHierarchy; }
-    // How many times so far an object became shown in its hierarchy (its own
-    // flag, a parent's or a move under another parent): a component waiting
-    // for its object to be shown can only start after this count moved.
+    // How many times so far an object with a component that has not started
+    // became shown in its hierarchy (its own flag, a parent's or a move under
+    // another parent): a component waiting for its object to be shown can
+    // only start after this count moved.
     static unsigned long ActivationCount() { return msActivations; }
 
     // Local transform.
@@ -68,7 +69,12 @@ public:
     const Vec3& GetLocalEuler() const { return mEuler; }
     const Vec3& GetLocalScale() const { return mScale; }
     void SetLocalPosition(float x, float y, float z = 0.0f) { SetLocalPosition(Vec3{x, y, z}); }
-    void SetLocalPosition(const Vec3& p) { SetTransformPart(mPosition, p); }
+    void SetLocalPosition(const Vec3& p) {
+        if (std::memcmp(&mPosition, &p, sizeof(Vec3)) == 0) return;
+        mPosition = p;
+        mMoved = true;
+        MarkTransformStale();
+    }
     void SetLocalEuler(float x, float y, float z) { SetLocalEuler(Vec3{x, y, z}); }
     void SetLocalEuler(const Vec3& e) { SetTransformPart(mEuler, e); }
     void SetLocalScale(float x, float y, float z = 1.0f) { SetLocalScale(Vec3{x, y, z}); }
@@ -115,7 +121,7 @@ private:
     std::unique_ptr<SceneObject> CloneTree(CloneMap& map) const;
     void CollectComponents(std::vector<Component*>& out);
     void RemoveDestroyedChildren();
-    // Sets a part of the local transform; a real change marks the transforms
+    // Sets the rotation or the scale; a real change marks the transforms
     // stale. Compared bit for bit: the same value set again costs nothing.
     void SetTransformPart(Vec3& part, const Vec3& value) {
         if (std::memcmp(&part, &value, sizeof(Vec3)) == 0) return;
@@ -125,7 +131,8 @@ private:
     }
     // This object's and its subtree's world and canvas matrices are stale.
     void MarkTransformStale();
-    void UpdateTransform() const;
+    void UpdateWorld() const;
+    void UpdateCanvas() const;
     // Works the shown-in-hierarchy flag out again from the parent's and, when
     // it changed (or always, when forced: a new copy), through the subtree.
     void RefreshActive(bool force);
@@ -143,16 +150,20 @@ private:
     // Shown, with every parent: kept up to date by RefreshActive.
     bool mActiveInHierarchy = true;
     static unsigned long msActivations;
-    // Kept transforms: the local matrix (stale after a change of position,
-    // rotation or scale), the world and canvas matrices (stale after a change
-    // of this object's or a parent's local transform or of a parent) and the
-    // canvas matrix's inverse (worked out when first asked for after that).
+    // Kept transforms: the local matrix (stale after a change of rotation or
+    // scale; moved, after a change of position only: a turned object that
+    // moves needs no sine or cosine), the world and canvas matrices (stale
+    // after a change of this object's or a parent's local transform or of a
+    // parent; each worked out when asked for, so that the world's objects
+    // never work out a canvas matrix) and the canvas matrix's inverse.
     mutable Affine mLocal;
     mutable Affine mWorld;
     mutable Affine mCanvas;
     mutable Affine mCanvasInverse;
     mutable bool mLocalStale = true;
-    mutable bool mTransformStale = true;
+    mutable bool mMoved = true;
+    mutable bool mWorldStale = true;
+    mutable bool mCanvasStale = true;
     mutable bool mInverseStale = true;
 };
 

@@ -2,30 +2,44 @@
 
 namespace engine {
 namespace {
-std::vector<UiElement*>& Elements() {
-    static std::vector<UiElement*> elements;
-    return elements;
+std::vector<UiElement*>& Targets() {
+    static std::vector<UiElement*> targets;
+    return targets;
 }
 } // namespace
 
-UiElement::UiElement() : mListIndex(Elements().size()) { Elements().push_back(this); }
+UiElement::UiElement() { Enlist(); }
 
 UiElement::UiElement(const UiElement& other)
-    : Component(other), mSize(other.mSize), mPivot(other.mPivot), mRaycastTarget(other.mRaycastTarget),
-      mListIndex(Elements().size()) {
-    Elements().push_back(this);
+    : Component(other), mSize(other.mSize), mPivot(other.mPivot), mRaycastTarget(other.mRaycastTarget) {
+    if (mRaycastTarget) Enlist();
 }
 
 UiElement::~UiElement() {
-    // The last element takes this one's place: a scene's thousands of
-    // elements go without a search each. The list's order means nothing.
-    auto& elements = Elements();
-    UiElement* last = elements.back();
-    elements[mListIndex] = last;
-    last->mListIndex = mListIndex;
-    elements.pop_back();
+    if (mRaycastTarget) Unlist();
 }
 
-const std::vector<UiElement*>& UiElement::AllElements() { return Elements(); }
+void UiElement::SetRaycastTarget(bool t) {
+    if (t == mRaycastTarget) return;
+    mRaycastTarget = t;
+    t ? Enlist() : Unlist();
+}
+
+void UiElement::Enlist() {
+    mListIndex = Targets().size();
+    Targets().push_back(this);
+}
+
+void UiElement::Unlist() {
+    // The last element takes this one's place: a scene's hundreds of
+    // elements go without a search each. The list's order means nothing.
+    auto& targets = Targets();
+    UiElement* last = targets.back();
+    targets[mListIndex] = last;
+    last->mListIndex = mListIndex;
+    targets.pop_back();
+}
+
+const std::vector<UiElement*>& UiElement::RaycastTargets() { return Targets(); }
 
 } // namespace engine
