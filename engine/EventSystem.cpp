@@ -46,7 +46,9 @@ bool DrawnBefore(const SceneObject* a, const SceneObject* b) {
 } // namespace
 
 SceneObject* EventSystem::HitTest(const std::vector<Scene*>& scenes, Vec2 p) {
-    std::vector<std::pair<int, SceneObject*>> canvases;
+    // Asked several times a frame: the list keeps its room between calls.
+    thread_local std::vector<std::pair<int, SceneObject*>> canvases;
+    canvases.clear();
     int seq = 0;
     for (Scene* s : scenes)
         for (size_t i = 0; i < s->GetRootCount(); ++i) {

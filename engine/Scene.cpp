@@ -123,7 +123,9 @@ void Scene::SweepDestroyed() {
     mHasDestroyed = false;
     mRoots.erase(std::remove_if(mRoots.begin(), mRoots.end(), [](const auto& r) { return r->IsDestroyed(); }),
                  mRoots.end());
-    for (auto& r : mRoots) r->RemoveDestroyedChildren();
+    // Only the subtrees that hold a destroyed object are walked.
+    for (auto& r : mRoots)
+        if (r->mDestroyedBelow) r->RemoveDestroyedChildren();
     mPending.erase(std::remove(mPending.begin(), mPending.end(), nullptr), mPending.end());
 }
 

@@ -71,6 +71,7 @@ void SceneObject::SetParent(SceneObject* parent) {
     parent->mChildren.push_back(std::move(self));
     RefreshActive(false);
     MarkTransformStale();
+    if (mDestroyed || mDestroyedBelow) MarkDestroyedBelow();
     if (parent->mScene != mScene) SetSceneRecursive(parent->mScene);
 }
 
@@ -134,14 +135,21 @@ void SceneObject::Destroy() {
     mDestroyed = true;
     mActive = false;
     RefreshActive(false);
+    MarkDestroyedBelow();
     if (mScene) mScene->mHasDestroyed = true;
 }
 
+void SceneObject::MarkDestroyedBelow() {
+    for (SceneObject* p = mParent; p && !p->mDestroyedBelow; p = p->mParent) p->mDestroyedBelow = true;
+}
+
 void SceneObject::RemoveDestroyedChildren() {
+    mDestroyedBelow = false; // before the removals: one destroyed meanwhile marks again
     auto& ch = mChildren;
     ch.erase(std::remove_if(ch.begin(), ch.end(), [](const auto& c) { return c->mDestroyed; }),
              ch.end());
-    for (auto& c : ch) c->RemoveDestroyedChildren();
+    for (auto& c : ch)
+        if (c->mDestroyedBelow) c->RemoveDestroyedChildren();
 }
 
 unsigned long SceneObject::msActivations = 0;

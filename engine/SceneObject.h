@@ -121,6 +121,9 @@ private:
     std::unique_ptr<SceneObject> CloneTree(CloneMap& map) const;
     void CollectComponents(std::vector<Component*>& out);
     void RemoveDestroyedChildren();
+    // Marks the parents up to the root as having a destroyed object below,
+    // so that the sweep walks down to it and nowhere else.
+    void MarkDestroyedBelow();
     // Sets the rotation or the scale; a real change marks the transforms
     // stale. Compared bit for bit: the same value set again costs nothing.
     void SetTransformPart(Vec3& part, const Vec3& value) {
@@ -147,6 +150,9 @@ private:
     Vec3 mScale{1, 1, 1};
     bool mActive = true;
     bool mDestroyed = false;
+    // An object of the subtree below waits for the sweep (every parent of a
+    // marked object is marked).
+    bool mDestroyedBelow = false;
     // Shown, with every parent: kept up to date by RefreshActive.
     bool mActiveInHierarchy = true;
     static unsigned long msActivations;
