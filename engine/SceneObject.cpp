@@ -164,18 +164,24 @@ void SceneObject::SetActive(bool active) {
 void SceneObject::RefreshActive(bool force) {
     const bool next = mActive && (!mParent || mParent->mActiveInHierarchy);
     if (next == mActiveInHierarchy && !force) return; // the subtree's flags hold
-    if (next && !mActiveInHierarchy)
+    if (next && !mActiveInHierarchy) {
+        mWorldStale = mCanvasStale = true; // kept while hidden, not trusted
         for (const auto& c : mComponents)
             if (!c->mStarted) {
                 ++msActivations;
                 break;
             }
+    }
     mActiveInHierarchy = next;
     for (auto& ch : mChildren) ch->RefreshActive(force);
 }
 
 void SceneObject::MarkTransformStale() {
-    if (mWorldStale && mCanvasStale) return; // and so is every object below
+    // A hidden object's kept matrices are never trusted (it is worked out
+    // afresh when asked, and marked stale when it is shown again): pooled and
+    // closed subtrees are not walked.
+    if (!mActiveInHierarchy) return;
+    if (mWorldStale && mCanvasStale) return; // and so is every shown object below
     mWorldStale = mCanvasStale = true;
     for (auto& ch : mChildren) ch->MarkTransformStale();
 }
@@ -193,7 +199,7 @@ Affine SceneObject::GetLocalMatrix() const {
 }
 
 void SceneObject::UpdateWorld() const {
-    if (!mWorldStale) return;
+    if (!mWorldStale && mActiveInHierarchy) return;
     if (!mParent) {
         mWorld = GetLocalMatrix();
     } else {
@@ -204,7 +210,7 @@ void SceneObject::UpdateWorld() const {
 }
 
 void SceneObject::UpdateCanvas() const {
-    if (!mCanvasStale) return;
+    if (!mCanvasStale && mActiveInHierarchy) return;
     if (!mParent) {
         mCanvas = Affine{};
     } else if (!mParent->mParent) {

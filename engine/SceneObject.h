@@ -20,9 +20,10 @@ class Scene;
 // is shown many times a frame, and few objects change: both answers are kept.
 // The shown-in-hierarchy flag is brought up to date through the subtree when
 // a flag or parent changes; the transforms are marked stale through the
-// subtree when a local transform or parent changes (a stale object's whole
-// subtree is stale, so marking stops at the first stale child) and worked out
-// again when next asked for.
+// shown subtree when a local transform or parent changes (a stale object's
+// whole shown subtree is stale, so marking stops at the first stale child)
+// and worked out again when next asked for. A hidden object's are worked out
+// afresh whenever asked for, and it is marked stale when shown again.
 class SceneObject {
 public:
     explicit SceneObject(std::string name = "Object");
