@@ -183,7 +183,8 @@ void SceneObject::MarkTransformStale() {
     if (!mActiveInHierarchy) return;
     if (mWorldStale && mCanvasStale) return; // and so is every shown object below
     mWorldStale = mCanvasStale = true;
-    for (auto& ch : mChildren) ch->MarkTransformStale();
+    for (auto& ch : mChildren)
+        if (ch->mActiveInHierarchy) ch->MarkTransformStale();
 }
 
 Affine SceneObject::GetLocalMatrix() const {
