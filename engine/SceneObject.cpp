@@ -164,27 +164,14 @@ void SceneObject::SetActive(bool active) {
 void SceneObject::RefreshActive(bool force) {
     const bool next = mActive && (!mParent || mParent->mActiveInHierarchy);
     if (next == mActiveInHierarchy && !force) return; // the subtree's flags hold
-    if (next && !mActiveInHierarchy) {
-        mWorldStale = mCanvasStale = true; // kept while hidden, not trusted
+    if (next && !mActiveInHierarchy)
         for (const auto& c : mComponents)
             if (!c->mStarted) {
                 ++msActivations;
                 break;
             }
-    }
     mActiveInHierarchy = next;
     for (auto& ch : mChildren) ch->RefreshActive(force);
-}
-
-void SceneObject::MarkTransformStale() {
-    // A hidden object's kept matrices are never trusted (it is worked out
-    // afresh when asked, and marked stale when it is shown again): pooled and
-    // closed subtrees are not walked.
-    if (!mActiveInHierarchy) return;
-    if (mWorldStale && mCanvasStale) return; // and so is every shown object below
-    mWorldStale = mCanvasStale = true;
-    for (auto& ch : mChildren)
-        if (ch->mActiveInHierarchy) ch->MarkTransformStale();
 }
 
 Affine SceneObject::GetLocalMatrix() const {
@@ -199,29 +186,35 @@ Affine SceneObject::GetLocalMatrix() const {
     return mLocal;
 }
 
+unsigned long long SceneObject::msStamps = 0;
+
 void SceneObject::UpdateWorld() const {
-    if (!mWorldStale && mActiveInHierarchy) return;
-    if (!mParent) {
-        mWorld = GetLocalMatrix();
-    } else {
+    if (mParent) {
         mParent->UpdateWorld();
+        if (!mWorldStale && mWorldParentStamp == mParent->mWorldStamp) return;
         mWorld = mParent->mWorld * GetLocalMatrix();
+        mWorldParentStamp = mParent->mWorldStamp;
+    } else {
+        if (!mWorldStale) return;
+        mWorld = GetLocalMatrix();
     }
     mWorldStale = false;
+    mWorldStamp = ++msStamps;
 }
 
 void SceneObject::UpdateCanvas() const {
-    if (!mCanvasStale && mActiveInHierarchy) return;
-    if (!mParent) {
-        mCanvas = Affine{};
-    } else if (!mParent->mParent) {
-        mCanvas = GetLocalMatrix(); // below a root, the canvas space starts here
-    } else {
+    if (mParent) {
         mParent->UpdateCanvas();
-        mCanvas = mParent->mCanvas * GetLocalMatrix();
+        if (!mCanvasStale && mCanvasParentStamp == mParent->mCanvasStamp) return;
+        // Below a root, the canvas space starts with this object's own.
+        mCanvas = mParent->mParent ? mParent->mCanvas * GetLocalMatrix() : GetLocalMatrix();
+        mCanvasParentStamp = mParent->mCanvasStamp;
+    } else {
+        if (!mCanvasStale) return;
+        mCanvas = Affine{};
     }
     mCanvasStale = false;
-    mInverseStale = true;
+    mCanvasStamp = ++msStamps;
 }
 
 Affine SceneObject::GetWorldMatrix() const {
@@ -236,9 +229,9 @@ const Affine& SceneObject::GetCanvasMatrix() const {
 
 const Affine& SceneObject::GetCanvasInverse() const {
     UpdateCanvas();
-    if (mInverseStale) {
+    if (mInverseStamp != mCanvasStamp) {
         mCanvasInverse = mCanvas.Inverse();
-        mInverseStale = false;
+        mInverseStamp = mCanvasStamp;
     }
     return mCanvasInverse;
 }

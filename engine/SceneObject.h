@@ -19,11 +19,12 @@ class Scene;
 // The per-frame walks ask every object for its world transform and whether it
 // is shown many times a frame, and few objects change: both answers are kept.
 // The shown-in-hierarchy flag is brought up to date through the subtree when
-// a flag or parent changes; the transforms are marked stale through the
-// shown subtree when a local transform or parent changes (a stale object's
-// whole shown subtree is stale, so marking stops at the first stale child)
-// and worked out again when next asked for. A hidden object's are worked out
-// afresh whenever asked for, and it is marked stale when shown again.
+// a flag or parent changes. A kept matrix carries a stamp, new each time it
+// is worked out, and the stamp of its parent's matrix it was made from: it
+// holds while its own local transform and parent are unchanged and the
+// parent's holds with the same stamp. A change costs nothing beyond the
+// object itself (a scrolling field does not walk its thousands of objects);
+// an answer checks the line of parents up to the root.
 class SceneObject {
 public:
     explicit SceneObject(std::string name = "Object");
@@ -133,8 +134,9 @@ private:
         mLocalStale = true;
         MarkTransformStale();
     }
-    // This object's and its subtree's world and canvas matrices are stale.
-    void MarkTransformStale();
+    // This object's own local transform or parent changed: its kept matrices,
+    // and so those of every object below, no longer hold.
+    void MarkTransformStale() { mWorldStale = mCanvasStale = true; }
     void UpdateWorld() const;
     void UpdateCanvas() const;
     // Works the shown-in-hierarchy flag out again from the parent's and, when
@@ -160,9 +162,10 @@ private:
     // Kept transforms: the local matrix (stale after a change of rotation or
     // scale; moved, after a change of position only: a turned object that
     // moves needs no sine or cosine), the world and canvas matrices (stale
-    // after a change of this object's or a parent's local transform or of a
-    // parent; each worked out when asked for, so that the world's objects
-    // never work out a canvas matrix) and the canvas matrix's inverse.
+    // after a change of this object's own local transform or parent; each
+    // worked out when asked for, so that the world's objects never work out
+    // a canvas matrix), with their stamps, and the canvas matrix's inverse
+    // with the stamp of the canvas matrix it was made from.
     mutable Affine mLocal;
     mutable Affine mWorld;
     mutable Affine mCanvas;
@@ -171,7 +174,10 @@ private:
     mutable bool mMoved = true;
     mutable bool mWorldStale = true;
     mutable bool mCanvasStale = true;
-    mutable bool mInverseStale = true;
+    mutable unsigned long long mWorldStamp = 0, mWorldParentStamp = 0;
+    mutable unsigned long long mCanvasStamp = 0, mCanvasParentStamp = 0;
+    mutable unsigned long long mInverseStamp = 0;
+    static unsigned long long msStamps;
 };
 
 } // namespace engine
