@@ -1,6 +1,7 @@
 #include "engine/SceneObject.h"
 
 #include "engine/Scene.h"
+#include "engine/TriggerArea.h"
 
 #include <algorithm>
 
@@ -171,6 +172,8 @@ void SceneObject::RefreshActive(bool force) {
                 break;
             }
     mActiveInHierarchy = next;
+    for (const auto& c : mComponents)
+        if (auto* area = ComponentCast<TriggerArea>(c.get())) area->UpdateShown();
     for (auto& ch : mChildren) ch->RefreshActive(force);
 }
 
@@ -254,6 +257,7 @@ void SceneObject::Attach(std::unique_ptr<Component> c) {
     c->mObject = this;
     Component* raw = c.get();
     mComponents.push_back(std::move(c));
+    if (auto* area = ComponentCast<TriggerArea>(raw)) area->UpdateShown();
     if (mScene) mScene->RegisterComponent(raw);
 }
 
