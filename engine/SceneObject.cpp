@@ -1,7 +1,6 @@
 #include "engine/SceneObject.h"
 
 #include "engine/Scene.h"
-#include "engine/TriggerArea.h"
 
 #include <algorithm>
 
@@ -172,8 +171,7 @@ void SceneObject::RefreshActive(bool force) {
                 break;
             }
     mActiveInHierarchy = next;
-    for (const auto& c : mComponents)
-        if (auto* area = ComponentCast<TriggerArea>(c.get())) area->UpdateShown();
+    for (const auto& c : mComponents) c->OnShownChanged();
     for (auto& ch : mChildren) ch->RefreshActive(force);
 }
 
@@ -257,7 +255,7 @@ void SceneObject::Attach(std::unique_ptr<Component> c) {
     c->mObject = this;
     Component* raw = c.get();
     mComponents.push_back(std::move(c));
-    if (auto* area = ComponentCast<TriggerArea>(raw)) area->UpdateShown();
+    raw->OnShownChanged();
     if (mScene) mScene->RegisterComponent(raw);
 }
 

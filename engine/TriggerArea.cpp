@@ -52,7 +52,7 @@ TriggerArea::~TriggerArea() {
 const std::vector<TriggerArea*>& TriggerArea::AllAreas() { return Areas(); }
 const std::vector<TriggerArea*>& TriggerArea::ShownAreas() { return Shown(); }
 
-void TriggerArea::UpdateShown() {
+void TriggerArea::OnShownChanged() {
     const bool shown = GetObject() && GetObject()->IsActiveInHierarchy();
     if (shown == mShown) return;
     mShown = shown;

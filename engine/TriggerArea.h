@@ -25,7 +25,7 @@ public:
     static const std::vector<TriggerArea*>& AllAreas();
     static const std::vector<TriggerArea*>& ShownAreas();
     // Its object was attached, shown or hidden: joins or leaves the shown list.
-    void UpdateShown();
+    void OnShownChanged() override;
 
     void SetBox(float offsetX, float offsetY, float width, float height) {
         mOffset = {offsetX, offsetY};

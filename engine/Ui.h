@@ -26,13 +26,14 @@ private:
 
 // Common part of interface elements: a rectangle of a size around the
 // object's origin (with a pivot), and whether it catches the pointer.
-// Every element alive that catches the pointer is in one list, so that a hit
-// test visits those elements instead of walking every object of the
-// interface.
+// Every element that catches the pointer and whose object is shown is in one
+// list, so that a hit test visits those elements instead of walking every
+// object of the interface. The list's order means nothing.
 class UiElement : public Component {
 public:
     ~UiElement() override;
     static const std::vector<UiElement*>& RaycastTargets();
+    void OnShownChanged() override;
 
     void SetSize(float w, float h) { mSize = {w, h}; }
     Vec2 GetSize() const { return mSize; }
@@ -52,8 +53,9 @@ private:
     Vec2 mPivot{0.5f, 0.5f};
     bool mRaycastTarget = true;
     size_t mListIndex = 0; // where it stands in RaycastTargets, while it does
-    void Enlist();
-    void Unlist();
+    bool mListed = false;
+    // Joins or leaves the list as its flag and its object's shown flag say.
+    void UpdateListed();
 };
 
 // An interface picture: a sprite (or a plain box when it has none), a colour,

@@ -1,3 +1,4 @@
+#include "engine/SceneObject.h"
 #include "engine/Ui.h"
 
 namespace engine {
@@ -8,36 +9,41 @@ std::vector<UiElement*>& Targets() {
 }
 } // namespace
 
-UiElement::UiElement() { Enlist(); }
+// Listed once attached to a shown object (OnShownChanged).
+UiElement::UiElement() = default;
 
 UiElement::UiElement(const UiElement& other)
-    : Component(other), mSize(other.mSize), mPivot(other.mPivot), mRaycastTarget(other.mRaycastTarget) {
-    if (mRaycastTarget) Enlist();
-}
+    : Component(other), mSize(other.mSize), mPivot(other.mPivot), mRaycastTarget(other.mRaycastTarget) {}
 
 UiElement::~UiElement() {
-    if (mRaycastTarget) Unlist();
+    mRaycastTarget = false;
+    UpdateListed();
 }
 
 void UiElement::SetRaycastTarget(bool t) {
     if (t == mRaycastTarget) return;
     mRaycastTarget = t;
-    t ? Enlist() : Unlist();
+    UpdateListed();
 }
 
-void UiElement::Enlist() {
-    mListIndex = Targets().size();
-    Targets().push_back(this);
-}
+void UiElement::OnShownChanged() { UpdateListed(); }
 
-void UiElement::Unlist() {
-    // The last element takes this one's place: a scene's hundreds of
-    // elements go without a search each. The list's order means nothing.
+void UiElement::UpdateListed() {
+    const bool listed = mRaycastTarget && GetObject() && GetObject()->IsActiveInHierarchy();
+    if (listed == mListed) return;
+    mListed = listed;
     auto& targets = Targets();
-    UiElement* last = targets.back();
-    targets[mListIndex] = last;
-    last->mListIndex = mListIndex;
-    targets.pop_back();
+    if (listed) {
+        mListIndex = targets.size();
+        targets.push_back(this);
+    } else {
+        // The last element takes this one's place: a scene's hundreds of
+        // elements go without a search each.
+        UiElement* last = targets.back();
+        targets[mListIndex] = last;
+        last->mListIndex = mListIndex;
+        targets.pop_back();
+    }
 }
 
 const std::vector<UiElement*>& UiElement::RaycastTargets() { return Targets(); }
