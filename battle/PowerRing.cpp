@@ -4,6 +4,7 @@
 #include "engine/Ui.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -17,6 +18,23 @@ void SetAlpha(engine::UiImage* img, float a) {
 }
 
 float ChipWidth(int i) { return i % 8 == 4 ? 2.0f : 1.0f; }
+
+// The chips' directions around the ring, worked out once: the ring is redrawn
+// every frame of a drag.
+struct ChipDirection {
+    float cos, sin;
+};
+const ChipDirection& ChipDirectionOf(int index) {
+    static const auto table = [] {
+        std::array<ChipDirection, PowerRing::CHIP_NUM> t{};
+        for (int i = 0; i < PowerRing::CHIP_NUM; ++i) {
+            float a = static_cast<float>(i) * PowerRing::DEG_INTERVAL * kRad;
+            t[i] = {std::cos(a), std::sin(a)};
+        }
+        return t;
+    }();
+    return table[index];
+}
 } // namespace
 
 void PowerRing::RemapReferences(const engine::CloneMap& map) {
@@ -128,8 +146,13 @@ void PowerRing::UpdatePowerRing(float deg, float power) {
     for (size_t i = 0; i < LIST_IMG_CHIP.size(); ++i) {
         int idx = static_cast<int>(i);
         engine::SceneObject* o = LIST_IMG_CHIP[i]->GetObject();
-        float a = static_cast<float>(idx) * DEG_INTERVAL * kRad;
-        o->SetLocalPosition(std::cos(a) * mRadius * power, std::sin(a) * mRadius * power);
+        if (idx < CHIP_NUM) {
+            const ChipDirection& dir = ChipDirectionOf(idx);
+            o->SetLocalPosition(dir.cos * mRadius * power, dir.sin * mRadius * power);
+        } else {
+            float a = static_cast<float>(idx) * DEG_INTERVAL * kRad;
+            o->SetLocalPosition(std::cos(a) * mRadius * power, std::sin(a) * mRadius * power);
+        }
         o->SetLocalEuler(0, 0, static_cast<float>(idx) * DEG_INTERVAL);
         float h = IsHighlighted(idx, deg) ? base * 3.2f : base;
         o->SetLocalScale(ChipWidth(idx) * base, h);

@@ -56,6 +56,10 @@ public:
     // Whether drags that start on this object or its children come here
     // (a scroll view, a slider); a button lets them pass to its parents.
     virtual bool HandlesDrag() const { return HandlesPointer(); }
+    // The component was attached to its object, or the object came to be
+    // shown or hidden in its hierarchy (the engine's lists of what is shown
+    // follow it).
+    virtual void OnShownChanged() {}
 
     // Copying: each class returns a copy of itself (ENGINE_COMPONENT) and may
     // remap references into the copied template.

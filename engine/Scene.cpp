@@ -36,7 +36,8 @@ SceneObject* Scene::Find(const std::string& path) const {
 void Scene::AdoptRoot(std::unique_ptr<SceneObject> root) {
     SceneObject* raw = root.get();
     raw->mParent = nullptr;
-    SceneObject::HierarchyChanged();
+    raw->RefreshActive(false);
+    raw->MarkTransformStale();
     mRoots.push_back(std::move(root));
     raw->SetSceneRecursive(this);
 }
@@ -69,13 +70,13 @@ void Scene::NoteTicked(Component* c, bool ticked) {
 }
 
 void Scene::FlushLifecycle() {
-    // Components waiting on an inactive object wait on until some object's
-    // active flag or parent changes, or a component comes: nothing to do.
-    if (mPendingAdds == mFlushedAdds && SceneObject::HierarchyGeneration() == mFlushedGeneration) return;
+    // Components waiting on a hidden object wait on until some object is
+    // shown, or a component comes: nothing to do.
+    if (mPendingAdds == mFlushedAdds && SceneObject::ActivationCount() == mFlushedActivations) return;
     // What this pass starts from: a change made by an Awake or Start during
     // it makes the next pass look again.
     const unsigned long adds = mPendingAdds;
-    const unsigned generation = SceneObject::HierarchyGeneration();
+    const unsigned long activations = SceneObject::ActivationCount();
     // Awake may add components; index loops see them.
     for (size_t i = 0; i < mPending.size(); ++i) {
         Component* c = mPending[i];
@@ -100,7 +101,7 @@ void Scene::FlushLifecycle() {
                                   [](Component* c) { return !c || (c->mAwake && c->mStarted); }),
                    mPending.end());
     mFlushedAdds = adds;
-    mFlushedGeneration = generation;
+    mFlushedActivations = activations;
 }
 
 void Scene::TickComponents(float deltaTime) {
@@ -122,7 +123,9 @@ void Scene::SweepDestroyed() {
     mHasDestroyed = false;
     mRoots.erase(std::remove_if(mRoots.begin(), mRoots.end(), [](const auto& r) { return r->IsDestroyed(); }),
                  mRoots.end());
-    for (auto& r : mRoots) r->RemoveDestroyedChildren();
+    // Only the subtrees that hold a destroyed object are walked.
+    for (auto& r : mRoots)
+        if (r->mDestroyedBelow) r->RemoveDestroyedChildren();
     mPending.erase(std::remove(mPending.begin(), mPending.end(), nullptr), mPending.end());
 }
 

@@ -44,10 +44,10 @@ private:
     std::string mName;
     std::vector<std::unique_ptr<SceneObject>> mRoots;
     std::vector<Component*> mPending; // waiting for Awake or Start
-    // What the last FlushLifecycle saw: components added so far and the
-    // hierarchy's generation.
+    // What the last FlushLifecycle saw: components added so far and objects
+    // shown so far.
     unsigned long mPendingAdds = 0, mFlushedAdds = ~0ul;
-    unsigned mFlushedGeneration = 0;
+    unsigned long mFlushedActivations = ~0ul;
     std::vector<Component*> mTicked;
     bool mHasDestroyed = false;
     friend class SceneObject;

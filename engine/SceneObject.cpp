@@ -30,7 +30,8 @@ size_t SceneObject::GetSiblingIndex() const {
 SceneObject* SceneObject::CreateChild(const std::string& name) {
     auto child = std::make_unique<SceneObject>(name);
     SceneObject* raw = child.get();
-    raw->mParent = this; // a new object: no kept answer changes
+    raw->mParent = this;
+    raw->mActiveInHierarchy = mActiveInHierarchy; // shown itself, as new objects are
     mChildren.push_back(std::move(child));
     if (mScene) raw->SetSceneRecursive(mScene);
     return raw;
@@ -67,8 +68,10 @@ void SceneObject::SetParent(SceneObject* parent) {
     std::unique_ptr<SceneObject> self = std::move(*it);
     siblings.erase(it);
     mParent = parent;
-    HierarchyChanged();
     parent->mChildren.push_back(std::move(self));
+    RefreshActive(false);
+    MarkTransformStale();
+    if (mDestroyed || mDestroyedBelow) MarkDestroyedBelow();
     if (parent->mScene != mScene) SetSceneRecursive(parent->mScene);
 }
 
@@ -107,13 +110,14 @@ SceneObject* SceneObject::Copy() {
     raw->CollectComponents(comps);
     for (Component* c : comps) c->RemapReferences(map);
     if (mParent) {
-        raw->mParent = mParent; // the copy is new: no kept answer changes
+        raw->mParent = mParent;
         mParent->mChildren.push_back(std::move(copy));
     } else if (mScene) {
         mScene->AdoptRoot(std::move(copy));
     } else {
         return nullptr; // a detached object has nowhere to put its copy
     }
+    raw->RefreshActive(true); // the copied flags are the template's own only
     // A copy wakes at once, like an object made while the scene runs.
     for (Component* c : comps) c->mAwake = false;
     if (mParent && mParent->mScene) raw->SetSceneRecursive(mParent->mScene);
@@ -130,43 +134,107 @@ void SceneObject::Destroy() {
     if (mDestroyed) return;
     mDestroyed = true;
     mActive = false;
-    HierarchyChanged();
+    RefreshActive(false);
+    MarkDestroyedBelow();
     if (mScene) mScene->mHasDestroyed = true;
 }
 
+void SceneObject::MarkDestroyedBelow() {
+    for (SceneObject* p = mParent; p && !p->mDestroyedBelow; p = p->mParent) p->mDestroyedBelow = true;
+}
+
 void SceneObject::RemoveDestroyedChildren() {
+    mDestroyedBelow = false; // before the removals: one destroyed meanwhile marks again
     auto& ch = mChildren;
     ch.erase(std::remove_if(ch.begin(), ch.end(), [](const auto& c) { return c->mDestroyed; }),
              ch.end());
-    for (auto& c : ch) c->RemoveDestroyedChildren();
+    for (auto& c : ch)
+        if (c->mDestroyedBelow) c->RemoveDestroyedChildren();
 }
 
-unsigned SceneObject::msHierarchyGeneration = 1;
+unsigned long SceneObject::msActivations = 0;
 
 void SceneObject::SetActive(bool active) {
     const bool next = active && !mDestroyed;
-    if (next != mActive) HierarchyChanged();
+    if (next == mActive) return;
     mActive = next;
+    RefreshActive(false);
 }
 
-bool SceneObject::IsActiveInHierarchy() const {
-    // Asked for hundreds of objects a frame and changed a few times: the
-    // answer is kept until any object's active flag or parent changes.
-    if (mActiveGeneration == msHierarchyGeneration) return mActiveInHierarchy;
-    const bool active = mActive && (!mParent || mParent->IsActiveInHierarchy());
-    mActiveGeneration = msHierarchyGeneration;
-    mActiveInHierarchy = active;
-    return active;
+void SceneObject::RefreshActive(bool force) {
+    const bool next = mActive && (!mParent || mParent->mActiveInHierarchy);
+    if (next == mActiveInHierarchy && !force) return; // the subtree's flags hold
+    if (next && !mActiveInHierarchy)
+        for (const auto& c : mComponents)
+            if (!c->mStarted) {
+                ++msActivations;
+                break;
+            }
+    mActiveInHierarchy = next;
+    for (const auto& c : mComponents) c->OnShownChanged();
+    for (auto& ch : mChildren) ch->RefreshActive(force);
 }
 
 Affine SceneObject::GetLocalMatrix() const {
-    return Affine::Trs({mPosition.x, mPosition.y}, mEuler.z, {mScale.x, mScale.y});
+    if (mLocalStale) {
+        mLocal = Affine::Trs({mPosition.x, mPosition.y}, mEuler.z, {mScale.x, mScale.y});
+        mLocalStale = false;
+    } else if (mMoved) {
+        mLocal.tx = mPosition.x; // as Trs places it
+        mLocal.ty = mPosition.y;
+    }
+    mMoved = false;
+    return mLocal;
+}
+
+unsigned long long SceneObject::msStamps = 0;
+
+void SceneObject::UpdateWorld() const {
+    if (mParent) {
+        mParent->UpdateWorld();
+        if (!mWorldStale && mWorldParentStamp == mParent->mWorldStamp) return;
+        mWorld = mParent->mWorld * GetLocalMatrix();
+        mWorldParentStamp = mParent->mWorldStamp;
+    } else {
+        if (!mWorldStale) return;
+        mWorld = GetLocalMatrix();
+    }
+    mWorldStale = false;
+    mWorldStamp = ++msStamps;
+}
+
+void SceneObject::UpdateCanvas() const {
+    if (mParent) {
+        mParent->UpdateCanvas();
+        if (!mCanvasStale && mCanvasParentStamp == mParent->mCanvasStamp) return;
+        // Below a root, the canvas space starts with this object's own.
+        mCanvas = mParent->mParent ? mParent->mCanvas * GetLocalMatrix() : GetLocalMatrix();
+        mCanvasParentStamp = mParent->mCanvasStamp;
+    } else {
+        if (!mCanvasStale) return;
+        mCanvas = Affine{};
+    }
+    mCanvasStale = false;
+    mCanvasStamp = ++msStamps;
 }
 
 Affine SceneObject::GetWorldMatrix() const {
-    Affine m = GetLocalMatrix();
-    for (const SceneObject* p = mParent; p; p = p->mParent) m = p->GetLocalMatrix() * m;
-    return m;
+    UpdateWorld();
+    return mWorld;
+}
+
+const Affine& SceneObject::GetCanvasMatrix() const {
+    UpdateCanvas();
+    return mCanvas;
+}
+
+const Affine& SceneObject::GetCanvasInverse() const {
+    UpdateCanvas();
+    if (mInverseStamp != mCanvasStamp) {
+        mCanvasInverse = mCanvas.Inverse();
+        mInverseStamp = mCanvasStamp;
+    }
+    return mCanvasInverse;
 }
 
 Vec2 SceneObject::GetWorldPosition() const { return GetWorldMatrix().Apply({0, 0}); }
@@ -177,10 +245,17 @@ SceneObject* SceneObject::GetRoot() {
     return o;
 }
 
+const SceneObject* SceneObject::GetRoot() const {
+    const SceneObject* o = this;
+    while (o->mParent) o = o->mParent;
+    return o;
+}
+
 void SceneObject::Attach(std::unique_ptr<Component> c) {
     c->mObject = this;
     Component* raw = c.get();
     mComponents.push_back(std::move(c));
+    raw->OnShownChanged();
     if (mScene) mScene->RegisterComponent(raw);
 }
 

@@ -24,19 +24,41 @@ std::vector<TriggerArea*>& Areas() {
     static std::vector<TriggerArea*> areas;
     return areas;
 }
+std::vector<TriggerArea*>& Shown() {
+    static std::vector<TriggerArea*> shown;
+    return shown;
+}
+unsigned long long gAreaSeq = 0;
+
+// Where an area of that order stands (or would stand) in the shown list.
+std::vector<TriggerArea*>::iterator ShownPlace(unsigned long long seq) {
+    auto& shown = Shown();
+    return std::lower_bound(shown.begin(), shown.end(), seq,
+                            [](const TriggerArea* t, unsigned long long s) { return t->Seq() < s; });
+}
 } // namespace
 
-TriggerArea::TriggerArea() { Areas().push_back(this); }
+TriggerArea::TriggerArea() : mSeq(++gAreaSeq) { Areas().push_back(this); }
 TriggerArea::TriggerArea(const TriggerArea& other) : Component(other), mOffset(other.mOffset), mSize(other.mSize),
-    mLayer(other.mLayer), mEnabled(other.mEnabled) {
+    mLayer(other.mLayer), mEnabled(other.mEnabled), mSeq(++gAreaSeq) {
     Areas().push_back(this);
 }
 TriggerArea::~TriggerArea() {
     auto& areas = Areas();
     auto it = std::find(areas.begin(), areas.end(), this);
     if (it != areas.end()) areas.erase(it); // keeps the others in the order they came
+    if (mShown) Shown().erase(ShownPlace(mSeq));
 }
 const std::vector<TriggerArea*>& TriggerArea::AllAreas() { return Areas(); }
+const std::vector<TriggerArea*>& TriggerArea::ShownAreas() { return Shown(); }
+
+void TriggerArea::OnShownChanged() {
+    const bool shown = GetObject() && GetObject()->IsActiveInHierarchy();
+    if (shown == mShown) return;
+    mShown = shown;
+    if (shown) Shown().insert(ShownPlace(mSeq), this);
+    else Shown().erase(ShownPlace(mSeq));
+}
 
 namespace {
 
@@ -74,7 +96,7 @@ void Physics::ResetLayerCollisions() {
 int Physics::Step(const std::vector<SceneObject*>& roots) {
     static std::vector<Entry> entries;
     entries.clear();
-    for (TriggerArea* t : Areas()) {
+    for (TriggerArea* t : Shown()) {
         SceneObject* o = t->GetObject();
         if (!t->IsEnabled() || !o || !o->IsActiveInHierarchy()) continue;
         SceneObject* root = o;

@@ -16,11 +16,16 @@ public:
     static constexpr int MAX_LAYERS = 16;
 
     // Every area alive is in one list, so that a physics step visits the
-    // areas instead of walking every object of the scenes.
+    // areas instead of walking every object of the scenes; the areas whose
+    // objects are shown are in a second list, in the same order (the order
+    // they came in), so that the step does not visit the pooled and hidden.
     TriggerArea();
     TriggerArea(const TriggerArea& other);
     ~TriggerArea() override;
     static const std::vector<TriggerArea*>& AllAreas();
+    static const std::vector<TriggerArea*>& ShownAreas();
+    // Its object was attached, shown or hidden: joins or leaves the shown list.
+    void OnShownChanged() override;
 
     void SetBox(float offsetX, float offsetY, float width, float height) {
         mOffset = {offsetX, offsetY};
@@ -34,12 +39,15 @@ public:
     bool IsEnabled() const { return mEnabled; }
     // The box in its scene root's space.
     Rect GetWorldRect() const;
+    unsigned long long Seq() const { return mSeq; }
 
 private:
     Vec2 mOffset{0, 0};
     Vec2 mSize{0.1f, 0.1f};
     int mLayer = 0;
     bool mEnabled = true;
+    unsigned long long mSeq = 0; // the order it came in
+    bool mShown = false;         // in the shown list
 };
 
 // Finds overlapping trigger areas once per physics step and tells the

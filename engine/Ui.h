@@ -26,25 +26,36 @@ private:
 
 // Common part of interface elements: a rectangle of a size around the
 // object's origin (with a pivot), and whether it catches the pointer.
+// Every element that catches the pointer and whose object is shown is in one
+// list, so that a hit test visits those elements instead of walking every
+// object of the interface. The list's order means nothing.
 class UiElement : public Component {
 public:
+    ~UiElement() override;
+    static const std::vector<UiElement*>& RaycastTargets();
+    void OnShownChanged() override;
+
     void SetSize(float w, float h) { mSize = {w, h}; }
     Vec2 GetSize() const { return mSize; }
     void SetPivot(float px, float py) { mPivot = {px, py}; }
     Vec2 GetPivot() const { return mPivot; }
-    void SetRaycastTarget(bool t) { mRaycastTarget = t; }
+    void SetRaycastTarget(bool t);
     bool IsRaycastTarget() const { return mRaycastTarget; }
     // The element's rectangle in its own local space.
     Rect GetLocalRect() const { return {-mPivot.x * mSize.x, -mPivot.y * mSize.y, mSize.x, mSize.y}; }
 
 protected:
-    UiElement() = default;
-    UiElement(const UiElement&) = default;
+    UiElement();
+    UiElement(const UiElement& other);
 
 private:
     Vec2 mSize{100, 100};
     Vec2 mPivot{0.5f, 0.5f};
     bool mRaycastTarget = true;
+    size_t mListIndex = 0; // where it stands in RaycastTargets, while it does
+    bool mListed = false;
+    // Joins or leaves the list as its flag and its object's shown flag say.
+    void UpdateListed();
 };
 
 // An interface picture: a sprite (or a plain box when it has none), a colour,

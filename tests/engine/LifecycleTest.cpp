@@ -78,3 +78,57 @@ TEST(Lifecycle, ActiveInHierarchyFollowsFlagsAndParents) {
     EXPECT_TRUE(copy->GetChild(0)->IsActiveInHierarchy());
     EXPECT_FALSE(deep->IsActiveInHierarchy());
 }
+
+TEST(Lifecycle, ShowingAParentStartsWhatWaitsBelowItAndNothingTwice) {
+    Scene scene("S");
+    SceneObject* root = scene.CreateRoot("Root");
+    auto* rootStarts = root->AddComponent<Starts>();
+    scene.FlushLifecycle();
+    ASSERT_EQ(rootStarts->starts, 1);
+    // Added below while the root is hidden: it waits. The root's own
+    // component has started, the child's has not.
+    root->SetActive(false);
+    SceneObject* child = root->CreateChild("Child");
+    SceneObject* grandchild = child->CreateChild("Grandchild");
+    auto* childStarts = child->AddComponent<Starts>();
+    auto* deepStarts = grandchild->AddComponent<Starts>();
+    scene.FlushLifecycle();
+    EXPECT_EQ(childStarts->starts + deepStarts->starts, 0);
+    root->SetActive(true);
+    scene.FlushLifecycle();
+    EXPECT_EQ(rootStarts->starts, 1);
+    EXPECT_EQ(childStarts->starts, 1);
+    EXPECT_EQ(deepStarts->starts, 1);
+    // Hidden and shown again, or moved: nothing starts a second time.
+    root->SetActive(false);
+    root->SetActive(true);
+    child->SetParent(scene.CreateRoot("Other"));
+    scene.FlushLifecycle();
+    EXPECT_EQ(rootStarts->starts + childStarts->starts + deepStarts->starts, 3);
+}
+
+TEST(Lifecycle, MovedUnderAShownParentOrCopiedAndShownItStarts) {
+    Scene scene("S");
+    SceneObject* shown = scene.CreateRoot("Shown");
+    SceneObject* hidden = scene.CreateRoot("Hidden");
+    hidden->SetActive(false);
+    SceneObject* item = hidden->CreateChild("Item");
+    auto* s = item->AddComponent<Starts>();
+    scene.FlushLifecycle();
+    EXPECT_EQ(s->starts, 0);
+    item->SetParent(shown);
+    scene.FlushLifecycle();
+    EXPECT_EQ(s->starts, 1);
+    // A hidden template's copy waits until it is shown.
+    SceneObject* tmpl = shown->CreateChild("Template");
+    tmpl->AddComponent<Starts>();
+    tmpl->SetActive(false);
+    scene.FlushLifecycle();
+    SceneObject* copy = tmpl->Copy();
+    scene.FlushLifecycle();
+    auto* copyStarts = copy->GetComponent<Starts>();
+    EXPECT_EQ(copyStarts->starts, 0);
+    copy->SetActive(true);
+    scene.FlushLifecycle();
+    EXPECT_EQ(copyStarts->starts, 1);
+}

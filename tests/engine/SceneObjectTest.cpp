@@ -158,3 +158,30 @@ TEST(SceneObject, CopyOfAnActiveObjectWakesAtOnce) {
     scene.FlushLifecycle();
     EXPECT_EQ(log.back(), "T:start");
 }
+
+TEST(SceneObject, TheSweepFindsDestroyedObjectsDeepOrMovedAfterwards) {
+    Scene scene("S");
+    SceneObject* a = scene.CreateRoot("A");
+    SceneObject* b = scene.CreateRoot("B");
+    SceneObject* deep = a->CreateChild("1")->CreateChild("2")->CreateChild("Deep");
+    SceneObject* keep = deep->GetParent()->CreateChild("Keep");
+    SceneObject* moved = a->CreateChild("Moved");
+    SceneObject* holder = a->CreateChild("Holder");
+    SceneObject* inside = holder->CreateChild("Inside");
+    deep->Destroy();
+    moved->Destroy();
+    moved->SetParent(b->CreateChild("Elsewhere")); // destroyed, then put under another root
+    inside->Destroy();
+    holder->SetParent(b); // a subtree holding a destroyed object moves too
+    scene.SweepDestroyed();
+    EXPECT_EQ(keep->GetParent()->GetChildCount(), 1u); // Deep went, Keep stayed
+    EXPECT_EQ(keep->GetParent()->GetChild(0), keep);
+    EXPECT_EQ(b->FindChild("Elsewhere")->GetChildCount(), 0u);
+    EXPECT_EQ(holder->GetChildCount(), 0u);
+    EXPECT_EQ(a->GetChildCount(), 1u); // "1"
+    // A second round after the first: the marks were cleared and set again.
+    SceneObject* again = keep->CreateChild("Again");
+    again->Destroy();
+    scene.SweepDestroyed();
+    EXPECT_EQ(keep->GetChildCount(), 0u);
+}

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 using engine::Physics;
@@ -146,4 +147,46 @@ TEST_F(Field, TheAreasListFollowsCopiesHidingDestroyingAndOtherRoots) {
     // Moved under the hidden other root's tree: not reported with {root}.
     copy->SetParent(other);
     EXPECT_EQ(Step(), 0);
+}
+
+// Boxes at the same x are met in the order the areas came, however often
+// they were hidden and shown: a step reports the same pairs in the same order
+// as a walk over every area would.
+TEST_F(Field, ShownAreasKeepTheOrderTheyCameInThroughHidingAndCopies) {
+    Listener* body = nullptr;
+    Area(root, "Body", 0, 0, 1, 1, 1, &body);
+    std::vector<TriggerArea*> attacks;
+    for (const char* name : {"A", "B", "C", "D"}) attacks.push_back(Area(root, name, 0, 0, 0.2f, 0.2f, 2));
+    auto shownOrderOf = [](const std::vector<TriggerArea*>& areas) {
+        std::vector<TriggerArea*> order;
+        for (TriggerArea* t : TriggerArea::ShownAreas())
+            if (std::find(areas.begin(), areas.end(), t) != areas.end()) order.push_back(t);
+        return order;
+    };
+    attacks[1]->GetObject()->SetActive(false);
+    attacks[0]->GetObject()->SetActive(false);
+    EXPECT_EQ(shownOrderOf(attacks), (std::vector<TriggerArea*>{attacks[2], attacks[3]}));
+    attacks[1]->GetObject()->SetActive(true);
+    attacks[0]->GetObject()->SetActive(true);
+    EXPECT_EQ(shownOrderOf(attacks), attacks);
+    // A copy comes after every area made before it, shown or not.
+    SceneObject* hiddenCopy = attacks[0]->GetObject()->Copy();
+    hiddenCopy->SetActive(false);
+    SceneObject* copy = attacks[2]->GetObject()->Copy();
+    hiddenCopy->SetActive(true);
+    attacks.push_back(hiddenCopy->GetComponent<TriggerArea>());
+    attacks.push_back(copy->GetComponent<TriggerArea>());
+    EXPECT_EQ(shownOrderOf(attacks), attacks);
+    // Destroyed, then freed: out of the list; a hidden parent takes its child's out.
+    attacks[3]->GetObject()->Destroy();
+    EXPECT_EQ(shownOrderOf(attacks).size(), 5u);
+    scene.SweepDestroyed();
+    attacks.erase(attacks.begin() + 3);
+    SceneObject* group = root->CreateChild("Group");
+    attacks[0]->GetObject()->SetParent(group);
+    group->SetActive(false);
+    EXPECT_EQ(shownOrderOf(attacks), (std::vector<TriggerArea*>(attacks.begin() + 1, attacks.end())));
+    EXPECT_EQ(Step(), 4);
+    ASSERT_EQ(body->mOthers.size(), 4u);
+    EXPECT_EQ(body->mOthers, (std::vector<TriggerArea*>(attacks.begin() + 1, attacks.end())));
 }
