@@ -47,14 +47,29 @@ bool FindWornPiece(Global& g, EquipPartId::ID part, WornPiece& out) {
     return true;
 }
 
-// The hero's own score (attack counted double, plus HP) in the current set
-// with `dataValue` in `part` instead of the worn piece: what the status
-// board shows when a piece is tried on, skills and rings included.
-int HeroScoreWith(Global& g, EquipPartId::ID part, int dataValue) {
+// The hero in the current set with `dataValue` in `part` instead of the
+// worn piece: what the status board shows when a piece is tried on, skills
+// and rings included.
+HeroStatusData HeroWith(Global& g, EquipPartId::ID part, int dataValue) {
     HeroStatusData h;
     h.InitHeroStatusData(g.GetPlayerSD().mEquipSetIndex);
     h.ChangeEquipment(part, dataValue);
     h.RefreshHeroStatusData();
+    return h;
+}
+
+// Whether the hero keeps enough of the attack it has with the worn pieces
+// when `dataValue` goes into `part`.
+bool KeepsAttack(Global& g, EquipPartId::ID part, int dataValue) {
+    HeroStatusData now;
+    now.InitHeroStatusData(g.GetPlayerSD().mEquipSetIndex);
+    const long long after = HeroWith(g, part, dataValue).mAttackPower;
+    return after * 100 >= static_cast<long long>(now.mAttackPower) * AutoOutfitter::MIN_KEPT_ATTACK_PERCENT;
+}
+
+// That hero's own score: attack counted double, plus HP.
+int HeroScoreWith(Global& g, EquipPartId::ID part, int dataValue) {
+    const HeroStatusData h = HeroWith(g, part, dataValue);
     // A weapon that shoots sideways without moving the hero leaves it where
     // the monsters walk into it: its attack is worth less to the pilot.
     const int attack = AutoOutfitter::IsStandingShooter(h.GetEquipmentId(EquipPartId::WEAPON))
@@ -70,7 +85,8 @@ std::vector<const EquipmentParamData*> BetterNewPieces(EquipPartId::ID part, int
     Global& g = Global::Instance();
     for (const EquipmentParamData* row : EquipmentCraftUtil::GetProducibleRows(part)) {
         if (row->GetFromEquipmentId() != 0 || !EquipmentCraftUtil::IsReferenceableEquipment(*row)) continue;
-        if (HeroScoreWith(g, part, EquipmentSaveData::CreateDataValue(row->GetEquipmentId(), 1, 0)) <= score) continue;
+        const int piece = EquipmentSaveData::CreateDataValue(row->GetEquipmentId(), 1, 0);
+        if (HeroScoreWith(g, part, piece) <= score || !KeepsAttack(g, part, piece)) continue;
         rows.push_back(row);
     }
     return rows;
@@ -288,7 +304,7 @@ std::vector<AutoOutfitter::Step> AutoOutfitter::Outfit(int maxSteps) {
                 int price = EquipmentCraftUtil::CalcUpgradePrice(worn, part, offer.mDataValue);
                 if (!EquipmentCraftUtil::CheckRecipe(row, price)) continue;
                 int gain = HeroScoreWith(g, part, offer.mDataValue) - wornScore;
-                if (gain <= 0) continue;
+                if (gain <= 0 || !KeepsAttack(g, part, offer.mDataValue)) continue;
                 Candidate c;
                 c.part = part;
                 c.kind = UPGRADE;

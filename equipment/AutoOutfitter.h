@@ -32,6 +32,10 @@ public:
     // so the shopping counts only STANDING_SHOOTER_PERCENT of its attack.
     static bool IsStandingShooter(int weaponId);
     static constexpr int STANDING_SHOOTER_PERCENT = 60;
+    // A piece that would leave the hero with less than this share (percent)
+    // of its attack is never bought or worn, whatever HP its skills add: a
+    // hero that cannot kill wins no quest and brings no coins home.
+    static constexpr int MIN_KEPT_ATTACK_PERCENT = 75;
     // Attack counts double: it decides how fast monsters fall.
     static int CalcPieceScore(EquipPartId::ID part, int dataValue);
     // Runs steps until none is affordable or helps (at most maxSteps) and

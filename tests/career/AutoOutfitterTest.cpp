@@ -6,6 +6,7 @@
 #include "equipment/WeaponParamMaster.h"
 #include "frame/ids/ExtensionId.h"
 #include "frame/ids/MaterialId.h"
+#include "frame/ids/RingId.h"
 #include "frame/ids/WeaponId.h"
 #include "save/EquipmentSaveData.h"
 #include "save/Global.h"
@@ -84,6 +85,46 @@ TEST_F(Outfitter, MakesAndWearsARingThatStrengthensTheHero) {
     without.RefreshHeroStatusData();
     EXPECT_GT(with.mAttackPower * 2 + with.mMaxHp, without.mAttackPower * 2 + without.mMaxHp);
     EXPECT_GT(with.mAttackPower * 2 + with.mMaxHp, bare.mAttackPower * 2 + bare.mMaxHp);
+}
+
+// Deep into a career the HP dwarfs the attack. A cheap base weapon whose
+// skill points, added to the ring's, pass an HP step then scores higher, by
+// attack counted double plus HP, than a far stronger weapon; yet a hero that
+// wears it kills nothing, wins nothing and earns nothing to buy its way out.
+TEST_F(Outfitter, NeverTradesMostOfTheAttackForHp) {
+    PlayerSaveData& player = g->GetPlayerSD();
+    auto wear = [&](EquipPartId::ID part, int id, int level, int option) {
+        const int pos = g->GetEquipmentSD(part)->AddDataValue(EquipmentSaveData::CreateDataValue(id, level, option));
+        ASSERT_GE(pos, 1);
+        player.SetEquipSetIndexes(player.mEquipSetIndex, part, pos);
+    };
+    // The worn set of a career that lost its hammer this way (options
+    // included, for their skills).
+    wear(EquipPartId::WEAPON, WeaponId::CACTUSHAMMER, 1, 176);
+    wear(EquipPartId::HELMET, 45, 20, 51);
+    wear(EquipPartId::ARMOR, 39, 18, 199);
+    wear(EquipPartId::SHIELD, 44, 20, 100);
+    wear(EquipPartId::BOOTS, 30, 20, 251);
+    wear(EquipPartId::RING, RingId::LIFERING, 1, 46);
+    auto hero = [&](int weapon) {
+        HeroStatusData h;
+        h.InitHeroStatusData(player.mEquipSetIndex);
+        if (weapon > 0) {
+            h.ChangeEquipment(EquipPartId::WEAPON, weapon);
+            h.RefreshHeroStatusData();
+        }
+        return h;
+    };
+    const HeroStatusData before = hero(0);
+    const HeroStatusData wood = hero(EquipmentSaveData::CreateDataValue(WeaponId::WOODSWORD, 1, 0));
+    // The trap is there.
+    ASSERT_GT(wood.mAttackPower * 2 + wood.mMaxHp, before.mAttackPower * 2 + before.mMaxHp);
+    ASSERT_LT(wood.mAttackPower * 100, before.mAttackPower * AutoOutfitter::MIN_KEPT_ATTACK_PERCENT);
+
+    GiveEverything(100); // enough for a base weapon, not for a level of the hammer
+    AutoOutfitter::Outfit();
+    EXPECT_EQ(EquipmentSaveData::DataValue2Id(Worn(EquipPartId::WEAPON)), WeaponId::CACTUSHAMMER);
+    EXPECT_GE(hero(0).mAttackPower * 100, before.mAttackPower * AutoOutfitter::MIN_KEPT_ATTACK_PERCENT);
 }
 
 TEST_F(Outfitter, SpendsOnBetterGearForEveryPartAndWearsIt) {
