@@ -10,7 +10,7 @@
 #include "battle/WorldManager.h"
 #include "battle/WorldSaveLink.h"
 #include "battle/Colliders.h"
-#include "common/RecordingMenus.h"
+#include "flying/FlyingFixture.h"
 #include "engine/DataFolder.h"
 #include "engine/Input.h"
 #include "engine/Resources.h"
@@ -138,33 +138,14 @@ TEST(AutoPilotDodge, LeavesAloneWhatMissesAndFlingsNowhereUseless) {
 // runs it (overlaps, the pilot, the ring, the world), on a field whose own
 // monsters are kept away so that only the test's shot is in play. The
 // pilot's finger goes straight to the ring, as the touch panel hands it on.
-struct DodgeWorld : ::testing::Test {
-    engine::Scene scene{"MainScene"};
-    WorldManager* world = nullptr;
-    UnitHero* hero = nullptr;
+struct DodgeWorld : flying::Field {
     AutoPilot* pilot = nullptr;
     PowerRing* ring = nullptr;
-    RecordingMenus menus;
 
     void SetUp() override {
-        engine::Resources::SetAssetDir(TOCKLARK_ASSET_DIR);
-        DebugStartOption::Reset();
-        auto dataDir = std::filesystem::temp_directory_path() / ("tocklark_dodge_data_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dataDir);
-        engine::DataFolder::SetPath(dataDir.string());
-        WorldSaveLink::Reset();
-        engine::Input::Reset();
-        BuildMainScene(scene);
-        scene.FlushLifecycle();
-        FieldLayer::SetUpCollisions();
-        world = scene.Find("WorldManager")->GetComponent<WorldManager>();
-        world->MENUS = &menus;
-        hero = world->UNIT_HERO;
+        flying::Field::SetUp();
         pilot = scene.Find("AutoPilot")->GetComponent<AutoPilot>();
         ring = world->GetPowerRing();
-        world->InitWorldManager(1, 1, false);
-        world->SWITCH_CURTAIN->GetObject()->SetActive(false);
-        scene.FlushLifecycle();
         AutoPilot::SetTouchSink([this](engine::ScriptEvent::Type type, float x, float y) {
             if (type == engine::ScriptEvent::Type::Down) ring->InputStart({x, y});
             else if (type == engine::ScriptEvent::Type::Move) ring->InputMove({x, y});
@@ -178,7 +159,7 @@ struct DodgeWorld : ::testing::Test {
     void TearDown() override {
         AutoPilot::SetEnabled(false);
         AutoPilot::SetTouchSink(nullptr);
-        DebugStartOption::Reset();
+        flying::Field::TearDown();
     }
     void ClearMonsters() {
         for (BaseMonster* m : world->MONSTER_MANAGER->GetMonsterList())
