@@ -76,6 +76,7 @@ int main(int argc, char** argv) {
     config.realTime = !cl.headless && !cl.dtGiven;
     config.maxFrames = cl.frames;
     config.script = cl.script;
+    config.drawsNothing = cl.autoplay > 0; // the career draws nothing
     config.iconPath = assetDir + "/Sprites/Icon/AppIcon.png";
     if (cl.monkeySeconds > 0) return RunMonkey(cl, config, argv);
     engine::App app(config);

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Scene.h"
+#include "engine/StartSteps.h"
 
 #include <functional>
 #include <memory>
@@ -55,6 +56,10 @@ struct AppConfig {
     std::string title = "Tocklark";
     // A PNG shown as the window's icon ("" for none).
     std::string iconPath;
+    // Headless only: nothing of this run is ever drawn (the self-playing
+    // career), so pictures keep no pixels once loaded; a frame drawn anyway
+    // shows none of them.
+    bool drawsNothing = false;
     // In real time, frames start no closer together than this.
     float targetFrameTime = 1.0f / 60.0f;
 };
@@ -115,6 +120,8 @@ public:
     // "headless" for the engine's own rasterizer without a window.
     std::string RendererName() const;
     int LastOverlapPairs() const { return mLastPairs; }
+    // The timed steps of the start, closed after the first frame.
+    const StartSteps& StartRecord() const { return mStartSteps; }
     // Feeds a pointer event now, as the input devices would (canvas units).
     void InjectPointer(ScriptEvent::Type type, float x, float y);
     void InjectPause(bool pause);
@@ -156,6 +163,7 @@ private:
     bool mBackKeyScripted = false;
     std::string mStartError;
     bool mRepressPending = false;
+    StartSteps mStartSteps;
 };
 
 } // namespace engine

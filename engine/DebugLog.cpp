@@ -23,9 +23,10 @@ struct LogState {
     bool verbose = false;
     std::deque<std::string> recent;
 };
+// Never destroyed: what goes after the function statics may still log.
 LogState& State() {
-    static LogState state;
-    return state;
+    static auto* state = new LogState();
+    return *state;
 }
 constexpr size_t kRecentLines = 512;
 

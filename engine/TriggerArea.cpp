@@ -20,13 +20,15 @@ Rect TriggerArea::GetWorldRect() const {
 namespace {
 uint32_t gLayerMatrix[TriggerArea::MAX_LAYERS] = {};
 
+// Never destroyed, so that areas going after the function statics (an
+// application kept in a static) still leave the lists.
 std::vector<TriggerArea*>& Areas() {
-    static std::vector<TriggerArea*> areas;
-    return areas;
+    static auto* areas = new std::vector<TriggerArea*>();
+    return *areas;
 }
 std::vector<TriggerArea*>& Shown() {
-    static std::vector<TriggerArea*> shown;
-    return shown;
+    static auto* shown = new std::vector<TriggerArea*>();
+    return *shown;
 }
 unsigned long long gAreaSeq = 0;
 

@@ -3,9 +3,11 @@
 
 namespace engine {
 namespace {
+// Never destroyed: an element that outlives the function statics (an
+// application kept in a static) still takes itself off the list.
 std::vector<UiElement*>& Targets() {
-    static std::vector<UiElement*> targets;
-    return targets;
+    static auto* targets = new std::vector<UiElement*>();
+    return *targets;
 }
 } // namespace
 

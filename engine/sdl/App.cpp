@@ -1,6 +1,7 @@
 #include "engine/MainThreadQueue.h"
 #include "engine/App.h"
 #include "engine/ScriptPlayer.h"
+#include "engine/StartSteps.h"
 
 #include "engine/Clipboard.h"
 #include "engine/DebugLog.h"
@@ -65,25 +66,6 @@ void SetWindowIcon(SDL_Window* window, const std::string& path) {
 }
 } // namespace
 
-// The steps of a start, timed for the debug log: where the time to the
-// first frame goes.
-class StartSteps {
-public:
-    void Mark(const char* step) {
-        const auto now = std::chrono::steady_clock::now();
-        char part[64];
-        std::snprintf(part, sizeof part, "%s%s %.1f ms", mLine.empty() ? "" : ", ", step,
-                      std::chrono::duration<double, std::milli>(now - mLast).count());
-        mLine += part;
-        mLast = now;
-    }
-    const std::string& Line() const { return mLine; }
-
-private:
-    std::chrono::steady_clock::time_point mLast = std::chrono::steady_clock::now();
-    std::string mLine;
-};
-
 struct App::Impl {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;        // the window's
@@ -93,8 +75,6 @@ struct App::Impl {
     bool sdlStarted = false;
     bool drawnThisFrame = false;
     bool vsync = false;
-    StartSteps start; // until the first frame is shown
-    bool firstFrameShown = false;
     Uint64 lastTicks = 0;
     Uint64 frameDeadline = 0; // when the next frame may start (performance counter)
 
@@ -166,6 +146,7 @@ App::~App() {
     mPersistent.reset();
     sdl::TextureStore::Get().DropTextures();
     sdl::TextureStore::Get().SetKeepPixels(true);
+    sdl::TextureStore::Get().SetDrawsNothing(false);
     mImpl->sceneRenderer.reset();
     if (mImpl->renderer) SDL_DestroyRenderer(mImpl->renderer);
     if (mImpl->window) SDL_DestroyWindow(mImpl->window);
@@ -199,7 +180,7 @@ bool App::Init() {
         return false;
     }
     mImpl->sdlStarted = true;
-    mImpl->start.Mark("SDL");
+    mStartSteps.Mark("SDL");
     if (!mConfig.headless && !HasRealDisplay()) {
         DebugLog::Write(std::string("app: no usable display (video driver ") + SDL_GetCurrentVideoDriver() + ")");
         mStartError = "no display to open the window on";
@@ -207,11 +188,12 @@ bool App::Init() {
     }
     if (TTF_Init() != 0) DebugLog::Write(std::string("app: font system failed: ") + TTF_GetError());
     IMG_Init(IMG_INIT_PNG);
-    mImpl->start.Mark("fonts and images");
+    mStartSteps.Mark("fonts and images");
     mImpl->width = mConfig.windowWidth > 0 ? mConfig.windowWidth : 540;
     mImpl->height = mConfig.windowHeight > 0 ? mConfig.windowHeight : 960;
     if (mConfig.headless) {
         // Headless frames are drawn by our own rasterizer into memory.
+        sdl::TextureStore::Get().SetDrawsNothing(mConfig.drawsNothing);
         auto painter = std::make_unique<sdl::SoftwarePainter>(mImpl->width, mImpl->height);
         mImpl->software = painter.get();
         mImpl->sceneRenderer = std::make_unique<sdl::SceneRenderer>(std::move(painter));
@@ -221,16 +203,16 @@ bool App::Init() {
         FitWindowToDisplay(winW, winH);
         mImpl->window = SDL_CreateWindow(mConfig.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, winW,
                                          winH, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-        mImpl->start.Mark("window");
+        mStartSteps.Mark("window");
         if (mImpl->window) {
             SetWindowIcon(mImpl->window, mConfig.iconPath);
             mImpl->renderer = SDL_CreateRenderer(mImpl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
             if (!mImpl->renderer) mImpl->renderer = SDL_CreateRenderer(mImpl->window, -1, SDL_RENDERER_SOFTWARE);
         }
-        mImpl->start.Mark("renderer");
+        mStartSteps.Mark("renderer");
         if (!mImpl->window) mStartError = "cannot open the window";
         if (mImpl->mixer.Open()) SoundBackend::SetCurrent(&mImpl->mixer);
-        mImpl->start.Mark("audio");
+        mStartSteps.Mark("audio");
         if (!mImpl->renderer) {
             DebugLog::Write(std::string("app: no renderer: ") + SDL_GetError());
             if (mStartError.empty()) mStartError = "cannot draw into the window";
@@ -258,7 +240,7 @@ bool App::Init() {
     Screen::SetSize(v.w, v.h);
     mImpl->lastTicks = SDL_GetPerformanceCounter();
     mImpl->frameDeadline = mImpl->lastTicks;
-    mImpl->start.Mark("painter");
+    mStartSteps.Mark("painter");
     return true;
 }
 
@@ -270,7 +252,7 @@ void App::LoadScene(const std::string& name) {
             mScene->FlushLifecycle();
             mPersistent->FlushLifecycle();
         }
-        if (!mImpl->firstFrameShown) mImpl->start.Mark(("scene " + name).c_str());
+        mStartSteps.Mark(("scene " + name).c_str());
         return;
     }
     mPendingScene = name;
@@ -542,16 +524,21 @@ void App::RunFrame() {
             mScene->FlushLifecycle();
         }
     }
-    if (!mImpl->firstFrameShown) mImpl->start.Mark("first frame's work");
+    const bool firstFrame = !mStartSteps.IsClosed();
+    if (firstFrame) mStartSteps.Mark("first frame's work");
     mImpl->drawnThisFrame = false;
     if (mImpl->window) {
         Render();
         SDL_RenderPresent(mImpl->renderer);
-        if (!mImpl->firstFrameShown) {
-            mImpl->firstFrameShown = true;
-            mImpl->start.Mark("first frame drawn");
-            DebugLog::Write("app: start: " + mImpl->start.Line());
-        }
+        if (firstFrame) mStartSteps.Mark("first frame drawn");
+    }
+    // The start's record ends with its first frame, whatever the back end
+    // (headless frames are drawn only when asked).
+    if (firstFrame) {
+        mStartSteps.Close();
+        DebugLog::Write("app: start: " + mStartSteps.Line());
+    }
+    if (mImpl->window) {
         if (mConfig.realTime) mImpl->PaceFrame(mConfig.targetFrameTime);
         else SDL_Delay(0);
     }

@@ -92,6 +92,7 @@ const SpriteSheet* Resources::LoadSheet(const std::string& path) {
                 s.empty = RectIsEmpty(rgba, s.x, s.y, s.w, s.h);
                 sheet->sprites.push_back(s);
             }
+            sdl::TextureStore::Get().PixelsRead(id);
         } else if (surface) {
             SDL_FreeSurface(surface);
         }
@@ -117,6 +118,7 @@ const Sprite* Resources::LoadPicture(const std::string& path) {
                 sprite->texture = id;
                 sprite->w = w;
                 sprite->h = h;
+                sdl::TextureStore::Get().PixelsRead(id);
             }
         }
     }

@@ -42,6 +42,13 @@ void TextureStore::Remove(int id) {
     mFree.push_back(id);
 }
 
+void TextureStore::PixelsRead(int id) {
+    if (!mDrawsNothing || !Has(id)) return;
+    Entry& e = mEntries[id];
+    if (e.surface) SDL_FreeSurface(e.surface);
+    e.surface = nullptr;
+}
+
 RasterSource TextureStore::GetSource(int id) const {
     SDL_Surface* s = GetSurface(id);
     if (!s) return {};

@@ -38,6 +38,12 @@ public:
     // again, so this is only turned off for a renderer that lasts the run.
     void SetKeepPixels(bool keep) { mKeepPixels = keep; }
     bool KeepsPixels() const { return mKeepPixels; }
+    // A run that never draws (the self-playing career) keeps no pixels: a
+    // loader that has read what it needs of a picture's pixels (its slices'
+    // emptiness) hands them back with PixelsRead, and only the picture's
+    // size is kept.
+    void SetDrawsNothing(bool nothing) { mDrawsNothing = nothing; }
+    void PixelsRead(int id);
     int Count() const { return static_cast<int>(mEntries.size()); }
     // Bytes of pixels held in surfaces, for the memory figures and tests.
     size_t SurfaceBytes() const;
@@ -53,6 +59,7 @@ private:
     std::vector<int> mFree;
     SDL_Renderer* mRenderer = nullptr;
     bool mKeepPixels = true;
+    bool mDrawsNothing = false;
 };
 
 } // namespace engine::sdl
