@@ -77,6 +77,9 @@ int main(int argc, char** argv) {
     config.maxFrames = cl.frames;
     config.script = cl.script;
     config.drawsNothing = cl.autoplay > 0; // the career draws nothing
+    // A headless script without a frame budget ends 10 s of game time after
+    // its last event (a replayed monkey run, for one).
+    if (cl.headless && cl.frames < 0 && !cl.script.empty()) config.scriptEndGrace = 10.0f;
     config.iconPath = assetDir + "/Sprites/Icon/AppIcon.png";
     if (cl.monkeySeconds > 0) return RunMonkey(cl, config, argv);
     engine::App app(config);

@@ -50,6 +50,10 @@ struct AppConfig {
     bool realTime = false;
     long maxFrames = -1; // stop after this many frames (-1: until closed)
     std::vector<ScriptEvent> script;
+    // At or above 0: once the script is over, the run quits after this many
+    // seconds of game time, or when its last event (a wait) ends, so that a
+    // scripted run without a frame budget ends by itself. Below 0: it goes on.
+    float scriptEndGrace = -1.0f;
     // Called every frame where the script is played, to give more input
     // (the monkey of soak runs).
     std::function<void(App&)> frameInput;
@@ -163,6 +167,7 @@ private:
     bool mBackKeyScripted = false;
     std::string mStartError;
     bool mRepressPending = false;
+    float mScriptOverFor = 0.0f; // game seconds since the script ended
     StartSteps mStartSteps;
 };
 

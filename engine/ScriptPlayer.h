@@ -27,6 +27,8 @@ public:
     // Runs what is due in this frame; the frame's game time is dt.
     void Step(App& app, float dt);
     bool IsDone() const { return mPos >= mEvents.size() && mOp == Op::None; }
+    // The script's last event is a wait: it says itself how long it runs.
+    bool EndsOnWait() const { return !mEvents.empty() && mEvents.back().type == ScriptEvent::Type::Wait; }
 
     // The shown, pressable button or text input that a tap target names (its scene name,
     // or a text it shows), or none. Exposed for tests and tools.

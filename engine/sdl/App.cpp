@@ -366,6 +366,15 @@ void App::InjectPause(bool pause) {
 void App::HandleScript() {
     if (!mScriptPlayer && !mConfig.script.empty()) mScriptPlayer = std::make_unique<ScriptPlayer>(mConfig.script);
     if (mScriptPlayer) mScriptPlayer->Step(*this, mConfig.fixedDeltaTime);
+    // A script that is over ends the run once its grace has passed (at once
+    // when it ended on a wait, which said how long to go on).
+    if (mScriptPlayer && mConfig.scriptEndGrace >= 0.0f && mScriptPlayer->IsDone() && !mQuit) {
+        if (mScriptPlayer->EndsOnWait() || mScriptOverFor >= mConfig.scriptEndGrace) {
+            DebugLog::Write("script: over; the run ends at frame " + std::to_string(mFrame));
+            Quit();
+        }
+        mScriptOverFor += mConfig.fixedDeltaTime;
+    }
     if (mConfig.frameInput) mConfig.frameInput(*this);
 }
 

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -127,4 +128,58 @@ TEST(LongRun, ARunThatDrawsNothingKeepsTheSlicesButNotThePixels) {
     // The next application draws again and keeps what it loads.
     EXPECT_TRUE(store.KeepsPixels());
     engine::Resources::SetAssetDir(before);
+}
+
+namespace {
+engine::ScriptEvent At(long frame, engine::ScriptEvent::Type type, int frames = 1) {
+    engine::ScriptEvent e;
+    e.frame = frame;
+    e.type = type;
+    e.frames = frames;
+    e.x = 270;
+    e.y = 480;
+    return e;
+}
+
+// The frame at which a headless run of that script ends by itself (or the
+// budget when it does not).
+long FramesRun(std::vector<engine::ScriptEvent> script, float grace, long budget = 5000) {
+    engine::SceneRegistry::Register("LongRunScene", BuildLongRunScene);
+    engine::AppConfig c;
+    c.headless = true;
+    c.script = std::move(script);
+    c.scriptEndGrace = grace;
+    c.maxFrames = budget;
+    engine::App app(c);
+    if (!app.Init()) return -1;
+    app.LoadScene("LongRunScene");
+    EXPECT_EQ(app.Run(), 0);
+    return app.GetFrame();
+}
+} // namespace
+
+TEST(LongRun, AScriptThatIsOverEndsTheRunAfterItsGrace) {
+    using T = engine::ScriptEvent::Type;
+    struct Case {
+        const char* what;
+        std::vector<engine::ScriptEvent> script;
+        float grace;
+        long low, high; // the frames the run lasts
+    };
+    const Case cases[] = {
+        // 10 s of game time at 60 frames a second after the last event.
+        {"pointer events", {At(5, T::Down), At(30, T::Up)}, 10.0f, 30 + 600, 30 + 602},
+        {"a back press", {At(100, T::Back)}, 10.0f, 100 + 600, 100 + 602},
+        // A last wait says how long the run goes on.
+        {"a last wait", {At(5, T::Down), At(6, T::Up), At(10, T::Wait, 300)}, 10.0f, 10 + 300, 10 + 302},
+        // A last quit ends it there.
+        {"a last quit", {At(5, T::Down), At(40, T::Quit)}, 10.0f, 41, 41},
+        // Without a grace (a window, or a frame budget) it runs its budget.
+        {"no grace", {At(5, T::Down), At(30, T::Up)}, -1.0f, 5000, 5000},
+    };
+    for (const Case& c : cases) {
+        const long frames = FramesRun(c.script, c.grace);
+        EXPECT_GE(frames, c.low) << c.what;
+        EXPECT_LE(frames, c.high) << c.what;
+    }
 }
