@@ -17,7 +17,6 @@
 #include "engine/sdl/TextureStore.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -56,7 +55,7 @@ void FitWindowToDisplay(int& w, int& h) {
 
 void SetWindowIcon(SDL_Window* window, const std::string& path) {
     if (path.empty()) return;
-    SDL_Surface* icon = IMG_Load(path.c_str());
+    SDL_Surface* icon = sdl::ReadPng(path);
     if (!icon) {
         DebugLog::Write("app: no window icon at " + path);
         return;
@@ -187,8 +186,7 @@ bool App::Init() {
         return false;
     }
     if (TTF_Init() != 0) DebugLog::Write(std::string("app: font system failed: ") + TTF_GetError());
-    IMG_Init(IMG_INIT_PNG);
-    mStartSteps.Mark("fonts and images");
+    mStartSteps.Mark("fonts");
     mImpl->width = mConfig.windowWidth > 0 ? mConfig.windowWidth : 540;
     mImpl->height = mConfig.windowHeight > 0 ? mConfig.windowHeight : 960;
     if (mConfig.headless) {

@@ -1,41 +1,42 @@
 #include "engine/sdl/MixerBackend.h"
 
 #include "engine/DebugLog.h"
-
-#include <SDL_mixer.h>
+#include "engine/sdl/MixerLibrary.h"
 
 namespace engine::sdl {
 
 bool MixerBackend::Open() {
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        DebugLog::Write(std::string("sound: no audio device: ") + Mix_GetError());
+    mMix = MixerLibrary::Load();
+    if (!mMix) return false;
+    if (mMix->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        DebugLog::Write(std::string("sound: no audio device: ") + SDL_GetError());
         return false;
     }
-    Mix_AllocateChannels(32);
+    mMix->AllocateChannels(32);
     mOpen = true;
     return true;
 }
 
 void MixerBackend::Close() {
-    if (mOpen) Mix_CloseAudio();
+    if (mOpen) mMix->CloseAudio();
     mOpen = false;
 }
 
 int MixerBackend::Play(const SoundClip* clip, float volume, bool loop) {
     if (!mOpen || !clip || !clip->GetChunk()) return -1;
-    int ch = Mix_PlayChannel(-1, static_cast<Mix_Chunk*>(clip->GetChunk()), loop ? -1 : 0);
-    if (ch >= 0) Mix_Volume(ch, static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f));
+    int ch = mMix->PlayChannelTimed(-1, static_cast<Mix_Chunk*>(clip->GetChunk()), loop ? -1 : 0, -1);
+    if (ch >= 0) mMix->Volume(ch, static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f));
     return ch;
 }
 
 void MixerBackend::Stop(int voice) {
-    if (mOpen && voice >= 0) Mix_HaltChannel(voice);
+    if (mOpen && voice >= 0) mMix->HaltChannel(voice);
 }
 
 void MixerBackend::SetVolume(int voice, float volume) {
-    if (mOpen && voice >= 0) Mix_Volume(voice, static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f));
+    if (mOpen && voice >= 0) mMix->Volume(voice, static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f));
 }
 
-bool MixerBackend::IsPlaying(int voice) const { return mOpen && voice >= 0 && Mix_Playing(voice) != 0; }
+bool MixerBackend::IsPlaying(int voice) const { return mOpen && voice >= 0 && mMix->Playing(voice) != 0; }
 
 } // namespace engine::sdl

@@ -2,6 +2,7 @@
 #include "engine/Sound.h"
 
 namespace engine::sdl {
+struct MixerLibrary;
 // Sound through SDL_mixer: every play takes a free channel.
 class MixerBackend : public SoundBackend {
 public:
@@ -14,5 +15,6 @@ public:
 
 private:
     bool mOpen = false;
+    const MixerLibrary* mMix = nullptr;
 };
 } // namespace engine::sdl

@@ -1,10 +1,34 @@
 #include "engine/sdl/PngFile.h"
 
+#include <SDL.h>
 #include <png.h>
 
 #include <cstdio>
 
 namespace engine::sdl {
+
+SDL_Surface* ReadPng(const std::string& path) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) return nullptr;
+    // Bytes R, G, B, A in memory, whatever the file's kind (palette,
+    // grey, with or without alpha).
+    image.format = PNG_FORMAT_RGBA;
+    SDL_Surface* surface = nullptr;
+    if (image.width > 0 && image.height > 0 && image.width <= 16384 && image.height <= 16384)
+        surface = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(image.width), static_cast<int>(image.height), 32,
+                                                 SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        png_image_free(&image);
+        return nullptr;
+    }
+    if (!png_image_finish_read(&image, nullptr, surface->pixels, surface->pitch, nullptr)) {
+        png_image_free(&image);
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return surface;
+}
 
 bool WritePng(const std::string& path, int w, int h, const std::vector<unsigned char>& rgba) {
     if (w <= 0 || h <= 0 || rgba.size() < static_cast<size_t>(w) * h * 4) return false;

@@ -2,7 +2,12 @@
 #include <string>
 #include <vector>
 
+struct SDL_Surface;
+
 namespace engine::sdl {
+// Reads a PNG file into a new RGBA32 surface (the caller frees it); null
+// when the file is missing or is no PNG that can be read.
+SDL_Surface* ReadPng(const std::string& path);
 // Writes RGBA pixels (row-major from the top) as a PNG file.
 bool WritePng(const std::string& path, int w, int h, const std::vector<unsigned char>& rgba);
 } // namespace engine::sdl

@@ -2,11 +2,11 @@
 
 #include "engine/DebugLog.h"
 #include "engine/Sound.h"
+#include "engine/sdl/MixerLibrary.h"
+#include "engine/sdl/PngFile.h"
 #include "engine/sdl/TextureStore.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
-#include <SDL_mixer.h>
 
 #include <filesystem>
 #include <fstream>
@@ -76,7 +76,7 @@ const SpriteSheet* Resources::LoadSheet(const std::string& path) {
     std::unique_ptr<SpriteSheet> sheet;
     if (PathIsSafe(path)) {
         std::string base = AssetDir() + "/" + path;
-        SDL_Surface* surface = IMG_Load((base + ".png").c_str());
+        SDL_Surface* surface = sdl::ReadPng(base + ".png");
         std::ifstream slices(base + ".txt");
         if (surface && slices) {
             int id = sdl::TextureStore::Get().Add(surface);
@@ -109,7 +109,7 @@ const Sprite* Resources::LoadPicture(const std::string& path) {
     if (it != cache.end()) return it->second.get();
     std::unique_ptr<Sprite> sprite;
     if (PathIsSafe(path)) {
-        SDL_Surface* surface = IMG_Load((AssetDir() + "/" + path + ".png").c_str());
+        SDL_Surface* surface = sdl::ReadPng(AssetDir() + "/" + path + ".png");
         if (surface) {
             int w = surface->w, h = surface->h;
             int id = sdl::TextureStore::Get().Add(surface);
@@ -189,7 +189,10 @@ const SoundClip* Resources::LoadSound(const std::string& path) {
             int freq = 0;
             Uint16 fmt = 0;
             int ch = 0;
-            if (Mix_QuerySpec(&freq, &fmt, &ch)) chunk = Mix_LoadWAV(file.c_str());
+            // Only with the audio device open (a window's); headless runs
+            // keep the clip without its sound.
+            const sdl::MixerLibrary* mix = sdl::MixerLibrary::IfLoaded();
+            if (mix && mix->QuerySpec(&freq, &fmt, &ch)) chunk = mix->LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1);
             clip = std::make_unique<SoundClip>(path, chunk);
         }
     }

@@ -1,0 +1,30 @@
+#pragma once
+// SDL_mixer, loaded when a window opens its audio device: a headless run (and
+// its memory) never carries the mixer and the codecs and synthesizer it
+// brings. Engine-internal.
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <string>
+
+namespace engine::sdl {
+
+struct MixerLibrary {
+    int (*OpenAudio)(int, Uint16, int, int) = nullptr;
+    void (*CloseAudio)() = nullptr;
+    int (*AllocateChannels)(int) = nullptr;
+    int (*QuerySpec)(int*, Uint16*, int*) = nullptr;
+    Mix_Chunk* (*LoadWAV_RW)(SDL_RWops*, int) = nullptr;
+    int (*PlayChannelTimed)(int, Mix_Chunk*, int, int) = nullptr;
+    int (*Volume)(int, int) = nullptr;
+    int (*HaltChannel)(int) = nullptr;
+    int (*Playing)(int) = nullptr;
+
+    // Loads the library on the first call; null when it cannot be loaded
+    // or lacks a function (with why in the debug log, once).
+    static const MixerLibrary* Load();
+    // The library if it was loaded already, without loading it.
+    static const MixerLibrary* IfLoaded();
+};
+
+} // namespace engine::sdl
