@@ -3,6 +3,7 @@
 namespace engine {
 namespace {
 bool gKeys[static_cast<int>(Key::Count)] = {};
+long gKeyPresses[static_cast<int>(Key::Count)] = {};
 bool gPointerDown = false;
 Vec2 gPointer{0, 0};
 bool gMultiTouch = true;
@@ -18,7 +19,12 @@ bool Input::IsPointerDown() { return gPointerDown; }
 Vec2 Input::GetPointerCanvasPosition() { return gPointer; }
 void Input::SetMultiTouchEnabled(bool enabled) { gMultiTouch = enabled; }
 bool Input::IsMultiTouchEnabled() { return gMultiTouch; }
-void Input::SetKey(Key key, bool down) { gKeys[static_cast<int>(key)] = down; }
+long Input::KeyPressCount(Key key) { return gKeyPresses[static_cast<int>(key)]; }
+void Input::SetKey(Key key, bool down) {
+    bool& held = gKeys[static_cast<int>(key)];
+    if (down && !held) ++gKeyPresses[static_cast<int>(key)];
+    held = down;
+}
 void Input::SetPointer(bool down, Vec2 p) {
     gPointerDown = down;
     gPointer = p;

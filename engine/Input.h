@@ -11,13 +11,17 @@ enum class Key { Escape, Left, Right, Up, Down, Space, Count };
 class Input {
 public:
     static bool GetKey(Key key);
+    // Presses of the key since the start (a press going down while the key
+    // was up counts, a repeat of a held key does not): a press and release
+    // that both fall between two frames is still one press.
+    static long KeyPressCount(Key key);
     static bool IsPointerDown();
     // Last pointer position on the reference canvas (origin centre, y up).
     static Vec2 GetPointerCanvasPosition();
     static void SetMultiTouchEnabled(bool enabled);
     static bool IsMultiTouchEnabled();
 
-    // Set by the application loop (and by tests).
+    // Set by the application loop (and by tests), one call per key event.
     static void SetKey(Key key, bool down);
     static void SetPointer(bool down, Vec2 canvasPosition);
     static void Reset();

@@ -9,6 +9,9 @@ void BaseSceneManager::Start() {
     mTimeMeter = 0.0f;
     mEscapeKeyFlg = false;
     mPauseFlg = false;
+    // A key held as the scene starts acts once, in the first frame.
+    mBackPressesSeen = engine::Input::KeyPressCount(engine::Key::Escape) -
+                       (engine::Input::GetKey(engine::Key::Escape) ? 1 : 0);
     SubStart();
     SubUpdateBySec();
 }
@@ -22,9 +25,14 @@ void BaseSceneManager::Update(float deltaTime) {
         PlayTimeCounter::AddSecond();
     }
     SubUpdate(deltaTime);
-    bool escape = engine::Input::GetKey(engine::Key::Escape);
-    if (escape && !mEscapeKeyFlg) SubBackKeyAction();
-    mEscapeKeyFlg = escape;
+    // One back action per press since the last frame, so a press released
+    // before the frame polls the key is not lost; a key held for many
+    // frames is one press.
+    const long presses = engine::Input::KeyPressCount(engine::Key::Escape);
+    long fresh = presses - mBackPressesSeen;
+    mBackPressesSeen = presses;
+    for (; fresh > 0; --fresh) SubBackKeyAction();
+    mEscapeKeyFlg = engine::Input::GetKey(engine::Key::Escape);
 }
 
 void BaseSceneManager::OnApplicationPause(bool pause) {

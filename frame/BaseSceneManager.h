@@ -30,4 +30,6 @@ protected:
     float mTimeMeter = 0.0f;
     bool mEscapeKeyFlg = false;
     bool mPauseFlg = false;
+    // The back key's presses already acted on (the input's count of them).
+    long mBackPressesSeen = 0;
 };

@@ -82,6 +82,46 @@ TEST_F(Frame, BackKeyActsOnThePressEdgeOnly) {
     EXPECT_EQ(mgr->calls.back(), "back");
 }
 
+TEST_F(Frame, BackPressesBetweenTwoFramesAreEachActedOn) {
+    using engine::Input;
+    using engine::Key;
+    struct Case {
+        const char* what;
+        std::vector<bool> events; // key down (true) or up, all before one frame
+        int backs;
+    };
+    const Case cases[] = {
+        {"press and release within the frame", {true, false}, 1},
+        {"two quick presses", {true, false, true, false}, 2},
+        {"a press still held", {true}, 1},
+        {"a repeat of the held key", {true, true, true}, 1},
+        {"a release alone", {false}, 0},
+    };
+    for (const Case& c : cases) {
+        Input::Reset();
+        Tick(0.016f);
+        mgr->calls.clear();
+        for (bool down : c.events) Input::SetKey(Key::Escape, down);
+        Tick(0.016f);
+        EXPECT_EQ(Count("back"), c.backs) << c.what;
+        // Nothing more in the frames after, held or not.
+        Tick(0.016f);
+        Tick(0.016f);
+        EXPECT_EQ(Count("back"), c.backs) << c.what;
+    }
+}
+
+TEST_F(Frame, AKeyHeldAsTheSceneStartsActsOnceInTheFirstFrame) {
+    engine::Scene other{"T"};
+    engine::Input::SetKey(engine::Key::Escape, true);
+    auto* m = other.CreateRoot("Manager")->AddComponent<RecordingManager>();
+    other.FlushLifecycle();
+    for (int i = 0; i < 3; ++i) other.TickComponents(0.016f);
+    int backs = 0;
+    for (const auto& c : m->calls) backs += c == "back";
+    EXPECT_EQ(backs, 1);
+}
+
 TEST_F(Frame, ResumeWithoutPauseIsIgnoredAndPausePairsWithResume) {
     mgr->calls.clear();
     mgr->OnApplicationPause(false);
