@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <getopt.h>
 #include <sstream>
 
 namespace {
@@ -155,7 +156,9 @@ std::string CommandLine::Usage() {
            "                       (a career or a quest repeats exactly); also the\n"
            "                       monkey's seed (default 1)\n"
            "  --verbose            debug log to stderr too\n"
-           "  --help               this text\n";
+           "  --help               this text\n"
+           "  --version            the game's version\n"
+           "Options take their value as --opt VALUE or --opt=VALUE.\n";
 }
 
 bool ParseInputScript(const std::string& source, std::vector<engine::ScriptEvent>& out, std::string& error) {
@@ -279,107 +282,207 @@ bool ParseInputScript(const std::string& source, std::vector<engine::ScriptEvent
     return true;
 }
 
+namespace {
+// The options' codes for getopt_long: the one short option, then the rest.
+enum OptionCode : int {
+    OPT_HELP = 'h',
+    OPT_DATA_DIR = 1000,
+    OPT_LANG,
+    OPT_HEADLESS,
+    OPT_FRAMES,
+    OPT_DT,
+    OPT_INPUT,
+    OPT_SCREENSHOT,
+    OPT_STATE_JSON,
+    OPT_STAGE,
+    OPT_WEAPON,
+    OPT_MONSTER,
+    OPT_BOT,
+    OPT_DEBUG,
+    OPT_NO_ADS,
+    OPT_RANKING_SERVER,
+    OPT_AUTOPLAY,
+    OPT_SEED,
+    OPT_MONKEY,
+    OPT_MONKEY_LIFE,
+    OPT_VERBOSE,
+    OPT_VERSION,
+};
+
+const option kOptions[] = {
+    {"help", no_argument, nullptr, OPT_HELP},
+    {"version", no_argument, nullptr, OPT_VERSION},
+    {"data-dir", required_argument, nullptr, OPT_DATA_DIR},
+    {"lang", required_argument, nullptr, OPT_LANG},
+    {"headless", no_argument, nullptr, OPT_HEADLESS},
+    {"frames", required_argument, nullptr, OPT_FRAMES},
+    {"dt", required_argument, nullptr, OPT_DT},
+    {"input", required_argument, nullptr, OPT_INPUT},
+    {"screenshot", required_argument, nullptr, OPT_SCREENSHOT},
+    {"state-json", required_argument, nullptr, OPT_STATE_JSON},
+    {"stage", required_argument, nullptr, OPT_STAGE},
+    {"weapon", required_argument, nullptr, OPT_WEAPON},
+    {"monster", required_argument, nullptr, OPT_MONSTER},
+    {"bot", no_argument, nullptr, OPT_BOT},
+    {"debug", no_argument, nullptr, OPT_DEBUG},
+    {"no-ads", no_argument, nullptr, OPT_NO_ADS},
+    {"ranking-server", required_argument, nullptr, OPT_RANKING_SERVER},
+    {"autoplay", required_argument, nullptr, OPT_AUTOPLAY},
+    {"seed", required_argument, nullptr, OPT_SEED},
+    {"monkey", required_argument, nullptr, OPT_MONKEY},
+    // Given by the monkey itself when it starts the game again after closing
+    // it: which start this is and the frames already played.
+    {"monkey-life", required_argument, nullptr, OPT_MONKEY_LIFE},
+    {"verbose", no_argument, nullptr, OPT_VERBOSE},
+    {nullptr, 0, nullptr, 0},
+};
+
+// The option as it was written ("--frames" of "--frames=ten" or "--fra").
+std::string WrittenOption(const char* arg) {
+    std::string a = arg ? arg : "";
+    const size_t eq = a.find('=');
+    return eq == std::string::npos ? a : a.substr(0, eq);
+}
+
+// The full name of an option for the messages, whatever prefix was written.
+std::string OptionName(int code) {
+    for (const option& o : kOptions)
+        if (o.name && o.val == code) return std::string("--") + o.name;
+    return "an option";
+}
+} // namespace
+
 bool CommandLine::Parse(int argc, char** argv, std::string& error) {
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= argc) {
-                error = a + " needs a value";
-                return false;
-            }
-            out = argv[++i];
-            return true;
-        };
-        std::string v;
-        if (a == "--help" || a == "-h") {
-            help = true;
-        } else if (a == "--data-dir") {
-            if (!value(dataDir)) return false;
+    // getopt_long keeps its place in globals: start afresh on every parse
+    // (0 also resets glibc's own state), and keep its messages to ourselves.
+    optind = 0;
+    opterr = 0;
+    std::vector<char*> args(argv, argv + argc);
+    args.push_back(nullptr);
+    int index = -1;
+    for (;;) {
+        index = -1;
+        // '+': options end at the first word that is none; ':': a missing
+        // value is told apart from an unknown option.
+        const int code = getopt_long(argc, args.data(), "+:h", kOptions, &index);
+        if (code == -1) break;
+        const std::string name = index >= 0 ? std::string("--") + kOptions[index].name : OptionName(code);
+        if (code == ':') {
+            error = OptionName(optopt) + " needs a value";
+            return false;
+        }
+        if (code == '?') {
+            const std::string written = WrittenOption(args[optind - 1]);
+            // A known option given a value it does not take ("--bot=1").
+            bool known = false;
+            for (const option& o : kOptions)
+                if (o.name && optopt == o.val && optopt != 0) known = true;
+            std::string sharing; // the names an abbreviation would fit
+            int fits = 0;
+            if (written.rfind("--", 0) == 0 && written.size() > 2)
+                for (const option& o : kOptions)
+                    if (o.name && std::string(o.name).rfind(written.substr(2), 0) == 0) {
+                        sharing += std::string(fits++ ? ", --" : "--") + o.name;
+                    }
+            if (known) error = "option '" + OptionName(optopt) + "' takes no value";
+            else if (fits > 1) error = "option '" + written + "' is ambiguous: " + sharing;
+            else if (written.rfind("--", 0) == 0 || written.size() < 2 || written[0] != '-')
+                error = "unknown option '" + written + "'";
+            else
+                error = "unknown option '" + written.substr(0, 2) + "'";
+            return false;
+        }
+        const std::string v = optarg ? optarg : "";
+        switch (code) {
+        case OPT_HELP: help = true; break;
+        case OPT_VERSION: version = true; break;
+        case OPT_DATA_DIR:
+            dataDir = v;
             if (dataDir.empty()) { error = "--data-dir needs a folder"; return false; }
-        } else if (a == "--lang") {
-            if (!value(lang)) return false;
+            break;
+        case OPT_LANG:
+            lang = v;
             if (lang != "en" && lang != "ja") { error = "--lang takes en or ja, not '" + lang + "'"; return false; }
-        } else if (a == "--headless") {
-            headless = true;
-        } else if (a == "--frames") {
-            if (!value(v)) return false;
+            break;
+        case OPT_HEADLESS: headless = true; break;
+        case OPT_FRAMES:
             if (!ParseLong(v, frames) || frames < 0) { error = "--frames takes a whole number of 0 or more, not '" + v + "'"; return false; }
-        } else if (a == "--dt") {
-            if (!value(v)) return false;
+            break;
+        case OPT_DT:
             if (!ParseFloat(v, dt) || dt <= 0.0f || dt > 1.0f) { error = "--dt takes seconds above 0 and at most 1, not '" + v + "'"; return false; }
             dtGiven = true;
-        } else if (a == "--input") {
-            if (!value(inputFile)) return false;
-        } else if (a == "--screenshot") {
-            if (!value(screenshot)) return false;
-        } else if (a == "--state-json") {
-            if (!value(stateJson)) return false;
-        } else if (a == "--stage") {
+            break;
+        case OPT_INPUT: inputFile = v; break;
+        case OPT_SCREENSHOT: screenshot = v; break;
+        case OPT_STATE_JSON: stateJson = v; break;
+        case OPT_STAGE:
             // An option in the place of the value is not taken as one.
-            if (i + 1 < argc && std::string(argv[i + 1]).rfind("--", 0) == 0) {
-                error = "--stage needs a value RANK:STAGE before " + std::string(argv[i + 1]);
+            if (v.rfind("--", 0) == 0) {
+                error = "--stage needs a value RANK:STAGE before " + v;
                 return false;
             }
-            if (!value(v)) return false;
             if (!ParseStageOption(v, stageRank, stageNo, error)) return false;
             stageGiven = true;
-        } else if (a == "--weapon") {
-            if (!value(v)) return false;
+            break;
+        case OPT_WEAPON:
             if (!ParseWeaponOption(v, weaponId, error)) return false;
-        } else if (a == "--monster") {
-            if (!value(v)) return false;
+            break;
+        case OPT_MONSTER: {
             MonsterId::ID id = MonsterId::ZERO;
             if (!DebugMonsterOption::Parse(v, id, monsterLevel, error)) return false;
             monsterId = id;
-        } else if (a == "--bot") {
-            bot = true;
-        } else if (a == "--debug") {
-            debug = true;
-        } else if (a == "--no-ads") {
-            noAds = true;
-        } else if (a == "--ranking-server") {
-            if (!value(rankingServer)) return false;
+            break;
+        }
+        case OPT_BOT: bot = true; break;
+        case OPT_DEBUG: debug = true; break;
+        case OPT_NO_ADS: noAds = true; break;
+        case OPT_RANKING_SERVER:
+            rankingServer = v;
             if (rankingServer.rfind("http://", 0) != 0 && rankingServer.rfind("https://", 0) != 0) {
                 error = "--ranking-server takes an http:// or https:// address, not '" + rankingServer + "'";
                 return false;
             }
-        } else if (a == "--autoplay") {
-            if (!value(v)) return false;
+            break;
+        case OPT_AUTOPLAY:
             if (!ParseLong(v, autoplay) || autoplay < 1 || autoplay > 1000000) {
                 error = "--autoplay takes a number of quests from 1 to 1000000, not '" + v + "'";
                 return false;
             }
-        } else if (a == "--seed") {
-            if (!value(v)) return false;
+            break;
+        case OPT_SEED:
             if (!ParseLong(v, seed) || seed < 0 || seed > 2147483647L) {
                 error = "--seed takes a number from 0 to 2147483647, not '" + v + "'";
                 return false;
             }
             seedGiven = true;
             monkeySeed = static_cast<uint32_t>(seed);
-        } else if (a == "--monkey") {
-            if (!value(v)) return false;
+            break;
+        case OPT_MONKEY:
             if (!ParseLong(v, monkeySeconds) || monkeySeconds < 1 || monkeySeconds > 864000) {
                 error = "--monkey takes seconds of game time from 1 to 864000, not '" + v + "'";
                 return false;
             }
-        } else if (a == "--monkey-life") {
-            // Given by the monkey itself when it starts the game again after
-            // closing it: which start this is and the frames already played.
-            if (!value(v)) return false;
+            break;
+        case OPT_MONKEY_LIFE: {
             const size_t colon = v.find(':');
             if (colon == std::string::npos || !ParseLong(v.substr(0, colon), monkeyLife) ||
                 !ParseLong(v.substr(colon + 1), monkeyFramesDone) || monkeyLife < 0 || monkeyFramesDone < 0) {
                 error = "--monkey-life takes LIFE:FRAMES, not '" + v + "'";
                 return false;
             }
-        } else if (a == "--verbose") {
-            verbose = true;
-        } else {
-            error = "unknown option '" + a + "'";
-            return false;
+            break;
+        }
+        case OPT_VERBOSE: verbose = true; break;
+        default: error = "unknown option '" + name + "'"; return false;
         }
     }
+    if (optind < argc) {
+        error = std::string(argv[optind]).rfind('-', 0) == 0 ? "unknown option '" + std::string(argv[optind]) + "'"
+                                                              : "unexpected argument '" + std::string(argv[optind]) + "'";
+        return false;
+    }
+    // --help and --version answer whatever else is given.
+    if (help || version) return true;
     if (autoplay > 0) {
         if (!headless) { error = "--autoplay runs headless only (add --headless)"; return false; }
         if (stageGiven || !inputFile.empty() || !screenshot.empty() || frames >= 0 || monsterId > 0 || weaponId > 0) {

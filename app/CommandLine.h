@@ -35,9 +35,12 @@ struct CommandLine {
     long monkeyLife = 0;       // the monkey's restarts so far
     long monkeyFramesDone = 0; // frames the monkey played before this start
     bool help = false;
+    bool version = false;
     std::vector<engine::ScriptEvent> script;
 
-    // Parses argv; on a bad option returns false with a message.
+    // Parses argv with getopt_long (--opt VALUE and --opt=VALUE alike, an
+    // unambiguous prefix of a name too); on a bad option returns false with
+    // a one-line message.
     bool Parse(int argc, char** argv, std::string& error);
     static std::string Usage();
 };

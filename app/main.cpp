@@ -41,11 +41,15 @@ int main(int argc, char** argv) {
     CommandLine cl;
     std::string error;
     if (!cl.Parse(argc, argv, error)) {
-        std::cerr << "tocklark: " << error << "\n" << CommandLine::Usage();
+        std::cerr << "tocklark: " << error << "; try 'tocklark --help'\n";
         return 2;
     }
     if (cl.help) {
         std::cout << CommandLine::Usage();
+        return 0;
+    }
+    if (cl.version) {
+        std::cout << "tocklark " << BuildInfo::Version() << "\n";
         return 0;
     }
     engine::DebugLog::SetVerbose(cl.verbose);

@@ -2,3 +2,5 @@
 #include "frame/BuildInfo.h"
 
 const char* BuildInfo::AssetDir() { return TOCKLARK_ASSET_DIR; }
+
+const char* BuildInfo::Version() { return TOCKLARK_VERSION; }

@@ -30,7 +30,9 @@ TEST(CareerCommandLine, BadValuesExitTwoWithAMessage) {
         testutil::GameRun r = testutil::RunGame("--data-dir /nonexistent/tocklark_cli " + std::string(c.args));
         EXPECT_EQ(r.status, 2) << c.args << "\n" << r.output;
         EXPECT_NE(r.output.find(c.message), std::string::npos) << c.args << "\n" << r.output;
-        EXPECT_NE(r.output.find("usage:"), std::string::npos) << c.args;
+        // One line, pointing at --help rather than printing it all.
+        EXPECT_NE(r.output.find("try 'tocklark --help'"), std::string::npos) << c.args;
+        EXPECT_EQ(r.output.find("usage:"), std::string::npos) << c.args;
     }
 }
 

@@ -2,9 +2,11 @@
 // headless screenshot and the state snapshot.
 #include "common/GameRunner.h"
 #include "engine/Json.h"
+#include "frame/BuildInfo.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -58,6 +60,60 @@ TEST_F(GameBinary, BadOptionsAndValuesExitWithStatusTwoAndSayWhy) {
         EXPECT_EQ(r.status, 2) << c.args;
         EXPECT_NE(r.output.find(c.says), std::string::npos) << c.args << " said: " << r.output;
     }
+}
+
+TEST_F(GameBinary, ABadOptionSaysSoInOneLineAndPointsAtHelp) {
+    struct Case {
+        const char* args;
+        const char* says;
+    } cases[] = {
+        {"--bogus", "unknown option '--bogus'"},
+        {"-x", "unknown option '-x'"},
+        {"--bot=1", "option '--bot' takes no value"},
+        {"--frames=ten", "--frames takes a whole number"},
+        {"--frames", "--frames needs a value"},
+        {"--mon 5", "option '--mon' is ambiguous: --monster, --monkey, --monkey-life"},
+        {"stray", "unexpected argument 'stray'"},
+    };
+    for (const Case& c : cases) {
+        testutil::GameRun r = RunGame("--headless --data-dir " + dir.string() + " " + c.args);
+        EXPECT_EQ(r.status, 2) << c.args;
+        EXPECT_NE(r.output.find(c.says), std::string::npos) << c.args << " said: " << r.output;
+        EXPECT_NE(r.output.find("try 'tocklark --help'"), std::string::npos) << c.args << " said: " << r.output;
+        // One line: the message, not the whole usage.
+        EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << c.args << " said: " << r.output;
+    }
+}
+
+TEST_F(GameBinary, VersionPrintsTheVersionAndExitsZero) {
+    testutil::GameRun r = RunGame("--version");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.output, std::string("tocklark ") + BuildInfo::Version() + "\n");
+    EXPECT_NE(std::string(BuildInfo::Version()).find('.'), std::string::npos);
+    testutil::GameRun help = RunGame("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.output.find("--version"), std::string::npos);
+}
+
+TEST_F(GameBinary, OptionValuesTakeAnEqualsSignOrTheNextWord) {
+    // The same run written both ways gives the same snapshot.
+    std::string snapshots[2];
+    const std::string forms[2] = {
+        "--headless --frames 30 --stage 1:2 --weapon WOODBOW --seed 4 --lang ja --data-dir " + Path("a") +
+            " --state-json " + Path("a.json"),
+        "--headless --frames=30 --stage=1:2 --weapon=WOODBOW --seed=4 --lang=ja --data-dir=" + Path("b") +
+            " --state-json=" + Path("b.json"),
+    };
+    for (int i = 0; i < 2; ++i) {
+        testutil::GameRun r = RunGame(forms[i]);
+        ASSERT_EQ(r.status, 0) << forms[i] << ": " << r.output;
+        snapshots[i] = ReadFile(Path(i == 0 ? "a.json" : "b.json"));
+    }
+    ASSERT_FALSE(snapshots[0].empty());
+    EXPECT_EQ(snapshots[0], snapshots[1]);
+    // The options took effect: the quest 1-2 runs.
+    EXPECT_NE(snapshots[0].find("\"mRank\": 1,"), std::string::npos);
+    EXPECT_NE(snapshots[0].find("\"mStageNo\": 2,"), std::string::npos);
 }
 
 TEST_F(GameBinary, MalformedInputScriptNamesTheLine) {
