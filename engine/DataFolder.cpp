@@ -39,10 +39,26 @@ std::string DataFolder::DefaultPath() {
     return (fs::current_path() / "tocklark-data").string();
 }
 
-void DataFolder::SetPath(const std::string& dir) {
+namespace {
+// Creates the folder and any missing parents, each readable by its owner
+// alone (0700, as the XDG base directories ask); folders already there keep
+// their modes. The system's reason when it fails.
+std::string MakeFolders(const fs::path& dir) {
+    fs::path built;
+    for (const auto& part : dir) {
+        built /= part;
+        if (part.empty() || ::mkdir(built.c_str(), 0700) == 0 || errno == EEXIST) continue;
+        return std::strerror(errno);
+    }
     std::error_code ec;
-    fs::create_directories(dir, ec);
-    if (ec) DebugLog::Write("data folder: cannot create " + dir + ": " + ec.message());
+    if (!fs::is_directory(dir, ec)) return "a file of that name is in the way";
+    return "";
+}
+} // namespace
+
+void DataFolder::SetPath(const std::string& dir) {
+    if (const std::string why = MakeFolders(dir); !why.empty())
+        DebugLog::Write("data folder: cannot create " + dir + ": " + why);
     Folder() = dir;
 }
 

@@ -10,8 +10,8 @@ namespace engine {
 // that would leave the folder (absolute, or with a ".." part) is refused.
 class DataFolder {
 public:
-    // Sets the folder (created if missing). Default: $XDG_DATA_HOME/tocklark,
-    // or ~/.local/share/tocklark.
+    // Sets the folder (created if missing, with any missing parents, 0700).
+    // Default: $XDG_DATA_HOME/tocklark, or ~/.local/share/tocklark.
     static void SetPath(const std::string& dir);
     static const std::string& GetPath();
     static std::string DefaultPath();

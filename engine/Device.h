@@ -7,8 +7,10 @@ namespace engine {
 class Device {
 public:
     // The device language as a two-letter code ("en", "ja", ...): the override
-    // when one is set (the --lang option), else the system locale
-    // (LC_ALL, LC_MESSAGES, LANG), else "en".
+    // when one is set (the --lang option), else as gettext chooses: the first
+    // of the game's languages in LANGUAGE (a colon-separated list), unless
+    // the locale is C or unset, else the locale (LC_ALL, LC_MESSAGES, LANG),
+    // else "en".
     static std::string Language();
     static void SetLanguageOverride(const std::string& lang);
     static bool IsJapanese() { return Language() == "ja"; }
