@@ -38,19 +38,12 @@ bool HasRealDisplay() {
     return d != "offscreen" && d != "dummy" && d != "evdev" && SDL_GetNumVideoDisplays() > 0;
 }
 
-// The default window is made as large as the display's free area takes (less
-// room for the title bar), at the size the canvas is drawn at there.
+// The window opens as large as the display's usable area allows (see
+// OpeningWindowSize); without a usable area it keeps the configured size.
 void FitWindowToDisplay(int& w, int& h) {
     SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
-    constexpr int TITLE_BAR_ROOM = 40;
-    sdl::Viewport fit = sdl::ComputeViewport(usable.w, usable.h - TITLE_BAR_ROOM);
-    if (fit.w <= 0 || fit.h <= 0) return;
-    // Never larger than asked, but smaller when the display is.
-    if (fit.h < h || fit.w < w) {
-        w = fit.w;
-        h = fit.h;
-    }
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return;
+    sdl::OpeningWindowSize(usable.w, usable.h, w, h);
 }
 
 void SetWindowIcon(SDL_Window* window, const std::string& path) {
@@ -202,6 +195,7 @@ bool App::Init() {
         mImpl->window = SDL_CreateWindow(mConfig.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, winW,
                                          winH, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         mStartSteps.Mark("window");
+        DebugLog::Write("app: window " + std::to_string(winW) + " x " + std::to_string(winH));
         if (mImpl->window) {
             SetWindowIcon(mImpl->window, mConfig.iconPath);
             mImpl->renderer = SDL_CreateRenderer(mImpl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);

@@ -24,4 +24,12 @@ Viewport ComputeViewport(int windowW, int windowH) {
     return v;
 }
 
+void OpeningWindowSize(int usableW, int usableH, int& w, int& h) {
+    if (usableW <= 0 || usableH - TITLE_BAR_ROOM <= 0) return;
+    const Viewport fit = ComputeViewport(usableW, usableH - TITLE_BAR_ROOM);
+    if (fit.w <= 0 || fit.h <= 0) return;
+    w = fit.w;
+    h = fit.h;
+}
+
 } // namespace engine::sdl

@@ -17,4 +17,14 @@ inline constexpr float WHOLE_FACTOR_SHARE = 0.8f;
 // that fits.
 Viewport ComputeViewport(int windowW, int windowH);
 
+// Room kept above a window for its title bar when it opens.
+inline constexpr int TITLE_BAR_ROOM = 40;
+
+// The size a window opens at on a display whose usable area (less the task
+// bars) is usableW x usableH: the canvas as ComputeViewport draws it in
+// that area, less room for the title bar, so the window is as large as the
+// display allows and shows the game without bars. Larger or smaller than
+// the default 540 x 960 as the display is.
+void OpeningWindowSize(int usableW, int usableH, int& w, int& h);
+
 } // namespace engine::sdl

@@ -80,3 +80,43 @@ TEST(Viewport, DegenerateWindowsStayInside) {
 }
 
 } // namespace
+
+TEST(Viewport, TheWindowOpensAsLargeAsTheDisplaysUsableAreaAllows) {
+    struct Case {
+        const char* display;
+        int usableW, usableH; // the display's usable area
+        int w, h;             // the window that opens
+    };
+    const Case cases[] = {
+        // 1080p less a task bar: twice the canvas fills 1000 px well.
+        {"1080p", 1920, 1040, 540, 960},
+        // 1440p: 2.83 fits, 2 is under 80 % of it: the largest factor.
+        {"1440p", 2560, 1400, 765, 1360},
+        // 4K: four times fits whole.
+        {"4K", 3840, 2120, 1080, 1920},
+        // A portrait 1080 x 1920 display: 3.83 fits, 3 is under 80 % of it.
+        {"portrait", 1080, 1880, 1035, 1840},
+        // A small laptop: smaller than the default.
+        {"768p", 1366, 728, 387, 688},
+        // A display smaller than the canvas.
+        {"tiny", 320, 480, 248, 440},
+    };
+    for (const Case& c : cases) {
+        int w = 540, h = 960;
+        engine::sdl::OpeningWindowSize(c.usableW, c.usableH, w, h);
+        EXPECT_EQ(w, c.w) << c.display;
+        EXPECT_EQ(h, c.h) << c.display;
+        // Within the usable area with the title bar's room, and the game
+        // fills it without bars.
+        EXPECT_LE(w, c.usableW) << c.display;
+        EXPECT_LE(h, c.usableH - engine::sdl::TITLE_BAR_ROOM) << c.display;
+        const engine::sdl::Viewport v = engine::sdl::ComputeViewport(w, h);
+        EXPECT_EQ(v.w, w) << c.display;
+        EXPECT_EQ(v.h, h) << c.display;
+    }
+    // No usable area: the configured size stays.
+    int w = 540, h = 960;
+    engine::sdl::OpeningWindowSize(0, 0, w, h);
+    EXPECT_EQ(w, 540);
+    EXPECT_EQ(h, 960);
+}
