@@ -129,6 +129,7 @@ std::string CommandLine::Usage() {
            "                       FRAME keydown|keyup left|right|up|down|space|escape,\n"
            "                       FRAME tap NAME|\"TEXT\", FRAME drag X1 Y1 X2 Y2 FRAMES,\n"
            "                       FRAME type TEXT (into the focused text input),\n"
+           "                       FRAME compose TEXT|\"\" (an input method's composition),\n"
            "                       FRAME key enter|backspace,\n"
            "                       FRAME wait FRAMES (holds the script that long),\n"
            "                       FRAME wait net (holds it until no request is out),\n"
@@ -239,6 +240,16 @@ bool ParseInputScript(const std::string& source, std::vector<engine::ScriptEvent
             rest = b == std::string::npos ? "" : rest.substr(b, e - b + 1);
             if (rest.size() >= 2 && rest.front() == '"' && rest.back() == '"') rest = rest.substr(1, rest.size() - 2);
             if (rest.empty()) return fail("'type' needs a text");
+            ev.target = rest;
+        } else if (kind == "compose") {
+            // What an input method composes in the focused text input: the
+            // rest of the line or a text in double quotes ("" ends it).
+            ev.type = engine::ScriptEvent::Type::Compose;
+            std::string rest = line.substr(line.find("compose") + 7);
+            size_t b = rest.find_first_not_of(" \t"), e = rest.find_last_not_of(" \t\r");
+            rest = b == std::string::npos ? "" : rest.substr(b, e - b + 1);
+            if (rest.size() >= 2 && rest.front() == '"' && rest.back() == '"') rest = rest.substr(1, rest.size() - 2);
+            else if (rest.empty()) return fail("'compose' needs a text, or \"\" for none");
             ev.target = rest;
         } else if (kind == "key") {
             ev.type = engine::ScriptEvent::Type::EditKey;

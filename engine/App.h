@@ -12,7 +12,7 @@ namespace engine {
 // One scripted input event, at the start of a frame (0-based). Positions are
 // in pixels of the default 540 x 960 window.
 struct ScriptEvent {
-    enum class Type { Down, Move, Up, Back, Pause, Resume, KeyDown, KeyUp, Tap, Drag, Quit, TypeText, EditKey, Wait };
+    enum class Type { Down, Move, Up, Back, Pause, Resume, KeyDown, KeyUp, Tap, Drag, Quit, TypeText, EditKey, Wait, Compose };
     long frame = 0;
     Type type = Type::Down;
     float x = 0, y = 0;
@@ -22,6 +22,8 @@ struct ScriptEvent {
     std::string target;
     bool textTarget = false;
     // TypeText: the UTF-8 text (in target) goes to the focused text input;
+    // Compose: the text (in target, "" for none) is what an input method
+    // composes there, as its editing events give it;
     // EditKey: key is EDIT_ENTER or EDIT_BACKSPACE.
     static constexpr int EDIT_ENTER = 0;
     static constexpr int EDIT_BACKSPACE = 1;

@@ -165,6 +165,9 @@ void ScriptPlayer::Start(App& app, const ScriptEvent& ev) {
     case ScriptEvent::Type::TypeText:
         if (UiTextInput* input = UiTextInput::Focused()) input->TypeText(ev.target);
         break;
+    case ScriptEvent::Type::Compose:
+        if (UiTextInput* input = UiTextInput::Focused()) input->SetComposition(ev.target);
+        break;
     case ScriptEvent::Type::EditKey:
         if (UiTextInput* input = UiTextInput::Focused())
             ev.key == ScriptEvent::EDIT_BACKSPACE ? input->Backspace() : input->EndEdit();

@@ -1,6 +1,8 @@
 #include "engine/UiControls.h"
 
+#include "engine/Resources.h"
 #include "engine/SceneObject.h"
+#include "engine/TextMeasure.h"
 
 #include <algorithm>
 #include <cmath>
@@ -79,18 +81,23 @@ void UiTextInput::Focus() {
 void UiTextInput::EndEdit() {
     if (!mFocused) return;
     mFocused = false;
+    if (!mComposition.empty()) {
+        mComposition.clear();
+        Show();
+    }
     if (gFocused == this) gFocused = nullptr;
     for (auto& h : mOnEndEdit) h(mText);
 }
 
 void UiTextInput::TypeText(const std::string& utf8) {
     if (!mFocused) return;
+    mComposition.clear();
     SetText(mText + utf8);
     for (auto& h : mOnChanged) h(mText);
 }
 
 void UiTextInput::Backspace() {
-    if (!mFocused || mText.empty()) return;
+    if (!mFocused || !mComposition.empty() || mText.empty()) return;
     size_t i = mText.size() - 1;
     while (i > 0 && (static_cast<unsigned char>(mText[i]) & 0xC0) == 0x80) --i;
     mText.erase(i);
@@ -98,8 +105,46 @@ void UiTextInput::Backspace() {
     for (auto& h : mOnChanged) h(mText);
 }
 
+void UiTextInput::SetComposition(const std::string& utf8) {
+    if (!mFocused || utf8 == mComposition) return;
+    mComposition = utf8;
+    Show();
+}
+
+void UiTextInput::RemapReferences(const CloneMap& map) { mLine = map.Map(mLine); }
+
 void UiTextInput::Show() {
-    if (auto* t = GetObject() ? GetObject()->GetComponent<UiText>() : nullptr) t->SetText(mText);
+    if (auto* t = GetObject() ? GetObject()->GetComponent<UiText>() : nullptr) t->SetText(mText + mComposition);
+    PlaceLine();
+}
+
+void UiTextInput::PlaceLine() {
+    UiText* t = GetObject() ? GetObject()->GetComponent<UiText>() : nullptr;
+    if (mComposition.empty() || !t) {
+        if (mLine) mLine->SetActive(false);
+        return;
+    }
+    if (!mLine) {
+        mLine = GetObject()->CreateChild("Composition");
+        auto* img = mLine->AddComponent<UiImage>();
+        img->SetSprite(Resources::WhiteSprite());
+        img->SetRaycastTarget(false);
+    }
+    // Under the composed part of the text as the renderer places it: the
+    // block aligned in the text's rectangle, centred upright.
+    const TextExtent all = MeasureText(mText + mComposition, t->GetFontSize(), 0.0f, false);
+    const TextExtent before = MeasureText(mText, t->GetFontSize(), 0.0f, false);
+    const Rect r = t->GetLocalRect();
+    float x0 = r.x;
+    if (t->GetAlign() == UiText::Align::Center) x0 = r.x + (r.w - all.width) * 0.5f;
+    else if (t->GetAlign() == UiText::Align::Right) x0 = r.x + r.w - all.width;
+    const float width = std::max(1.0f, all.width - (mText.empty() ? 0.0f : before.width));
+    const float y = r.y + (r.h - all.height) * 0.5f + 1.0f;
+    auto* img = mLine->GetComponent<UiImage>();
+    img->SetColor(t->GetColor());
+    img->SetSize(width, 1.0f);
+    mLine->SetLocalPosition(x0 + (mText.empty() ? 0.0f : before.width) + width * 0.5f, y);
+    mLine->SetActive(true);
 }
 
 void UiScrollView::RemapReferences(const CloneMap& map) { CONTENT = map.Map(CONTENT); }

@@ -62,14 +62,26 @@ public:
     void OnPointerClick(const PointerEvent& e) override { Focus(); }
 
     // From the input devices: text typed (UTF-8), and the editing keys.
+    // Typed text ends a composition (it is the composition's result).
     void TypeText(const std::string& utf8);
     void Backspace();
+    // What an input method is composing (UTF-8; "" when nothing is): shown
+    // after the text, underlined, until it is typed or given up. The keys
+    // act on the composition then, not on the text.
+    void SetComposition(const std::string& utf8);
+    const std::string& GetComposition() const { return mComposition; }
+    // The underline under the composition (null before the first one).
+    SceneObject* GetCompositionLine() const { return mLine; }
+    void RemapReferences(const CloneMap& map) override;
     // The input that has the keyboard now, if any.
     static UiTextInput* Focused();
 
 private:
     void Show();
+    void PlaceLine();
     std::string mText;
+    std::string mComposition;
+    SceneObject* mLine = nullptr;
     int mLimit = 0;
     bool mFocused = false;
     std::vector<Handler> mOnEndEdit;

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -118,6 +119,33 @@ struct App::Impl {
     }
 
     int width = 540, height = 960; // the configured size
+    SDL_Rect textRect{0, 0, 0, 0};   // where the input method was told the field is
+
+    // Tells the input method where the focused field is on the window (in
+    // window points), when that changed.
+    void PlaceTextInput(UiTextInput* input) {
+        SceneObject* o = input->GetObject();
+        const Rect r = input->GetLocalRect();
+        const Affine m = o->GetWorldMatrix();
+        const Vec2 a = m.Apply({r.x, r.y}), b = m.Apply({r.x + r.w, r.y + r.h});
+        int ww, wh, pw, ph;
+        WindowSize(ww, wh);
+        SDL_GetWindowSize(window, &pw, &ph);
+        const sdl::Viewport v = sdl::ComputeViewport(ww, wh);
+        const float s = static_cast<float>(v.w) / Canvas::REFERENCE_WIDTH;
+        // Canvas (centre origin, y up) to renderer pixels, then to points.
+        const float fx = ww > 0 ? static_cast<float>(pw) / ww : 1.0f, fy = wh > 0 ? static_cast<float>(ph) / wh : 1.0f;
+        auto px = [&](float cx) { return (v.x + (cx + Canvas::REFERENCE_WIDTH * 0.5f) * s) * fx; };
+        auto py = [&](float cy) { return (v.y + (Canvas::REFERENCE_HEIGHT * 0.5f - cy) * s) * fy; };
+        SDL_Rect rect;
+        rect.x = static_cast<int>(std::min(px(a.x), px(b.x)));
+        rect.y = static_cast<int>(std::min(py(a.y), py(b.y)));
+        rect.w = static_cast<int>(std::fabs(px(b.x) - px(a.x)) + 0.5f);
+        rect.h = static_cast<int>(std::fabs(py(b.y) - py(a.y)) + 0.5f);
+        if (rect.x == textRect.x && rect.y == textRect.y && rect.w == textRect.w && rect.h == textRect.h) return;
+        textRect = rect;
+        SDL_SetTextInputRect(&textRect);
+    }
 
     void WindowSize(int& w, int& h) const {
         if (renderer && SDL_GetRendererOutputSize(renderer, &w, &h) == 0) return;
@@ -165,6 +193,10 @@ bool App::Init() {
     // Only an X display to reach: go straight to it.
     if (!mConfig.headless && SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER"))
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    // Input methods: their composition comes as editing events, whole (not
+    // cut at 32 bytes), and the game shows it in the field itself.
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+    SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
     Uint32 flags = mConfig.headless ? 0 : (SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS);
     if (SDL_Init(flags) != 0) {
         DebugLog::Write(std::string("app: SDL start failed: ") + SDL_GetError());
@@ -404,6 +436,16 @@ void App::RunFrame() {
             case SDL_TEXTINPUT:
                 if (UiTextInput* input = UiTextInput::Focused()) input->TypeText(ev.text.text);
                 break;
+            // What an input method is composing, shown in the field until
+            // it is typed (a text input event) or given up (an empty one).
+            case SDL_TEXTEDITING:
+                if (UiTextInput* input = UiTextInput::Focused()) input->SetComposition(ev.edit.text);
+                break;
+            case SDL_TEXTEDITING_EXT:
+                if (UiTextInput* input = UiTextInput::Focused())
+                    input->SetComposition(ev.editExt.text ? ev.editExt.text : "");
+                SDL_free(ev.editExt.text);
+                break;
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
                 // F11 or Alt+Enter switches between the window and full screen.
@@ -414,7 +456,9 @@ void App::RunFrame() {
                     mImpl->ToggleFullScreen();
                     break;
                 }
-                if (UiTextInput* input = UiTextInput::Focused(); input && ev.type == SDL_KEYDOWN) {
+                // While an input method composes, its keys are its own.
+                if (UiTextInput* input = UiTextInput::Focused();
+                    input && ev.type == SDL_KEYDOWN && input->GetComposition().empty()) {
                     if (ev.key.keysym.sym == SDLK_BACKSPACE) input->Backspace();
                     else if (ev.key.keysym.sym == SDLK_RETURN || ev.key.keysym.sym == SDLK_KP_ENTER) input->EndEdit();
                 }
@@ -482,11 +526,15 @@ void App::RunFrame() {
         }
     }
     if (mImpl->window) {
-        bool wantText = UiTextInput::Focused() != nullptr;
+        UiTextInput* focused = UiTextInput::Focused();
+        bool wantText = focused != nullptr;
         if (wantText != (SDL_IsTextInputActive() == SDL_TRUE)) {
             if (wantText) SDL_StartTextInput();
             else SDL_StopTextInput();
+            mImpl->textRect = {0, 0, 0, 0};
         }
+        // The input method's candidate window goes at the field.
+        if (focused) mImpl->PlaceTextInput(focused);
     }
 
     float dt = mConfig.fixedDeltaTime;

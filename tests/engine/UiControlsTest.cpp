@@ -1,5 +1,8 @@
 #include "engine/App.h"
 #include "engine/Scene.h"
+#include "engine/SceneObject.h"
+#include "engine/TextMeasure.h"
+#include "engine/Ui.h"
 #include "engine/UiControls.h"
 
 #include <gtest/gtest.h>
@@ -96,6 +99,56 @@ TEST_F(Controls, TextInputTakesTypingUpToItsLimitAndEndsOnATapElsewhere) {
     Tap(-120, -230);
     EXPECT_FALSE(gInput->IsFocused());
     EXPECT_EQ(ended, "ト");
+}
+
+TEST_F(Controls, AnInputMethodsCompositionShowsUnderlinedAfterTheTextUntilTyped) {
+    auto* shown = gInput->GetObject()->GetComponent<engine::UiText>();
+    shown->SetFontSize(11);
+    gInput->SetCharacterLimit(16);
+    gInput->SetComposition("そら");
+    EXPECT_EQ(gInput->GetComposition(), ""); // not focused: nothing composes
+    Tap(0, 100);
+    ASSERT_TRUE(gInput->IsFocused());
+    gInput->TypeText("Ann");
+    gInput->SetComposition("そらの");
+    EXPECT_EQ(gInput->GetText(), "Ann");
+    EXPECT_EQ(shown->GetText(), "Annそらの");
+    // The underline runs from the end of the typed text to the end of the
+    // block, which is centred on the field.
+    SceneObject* line = gInput->GetCompositionLine();
+    ASSERT_NE(line, nullptr);
+    ASSERT_TRUE(line->IsActiveSelf());
+    const engine::TextExtent all = engine::MeasureText("Annそらの", 11, 0.0f, false);
+    const engine::TextExtent typed = engine::MeasureText("Ann", 11, 0.0f, false);
+    ASSERT_TRUE(all.measured);
+    const float width = line->GetComponent<engine::UiImage>()->GetSize().x;
+    const float left = line->GetLocalPosition().x - width * 0.5f;
+    EXPECT_NEAR(left, -all.width * 0.5f + typed.width, 0.5f);
+    EXPECT_NEAR(left + width, all.width * 0.5f, 0.5f);
+    EXPECT_GT(width, typed.width); // three wide kana against three letters
+    // Under the text, not through it.
+    EXPECT_LT(line->GetLocalPosition().y, 0.0f);
+    // The keys belong to the input method while it composes.
+    gInput->Backspace();
+    EXPECT_EQ(gInput->GetText(), "Ann");
+    // The result is typed: the composition ends and the line goes.
+    gInput->TypeText("空の");
+    EXPECT_EQ(gInput->GetText(), "Ann空の");
+    EXPECT_EQ(gInput->GetComposition(), "");
+    EXPECT_EQ(shown->GetText(), "Ann空の");
+    EXPECT_FALSE(line->IsActiveSelf());
+    // A composition given up, or cut off by the end of the edit, leaves the
+    // text as typed.
+    gInput->SetComposition("たび");
+    gInput->SetComposition("");
+    EXPECT_EQ(shown->GetText(), "Ann空の");
+    gInput->SetComposition("たび");
+    std::string ended;
+    gInput->AddOnEndEdit([&ended](const std::string& s) { ended = s; });
+    gInput->EndEdit();
+    EXPECT_EQ(ended, "Ann空の");
+    EXPECT_EQ(shown->GetText(), "Ann空の");
+    EXPECT_FALSE(line->IsActiveSelf());
 }
 
 TEST_F(Controls, ScrollViewMovesItsContentAndHidesWhatIsOutside) {
