@@ -67,7 +67,9 @@ void QuestResultBoard::InitQuestResultBoard() {
             TXT_LEFT_BOTTOM->SetText((eng ? "Best " : "自己ベスト ") +
                                      std::to_string(g.GetRecordSD().mColosseumScore));
         TXT_STAR_RECORD->SetText("");
-        TXT_STAR_NEW->SetText(std::to_string(result.mTotalKillNum) + (eng ? " kill" : "体討伐") + "\r\n");
+        TXT_STAR_NEW->SetText((eng ? MyStringUtil::CreateCountStr(result.mTotalKillNum, "kill", "kills")
+                                   : std::to_string(result.mTotalKillNum) + "体討伐") +
+                              "\r\n");
         SetStarNewScale(0.0f);
         mStarActionCount = STAR_REVEAL_TIME;
         sparkle = result.mNewRecord;

@@ -228,7 +228,7 @@ TEST_F(ResultScreens, ColosseumShowsKillsAndBestInsteadOfMissions) {
         EXPECT_FALSE(Has("[Quest result & reward]"));
         EXPECT_EQ(board->TXT_TITLE->GetText(), "");
         EXPECT_EQ(board->TXT_STAR_RECORD->GetText(), "");
-        EXPECT_EQ(board->TXT_STAR_NEW->GetText(), "7 kill\r\n");
+        EXPECT_EQ(board->TXT_STAR_NEW->GetText(), "7 kills\r\n");
         EXPECT_EQ(board->TXT_LEFT_BOTTOM->GetText(), newRecord ? "New record !" : "Best 12");
         EXPECT_EQ(board->KIRAKIRA_STAR_NEW->ENABLE_FLG, newRecord);
         CloseNow();
