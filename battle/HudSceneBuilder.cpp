@@ -10,6 +10,7 @@
 #include "battle/WorldManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Ui.h"
+#include "save/Global.h"
 #include "ui/UiBuild.h"
 
 using engine::Color;
@@ -102,10 +103,12 @@ void BuildHud(SceneObject* top, WorldManager* world, UnitHero* hero) {
     SceneObject* comboObj = top->CreateChild("ComboBoard");
     comboObj->SetLocalPosition(100, 146);
     auto* combo = comboObj->AddComponent<ComboBoard>();
-    combo->IMG_COMBO_LABEL_BACK = AddPicture(comboObj, "LabelBack", 6, 0,
-                                             HudSpriteMaster::GetComboLabelSprite(HudSpriteMaster::COMBO_LABEL_BACK), 40, 12);
-    combo->IMG_COMBO_LABEL_FRONT = AddPicture(
-        comboObj, "LabelFront", 6, 0, HudSpriteMaster::GetComboLabelSprite(HudSpriteMaster::COMBO_LABEL_FRONT), 40, 12);
+    const bool eng = Global::Instance().IsEnglish();
+    combo->IMG_COMBO_LABEL_BACK = AddPicture(
+        comboObj, "LabelBack", 6, 0, HudSpriteMaster::GetComboLabelSprite(HudSpriteMaster::COMBO_LABEL_BACK, eng), 40, 12);
+    combo->IMG_COMBO_LABEL_FRONT = AddPicture(comboObj, "LabelFront", 6, 0,
+                                              HudSpriteMaster::GetComboLabelSprite(HudSpriteMaster::COMBO_LABEL_FRONT, eng),
+                                              40, 12);
     combo->IMG_COMBO_LABEL_FRONT->SetFillMethod(engine::UiImage::FillMethod::Horizontal);
     SceneObject* numberGroup = comboObj->CreateChild("NumberGroup");
     numberGroup->SetLocalPosition(-21, 1);

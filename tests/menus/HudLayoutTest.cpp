@@ -1,7 +1,13 @@
 // The quest display against the pause button, in both languages: the combo
 // count and its damage bonus never lie under the button, however many hits
-// and however far the count pops.
+// and however far the count pops. The quest's own words (the combo label,
+// the pause label, the finish line) are in the language chosen.
 #include "battle/ComboBoard.h"
+#include "battle/FinishCurtain.h"
+#include "battle/HudSpriteMaster.h"
+#include "engine/Ui.h"
+#include "menus/MenuBoard.h"
+#include "ui/BitmapFont.h"
 #include "battle/TestWorld.h"
 #include "common/CanvasRects.h"
 #include "engine/SceneObject.h"
@@ -41,6 +47,34 @@ TEST_P(HudLayout, TheComboAndItsBonusNeverLieUnderThePauseButton) {
     }
     // The board was drawn: the count, the label and the bonus.
     EXPECT_GT(checked, 7 * 21 * 3);
+}
+
+TEST_P(HudLayout, TheQuestsWordsAreInTheLanguageChosen) {
+    const bool eng = GetParam();
+    Start(1, 1);
+    engine::SceneObject* canvas = scene.Find("Canvas");
+    // The combo label: the sheet's pair of the language.
+    ComboBoard* combo = world->COMBO_BOARD;
+    for (auto part : {HudSpriteMaster::COMBO_LABEL_BACK, HudSpriteMaster::COMBO_LABEL_FRONT}) {
+        const engine::UiImage* img = part == HudSpriteMaster::COMBO_LABEL_BACK ? combo->IMG_COMBO_LABEL_BACK
+                                                                                : combo->IMG_COMBO_LABEL_FRONT;
+        const engine::Sprite* want = HudSpriteMaster::GetComboLabelSprite(part, eng);
+        const engine::Sprite* other = HudSpriteMaster::GetComboLabelSprite(part, !eng);
+        ASSERT_TRUE(img->GetSprite() && want && other);
+        EXPECT_EQ(img->GetSprite()->y, want->y);
+        EXPECT_NE(want->y, other->y) << "the two languages' labels are apart on the sheet";
+        EXPECT_FALSE(want->empty);
+    }
+    // The finish line.
+    const engine::UiText* finish = canvas->FindChild("FinishCurtain/Curtain/Finish")->GetComponent<engine::UiText>();
+    EXPECT_EQ(finish->GetText(), eng ? "FINISH!" : "クエスト終了！");
+    // The pause label: the pixel word in English, the Japanese word otherwise.
+    engine::SceneObject* label = canvas->FindChild("BottomGroup/MenuBoard/BackScreen/PauseLabel");
+    ASSERT_NE(label, nullptr);
+    engine::SceneObject* ja = label->FindChild("PauseJa");
+    EXPECT_EQ(label->GetComponent<BitmapFont>()->DEFAULT_TEXT, eng ? "PAUSE" : "");
+    EXPECT_EQ(ja != nullptr, !eng);
+    if (ja) EXPECT_EQ(ja->GetComponent<engine::UiText>()->GetText(), "ポーズ");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, HudLayout, ::testing::Values(true, false),
