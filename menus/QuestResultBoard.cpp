@@ -10,6 +10,7 @@
 #include "quests/StageParamMaster.h"
 #include "save/Global.h"
 #include "ui/AudioManager.h"
+#include "ui/FitText.h"
 #include "ui/KirakiraImage.h"
 #include "ui/MyStringUtil.h"
 
@@ -44,7 +45,9 @@ void QuestResultBoard::InitQuestResultBoard() {
         const StageParamData& stage = StageParamMaster::GetStageParam(result.mRank, result.mStageNo);
         char head[32];
         std::snprintf(head, sizeof head, "Stage%02d", result.mStageNo);
-        TXT_TITLE->SetText(std::string(head) + "\r\n～ " + stage.GetTitle(eng) + " ～");
+        // A long title wraps and, if it must, shrinks to stay on its inset.
+        FitTextInBox(TXT_TITLE, std::string(head) + "\r\n～ " + stage.GetTitle(eng) + " ～", TITLE_FONT_SIZE,
+                     TITLE_MIN_FONT_SIZE);
         TITLE_INSET->SetActive(true);
         TXT_LEFT_BOTTOM->SetText("");
         const int saved = g.GetStarSD().GetStarNum(result.mRank, result.mStageNo - 1);
