@@ -2,6 +2,7 @@
 // Where interface elements lie on the canvas, for tests of a layout: the
 // box an element's rectangle covers once its object's transforms are applied.
 #include "engine/SceneObject.h"
+#include "engine/TextMeasure.h"
 #include "engine/Ui.h"
 
 #include <algorithm>
@@ -35,6 +36,22 @@ inline CanvasBox BoxOf(const engine::UiElement* e) {
         b.top = std::max(b.top, p.y);
     }
     return b;
+}
+
+// The box a text's letters take as the renderer draws them: the measured
+// block placed in the element's rectangle by its alignment, centred
+// vertically. Empty (all zero) for an empty text or without a font.
+inline CanvasBox DrawnBoxOf(const engine::UiText* t) {
+    const engine::TextExtent e = engine::MeasureText(*t);
+    if (t->GetText().empty() || !e.measured) return {};
+    const engine::Rect r = t->GetLocalRect();
+    float x0 = r.x;
+    if (t->GetAlign() == engine::UiText::Align::Center) x0 = r.x + (r.w - e.width) * 0.5f;
+    else if (t->GetAlign() == engine::UiText::Align::Right) x0 = r.x + r.w - e.width;
+    const float y0 = r.y + (r.h - e.height) * 0.5f;
+    const engine::Affine& m = t->GetObject()->GetCanvasMatrix();
+    const engine::Vec2 a = m.Apply({x0, y0}), b = m.Apply({x0 + e.width, y0 + e.height});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
 }
 
 // Every shown image under an object that draws something (a picture or a
