@@ -10,6 +10,7 @@
 #include "battle/WorldManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Ui.h"
+#include "save/Global.h"
 #include "ui/UiBuild.h"
 
 using engine::Color;
@@ -36,7 +37,8 @@ void AddBarFrame(SceneObject* parent, float x, float w) {
 // The quest display along the top of the screen, as the world sets it up:
 // the name board (weapon kind and player name) and the quest clock on the
 // first line, the life bar with its value and the field map on the second,
-// and the combo board under the display on the right.
+// and the combo board on the right, under the menu toggle (the pause button)
+// that lies under the display.
 void BuildHud(SceneObject* top, WorldManager* world, UnitHero* hero) {
     const Color outline = Color::FromBytes(28, 22, 38);
     // A shade behind the display, so that it reads on the brightest sky.
@@ -94,15 +96,19 @@ void BuildHud(SceneObject* top, WorldManager* world, UnitHero* hero) {
     clock->IMG_METER = AddBarFill(clockObj, "Meter", 35, 50, Color::FromBytes(255, 210, 80));
     world->QUEST_CLOCK = clock;
 
-    // Combo board, under the clock: the count in the large font over the
-    // "COMBO" label (the label's bright front is the gauge), the bonus under it.
+    // Combo board, under the pause button (which spans y 166 .. 194 at the
+    // right): the count in the large font over the "COMBO" label (the label's
+    // bright front is the gauge), the bonus under it. Its popping count
+    // reaches up to about y 162.
     SceneObject* comboObj = top->CreateChild("ComboBoard");
-    comboObj->SetLocalPosition(100, 180);
+    comboObj->SetLocalPosition(100, 146);
     auto* combo = comboObj->AddComponent<ComboBoard>();
-    combo->IMG_COMBO_LABEL_BACK = AddPicture(comboObj, "LabelBack", 6, 0,
-                                             HudSpriteMaster::GetComboLabelSprite(HudSpriteMaster::COMBO_LABEL_BACK), 40, 12);
-    combo->IMG_COMBO_LABEL_FRONT = AddPicture(
-        comboObj, "LabelFront", 6, 0, HudSpriteMaster::GetComboLabelSprite(HudSpriteMaster::COMBO_LABEL_FRONT), 40, 12);
+    const bool eng = Global::Instance().IsEnglish();
+    combo->IMG_COMBO_LABEL_BACK = AddPicture(
+        comboObj, "LabelBack", 6, 0, HudSpriteMaster::GetComboLabelSprite(HudSpriteMaster::COMBO_LABEL_BACK, eng), 40, 12);
+    combo->IMG_COMBO_LABEL_FRONT = AddPicture(comboObj, "LabelFront", 6, 0,
+                                              HudSpriteMaster::GetComboLabelSprite(HudSpriteMaster::COMBO_LABEL_FRONT, eng),
+                                              40, 12);
     combo->IMG_COMBO_LABEL_FRONT->SetFillMethod(engine::UiImage::FillMethod::Horizontal);
     SceneObject* numberGroup = comboObj->CreateChild("NumberGroup");
     numberGroup->SetLocalPosition(-21, 1);

@@ -8,6 +8,8 @@ class HudSpriteMaster {
 public:
     enum ICON { ICON_NONE = 0, ICON_HEART = 1, ICON_HOURGLASS = 2, ICON_FLAG = 3 };
     enum COMBO_LABEL { COMBO_LABEL_BACK = 0, COMBO_LABEL_FRONT = 1 };
+    // The Japanese label's pair follows the English one on the sheet.
+    static constexpr int COMBO_LABEL_JAPANESE = 2;
 
     static SpriteSheetHolder msBarSpriteArray;
     static SpriteSheetHolder msIconSpriteArray;
@@ -17,7 +19,9 @@ public:
     // that fills cut it in whole pixels.
     static const engine::Sprite* GetBarSprite() { return msBarSpriteArray.GetSprite(0); }
     static const engine::Sprite* GetIconSprite(ICON icon) { return msIconSpriteArray.GetSprite(icon); }
-    static const engine::Sprite* GetComboLabelSprite(COMBO_LABEL part) { return msComboLabelSpriteArray.GetSprite(part); }
+    static const engine::Sprite* GetComboLabelSprite(COMBO_LABEL part, bool eng = true) {
+        return msComboLabelSpriteArray.GetSprite(part + (eng ? 0 : COMBO_LABEL_JAPANESE));
+    }
 
     static bool CheckBarSpriteArray() { return msBarSpriteArray.Check(); }
     static bool CheckIconSpriteArray() { return msIconSpriteArray.Check(); }

@@ -5,6 +5,7 @@
 #include "battle/WorldManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Ui.h"
+#include "save/Global.h"
 #include "ui/UiBuild.h"
 
 using engine::Color;
@@ -33,7 +34,8 @@ FinishCurtain* BuildFinishCurtain(SceneObject* canvas, WorldManager* world) {
     auto* finishImg = finishImgObj->AddComponent<engine::UiImage>();
     finishImg->SetSize(kCanvasW + 2, kCanvasH + 2);
     finishImg->SetColor(Color(0, 0, 0, 0));
-    AddText(finishImgObj, "Finish", 0, 40, 260, 40, "FINISH!", 30, Color::FromBytes(255, 236, 140));
+    AddText(finishImgObj, "Finish", 0, 40, 260, 40, Global::Instance().IsEnglish() ? "FINISH!" : "クエスト終了！", 30,
+            Color::FromBytes(255, 236, 140));
     finishImgObj->SetActive(false);
     auto* finish = finishObj->AddComponent<FinishCurtain>();
     finish->IMG_CURTAIN = finishImg;

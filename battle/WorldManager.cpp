@@ -422,7 +422,15 @@ void WorldManager::CreatePet(MonsterId::ID id) {
     BaseMonster* m = MONSTER_MANAGER->GetFreeMonster(true, id);
     if (!m) return;
     m->InitMonster(id, 0, false);
-    m->SetPos(PushAwayFromHero(mFieldWidth * RandomManager::Instance().GetRand()), 0.0f);
+    // The called monster comes where the player sees it: on the hero's
+    // screen, towards the middle of the field, 0.25 to 0.6 from the hero.
+    const float r = RandomManager::Instance().GetRand();
+    float x = mFieldWidth * 0.5f;
+    if (UNIT_HERO) {
+        const float side = UNIT_HERO->GetPosRatioX() < 0.5f ? 1.0f : -1.0f;
+        x = std::clamp(UNIT_HERO->GetPosX() + side * (0.25f + 0.35f * r), 0.05f, std::max(0.05f, mFieldWidth - 0.05f));
+    }
+    m->SetPos(x, 0.0f);
 }
 
 void WorldManager::ReflectDamage(BaseObj* monster, int damage, float blowPowerX) {

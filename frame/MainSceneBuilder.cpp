@@ -59,6 +59,7 @@ void BuildMainScene(engine::Scene& scene) {
     mgr->BOTTOM_GROUP = bottom;
     mgr->WORLD_MANAGER = world;
     mgr->RESET_MSG_BOARD = menus.resetNotice;
+    mgr->CARD_ROOT = canvasObj;
     if (menus.shareButton)
         menus.shareButton->GetComponent<engine::UiButton>()->AddOnClick(mgr, &MainSceneManager::BtnTweet);
 

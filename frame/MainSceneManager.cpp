@@ -13,6 +13,7 @@
 #include "save/RandomManager.h"
 #include "services/DesktopShareSheet.h"
 #include "ui/AudioManager.h"
+#include "ui/BackKeyCard.h"
 #include "menus/ConfirmBoard.h"
 #include "menus/MenuBoard.h"
 #include "menus/PopupManager.h"
@@ -40,6 +41,7 @@ void MainSceneManager::RemapReferences(const engine::CloneMap& map) {
     BOTTOM_GROUP = map.Map(BOTTOM_GROUP);
     WORLD_MANAGER = map.Map(WORLD_MANAGER);
     RESET_MSG_BOARD = map.Map(RESET_MSG_BOARD);
+    CARD_ROOT = map.Map(CARD_ROOT);
 }
 
 void MainSceneManager::CheckAspect() { ApplyLongPhoneAspect(TOP_GROUP, BOTTOM_GROUP); }
@@ -71,8 +73,14 @@ void MainSceneManager::SubUpdateBySec() {
     if (WORLD_MANAGER) WORLD_MANAGER->UpdateWorldManagerBySec();
 }
 
-void MainSceneManager::SubBackKeyAction() {
-    if (CONFIRM_BOARD && CONFIRM_BOARD->IsOpen()) {
+void MainSceneManager::SubBackKeyAction() { RouteBackKey(); }
+
+void MainSceneManager::RouteBackKey() {
+    // A card over the screens answers first (the confirmation board, drawn
+    // over everything, among them), as its close button would.
+    if (BackKeyCard* card = BackKeyCard::FindTopmost(CARD_ROOT)) {
+        card->CloseCardByBackKey();
+    } else if (CONFIRM_BOARD && CONFIRM_BOARD->IsOpen()) {
         CONFIRM_BOARD->BtnCancel();
     } else if (POPUP_MANAGER && POPUP_MANAGER->IsOpenPopup()) {
         POPUP_MANAGER->BtnBack();

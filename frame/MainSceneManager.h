@@ -14,7 +14,8 @@ class TitleScreen;
 class WorldManager;
 
 // The main scene's controller: forwards the frame and the once-a-second tick
-// to the quest world, routes the back key and saves on going to the background.
+// to the quest world, routes the back key (to the card on top, else the open
+// popup, else the menu board) and saves on going to the background.
 class MainSceneManager : public BaseSceneManager {
     ENGINE_COMPONENT(MainSceneManager)
 public:
@@ -28,9 +29,14 @@ public:
     engine::SceneObject* BOTTOM_GROUP = nullptr;
     WorldManager* WORLD_MANAGER = nullptr;
     engine::SceneObject* RESET_MSG_BOARD = nullptr;
+    // Where the cards that take the back key first are looked for (the canvas).
+    engine::SceneObject* CARD_ROOT = nullptr;
 
     void RemapReferences(const engine::CloneMap& map) override;
     void CheckAspect();
+    // What the back key does: the card on top closes, else the open popup
+    // goes back, else the menu board opens or closes.
+    void RouteBackKey();
     void BtnAction();
     // The share button: refused (SE_NG) during the cool-down and while a
     // share routine runs.

@@ -1,5 +1,7 @@
 #include "menus/CollectionDetailBoard.h"
 
+#include "battle/WorldMenus.h"
+
 #include "battle/UnitHero.h"
 #include "battle/WorldManager.h"
 #include "engine/SceneObject.h"
@@ -246,6 +248,8 @@ void CollectionDetailBoard::Summon() {
     AudioManager::Instance().PlayOneShotSe(SoundId::SE_ENCOUNT);
     WORLD_MANAGER->CreatePet(param->GetMonsterId());
     POPUP_MANAGER->ClosePopup();
+    // The menu board steps aside too: the field shows what came.
+    if (WORLD_MANAGER->MENUS) WORLD_MANAGER->MENUS->CloseMenuBoard(false);
 }
 
 void CollectionDetailBoard::TryOn() {

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Component.h"
+#include "ui/BackKeyCard.h"
 
 #include <functional>
 #include <string>
@@ -15,9 +16,14 @@ class ScreenBinder;
 // opens (0.1 s) and folds up vertically when it closes (0.1 s), over a
 // dimmer that catches every touch. OK runs the stored action; Cancel only
 // closes. A press on a board that is already closing just hides it.
-class ConfirmBoard : public engine::Component {
+class ConfirmBoard : public engine::Component, public BackKeyCard {
     ENGINE_COMPONENT(ConfirmBoard)
 public:
+    // The back key: as the card's close button.
+    bool IsCardShown() const override { return IsOpen(); }
+    void CloseCardByBackKey() override {
+        BtnCancel();
+    }
     using BtnOkAction = std::function<void()>;
     static constexpr float OPEN_CLOSE_TIME = 0.1f;
     static constexpr float BACK_OPACITY = 0.65f;

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Component.h"
+#include "ui/BackKeyCard.h"
 
 #include <functional>
 
@@ -13,9 +14,14 @@ class ScreenshotBanner;
 // switch, prepared progress for store pictures and movies, a test button,
 // the banner advertisement and the caption banner. It is built only where
 // the developer menu is allowed (a debug build, or --debug).
-class DebugBoard : public engine::Component {
+class DebugBoard : public engine::Component, public BackKeyCard {
     ENGINE_COMPONENT(DebugBoard)
 public:
+    // The back key: as the card's close button.
+    bool IsCardShown() const override { return IsOpenDebugBoard(); }
+    void CloseCardByBackKey() override {
+        BtnCloseDebugBoard();
+    }
     engine::UiImage* BTN_DEBUG_FLG = nullptr;
     ScreenshotBanner* SCREENSHOT_BANNER = nullptr;
     // Reloads the game from the boot scene (the app; tests look instead).

@@ -231,7 +231,8 @@ NewEquipScreen* BuildNewEquipScreen(SceneObject* parent) {
     UiImage* frame = UiBuild::AddBox(board, "Frame", 0, 0, 220, 250, Color::White())->GetComponent<UiImage>();
     MenuSpriteMaster::ApplyFrame(frame, MenuSpriteMaster::FRAME_BOARD);
     AddPanel(board, "PicBack", 0, 62, 120, 96);
-    UiBuild::AddBox(board, "ImgKurukuru", 0, 62, 84, 84, Color(1, 1, 1, 0));
+    // Its diagonal fits the picture's back however it turns.
+    UiBuild::AddBox(board, "ImgKurukuru", 0, 62, 66, 66, Color(1, 1, 1, 0));
     // The light: a square turned in the picture's back.
     UiImage* light = board->FindChild("ImgKurukuru")->GetComponent<UiImage>();
     light->SetColor(Color(1, 1, 1, 0));
@@ -244,8 +245,9 @@ NewEquipScreen* BuildNewEquipScreen(SceneObject* parent) {
     newText->SetOutline(true);
     KirakiraText* sparkle = newText->GetObject()->AddComponent<KirakiraText>();
     sparkle->TXT_TARGET = newText;
-    AddLabel(board, "TxtName", 0, 4, 200, 16, 12, MenuStyle::DARK_TEXT, UiText::Align::Center);
-    UiText* info = AddLabel(board, "TxtInfo", 0, -52, 196, 96, 8, MenuStyle::DARK_TEXT, UiText::Align::Center);
+    // The board is dark: its lines are light.
+    AddLabel(board, "TxtName", 0, 4, 200, 16, 12, MenuStyle::GOLD_TEXT, UiText::Align::Center);
+    UiText* info = AddLabel(board, "TxtInfo", 0, -52, 196, 96, 8, MenuStyle::LIGHT_TEXT, UiText::Align::Center);
     info->SetWrap(true);
     AddButton(board, "BtnClose", 0, -110, 90, 22, "閉じる", "Close", 10);
     screen->BindScreen(ScreenBinder(root, "NewEquipScreen"));

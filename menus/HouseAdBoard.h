@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Component.h"
+#include "ui/BackKeyCard.h"
 #include "services/AdProvider.h"
 
 #include <functional>
@@ -16,9 +17,15 @@ class PopupManager;
 // steps aside while a popup, a card or the tips board is shown; the interstitial is a card that closes
 // itself; the rewarded "video" is a card with a countdown and a skip. None
 // of them pauses or blocks play.
-class HouseAdBoard : public engine::Component, public AdProvider {
+class HouseAdBoard : public engine::Component, public BackKeyCard, public AdProvider {
     ENGINE_COMPONENT(HouseAdBoard)
 public:
+    // The back key: as the card's close button.
+    bool IsCardShown() const override { return IsShowingVideo() || IsShowingInterstitial(); }
+    void CloseCardByBackKey() override {
+        if (IsShowingVideo()) BtnSkipVideo();
+        else BtnCloseHouseAd();
+    }
     static constexpr float INTERSTITIAL_TIME = 6.0f;
     static constexpr float VIDEO_TIME = 5.0f;
     static constexpr float BANNER_TIP_TIME = 12.0f;

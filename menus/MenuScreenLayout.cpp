@@ -9,6 +9,7 @@
 #include "menus/ReviewBoard.h"
 #include "menus/TipsBoard.h"
 #include "menus/TitleScreen.h"
+#include "save/Global.h"
 #include "ui/BitmapFont.h"
 #include "ui/InitEngText.h"
 #include "ui/MenuSpriteMaster.h"
@@ -102,9 +103,16 @@ void BuildMenuBoard(MenusScene& s) {
     pause->TEMPLATE_IMAGE_OBJECT = glyph;
     pause->FONT_TYPE = BitmapFont::TYPE::FONT_10X12;
     pause->FONT_ALIGN = BitmapFont::ALIGN::CENTER;
-    pause->DEFAULT_TEXT = "PAUSE";
     pause->SetColor(kGold);
     pauseObj->SetLocalScale(3.0f, 0.0f);
+    if (Global::Instance().IsEnglish()) {
+        pause->DEFAULT_TEXT = "PAUSE";
+    } else {
+        // The pixel font has no kana: the Japanese word in the scalable
+        // font, undoing the label's stretch.
+        engine::UiText* ja = UiBuild::AddText(pauseObj, "PauseJa", 0, 0, 140, 24, "ポーズ", 20, kGold);
+        ja->GetObject()->SetLocalScale(1.0f / 3.0f, 1.0f);
+    }
 
     SceneObject* move = menuObj->CreateChild("MoveGroup");
 

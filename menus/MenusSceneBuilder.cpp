@@ -4,6 +4,8 @@
 #include "menus/MenuLink.h"
 #include "menus/MenusScene.h"
 #include "menus/PopupManager.h"
+#include "save/Global.h"
+#include "ui/KinsokuText.h"
 
 void BuildMenusScene(MenusScene& s) {
     BuildPopupScreens(s);
@@ -30,4 +32,6 @@ void BuildMenusScene(MenusScene& s) {
     s.link->TIPS_BOARD = s.tips;
     s.link->REVIEW_BOARD = s.review;
     s.world->MENUS = s.link;
+    // Japanese lines break where Japanese may break.
+    if (!Global::Instance().IsEnglish()) KinsokuText::AttachToWrappedTexts(s.canvas);
 }

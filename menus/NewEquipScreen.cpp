@@ -67,7 +67,7 @@ void NewEquipScreen::OpenNewEquipScreen(const EquipmentStatusData& piece, int ne
     float x = 0.0f, y = 0.0f;
     switch (part) {
     case EquipPartId::ARMOR: y = 5.0f; break;
-    case EquipPartId::WEAPON: x = -8.0f; y = -14.0f; break;
+    case EquipPartId::WEAPON: x = -2.0f; y = -2.0f; break;
     case EquipPartId::SHIELD: y = 2.0f; break;
     case EquipPartId::BOOTS: y = 5.0f; break;
     case EquipPartId::RING: y = 2.0f; break;

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Component.h"
+#include "ui/BackKeyCard.h"
 
 namespace engine {
 class SceneObject;
@@ -13,9 +14,14 @@ class ScreenBinder;
 // The screen that presents a piece just made: the piece grows out of a
 // turning light, with its name, status and skill points, and a sparkling
 // mark when it is new to the collection.
-class NewEquipScreen : public engine::Component {
+class NewEquipScreen : public engine::Component, public BackKeyCard {
     ENGINE_COMPONENT(NewEquipScreen)
 public:
+    // The back key: as the card's close button.
+    bool IsCardShown() const override { return IsOpen(); }
+    void CloseCardByBackKey() override {
+        BtnClose();
+    }
     static constexpr float KURUKURU_INTERVAL = 3.0f;
     static constexpr float OPEN_TIME = 2.0f;
     // The piece is drawn at three times its pixel size.

@@ -71,7 +71,8 @@ void PopupGeneralButton::InitColosseumButton() {
     mCurrentType = COLOSSEUM;
     const bool eng = Eng();
     TXT_LEFT->SetText(eng ? "Colosseum" : "闘技場");
-    TXT_RIGHT->SetText(std::to_string(Global::Instance().GetRecordSD().mColosseumScore) + (eng ? " kill" : "体討伐"));
+    const int best = Global::Instance().GetRecordSD().mColosseumScore;
+    TXT_RIGHT->SetText(eng ? MyStringUtil::CreateCountStr(best, "kill", "kills") : std::to_string(best) + "体討伐");
     SetIconImage();
 }
 

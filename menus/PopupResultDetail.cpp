@@ -35,13 +35,52 @@ std::string Num(long long n, bool eng, const char* jpnUnit) { return std::to_str
 const std::vector<PopupResultDetail::CreditEntry>& PopupResultDetail::CREDIT_ENTRIES() {
     static const std::vector<CreditEntry> entries = {
         {"Game, art, sound & music", "ゲーム・絵・音・音楽", "Tocklark team", "tocklark.example/"},
-        {"Window, input & sound", "ウィンドウ・入力・音", "SDL2, SDL2_mixer, SDL2_image, SDL2_ttf", "zlib License  libsdl.org"},
-        {"Pictures", "画像の読み書き", "libpng", "libpng License  libpng.org"},
-        {"Fonts", "フォント", "IPA P Gothic", "IPA Font License 1.0  moji.or.jp/ipafont"},
-        {"Tests & benchmarks", "テスト・計測", "GoogleTest, Google Benchmark", "BSD-3-Clause, Apache-2.0"},
         {"DEVELOPER", "開発者", "Tocklark team", "tocklark.example/"},
     };
     return entries;
+}
+
+const std::vector<PopupResultDetail::LibraryGroup>& PopupResultDetail::LIBRARY_CREDITS() {
+    static const std::vector<LibraryGroup> groups = {
+        {"[Made with]",
+         "[使用ライブラリ]",
+         {
+             {"SDL2", "zlib License"},
+             {"SDL2_image", "zlib License"},
+             {"SDL2_mixer", "zlib License"},
+             {"SDL2_ttf", "zlib License"},
+             {"FreeType", "FreeType License"},
+             {"HarfBuzz", "MIT License"},
+             {"libogg, libvorbis", "BSD-3-Clause"},
+             {"libpng", "libpng License"},
+             {"zlib", "zlib License"},
+             {"libcurl", "curl License"},
+             {"OpenSSL", "Apache-2.0"},
+             {"SQLite", "Public domain"},
+             {"JSON for Modern C++", "MIT License"},
+         }},
+        {"[Ranking server]",
+         "[ランキングサーバー]",
+         {
+             {"cpp-httplib", "MIT License"},
+             {"libpq (PostgreSQL)", "PostgreSQL License"},
+             {"OpenSSL", "Apache-2.0"},
+             {"SQLite", "Public domain"},
+             {"JSON for Modern C++", "MIT License"},
+         }},
+        {"[Font]",
+         "[フォント]",
+         {
+             {"IPA P Gothic", "IPA Font License 1.0"},
+         }},
+        {"[Tests]",
+         "[テスト]",
+         {
+             {"GoogleTest", "BSD-3-Clause"},
+             {"Google Benchmark", "Apache-2.0"},
+         }},
+    };
+    return groups;
 }
 
 void PopupResultDetail::RemapReferences(const engine::CloneMap& map) {
@@ -284,16 +323,24 @@ void PopupResultDetail::InitCredit() {
     float y = 0.0f;
     Left(y, Pick(eng, "[Credit]", "[クレジット]"));
     y = -2 * L;
-    float lastY = y;
     for (const CreditEntry& e : CREDIT_ENTRIES()) {
-        lastY = y;
         Left(y, eng ? e.roleEng : e.roleJpn);
         Right(y, e.name);
         Right(y - L, e.url);
         y -= 3 * L;
     }
+    // Then the libraries, a line each with its licence.
+    for (const LibraryGroup& group : LIBRARY_CREDITS()) {
+        Left(y, eng ? group.titleEng : group.titleJpn);
+        for (const LibraryCredit& lib : group.libraries) {
+            y -= L;
+            Left(y, std::string(IDEO_SPACE) + lib.name);
+            Right(y, lib.licence);
+        }
+        y -= 2 * L;
+    }
     EndLines();
-    SetContentHeight(-(lastY - 4 * L));
+    SetContentHeight(-(y - L));
 }
 
 // ---- buttons ----

@@ -64,6 +64,19 @@ public:
         const char* url;
     };
     static const std::vector<CreditEntry>& CREDIT_ENTRIES();
+    // A library (or font) the game or its ranking server is made with, and
+    // its licence: one line each, the name on the left, the licence on the
+    // right.
+    struct LibraryCredit {
+        const char* name;
+        const char* licence;
+    };
+    struct LibraryGroup {
+        const char* titleEng;
+        const char* titleJpn;
+        std::vector<LibraryCredit> libraries;
+    };
+    static const std::vector<LibraryGroup>& LIBRARY_CREDITS();
 
 protected:
     void SubInitProcess() override;

@@ -10,6 +10,7 @@
 #include "quests/StageParamMaster.h"
 #include "save/Global.h"
 #include "ui/AudioManager.h"
+#include "ui/FitText.h"
 #include "ui/KirakiraImage.h"
 #include "ui/MyStringUtil.h"
 
@@ -44,7 +45,9 @@ void QuestResultBoard::InitQuestResultBoard() {
         const StageParamData& stage = StageParamMaster::GetStageParam(result.mRank, result.mStageNo);
         char head[32];
         std::snprintf(head, sizeof head, "Stage%02d", result.mStageNo);
-        TXT_TITLE->SetText(std::string(head) + "\r\n～ " + stage.GetTitle(eng) + " ～");
+        // A long title wraps and, if it must, shrinks to stay on its inset.
+        FitTextInBox(TXT_TITLE, std::string(head) + "\r\n～ " + stage.GetTitle(eng) + " ～", TITLE_FONT_SIZE,
+                     TITLE_MIN_FONT_SIZE);
         TITLE_INSET->SetActive(true);
         TXT_LEFT_BOTTOM->SetText("");
         const int saved = g.GetStarSD().GetStarNum(result.mRank, result.mStageNo - 1);
@@ -67,7 +70,9 @@ void QuestResultBoard::InitQuestResultBoard() {
             TXT_LEFT_BOTTOM->SetText((eng ? "Best " : "自己ベスト ") +
                                      std::to_string(g.GetRecordSD().mColosseumScore));
         TXT_STAR_RECORD->SetText("");
-        TXT_STAR_NEW->SetText(std::to_string(result.mTotalKillNum) + (eng ? " kill" : "体討伐") + "\r\n");
+        TXT_STAR_NEW->SetText((eng ? MyStringUtil::CreateCountStr(result.mTotalKillNum, "kill", "kills")
+                                   : std::to_string(result.mTotalKillNum) + "体討伐") +
+                              "\r\n");
         SetStarNewScale(0.0f);
         mStarActionCount = STAR_REVEAL_TIME;
         sparkle = result.mNewRecord;

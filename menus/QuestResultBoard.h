@@ -19,6 +19,9 @@ class QuestResultBoard : public engine::Component {
 public:
     static constexpr float BGM_WAIT_TIME = 0.5f;
     static constexpr float STAR_ACTION_TIME = 0.3f;
+    // The stage title's font size, and the smallest it shrinks to.
+    static constexpr int TITLE_FONT_SIZE = 10;
+    static constexpr int TITLE_MIN_FONT_SIZE = 6;
     // How long the new stars stay hidden before they grow in.
     static constexpr float STAR_REVEAL_TIME = 1.3f;
     // The new stars' final vertical scale (the text is built at its size).

@@ -5,6 +5,7 @@
 #include "menus/HeroDoll.h"
 #include "menus/PopupRankingList.h"
 #include "save/Global.h"
+#include "ui/MyStringUtil.h"
 #include "ui/ScreenBinder.h"
 
 void RankingHeaderBoard::BindScreen(const ScreenBinder& b) {
@@ -29,11 +30,12 @@ void RankingHeaderBoard::InitRankingHeaderBoard(bool useCache) {
     std::string label = eng ? "Quest\r\nColosseum" : "スター獲得数\r\n闘技場スコア";
     if (useCache) label += eng ? "\r\n (Reflecting data now...)" : "\r\n\u3000（最新データに反映中）";
     TXT_SCORE_LABEL->SetText(label);
-    const std::string stars = std::to_string(g.GetStarSD().CountTotalStarNum());
-    const std::string kills = std::to_string(g.GetRecordSD().mColosseumScore);
+    const int stars = g.GetStarSD().CountTotalStarNum();
+    const int kills = g.GetRecordSD().mColosseumScore;
     const std::string tail = useCache ? "\r\n" : "";
-    TXT_SCORE_VALUE->SetText(eng ? stars + " star\r\n" + kills + " kill" + tail
-                                 : stars + " 個獲得\r\n" + kills + " 体討伐" + tail);
+    TXT_SCORE_VALUE->SetText(eng ? MyStringUtil::CreateCountStr(stars, "star", "stars") + "\r\n" +
+                                       MyStringUtil::CreateCountStr(kills, "kill", "kills") + tail
+                                 : std::to_string(stars) + " 個獲得\r\n" + std::to_string(kills) + " 体討伐" + tail);
     // The current set's figure faces the other one.
     const engine::Vec3& p = HERO_DOLL->GetObject()->GetLocalPosition();
     HERO_DOLL->GetObject()->SetLocalPosition(p.x, 2.0f);

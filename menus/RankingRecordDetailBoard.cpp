@@ -50,7 +50,8 @@ void RankingRecordDetailBoard::OpenRankingRecordDetailBoard(const RankingRecordD
     const int stars = r.GetScoreStarNum();
     const std::string starText = stars == StageParamMaster::CountAllStarNum()
                                      ? (eng ? "Perfect" : "パーフェクト")
-                                     : std::to_string(stars) + (eng ? " star" : " 個獲得");
+                                     : (eng ? MyStringUtil::CreateCountStr(stars, "star", "stars")
+                                            : std::to_string(stars) + " 個獲得");
     const std::string combo = std::to_string(r.GetColosseumRecordCombo());
     constexpr float D = LINE_DIFF_Y;
     int l = 0, rt = 0;
@@ -61,7 +62,9 @@ void RankingRecordDetailBoard::OpenRankingRecordDetailBoard(const RankingRecordD
     SetTextStr(true, l++, -4 * D, eng ? "Quest" : "スター獲得数");
     SetTextStr(false, rt++, -4 * D, starText);
     SetTextStr(true, l++, -5 * D, eng ? "Colosseum" : "闘技場スコア");
-    SetTextStr(false, rt++, -5 * D, std::to_string(r.GetColosseumScore()) + (eng ? " kill" : " 体討伐"));
+    SetTextStr(false, rt++, -5 * D,
+               eng ? MyStringUtil::CreateCountStr(r.GetColosseumScore(), "kill", "kills")
+                   : std::to_string(r.GetColosseumScore()) + " 体討伐");
     SetTextStr(false, rt++, -6 * D, eng ? combo + " combo" : "( " + combo + "コンボ )");
     SetTextStr(true, l++, -7 * D, eng ? "[Record]" : "[記録]");
     SetTextStr(true, l++, -8 * D, eng ? "Play time" : "プレイ時間");

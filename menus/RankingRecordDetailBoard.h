@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Component.h"
+#include "ui/BackKeyCard.h"
 
 #include <string>
 #include <vector>
@@ -14,9 +15,14 @@ class ScreenBinder;
 // The details of one ranking record over the list: rank and date, name,
 // score, the colosseum figure, and the record's totals, as a column of
 // labels and a column of values.
-class RankingRecordDetailBoard : public engine::Component {
+class RankingRecordDetailBoard : public engine::Component, public BackKeyCard {
     ENGINE_COMPONENT(RankingRecordDetailBoard)
 public:
+    // The back key: as the card's close button.
+    bool IsCardShown() const override { return IsOpenRankingRecordDetailBoard(); }
+    void CloseCardByBackKey() override {
+        BtnClose();
+    }
     static constexpr float LINE_DIFF_Y = 10.0f;
 
     HeroDoll* COLOSSEUM_HERO_DOLL = nullptr;

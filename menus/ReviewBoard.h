@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Component.h"
+#include "ui/BackKeyCard.h"
 
 #include <functional>
 #include <string>
@@ -9,9 +10,14 @@ class ScreenBinder;
 // Asks now and then, back in the town, for a review in the store. Yes or no
 // is an answer (never asked again); later leaves the question for another
 // time.
-class ReviewBoard : public engine::Component {
+class ReviewBoard : public engine::Component, public BackKeyCard {
     ENGINE_COMPONENT(ReviewBoard)
 public:
+    // The back key: as the card's close button.
+    bool IsCardShown() const override { return IsOpen(); }
+    void CloseCardByBackKey() override {
+        BtnReviewCancel();
+    }
     // How the store page is opened (the browser; tests look instead).
     std::function<void(const std::string&)> OPEN_URL;
 

@@ -179,9 +179,13 @@ std::string MyStringUtil::CreateIntRatioStr(int bunsi, int bunbo) {
     return std::to_string(CreateIntRatio(bunsi, bunbo)) + "%";
 }
 
+std::string MyStringUtil::CreateCountStr(int64_t num, const std::string& one, const std::string& many) {
+    return std::to_string(num) + " " + (num == 1 ? one : many);
+}
+
 std::string MyStringUtil::CreateRankingScoreStr(int starNum, int colosseumScore, bool eng) {
     std::string star = starNum == StageParamMaster::CountAllStarNum() ? "★MAX" : "★" + std::to_string(starNum);
     if (colosseumScore <= 0) return star + " ";
-    if (eng) return star + " (" + std::to_string(colosseumScore) + " kill)";
+    if (eng) return star + " (" + CreateCountStr(colosseumScore, "kill", "kills") + ")";
     return star + "（" + std::to_string(colosseumScore) + "体討伐）";
 }

@@ -42,6 +42,8 @@ public:
     static std::string CreateCoinNumStr(int upperNum, int lowerNum);
     static std::string CreateIntRatioStr(int bunsi, int bunbo);
     static std::string CreateRankingScoreStr(int starNum, int colosseumScore, bool eng);
+    // An English count with its noun: "1 star", "5 stars", "0 kills".
+    static std::string CreateCountStr(int64_t num, const std::string& one, const std::string& many);
 
     // "{0:D2}": at least two digits.
     static std::string D2(int64_t v);

@@ -1,6 +1,7 @@
 #include "ui/SwitchCurtain.h"
 
 #include "engine/App.h"
+#include "engine/Input.h"
 #include "engine/SceneObject.h"
 #include "engine/Ui.h"
 
@@ -18,6 +19,10 @@ void SwitchCurtain::DoAction(float closeTime, float waitTime, float openTime) {
     mWaitTime = waitTime;
     mOpenTime = openTime <= 0.0f ? 0.01f : openTime;
     mActionCount = mCloseTime;
+    // A finger already down when the curtain falls is not a press made on it
+    // (it is pressed anew when the curtain lifts, if still held).
+    mWatch = engine::Input::IsPointerDown() ? Watch::HELD_BEFORE : Watch::IDLE;
+    mHasKept = false;
     if (IMG_CURTAIN) IMG_CURTAIN->SetRaycastTarget(true);
     GetObject()->SetActive(true);
     ApplyOpacity();
@@ -41,7 +46,48 @@ void SwitchCurtain::ApplyOpacity() {
     IMG_CURTAIN->SetColor(c);
 }
 
+bool SwitchCurtain::TakeKeptPress(KeptPress& out) {
+    if (!mHasKept || IsActiveCurtain()) return false;
+    out = mKept;
+    mHasKept = false;
+    return true;
+}
+
+void SwitchCurtain::WatchPointer(float deltaTime) {
+    const bool down = engine::Input::IsPointerDown();
+    const engine::Vec2 at = engine::Input::GetPointerCanvasPosition();
+    switch (mWatch) {
+    case Watch::HELD_BEFORE:
+        if (!down) mWatch = Watch::IDLE;
+        break;
+    case Watch::IDLE:
+        if (down) {
+            mWatch = Watch::DOWN;
+            mWatched = {at, at, 0.0f};
+        }
+        break;
+    case Watch::DOWN:
+    case Watch::MOVED:
+        if (mWatch == Watch::MOVED) mWatched.held += deltaTime;
+        if ((at - mWatched.last).Length() > 0.0f) {
+            mWatched.last = at;
+            mWatch = Watch::MOVED;
+        }
+        if (!down) {
+            // Only a press that was dragged is a fling; a bare tap on the
+            // dark screen is let go.
+            if (mWatch == Watch::MOVED) {
+                mKept = mWatched;
+                mHasKept = true;
+            }
+            mWatch = Watch::IDLE;
+        }
+        break;
+    }
+}
+
 void SwitchCurtain::Update(float deltaTime) {
+    if (IsActiveCurtain()) WatchPointer(deltaTime);
     if (mActionCount > 0.0f) {
         mActionCount -= deltaTime;
         if (mActionCount <= 0.0f) {

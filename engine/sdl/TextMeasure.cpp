@@ -12,8 +12,10 @@ TextExtent MeasureText(const std::string& text, int fontSize, float boxWidth, bo
     TextExtent e;
     if (!TTF_WasInit() && TTF_Init() != 0) return e;
     const int px = std::max(1, fontSize * windowScale);
-    TTF_Font* font = TTF_OpenFont(TOCKLARK_FONT_PATH, px);
-    if (!font) return e;
+    // One face, kept and set to each size (as the renderer does): texts are
+    // measured often (line breaking).
+    static TTF_Font* font = TTF_OpenFont(TOCKLARK_FONT_PATH, px);
+    if (!font || TTF_SetFontSize(font, px) != 0) return e;
     // The renderer's line breaks: CR LF, LF or CR alone, each one break.
     std::string lines;
     for (size_t i = 0; i < text.size(); ++i) {
@@ -39,7 +41,6 @@ TextExtent MeasureText(const std::string& text, int fontSize, float boxWidth, bo
             e.measured = false;
         }
     }
-    TTF_CloseFont(font);
     return e;
 }
 

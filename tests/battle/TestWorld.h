@@ -60,6 +60,7 @@ struct World : ::testing::Test {
         } cleanup{dataDir};
         WorldSaveLink::Reset();
         engine::Input::Reset();
+        BeforeBuild();
         BuildMainScene(scene);
         scene.FlushLifecycle();
         world = scene.Find("WorldManager")->GetComponent<WorldManager>();
@@ -69,6 +70,8 @@ struct World : ::testing::Test {
         // Apart from the last test's sounds (the same effect twice in a moment plays once).
         engine::Time::Advance(1.0f);
     }
+    // Start settings a fixture wants the scene built with.
+    virtual void BeforeBuild() {}
     void TearDown() override {
         engine::SoundBackend::SetCurrent(nullptr);
         DebugStartOption::Reset();

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -108,6 +109,54 @@ TEST_F(Loop, AFingerHeldThroughTheOpeningCurtainFlingsTheHero) {
     ASSERT_NE(x1, nullptr) << r.output;
     // Pulled down and to the left: flung up and to the right.
     EXPECT_GT(x1->AsFloat(), x0->AsFloat() + 0.1);
+}
+
+// A whole fling (down, pull, up) made on the opening curtain, before the
+// field showed, is kept and carried out once the curtain lets touches
+// through; a bare tap on it, or a fling that ends where a button lies, is not.
+TEST_F(Loop, AFlingMadeWholeOnTheOpeningCurtainIsCarriedOutWhenItLifts) {
+    testutil::GameRun still = Play("--stage 1:1 --frames 110", "still.json");
+    ASSERT_EQ(still.status, 0) << still.output;
+    const double x0 = Get(still.state, {"hero", "x"}) ? Get(still.state, {"hero", "x"})->AsFloat() : -1;
+    struct Case {
+        const char* name;
+        const char* script;
+        bool moves;
+    } cases[] = {
+        {"fling", "10 down 270 600\n14 move 220 610\n20 move 170 615\n24 up 170 615\n", true},
+        {"tap", "10 down 270 600\n24 up 270 600\n", false},
+        // Pressed where the pause button comes: not the play area's press.
+        {"on the pause button", "10 down 480 118\n14 move 430 130\n24 up 380 140\n", false},
+    };
+    for (const Case& c : cases) {
+        testutil::GameRun r = Play("--stage 1:1 --frames 110 --input " + Script("curtain.txt", c.script));
+        ASSERT_EQ(r.status, 0) << c.name << r.output;
+        const engine::Json* x1 = Get(r.state, {"hero", "x"});
+        ASSERT_NE(x1, nullptr) << c.name;
+        if (c.moves) EXPECT_GT(x1->AsFloat(), x0 + 0.1) << c.name; // pulled left: flung right
+        else EXPECT_NEAR(x1->AsFloat(), x0, 1e-4) << c.name;
+    }
+}
+
+// The gallery's fling script starts inside the opening curtain: its first
+// fling alone moves the hero.
+TEST_F(Loop, TheGalleryFlingScriptsFirstFlingMovesTheHero) {
+    std::ifstream in(std::string(TOCKLARK_SOURCE_DIR) + "/docs/gallery/fling.txt");
+    ASSERT_TRUE(in) << "docs/gallery/fling.txt";
+    std::string first, line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        first += line + "\n";
+        if (line.find(" up ") != std::string::npos) break;
+    }
+    ASSERT_FALSE(first.empty());
+    testutil::GameRun still = Play("--stage 1:3 --frames 120", "still.json");
+    testutil::GameRun r = Play("--stage 1:3 --frames 120 --input " + Script("first.txt", first));
+    ASSERT_EQ(r.status, 0) << r.output;
+    const engine::Json* x0 = Get(still.state, {"hero", "x"});
+    const engine::Json* x1 = Get(r.state, {"hero", "x"});
+    ASSERT_TRUE(x0 && x1) << r.output;
+    EXPECT_GT(std::abs(x1->AsFloat() - x0->AsFloat()), 0.1) << first;
 }
 
 TEST_F(Loop, ClosingTheWindowKeepsThePlayTime) {

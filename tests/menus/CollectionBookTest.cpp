@@ -7,6 +7,9 @@
 #include "equipment/ExtensionParamMaster.h"
 #include "equipment/MaterialParamMaster.h"
 #include "frame/ids/CollaboId.h"
+#include "menus/MenuBoard.h"
+#include "battle/UnitHero.h"
+#include <cmath>
 #include "menus/CollectionDetailBoard.h"
 #include "menus/CollectionDetailHeaderBoard.h"
 #include "menus/CollectionIndexHeaderBoard.h"
@@ -129,8 +132,14 @@ TEST_F(Book, KillsUnlockTheFiguresTheLoreAndTheDropsWithTheSummon) {
               CollectionTextMaster::GetTipsText(MonsterId::SLIME, true));
 }
 
+// The book and the menu board close, and the monster stands on the hero's
+// screen: the player sees what came.
 TEST_F(Book, SummoningCallsTheMonsterIntoTheFieldAndClosesTheBook) {
     Global::Instance().GetRecordSD().AddKillNum(MonsterId::BAT, 30);
+    MenuBoard* menu = scene->Find("Canvas/BottomGroup/MenuBoard")->GetComponent<MenuBoard>();
+    ASSERT_NE(menu, nullptr);
+    menu->SetPauseFlg(false);
+    menu->OpenMenuBoard(true);
     OpenBook(CollectionTypeId::MONSTER);
     PopupGeneralButton* bat = nullptr;
     for (PopupGeneralButton* b : list->GetShownButtons())
@@ -143,11 +152,17 @@ TEST_F(Book, SummoningCallsTheMonsterIntoTheFieldAndClosesTheBook) {
     for (BaseMonster* m : world->MONSTER_MANAGER->GetMonsterList()) {
         if (!m->GetObject()->IsActiveSelf()) continue;
         (m->GetMonsterId() == MonsterId::BAT ? bats : others)++;
+        if (m->GetMonsterId() != MonsterId::BAT) continue;
+        // On the hero's screen (the view is 1.5 wide around the hero), not on it.
+        const float d = std::fabs(m->GetPosX() - world->UNIT_HERO->GetPosX());
+        EXPECT_LE(d, 0.65f);
+        EXPECT_GE(d, 0.2f);
     }
     EXPECT_EQ(bats, 1);
     EXPECT_EQ(others, 0);
     StepPopups(PopupManager::OPEN_TIME + 0.01f);
     EXPECT_FALSE(popups->IsOpenPopup());
+    EXPECT_FALSE(menu->IsOpenMenuBoard()) << "the menu board steps aside";
 }
 
 TEST_F(Book, PieceRowsStandForLevelOneAndTheTryOnLeavesTheSetsAlone) {

@@ -4,7 +4,10 @@
 // TOCKLARK_POPUP_SHOTS set to a folder the pictures are kept there.
 #include "PopupFixture.h"
 
+#include "equipment/EquipmentStatusData.h"
 #include "menus/MenusScene.h"
+#include "menus/NewEquipScreen.h"
+#include "common/TextContrast.h"
 #include "menus/StageSelectDetailBoard.h"
 #include "quests/StageParamMaster.h"
 
@@ -81,5 +84,29 @@ TEST_F(PopupPicture, TheListsAndBoardsInBothLanguages) {
         popups->ClosePopup();
         Shoot("closed", 20);
         EXPECT_FALSE(popups->IsOpenPopup());
+    }
+}
+
+// The card of a piece just made: its name, status and skill points read on
+// the board (light on the dark board), in both languages.
+TEST_F(PopupPicture, TheNewPieceCardReadsInBothLanguages) {
+    auto* card = scene->Find("Canvas/PopupManager/NewEquipScreen")->GetComponent<NewEquipScreen>();
+    ASSERT_NE(card, nullptr);
+    for (bool eng : {true, false}) {
+        const std::string lang = eng ? "en" : "ja";
+        SCOPED_TRACE(lang);
+        English(eng);
+        EquipmentStatusData piece;
+        piece.InitEquipmentStatusData(EquipPartId::WEAPON, 1000000000 + 16 * 1000000 + 5 * 1000);
+        card->OpenNewEquipScreen(piece, 0, true);
+        Shoot("new-piece-" + lang, 150);
+        for (engine::UiText* t : {card->TXT_NAME, card->TXT_INFO}) {
+            SCOPED_TRACE(t->GetObject()->GetName());
+            EXPECT_FALSE(t->GetText().empty());
+            const testutil::ContrastCount c = testutil::CountContrast(img, t);
+            // Most of the box is the board; the letters stand out from it.
+            EXPECT_GT(c.strong, 40) << "of " << c.total << " pixels";
+        }
+        card->CloseNewScreen();
     }
 }

@@ -53,7 +53,7 @@ TEST_F(Popups, TheColosseumRowShowsTheBestAndStartsTheColosseum) {
     Global::Instance().GetRecordSD().mColosseumScore = 37;
     OpenAndSettle([&] { popups->OpenPopupSelectQuestRank(); });
     ASSERT_EQ(Row(0)->GetPgbType(), PopupGeneralButton::COLOSSEUM);
-    EXPECT_EQ(Row(0)->GetRightText(), "37 kill");
+    EXPECT_EQ(Row(0)->GetRightText(), "37 kills");
     Tap(list->SCROLL_CONTENT, "Row0");
     EXPECT_EQ(sound.Count(SoundId::SE_MOVE), 1);
     EXPECT_EQ(world->mRank, GameConst::COLOSSEUM_RANK);

@@ -1,6 +1,7 @@
 // The result popup and board, the information and credit pages and the
 // quest's counters, in the built main scene, driven through the buttons'
 // own entry points.
+#include "common/CanvasRects.h"
 #include "battle/TestWorld.h"
 #include "engine/Ui.h"
 #include "engine/UiControls.h"
@@ -228,7 +229,7 @@ TEST_F(ResultScreens, ColosseumShowsKillsAndBestInsteadOfMissions) {
         EXPECT_FALSE(Has("[Quest result & reward]"));
         EXPECT_EQ(board->TXT_TITLE->GetText(), "");
         EXPECT_EQ(board->TXT_STAR_RECORD->GetText(), "");
-        EXPECT_EQ(board->TXT_STAR_NEW->GetText(), "7 kill\r\n");
+        EXPECT_EQ(board->TXT_STAR_NEW->GetText(), "7 kills\r\n");
         EXPECT_EQ(board->TXT_LEFT_BOTTOM->GetText(), newRecord ? "New record !" : "Best 12");
         EXPECT_EQ(board->KIRAKIRA_STAR_NEW->ENABLE_FLG, newRecord);
         CloseNow();
@@ -357,13 +358,47 @@ TEST_F(ResultScreens, CreditsNameTheLibrariesTheirLicencesAndTheFont) {
     EXPECT_FALSE(detail->BTN_AD->IsActiveSelf());
     EXPECT_FALSE(board->GetObject()->IsActiveSelf());
     const auto lines = Lines();
-    // The title, then a role with its name and a line of licence or address.
-    ASSERT_EQ(lines.size(), 1u + 2u * PopupResultDetail::CREDIT_ENTRIES().size());
+    // The title, then a role with its name and a line of address, then the
+    // groups of libraries, each a title and a line per library.
+    size_t libraryLines = 0;
+    for (const auto& group : PopupResultDetail::LIBRARY_CREDITS()) libraryLines += 1 + group.libraries.size();
+    ASSERT_EQ(lines.size(), 1u + 2u * PopupResultDetail::CREDIT_ENTRIES().size() + libraryLines);
     EXPECT_EQ(lines[0], "[Credit]");
     std::string all;
     for (const auto& l : lines) all += l + "\n";
-    for (const char* must : {"SDL2", "zlib License", "libpng", "IPA Font License", "GoogleTest", "Apache-2.0"})
-        EXPECT_NE(all.find(must), std::string::npos) << must;
+    // Every library of the game and of the server, with its licence.
+    for (const char* must :
+         {"SDL2 | zlib License", "SDL2_image | zlib License", "SDL2_mixer | zlib License", "SDL2_ttf | zlib License",
+          "FreeType | FreeType License", "HarfBuzz | MIT License", "libogg, libvorbis | BSD-3-Clause",
+          "libpng | libpng License", "zlib | zlib License", "libcurl | curl License", "OpenSSL | Apache-2.0",
+          "SQLite | Public domain", "JSON for Modern C++ | MIT License", "cpp-httplib | MIT License",
+          "libpq (PostgreSQL) | PostgreSQL License", "IPA P Gothic | IPA Font License 1.0"})
+        EXPECT_NE(all.find(must), std::string::npos) << must << "\n" << all;
+}
+
+// No line of the credits runs into another, in either language: the
+// letters as the renderer draws them, not the lines' boxes.
+TEST_F(ResultScreens, NoCreditLineOverwritesAnother) {
+    for (bool eng : {true, false}) {
+        SCOPED_TRACE(eng ? "en" : "ja");
+        g->SetEnglishFlg(eng);
+        popups->OpenPopupCredit();
+        popups->Update(PopupManager::OPEN_TIME + 0.01f); // fully open
+        std::vector<std::pair<std::string, testutil::CanvasBox>> drawn;
+        for (const auto* list : {&detail->LIST_TXT_LEFT, &detail->LIST_TXT_RIGHT})
+            for (const engine::UiText* t : *list)
+                if (t->GetObject()->IsActiveSelf() && !t->GetText().empty())
+                    drawn.emplace_back(t->GetText(), testutil::DrawnBoxOf(t));
+        ASSERT_GT(drawn.size(), 20u);
+        for (size_t i = 0; i < drawn.size(); ++i) {
+            EXPECT_GT(drawn[i].second.right - drawn[i].second.left, 0.0f) << drawn[i].first;
+            for (size_t k = i + 1; k < drawn.size(); ++k)
+                EXPECT_FALSE(drawn[i].second.Overlaps(drawn[k].second))
+                    << "\"" << drawn[i].first << "\" " << drawn[i].second.Str() << " and \"" << drawn[k].first << "\" "
+                    << drawn[k].second.Str();
+        }
+        CloseNow();
+    }
 }
 
 TEST_F(ResultScreens, RewardCardDoublesPickupsAndOwnedCountsAndStaysHidden) {

@@ -76,9 +76,21 @@ TEST(TextFormats, RankingScoreShowsMaxStarsAndKills) {
     ASSERT_GT(all, 1);
     EXPECT_EQ(MyStringUtil::CreateRankingScoreStr(all, 0, true), "★MAX ");
     EXPECT_EQ(MyStringUtil::CreateRankingScoreStr(all - 1, 0, false), "★" + std::to_string(all - 1) + " ");
-    EXPECT_EQ(MyStringUtil::CreateRankingScoreStr(12, 34, true), "★12 (34 kill)");
+    EXPECT_EQ(MyStringUtil::CreateRankingScoreStr(12, 34, true), "★12 (34 kills)");
+    EXPECT_EQ(MyStringUtil::CreateRankingScoreStr(12, 1, true), "★12 (1 kill)");
     EXPECT_EQ(MyStringUtil::CreateRankingScoreStr(12, 34, false), "★12（34体討伐）");
     EXPECT_EQ(MyStringUtil::CreateRankingScoreStr(all, 7, false), "★MAX（7体討伐）");
+}
+
+TEST(TextFormats, EnglishCountsTakeTheirNounsPlural) {
+    const struct {
+        int64_t n;
+        const char* text;
+    } cases[] = {{0, "0 stars"}, {1, "1 star"}, {2, "2 stars"}, {5, "5 stars"}, {11, "11 stars"}, {-1, "-1 stars"},
+                 {999999999, "999999999 stars"}};
+    for (const auto& c : cases) EXPECT_EQ(MyStringUtil::CreateCountStr(c.n, "star", "stars"), c.text);
+    EXPECT_EQ(MyStringUtil::CreateCountStr(0, "kill", "kills"), "0 kills");
+    EXPECT_EQ(MyStringUtil::CreateCountStr(1, "kill", "kills"), "1 kill");
 }
 
 TEST(TextFormats, MonsterLineNamesTheWeakness) {
