@@ -40,9 +40,23 @@ RankingQuery MyNCMBManager::ListQuery() const {
     return q;
 }
 
+void MyNCMBManager::Fail(const std::string& why) {
+    engine::DebugLog::Write("ranking: " + why);
+    mUploadingFlg = false;
+    mDownloadingFlg = false;
+    mAccessFailedFlg = true;
+    Global::Instance().GetSystemSD().ResetLastNcmbAccessTime();
+}
+
+void MyNCMBManager::EndUpload(const std::string& why) {
+    engine::DebugLog::Write("ranking: " + why);
+    mUploadingFlg = false;
+}
+
 void MyNCMBManager::UploadMyRankData(int score) {
     mUploadingFlg = true;
-    if (!mBackend) return engine::DebugLog::Write("ranking: no store; the upload stays pending");
+    mAccessFailedFlg = false;
+    if (!mBackend) return Fail("no store; the upload failed");
     if (Global::Instance().GetSystemSD().mNcmbUuid1 != 0) UploadKnown(score);
     else UploadNew(score);
 }
@@ -54,22 +68,23 @@ void MyNCMBManager::UploadKnown(int score) {
     q.Equal(COL_INT_UUID_1, me.uuid1);
     q.Equal(COL_INT_UUID_2, me.uuid2);
     mBackend->Find(q, me, [this, score, me](bool ok, const std::vector<json>& objects) {
-        if (!ok) return engine::DebugLog::Write("ranking: finding my record failed");
+        if (!ok) return Fail("finding my record failed");
         Global& g = Global::Instance();
         if (objects.size() != 1) {
-            engine::DebugLog::Write("ranking: my record is gone; the next upload makes a new one");
             g.GetSystemSD().mNcmbUuid1 = 0;
+            // The next press makes the new record at once.
+            g.GetSystemSD().ResetLastNcmbAccessTime();
             g.SaveSystemSD();
-            return;
+            return EndUpload("my record is gone; the next upload makes a new one");
         }
         const json& found = objects[0];
-        if (GetBoolValue(found, COL_BOOL_NG_FLG, false)) return engine::DebugLog::Write("ranking: my record is hidden");
+        if (GetBoolValue(found, COL_BOOL_NG_FLG, false)) return EndUpload("my record is hidden");
         int penalty = GetIntValue(found, COL_INT_PENALTY_LEVEL, 0);
         json update = json::object();
         if (auto id = found.find(RankingBackend::OBJECT_ID); id != found.end()) update[RankingBackend::OBJECT_ID] = *id;
         SetUpdateData(update, score);
         mBackend->Save(RANKING_DATA_CLASS, update, me, [this, score, penalty](bool saved, const json&) {
-            if (!saved) return engine::DebugLog::Write("ranking: saving my record failed");
+            if (!saved) return Fail("saving my record failed");
             mUploadingFlg = false;
             Global& g2 = Global::Instance();
             g2.GetSystemSD().mPenaltyLevel = penalty;
@@ -87,8 +102,8 @@ void MyNCMBManager::UploadNew(int score) {
     q.Equal(COL_INT_UUID_1, candidate);
     q.Equal(COL_INT_UUID_2, me.uuid2);
     mBackend->Count(q, me, [this, score, me](bool ok, int count) {
-        if (!ok) return engine::DebugLog::Write("ranking: checking a new identity failed");
-        if (count > 0) return engine::DebugLog::Write("ranking: the new identity is taken; nothing made");
+        if (!ok) return Fail("checking a new identity failed");
+        if (count > 0) return Fail("the new identity is taken; nothing made");
         json object = json::object();
         object[COL_INT_UUID_1] = me.uuid1;
         object[COL_INT_UUID_2] = me.uuid2;
@@ -96,7 +111,7 @@ void MyNCMBManager::UploadNew(int score) {
         object[COL_INT_PENALTY_LEVEL] = 0;
         SetUpdateData(object, score);
         mBackend->Save(RANKING_DATA_CLASS, object, me, [this, score, me](bool saved, const json&) {
-            if (!saved) return engine::DebugLog::Write("ranking: creating my record failed");
+            if (!saved) return Fail("creating my record failed");
             mUploadingFlg = false;
             Global& g = Global::Instance();
             g.GetSystemSD().mNcmbUuid1 = me.uuid1;
@@ -108,12 +123,13 @@ void MyNCMBManager::UploadNew(int score) {
 
 void MyNCMBManager::DownloadRankData() {
     mDownloadingFlg = true;
-    if (!mBackend) return engine::DebugLog::Write("ranking: no store; the download stays pending");
+    mAccessFailedFlg = false;
+    if (!mBackend) return Fail("no store; the download failed");
     RankingQuery q = ListQuery();
     q.order = std::string("-") + COL_INT_SCORE + ",-" + COL_DATE_UPDATE_DATE;
     q.limit = TOP_RECORD_NUM;
     mBackend->Find(q, Me(), [this](bool ok, const std::vector<json>& objects) {
-        if (!ok) return engine::DebugLog::Write("ranking: downloading the top list failed");
+        if (!ok) return Fail("downloading the top list failed");
         Global& g = Global::Instance();
         RankingCacheSaveData& top = g.GetRankingTop10SD();
         top.CheckRecordDataArray();
@@ -131,17 +147,21 @@ void MyNCMBManager::DownloadRankData() {
 }
 
 void MyNCMBManager::CheckMyRank(int myScore) {
-    if (!mBackend) return;
+    if (!mBackend) return Fail("no store; counting my rank failed");
     RankingQuery q = ListQuery();
     q.GreaterOrEqual(COL_INT_SCORE, myScore);
     mBackend->Count(q, Me(), [this](bool ok, int count) {
-        if (!ok) return engine::DebugLog::Write("ranking: counting my rank failed");
+        if (!ok) return Fail("counting my rank failed");
         DownloadAroundRankingData(count + 1);
     });
 }
 
 void MyNCMBManager::DownloadAroundRankingData(int baseRank) {
-    if (baseRank < 0 || !mBackend) return;
+    if (!mBackend) return Fail("no store; the list around me failed");
+    if (baseRank < 0) {
+        mDownloadingFlg = false;
+        return;
+    }
     RankingCacheSaveData& around = Global::Instance().GetRankingAroundSD();
     int start = std::max(TOP_RECORD_NUM, baseRank - around.mMaxRecordNum / 2 - 1);
     RankingQuery q = ListQuery();
@@ -149,7 +169,7 @@ void MyNCMBManager::DownloadAroundRankingData(int baseRank) {
     q.skip = start;
     q.limit = around.mMaxRecordNum;
     mBackend->Find(q, Me(), [this, start](bool ok, const std::vector<json>& objects) {
-        if (!ok) return engine::DebugLog::Write("ranking: downloading the list around me failed");
+        if (!ok) return Fail("downloading the list around me failed");
         Global& g = Global::Instance();
         RankingCacheSaveData& cache = g.GetRankingAroundSD();
         cache.CheckRecordDataArray();

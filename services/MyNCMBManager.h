@@ -8,8 +8,9 @@
 // The online ranking's client: uploads this installation's record, and
 // downloads the top 10 and the records around its rank into the two cached
 // lists. Every answer is handled on the main thread. A request that fails
-// leaves its busy flag set for the rest of the run: the ranking popup then
-// keeps showing the cached lists.
+// clears its busy flag and marks the access failed (the popup then says the
+// ranking could not be reached and keeps the cached lists); the last access
+// time is cleared, so the next press of the ranking button tries again.
 class MyNCMBManager {
 public:
     static constexpr const char* RANKING_DATA_CLASS = "RankingDataClassVer1";
@@ -49,6 +50,9 @@ public:
     RankingRecordData mTmpRecordData;
     bool mUploadingFlg = false;
     bool mDownloadingFlg = false;
+    // The last upload or download ended in a failure (the store could not be
+    // reached or its answer was unusable); cleared when the next one starts.
+    bool mAccessFailedFlg = false;
 
     static MyNCMBManager& Instance();
     // Forgets the instance: answers still due to it are never handled.
@@ -60,6 +64,7 @@ public:
 
     bool IsUploading() const { return mUploadingFlg; }
     bool IsDownloading() const { return mDownloadingFlg; }
+    bool IsAccessFailed() const { return mAccessFailedFlg; }
     void UploadMyRankData(int score);
     void DownloadRankData();
     void CheckMyRank(int myScore);
@@ -85,6 +90,12 @@ private:
     RankingInstallation Me() const;
     void UploadKnown(int score);
     void UploadNew(int score);
+    // Ends the request under way as a failure: logged, both busy flags
+    // cleared, the next ranking press allowed to go out at once.
+    void Fail(const std::string& why);
+    // An upload that ended without a failure of the store (hidden or lost
+    // record): the download may follow.
+    void EndUpload(const std::string& why);
     // Its answers are dropped once it is destroyed (its own cancel token),
     // so a forgotten manager is never called back.
     std::unique_ptr<RankingBackend> mBackend;

@@ -1,8 +1,9 @@
 // The game binary, headless, opens the ranking by touch against a ranking
 // server that misbehaves. Whatever the fault, the frames keep coming, the
-// popup shows the cached lists with the client still busy (the player sees
-// no error), nothing of the ranking is saved, and quitting with a request
-// still out does not wait for the server.
+// popup shows the cached lists and one line saying the ranking could not be
+// reached (no file or service error), the client is no longer busy, nothing
+// of the ranking is saved, and quitting with a request still out does not
+// wait for the server.
 #include "common/FaultyServer.h"
 #include "common/GameRunner.h"
 
@@ -141,7 +142,7 @@ void PrintTo(const Fault& f, std::ostream* os) { *os << f.name; }
 
 struct RankingFastFault : RankingFaults, ::testing::WithParamInterface<Fault> {};
 
-TEST_P(RankingFastFault, ThePopupKeepsItsCachedStateAndTheClientStaysBusy) {
+TEST_P(RankingFastFault, ThePopupKeepsItsCachedStateAndSaysTheRankingCouldNotBeReached) {
     const Fault& fault = GetParam();
     std::unique_ptr<FaultyServer> server;
     std::string url;
@@ -155,9 +156,11 @@ TEST_P(RankingFastFault, ThePopupKeepsItsCachedStateAndTheClientStaysBusy) {
     RankingRun r = Run(fault.name, url, SETTLE);
     ASSERT_EQ(r.game.status, 0) << r.game.output;
     ASSERT_NE(r.Ranking(), nullptr) << "the ranking popup is not open";
-    // The upload failed: it stays busy, so no download ever starts.
-    EXPECT_TRUE(r.Flag("uploading"));
+    // The upload failed: no download follows it, and the popup says so.
+    EXPECT_FALSE(r.Flag("uploading"));
     EXPECT_FALSE(r.Flag("downloading"));
+    EXPECT_TRUE(r.Flag("accessFailed"));
+    EXPECT_TRUE(r.Flag("unreachableNote"));
     EXPECT_EQ(r.Number("requestsOut"), 0);
     // The cached lists (none yet) as they were.
     EXPECT_TRUE(r.Rows().empty());

@@ -39,8 +39,11 @@ TEST_P(RankingClient, ADeletedRecordClearsTheFirstHalfAndTheNextUploadCreatesANe
     Delete(Mine().at(0)["objectId"]);
     Upload(SCORE);
     EXPECT_EQ(System().mNcmbUuid1, 0);
-    // The upload that found nothing did not end: the flag stays for the run.
-    EXPECT_TRUE(Client().IsUploading());
+    // The upload that found nothing ended without a failure, and the next
+    // press may go out at once to make the new record.
+    EXPECT_FALSE(Client().IsUploading());
+    EXPECT_FALSE(Client().IsAccessFailed());
+    EXPECT_EQ(System().mLastNcmbAccessTime, 0);
     Upload(SCORE);
     EXPECT_FALSE(Client().IsUploading());
     EXPECT_NE(System().mNcmbUuid1, 0);
@@ -52,8 +55,11 @@ TEST_P(RankingClient, AHiddenRecordIsNotUpdated) {
     Upload(SCORE);
     SetKeys(Mine().at(0)["objectId"], {{"ng_flg", true}});
     Upload(SCORE + 1000000);
-    EXPECT_TRUE(Client().IsUploading());
+    // The upload ends unsent; the lists may still be downloaded.
+    EXPECT_FALSE(Client().IsUploading());
+    EXPECT_FALSE(Client().IsAccessFailed());
     EXPECT_EQ(Mine().at(0)["score"], SCORE);
+    EXPECT_EQ(System().mSentScore, SCORE);
 }
 
 TEST_P(RankingClient, FewerThanTenRecordsEmptyTheRestOfTheTopList) {
@@ -131,17 +137,37 @@ INSTANTIATE_TEST_SUITE_P(Stores, RankingClient, ::testing::Values(Store::Local, 
 // The server's errors, over the protocol only.
 struct RankingServerErrors : RankingClient {};
 
-TEST_P(RankingServerErrors, ErrorsKeepTheBusyFlagsAndChangeNothingSaved) {
+TEST_P(RankingServerErrors, ErrorsClearTheBusyFlagsMarkTheFailureAndChangeNothingSaved) {
     server.failStatus = 503;
+    System().mTotalPlayTime = 700;
+    System().UpdateLastNcmbAccessTime();
     Upload(SCORE);
-    EXPECT_TRUE(Client().IsUploading());
+    EXPECT_FALSE(Client().IsUploading());
+    EXPECT_TRUE(Client().IsAccessFailed());
     EXPECT_EQ(System().mNcmbUuid1, 0);
     EXPECT_EQ(System().mSentScore, 0);
+    // The next press of the ranking button may try again at once.
+    EXPECT_EQ(System().mLastNcmbAccessTime, 0);
     Download();
-    EXPECT_TRUE(Client().IsDownloading());
+    EXPECT_FALSE(Client().IsDownloading());
+    EXPECT_TRUE(Client().IsAccessFailed());
     RankingRecordData r;
     Global::Instance().GetRankingTop10SD().GetRecordData(0, r);
     EXPECT_EQ(r.mUuid1, 0);
+
+    // The server back: the same client goes through, and the failure mark
+    // goes with the first request that starts.
+    server.failStatus = 0;
+    Client().UploadMyRankData(SCORE);
+    EXPECT_FALSE(Client().IsAccessFailed());
+    Settle();
+    EXPECT_FALSE(Client().IsUploading());
+    EXPECT_NE(System().mNcmbUuid1, 0);
+    Download();
+    EXPECT_FALSE(Client().IsDownloading());
+    EXPECT_FALSE(Client().IsAccessFailed());
+    Global::Instance().GetRankingTop10SD().GetRecordData(0, r);
+    EXPECT_EQ(r.mUuid1, System().mNcmbUuid1);
 }
 
 TEST_P(RankingServerErrors, EveryRequestIsSignedWithTheKeysAndCarriesMyPair) {

@@ -1,7 +1,7 @@
 // The ranking client over real sockets against a server that misbehaves:
 // refuses, hangs up, cuts its answer short or is too slow. Every fault ends
-// the request as a failure, leaves the busy flag set, changes nothing saved
-// and goes to the debug log only; a request given up (the client going away,
+// the request as a failure, clears the busy flag and marks the access
+// failed, changes nothing saved and goes to the debug log only; a request given up (the client going away,
 // its token cancelled) never waits for the server.
 #include "common/FaultyServer.h"
 
@@ -162,7 +162,7 @@ struct RankingFault : ::testing::TestWithParam<Fault> {
 constexpr int SCORE = 1005000123;
 constexpr int KNOWN_UUID1 = 1234567890;
 
-TEST_P(RankingFault, EveryRequestFailsKeepsTheBusyFlagsChangesNothingSavedAndOnlyLogs) {
+TEST_P(RankingFault, EveryRequestFailsClearsTheBusyFlagsChangesNothingSavedAndOnlyLogs) {
     const Fault& fault = GetParam();
     // Far below the slow server's delay: the limit, not the answer, ends them.
     ASSERT_NO_FATAL_FAILURE(Connect(fault, 500));
@@ -176,7 +176,8 @@ TEST_P(RankingFault, EveryRequestFailsKeepsTheBusyFlagsChangesNothingSavedAndOnl
     // A new installation's upload: its first request is the identity check.
     m.UploadMyRankData(SCORE);
     Settle();
-    EXPECT_TRUE(m.IsUploading());
+    EXPECT_FALSE(m.IsUploading());
+    EXPECT_TRUE(m.IsAccessFailed());
     EXPECT_EQ(ssd.mNcmbUuid1, 0);
     EXPECT_EQ(ssd.mSentScore, 0);
 
@@ -185,14 +186,16 @@ TEST_P(RankingFault, EveryRequestFailsKeepsTheBusyFlagsChangesNothingSavedAndOnl
     ssd.mPenaltyLevel = 1;
     m.UploadMyRankData(SCORE);
     Settle();
-    EXPECT_TRUE(m.IsUploading());
+    EXPECT_FALSE(m.IsUploading());
+    EXPECT_TRUE(m.IsAccessFailed());
     EXPECT_EQ(ssd.mNcmbUuid1, KNOWN_UUID1);
     EXPECT_EQ(ssd.mPenaltyLevel, 1);
     EXPECT_EQ(ssd.mSentScore, 0);
 
     m.DownloadRankData();
     Settle();
-    EXPECT_TRUE(m.IsDownloading());
+    EXPECT_FALSE(m.IsDownloading());
+    EXPECT_TRUE(m.IsAccessFailed());
     EXPECT_EQ(Entry(g.GetRankingTop10SD(), 0).mName, "Earlier");
     EXPECT_EQ(Entry(g.GetRankingTop10SD(), 1).mUuid1, 0);
     EXPECT_EQ(Entry(g.GetRankingAroundSD(), 0).mRank, 11);
