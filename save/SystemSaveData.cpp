@@ -98,6 +98,16 @@ std::string SystemSaveData::ToAllowedPlayerName(const std::string& utf8) {
 
 void SystemSaveData::ClampLoadedValues(SaveRepairLog& log) {
     const int MAX = GameConst::MAX_INT_VALUE;
+    if (mNcmbUuid2 < 1) {
+        // A record without the second half of its ranking identity (an older
+        // layout): a new pair, as a new game makes; the first half without it
+        // names no record.
+        log.Note("mNcmbUuid2", std::to_string(mNcmbUuid2) + " replaced by a new identity");
+        SystemSaveData fresh;
+        fresh.InitSystemSaveData();
+        mNcmbUuid2 = fresh.mNcmbUuid2;
+        mNcmbUuid1 = 0;
+    }
     log.Clamp("mPenaltyLevel", mPenaltyLevel, 0, MAX);
     if (mLanguage < 0 || mLanguage > 2) {
         // No language of ours: follow the device, as a new game does.

@@ -12,10 +12,10 @@
 
 namespace {
 
-enum class FieldDamage { None, Rename, Drop, OtherKind, Extra };
+enum class FieldDamage { None, Rename, OtherKind, Extra };
 
 // Writes a record's fields as SaveFieldWriter does, but damages its first
-// field (renamed, left out, written as another kind) or adds one more.
+// field (renamed, written as another kind) or adds one more.
 class DamagingWriter {
 public:
     DamagingWriter(nrbf::ClassWriter& w, FieldDamage d) : mW(w), mDamage(d) {}
@@ -57,7 +57,7 @@ private:
         bool first = mIndex++ == 0;
         mKind = first && mDamage == FieldDamage::OtherKind;
         mRename = first && mDamage == FieldDamage::Rename;
-        return !(first && (mDamage == FieldDamage::Drop || mDamage == FieldDamage::OtherKind));
+        return !(first && mDamage == FieldDamage::OtherKind);
     }
     // One letter changed, as a damaged byte does.
     std::string Name(const char* n) const {
@@ -97,8 +97,8 @@ RecordCase Make(const std::string& base, const T& record, T& (*get)(Global&), st
     c.name = "tklark" + base + ".bytes";
     c.backup = "tklark" + base + "_bk.bytes";
     c.intact = SaveDataCodec::Encode(record);
+    // (A member left out is an older layout, not damage: SaveLayoutTest.)
     c.damagedFiles = {{"member renamed", EncodeDamaged(record, FieldDamage::Rename)},
-                      {"member missing", EncodeDamaged(record, FieldDamage::Drop)},
                       {"member of another kind", EncodeDamaged(record, FieldDamage::OtherKind)},
                       {"extra member", EncodeDamaged(record, FieldDamage::Extra)}};
     for (size_t cut : {c.intact.size() - 1, c.intact.size() / 2, size_t{17}, size_t{0}})
