@@ -275,3 +275,35 @@ TEST_F(SaveDamage, SpecialFilesInTheWayOfAWriteNeverBlockIt) {
     EXPECT_LE(::read(reader, buf, sizeof buf), 0);
     ::close(reader);
 }
+
+TEST_F(SaveDamage, ALinkWhereTheTemporaryFileGoesIsRemovedAndTheSaveGoesOn) {
+    // A link to a file of the folder, to a file outside it, to a folder and
+    // to nothing: each is removed (never written through), the record is
+    // saved, and what the link pointed at is untouched.
+    const std::string outside = mDir + "_outside";
+    std::filesystem::create_directories(outside);
+    std::ofstream(outside + "/victim") << "outside";
+    WriteFile("inside", {7, 7});
+    struct Case {
+        const char* name;
+        std::string target;
+    };
+    const Case cases[] = {{"a file in the folder", PathOf("inside")},
+                          {"a file outside the folder", outside + "/victim"},
+                          {"a folder", outside},
+                          {"nothing", PathOf("gone")}};
+    Global& g = Global::Instance();
+    int kills = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::create_symlink(c.target, PathOf("tklark_system.bytes.tmp"));
+        g.GetSystemSD().mTotalKillNum = ++kills;
+        ASSERT_TRUE(g.SaveSystemSD());
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(PathOf("tklark_system.bytes.tmp"))));
+        EXPECT_EQ(Global::LoadSaveData<SystemSaveData>("/tklark_system.bytes")->mTotalKillNum, kills);
+    }
+    EXPECT_EQ(savetest::ReadBinary(PathOf("inside")), (std::vector<uint8_t>{7, 7}));
+    EXPECT_EQ(savetest::ReadBinary(outside + "/victim"), (std::vector<uint8_t>{'o', 'u', 't', 's', 'i', 'd', 'e'}));
+    EXPECT_NE(engine::DebugLog::RecentText().find("which is not a regular file"), std::string::npos);
+    std::filesystem::remove_all(outside);
+}
