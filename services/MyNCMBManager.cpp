@@ -130,6 +130,8 @@ void MyNCMBManager::DownloadRankData() {
     q.limit = TOP_RECORD_NUM;
     mBackend->Find(q, Me(), [this](bool ok, const std::vector<json>& objects) {
         if (!ok) return Fail("downloading the top list failed");
+        std::string why;
+        if (!IsUsableList(objects, TOP_RECORD_NUM, why)) return Fail("the top list is unusable: " + why);
         Global& g = Global::Instance();
         RankingCacheSaveData& top = g.GetRankingTop10SD();
         top.CheckRecordDataArray();
@@ -170,6 +172,9 @@ void MyNCMBManager::DownloadAroundRankingData(int baseRank) {
     q.limit = around.mMaxRecordNum;
     mBackend->Find(q, Me(), [this, start](bool ok, const std::vector<json>& objects) {
         if (!ok) return Fail("downloading the list around me failed");
+        std::string why;
+        if (!IsUsableList(objects, Global::Instance().GetRankingAroundSD().mMaxRecordNum, why))
+            return Fail("the list around me is unusable: " + why);
         Global& g = Global::Instance();
         RankingCacheSaveData& cache = g.GetRankingAroundSD();
         cache.CheckRecordDataArray();
@@ -248,6 +253,23 @@ void MyNCMBManager::UpdateTmpRecordData(const json& o, int rank) {
         GetIntValue(o, COL_INT_COIN_NUM_UPPER, 0), GetIntValue(o, COL_INT_COIN_NUM_LOWER, 0),
         GetIntValue(o, COL_INT_MATERIAL_NUM, 0), GetIntValue(o, COL_INT_QUEST_NUM, 0),
         GetIntValue(o, COL_INT_KILL_NUM, 0));
+}
+
+bool MyNCMBManager::IsUsableList(const std::vector<json>& objects, int limit, std::string& why) {
+    if (objects.size() > static_cast<size_t>(std::max(0, limit))) {
+        why = std::to_string(objects.size()) + " records where at most " + std::to_string(limit) + " were asked for";
+        return false;
+    }
+    constexpr int MISSING = INT_MIN;
+    for (size_t i = 0; i < objects.size(); ++i) {
+        for (const char* key : {COL_INT_UUID_1, COL_INT_UUID_2, COL_INT_SCORE}) {
+            if (GetIntValue(objects[i], key, MISSING) == MISSING) {
+                why = "record " + std::to_string(i) + " has no number " + key;
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 bool MyNCMBManager::GetBoolValue(const json& o, const std::string& key, bool def) {

@@ -80,6 +80,10 @@ public:
     static bool GetBoolValue(const nlohmann::json& object, const std::string& key, bool def);
     static int GetIntValue(const nlohmann::json& object, const std::string& key, int def);
     static std::string GetStrValue(const nlohmann::json& object, const std::string& key, const std::string& def);
+    // Whether a downloaded list may replace a cached one: at most `limit`
+    // records, each with its identity pair and score as numbers of the int
+    // range (other keys of another type read as their defaults).
+    static bool IsUsableList(const std::vector<nlohmann::json>& objects, int limit, std::string& why);
     // A downloaded text as it may be kept and shown: valid UTF-8 without
     // control characters, at most maxChars characters.
     static std::string CleanText(const std::string& text, size_t maxChars);
