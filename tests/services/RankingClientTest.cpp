@@ -1,5 +1,7 @@
 #include "RankingFixture.h"
 
+#include "services/RankingBackendSetup.h"
+
 using namespace rankingtest;
 
 namespace {
@@ -110,11 +112,20 @@ TEST_P(RankingClient, MyRankFiveListsRanksElevenToForty) {
 }
 
 TEST_P(RankingClient, DownloadedValuesAreCheckedBeforeTheyAreKept) {
-    Seed(301, 1009000000, {{"name", nullptr}, {"equip_info_1", "1005005005"}, {"kill_num", 5000000000LL}});
+    // The hostile values go in as an operator's keys: the stores themselves
+    // refuse such names from a client.
+    Seed(301, 1009000000);
     json noName = {{"uuid1", 302}, {"uuid2", 7}, {"ng_flg", false}, {"penalty_level", 0},
                    {"ranking_version", 3}, {"score", 1008000000}};
     Client().GetBackend()->Save(MyNCMBManager::RANKING_DATA_CLASS, noName, {}, [](bool, const json&) {});
-    Seed(303, 1007000000, {{"name", "A\x1b[31m\r\nlong name that goes on and on"}, {"upd_date", "2026/12/26\n&more"}});
+    Seed(303, 1007000000);
+    for (const json& o : All()) {
+        if (o["uuid1"] == 301)
+            SetKeys(o["objectId"], {{"name", nullptr}, {"equip_info_1", "1005005005"}, {"kill_num", 5000000000LL}});
+        if (o["uuid1"] == 303)
+            SetKeys(o["objectId"],
+                    {{"name", "A\x1b[31m\r\nlong name that goes on and on"}, {"upd_date", "2026/12/26\n&more"}});
+    }
     Upload(1001000000);
     Download();
     EXPECT_FALSE(Client().IsDownloading());
@@ -129,6 +140,22 @@ TEST_P(RankingClient, DownloadedValuesAreCheckedBeforeTheyAreKept) {
     top.GetRecordData(2, r);
     EXPECT_EQ(r.mName, "A[31mlong name t"); // 16 characters
     EXPECT_EQ(r.mUpdateDate, "2026/12/26");
+}
+
+TEST_P(RankingClient, ANameWithPunctuationRanksAsItIs) {
+    for (const char* name : {"Tom's", "\"Q\" <b>;", "{a}\\[b]`c`", "x'); DROP--"}) {
+        SCOPED_TRACE(name);
+        System().mPlayerName = name;
+        System().mNcmbUuid1 = 0;
+        Upload(SCORE);
+        ASSERT_FALSE(Client().IsAccessFailed());
+        Download();
+        RankingRecordData r;
+        Global::Instance().GetRankingTop10SD().GetRecordData(0, r);
+        EXPECT_EQ(r.mName, name);
+        EXPECT_EQ(r.mUuid1, System().mNcmbUuid1);
+        Delete(Mine().at(0)["objectId"]);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, RankingClient, ::testing::Values(Store::Local, Store::Http),
@@ -218,4 +245,91 @@ TEST(RankingValues, TextsAreCutToTheirLimitAndCleaned) {
                           {"\xff\xfe" "ok\xe3\x81", 16, "ok"}, // stray and cut bytes
                           {"\xc0\xaf", 16, ""}})               // an overlong form
         EXPECT_EQ(MyNCMBManager::CleanText(c.in, c.max), c.out) << c.in;
+}
+
+// The embedded store takes the names the server takes, and refuses the
+// others as the server does.
+struct LocalStoreNames : RankingClient {};
+
+TEST_P(LocalStoreNames, RefusesWhatTheServerRefuses) {
+    struct Case {
+        std::string name;
+        bool taken;
+    };
+    const Case cases[] = {{"Tom's", true},          {"1234567890123456", true}, {"勇者ああああ", true},
+                          {"12345678901234567", false}, {"tab\there", false},      {"zero\u200bwidth", false},
+                          {"rtl\u202e", false},        {"bad\xff", false}};
+    int uuid = 900;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        json o = {{"uuid1", ++uuid}, {"uuid2", 7}, {"score", 1001000000}, {"name", c.name}};
+        bool saved = false;
+        Client().GetBackend()->Save(MyNCMBManager::RANKING_DATA_CLASS, o, {uuid, 7},
+                                    [&](bool ok, const json&) { saved = ok; });
+        Settle();
+        EXPECT_EQ(saved, c.taken);
+    }
+    bool saved = true;
+    Client().GetBackend()->Save(MyNCMBManager::RANKING_DATA_CLASS, json{{"uuid1", 1}, {"name", 5}}, {1, 7},
+                                [&](bool ok, const json&) { saved = ok; });
+    Settle();
+    EXPECT_FALSE(saved) << "a name that is no text";
+}
+
+INSTANTIATE_TEST_SUITE_P(Local, LocalStoreNames, ::testing::Values(Store::Local),
+                         [](const auto&) { return std::string("Sqlite"); });
+
+// The game's own store is opened by the first ranking request, not when the
+// game starts: a player who never opens the ranking has no file of it.
+TEST(LocalStoreFile, IsMadeByTheFirstRequestNotAtStart) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("tocklark_local_store_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    engine::DataFolder::SetPath(dir.string());
+    Global::ResetInstance();
+    MyNCMBManager::ResetInstance();
+    engine::MainThreadQueue::Main().Clear();
+    ConfigureRankingBackend(RankingSettings{});
+    auto* local = dynamic_cast<LocalRankingBackend*>(MyNCMBManager::Instance().GetBackend());
+    ASSERT_NE(local, nullptr);
+    EXPECT_FALSE(local->IsOpen());
+    EXPECT_TRUE(std::filesystem::is_empty(dir)) << "a file was made before any request";
+    bool counted = false;
+    RankingQuery q;
+    q.className = MyNCMBManager::RANKING_DATA_CLASS;
+    local->Count(q, {}, [&](bool ok, int n) { counted = ok && n == 0; });
+    engine::MainThreadQueue::Main().Deliver();
+    EXPECT_TRUE(counted);
+    EXPECT_TRUE(local->IsOpen());
+    EXPECT_TRUE(std::filesystem::exists(dir / RankingSettings::LOCAL_STORE_NAME));
+    ShutDownRankingBackend();
+    engine::MainThreadQueue::Main().Clear();
+    Global::ResetInstance();
+    std::filesystem::remove_all(dir);
+}
+
+// A file that cannot be made fails the request and is tried again by the
+// next one.
+TEST(LocalStoreFile, AStoreThatCannotBeOpenedFailsEachRequestAndIsTriedAgain) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("tocklark_local_store_bad_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "store.sqlite" / "in the way");
+    engine::MainThreadQueue queue;
+    LocalRankingBackend local((dir / "store.sqlite").string(), queue);
+    RankingQuery q;
+    q.className = MyNCMBManager::RANKING_DATA_CLASS;
+    int failed = 0;
+    local.Count(q, {}, [&](bool ok, int) { failed += ok ? 0 : 1; });
+    queue.Deliver();
+    EXPECT_EQ(failed, 1);
+    EXPECT_FALSE(local.IsOpen());
+    std::filesystem::remove_all(dir / "store.sqlite");
+    bool ok = false;
+    local.Count(q, {}, [&](bool good, int) { ok = good; });
+    queue.Deliver();
+    EXPECT_TRUE(ok);
+    EXPECT_TRUE(local.IsOpen());
+    std::filesystem::remove_all(dir);
 }
