@@ -111,6 +111,41 @@ TEST_P(RankingClient, MyRankFiveListsRanksElevenToForty) {
     EXPECT_EQ(r.mUuid1, 200 + 38); // rank 40 is the 39th seeded one (mine is above it)
 }
 
+// Where the list around me starts follows from my rank as counted: with
+// rank r the list covers r - 14 .. r + 15 (never above rank 11), so my own
+// record is its 15th entry from rank 25 on. A rank asked for one off moves
+// the list and my entry with it.
+TEST_P(RankingClient, TheListAroundMeStartsFourteenAboveMyRank) {
+    struct Case {
+        int myRank;
+        int firstRank;   // of the list around me
+        int myIndex;     // my entry in it
+    };
+    const Case cases[] = {{5, 11, -1}, {24, 11, 13}, {25, 11, 14}, {26, 12, 14}, {40, 26, 14}, {59, 45, 14}};
+    for (int i = 0; i < 70; ++i) Seed(400 + i, 1100000000 - i * 1000000);
+    for (const Case& c : cases) {
+        SCOPED_TRACE("my rank " + std::to_string(c.myRank));
+        // Between the seeded scores: myRank - 1 of them above me.
+        Upload(1100000000 - (c.myRank - 2) * 1000000 - 500000);
+        ASSERT_FALSE(Client().IsAccessFailed());
+        Download();
+        ASSERT_FALSE(Client().IsAccessFailed());
+        RankingCacheSaveData& around = Global::Instance().GetRankingAroundSD();
+        RankingRecordData r;
+        around.GetRecordData(0, r);
+        EXPECT_EQ(r.mRank, c.firstRank);
+        int mine = -1;
+        for (int k = 0; k < around.mMaxRecordNum; ++k) {
+            around.GetRecordData(k, r);
+            if (System().CheckUuid(r.mUuid1, r.mUuid2)) {
+                mine = k;
+                EXPECT_EQ(r.mRank, c.myRank);
+            }
+        }
+        EXPECT_EQ(mine, c.myIndex);
+    }
+}
+
 TEST_P(RankingClient, DownloadedValuesAreCheckedBeforeTheyAreKept) {
     // The hostile values go in as an operator's keys: the stores themselves
     // refuse such names from a client.
