@@ -57,26 +57,46 @@ void MyNCMBManager::UploadMyRankData(int score) {
     mUploadingFlg = true;
     mAccessFailedFlg = false;
     if (!mBackend) return Fail("no store; the upload failed");
-    if (Global::Instance().GetSystemSD().mNcmbUuid1 != 0) UploadKnown(score);
-    else UploadNew(score);
+    Global& g = Global::Instance();
+    SystemSaveData& ssd = g.GetSystemSD();
+    if (ssd.mNcmbUuid1 == 0) {
+        // A new identity is kept before anything is sent, so that every try
+        // until one is answered asks with the same pair: a create whose
+        // answer was lost is found and taken up, never made twice.
+        ssd.mNcmbUuid1 = RandomManager::Instance().GetIntRand(1000000000, 2000000000);
+        ssd.mSentScore = 0;
+        if (!g.SaveSystemSD()) {
+            ssd.mNcmbUuid1 = 0;
+            return Fail("the new identity could not be kept; nothing sent");
+        }
+    }
+    UploadMine(score);
 }
 
-void MyNCMBManager::UploadKnown(int score) {
+void MyNCMBManager::UploadMine(int score) {
     RankingInstallation me = Me();
+    // No upload has gone through with this pair yet: it is the identity
+    // drawn for the record to be made (perhaps made already, its answer lost).
+    const bool pending = Global::Instance().GetSystemSD().HasUnconfirmedUuid();
     RankingQuery q;
     q.className = RANKING_DATA_CLASS;
     q.Equal(COL_INT_UUID_1, me.uuid1);
     q.Equal(COL_INT_UUID_2, me.uuid2);
-    mBackend->Find(q, me, [this, score, me](bool ok, const std::vector<json>& objects) {
-        if (!ok) return Fail("finding my record failed");
+    mBackend->Find(q, me, [this, score, me, pending](bool ok, const std::vector<json>& objects) {
+        if (!ok) return Fail(pending ? "checking a new identity failed" : "finding my record failed");
         Global& g = Global::Instance();
+        if (objects.empty() && pending) return Create(score, me);
         if (objects.size() != 1) {
             g.GetSystemSD().mNcmbUuid1 = 0;
+            g.GetSystemSD().mSentScore = 0;
             // The next press makes the new record at once.
             g.GetSystemSD().ResetLastNcmbAccessTime();
             g.SaveSystemSD();
             return EndUpload("my record is gone; the next upload makes a new one");
         }
+        // My record: kept since an earlier upload, or made by a create whose
+        // answer never came.
+        if (pending) engine::DebugLog::Write("ranking: my new identity's record is there already; taken up");
         const json& found = objects[0];
         if (GetBoolValue(found, COL_BOOL_NG_FLG, false)) return EndUpload("my record is hidden");
         int penalty = GetIntValue(found, COL_INT_PENALTY_LEVEL, 0);
@@ -94,30 +114,21 @@ void MyNCMBManager::UploadKnown(int score) {
     });
 }
 
-void MyNCMBManager::UploadNew(int score) {
-    int candidate = RandomManager::Instance().GetIntRand(1000000000, 2000000000);
-    RankingInstallation me{candidate, Global::Instance().GetSystemSD().mNcmbUuid2};
-    RankingQuery q;
-    q.className = RANKING_DATA_CLASS;
-    q.Equal(COL_INT_UUID_1, candidate);
-    q.Equal(COL_INT_UUID_2, me.uuid2);
-    mBackend->Count(q, me, [this, score, me](bool ok, int count) {
-        if (!ok) return Fail("checking a new identity failed");
-        if (count > 0) return Fail("the new identity is taken; nothing made");
-        json object = json::object();
-        object[COL_INT_UUID_1] = me.uuid1;
-        object[COL_INT_UUID_2] = me.uuid2;
-        object[COL_BOOL_NG_FLG] = false;
-        object[COL_INT_PENALTY_LEVEL] = 0;
-        SetUpdateData(object, score);
-        mBackend->Save(RANKING_DATA_CLASS, object, me, [this, score, me](bool saved, const json&) {
-            if (!saved) return Fail("creating my record failed");
-            mUploadingFlg = false;
-            Global& g = Global::Instance();
-            g.GetSystemSD().mNcmbUuid1 = me.uuid1;
-            g.GetSystemSD().mSentScore = score;
-            g.SaveSystemSD();
-        });
+void MyNCMBManager::Create(int score, const RankingInstallation& me) {
+    json object = json::object();
+    object[COL_INT_UUID_1] = me.uuid1;
+    object[COL_INT_UUID_2] = me.uuid2;
+    object[COL_BOOL_NG_FLG] = false;
+    object[COL_INT_PENALTY_LEVEL] = 0;
+    SetUpdateData(object, score);
+    mBackend->Save(RANKING_DATA_CLASS, object, me, [this, score](bool saved, const json&) {
+        // The identity stays as it is: the next try looks for the record
+        // first, so a create that did go through is not made again.
+        if (!saved) return Fail("creating my record failed");
+        mUploadingFlg = false;
+        Global& g = Global::Instance();
+        g.GetSystemSD().mSentScore = score;
+        g.SaveSystemSD();
     });
 }
 

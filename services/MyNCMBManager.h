@@ -7,7 +7,10 @@
 
 // The online ranking's client: uploads this installation's record, and
 // downloads the top 10 and the records around its rank into the two cached
-// lists. Every answer is handled on the main thread. A request that fails
+// lists. A new installation's identity is drawn and saved before its record
+// is asked for, and reused by every try until an upload goes through: a
+// record whose create answer was lost is found by its pair and taken up, so
+// no try makes a second one. Every answer is handled on the main thread. A request that fails
 // clears its busy flag and marks the access failed (the popup then says the
 // ranking could not be reached and keeps the cached lists); the last access
 // time is cleared, so the next press of the ranking button tries again.
@@ -92,8 +95,10 @@ private:
     MyNCMBManager() = default;
     RankingQuery ListQuery() const;
     RankingInstallation Me() const;
-    void UploadKnown(int score);
-    void UploadNew(int score);
+    // Finds the record of my pair: updates it, or makes it when the pair is
+    // a new identity that has none yet.
+    void UploadMine(int score);
+    void Create(int score, const RankingInstallation& me);
     // Ends the request under way as a failure: logged, both busy flags
     // cleared, the next ranking press allowed to go out at once.
     void Fail(const std::string& why);

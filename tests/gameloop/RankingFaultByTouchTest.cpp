@@ -70,13 +70,20 @@ struct RankingRun {
     bool HasCacheFiles() const {
         return fs::exists(data / "tklark_ranking_top10.bytes") || fs::exists(data / "tklark_rank_around.bytes");
     }
-    // The ranking identity as the saved system record holds it.
-    int SavedUuid1() const {
+    // The ranking identity and the score sent as the saved system record
+    // holds them.
+    std::pair<int, int> SavedIdentity() const {
         engine::DataFolder::SetPath(data.string());
         Global::ResetInstance();
-        int uuid = Global::Instance().GetSystemSD().mNcmbUuid1;
+        std::pair<int, int> out{Global::Instance().GetSystemSD().mNcmbUuid1, Global::Instance().GetSystemSD().mSentScore};
         Global::ResetInstance();
-        return uuid;
+        return out;
+    }
+    int SavedUuid1() const { return SavedIdentity().first; }
+    // A new identity was drawn and kept for the next try, and nothing sent.
+    bool SavedIdentityUnconfirmed() const {
+        std::pair<int, int> id = SavedIdentity();
+        return id.first >= 1000000000 && id.second == 0;
     }
 };
 
@@ -166,7 +173,7 @@ TEST_P(RankingFastFault, ThePopupKeepsItsCachedStateAndSaysTheRankingCouldNotBeR
     EXPECT_TRUE(r.Rows().empty());
     EXPECT_EQ(r.MyRank(), "???");
     EXPECT_FALSE(r.HasCacheFiles());
-    EXPECT_EQ(r.SavedUuid1(), 0);
+    EXPECT_TRUE(r.SavedIdentityUnconfirmed());
     // The failure is in the debug log, and nowhere the player would see it.
     const std::string log = r.Log();
     EXPECT_NE(log.find("ranking: checking a new identity failed"), std::string::npos) << log;
@@ -228,7 +235,7 @@ TEST_P(RankingSlowServer, FramesGoOnWithTheRequestOutAndQuittingDoesNotWaitForIt
     EXPECT_TRUE(r.Rows().empty());
     EXPECT_EQ(r.MyRank(), "???");
     EXPECT_FALSE(r.HasCacheFiles());
-    EXPECT_EQ(r.SavedUuid1(), 0);
+    EXPECT_TRUE(r.SavedIdentityUnconfirmed());
     EXPECT_NE(r.Log().find("http: a request was given up"), std::string::npos) << r.Log();
 }
 

@@ -97,10 +97,10 @@ INSTANTIATE_TEST_SUITE_P(
         SystemLayout{"system_early", true, "ゆうしゃ", 360, 10, 90, 100, false, 2, 0},
         SystemLayout{"system_narrow", true, "Narrow", 1800, 60, 70, 90, false, 1, 0},
         // A member renamed, retyped or unknown: damage.
-        SystemLayout{"system_renamed", false},
-        SystemLayout{"system_retyped", false},
-        SystemLayout{"system_retyped_flag", false},
-        SystemLayout{"system_unknown", false}),
+        SystemLayout{"system_renamed", false, "", 0, 0, 0, 0, false, 0, 0},
+        SystemLayout{"system_retyped", false, "", 0, 0, 0, 0, false, 0, 0},
+        SystemLayout{"system_retyped_flag", false, "", 0, 0, 0, 0, false, 0, 0},
+        SystemLayout{"system_unknown", false, "", 0, 0, 0, 0, false, 0, 0}),
     [](const auto& info) { return std::string(info.param.file); });
 
 class RecordLayout : public savetest::SaveFolderTest {};

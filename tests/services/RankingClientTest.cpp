@@ -206,7 +206,10 @@ TEST_P(RankingServerErrors, ErrorsClearTheBusyFlagsMarkTheFailureAndChangeNothin
     Upload(SCORE);
     EXPECT_FALSE(Client().IsUploading());
     EXPECT_TRUE(Client().IsAccessFailed());
-    EXPECT_EQ(System().mNcmbUuid1, 0);
+    // The new identity drawn for it is kept for the next try, nothing sent.
+    const int candidate = System().mNcmbUuid1;
+    EXPECT_GE(candidate, 1000000000);
+    EXPECT_TRUE(System().HasUnconfirmedUuid());
     EXPECT_EQ(System().mSentScore, 0);
     // The next press of the ranking button may try again at once.
     EXPECT_EQ(System().mLastNcmbAccessTime, 0);
@@ -224,7 +227,8 @@ TEST_P(RankingServerErrors, ErrorsClearTheBusyFlagsMarkTheFailureAndChangeNothin
     EXPECT_FALSE(Client().IsAccessFailed());
     Settle();
     EXPECT_FALSE(Client().IsUploading());
-    EXPECT_NE(System().mNcmbUuid1, 0);
+    EXPECT_EQ(System().mNcmbUuid1, candidate) << "the retry drew another identity";
+    EXPECT_FALSE(System().HasUnconfirmedUuid());
     Download();
     EXPECT_FALSE(Client().IsDownloading());
     EXPECT_FALSE(Client().IsAccessFailed());

@@ -81,6 +81,12 @@ std::map<std::string, std::string> FolderBytes(const fs::path& dir) {
     return out;
 }
 
+std::map<std::string, std::string> WithoutSystem(std::map<std::string, std::string> files) {
+    files.erase("tklark_system.bytes");
+    files.erase("tklark_system_bk.bytes");
+    return files;
+}
+
 int Count(const std::string& text, const std::string& part) {
     int n = 0;
     for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
@@ -169,7 +175,7 @@ TEST_P(RankingFault, EveryRequestFailsClearsTheBusyFlagsChangesNothingSavedAndOn
     FillCaches();
     Global& g = Global::Instance();
     SystemSaveData& ssd = g.GetSystemSD();
-    const std::map<std::string, std::string> before = FolderBytes(dataDir);
+    std::map<std::string, std::string> before = FolderBytes(dataDir);
     ASSERT_TRUE(before.count("tklark_ranking_top10.bytes")) << "the cache file names changed";
     MyNCMBManager& m = MyNCMBManager::Instance();
 
@@ -178,11 +184,20 @@ TEST_P(RankingFault, EveryRequestFailsClearsTheBusyFlagsChangesNothingSavedAndOn
     Settle();
     EXPECT_FALSE(m.IsUploading());
     EXPECT_TRUE(m.IsAccessFailed());
-    EXPECT_EQ(ssd.mNcmbUuid1, 0);
+    // Its new identity was kept before it was sent, for the next try.
+    EXPECT_TRUE(ssd.HasUnconfirmedUuid());
     EXPECT_EQ(ssd.mSentScore, 0);
+    auto saved = Global::LoadSaveData<SystemSaveData>("/tklark_system.bytes");
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->mNcmbUuid1, ssd.mNcmbUuid1) << "the new identity was not saved";
+    // Apart from that identity, as the folder was.
+    std::map<std::string, std::string> now = FolderBytes(dataDir);
+    EXPECT_EQ(WithoutSystem(now), WithoutSystem(before));
+    before = now;
 
     // A known installation's upload: its first request finds its record.
     ssd.mNcmbUuid1 = KNOWN_UUID1;
+    ssd.mSentScore = SCORE - 1000000;
     ssd.mPenaltyLevel = 1;
     m.UploadMyRankData(SCORE);
     Settle();
@@ -190,7 +205,7 @@ TEST_P(RankingFault, EveryRequestFailsClearsTheBusyFlagsChangesNothingSavedAndOn
     EXPECT_TRUE(m.IsAccessFailed());
     EXPECT_EQ(ssd.mNcmbUuid1, KNOWN_UUID1);
     EXPECT_EQ(ssd.mPenaltyLevel, 1);
-    EXPECT_EQ(ssd.mSentScore, 0);
+    EXPECT_EQ(ssd.mSentScore, SCORE - 1000000);
 
     m.DownloadRankData();
     Settle();
@@ -316,11 +331,14 @@ TEST_F(GivenUpRequest, ShuttingTheRankingDownWithAnUploadOutDoesNotWaitForTheSer
     ConfigureRankingBackend(settings);
     MyNCMBManager::Instance().UploadMyRankData(SCORE);
     ASSERT_TRUE(server.WaitForRequests(1));
+    const int candidate = Global::Instance().GetSystemSD().mNcmbUuid1;
     ShutDownRankingBackend();
     EXPECT_EQ(server.Answered(), 0) << "the shutdown waited for the server's answer";
     EXPECT_TRUE(server.WaitForHangUps(1));
     engine::MainThreadQueue::Main().Deliver();
-    EXPECT_EQ(Global::Instance().GetSystemSD().mNcmbUuid1, 0);
+    // Nothing landed: the identity drawn for the upload stays unconfirmed.
+    EXPECT_EQ(Global::Instance().GetSystemSD().mNcmbUuid1, candidate);
+    EXPECT_TRUE(Global::Instance().GetSystemSD().HasUnconfirmedUuid());
     EXPECT_EQ(Global::Instance().GetSystemSD().mSentScore, 0);
     MyNCMBManager::ResetInstance();
     engine::MainThreadQueue::Main().Clear();
