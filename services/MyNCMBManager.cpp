@@ -40,10 +40,9 @@ RankingQuery MyNCMBManager::ListQuery() const {
     return q;
 }
 
-void MyNCMBManager::Fail(const std::string& why) {
+void MyNCMBManager::Fail(bool upload, const std::string& why) {
     engine::DebugLog::Write("ranking: " + why);
-    mUploadingFlg = false;
-    mDownloadingFlg = false;
+    (upload ? mUploadingFlg : mDownloadingFlg) = false;
     mAccessFailedFlg = true;
     Global::Instance().GetSystemSD().ResetLastNcmbAccessTime();
 }
@@ -56,7 +55,7 @@ void MyNCMBManager::EndUpload(const std::string& why) {
 void MyNCMBManager::UploadMyRankData(int score) {
     mUploadingFlg = true;
     mAccessFailedFlg = false;
-    if (!mBackend) return Fail("no store; the upload failed");
+    if (!mBackend) return Fail(true, "no store; the upload failed");
     Global& g = Global::Instance();
     SystemSaveData& ssd = g.GetSystemSD();
     if (ssd.mNcmbUuid1 == 0) {
@@ -67,7 +66,7 @@ void MyNCMBManager::UploadMyRankData(int score) {
         ssd.mSentScore = 0;
         if (!g.SaveSystemSD()) {
             ssd.mNcmbUuid1 = 0;
-            return Fail("the new identity could not be kept; nothing sent");
+            return Fail(true, "the new identity could not be kept; nothing sent");
         }
     }
     UploadMine(score);
@@ -83,7 +82,7 @@ void MyNCMBManager::UploadMine(int score) {
     q.Equal(COL_INT_UUID_1, me.uuid1);
     q.Equal(COL_INT_UUID_2, me.uuid2);
     mBackend->Find(q, me, [this, score, me, pending](bool ok, const std::vector<json>& objects) {
-        if (!ok) return Fail(pending ? "checking a new identity failed" : "finding my record failed");
+        if (!ok) return Fail(true, pending ? "checking a new identity failed" : "finding my record failed");
         Global& g = Global::Instance();
         if (objects.empty() && pending) return Create(score, me);
         if (objects.size() != 1) {
@@ -104,7 +103,7 @@ void MyNCMBManager::UploadMine(int score) {
         if (auto id = found.find(RankingBackend::OBJECT_ID); id != found.end()) update[RankingBackend::OBJECT_ID] = *id;
         SetUpdateData(update, score);
         mBackend->Save(RANKING_DATA_CLASS, update, me, [this, score, penalty](bool saved, const json&) {
-            if (!saved) return Fail("saving my record failed");
+            if (!saved) return Fail(true, "saving my record failed");
             mUploadingFlg = false;
             Global& g2 = Global::Instance();
             g2.GetSystemSD().mPenaltyLevel = penalty;
@@ -124,7 +123,7 @@ void MyNCMBManager::Create(int score, const RankingInstallation& me) {
     mBackend->Save(RANKING_DATA_CLASS, object, me, [this, score](bool saved, const json&) {
         // The identity stays as it is: the next try looks for the record
         // first, so a create that did go through is not made again.
-        if (!saved) return Fail("creating my record failed");
+        if (!saved) return Fail(true, "creating my record failed");
         mUploadingFlg = false;
         Global& g = Global::Instance();
         g.GetSystemSD().mSentScore = score;
@@ -135,14 +134,14 @@ void MyNCMBManager::Create(int score, const RankingInstallation& me) {
 void MyNCMBManager::DownloadRankData() {
     mDownloadingFlg = true;
     mAccessFailedFlg = false;
-    if (!mBackend) return Fail("no store; the download failed");
+    if (!mBackend) return Fail(false, "no store; the download failed");
     RankingQuery q = ListQuery();
     q.order = std::string("-") + COL_INT_SCORE + ",-" + COL_DATE_UPDATE_DATE;
     q.limit = TOP_RECORD_NUM;
     mBackend->Find(q, Me(), [this](bool ok, const std::vector<json>& objects) {
-        if (!ok) return Fail("downloading the top list failed");
+        if (!ok) return Fail(false, "downloading the top list failed");
         std::string why;
-        if (!IsUsableList(objects, TOP_RECORD_NUM, why)) return Fail("the top list is unusable: " + why);
+        if (!IsUsableList(objects, TOP_RECORD_NUM, why)) return Fail(false, "the top list is unusable: " + why);
         Global& g = Global::Instance();
         RankingCacheSaveData& top = g.GetRankingTop10SD();
         top.CheckRecordDataArray();
@@ -160,17 +159,17 @@ void MyNCMBManager::DownloadRankData() {
 }
 
 void MyNCMBManager::CheckMyRank(int myScore) {
-    if (!mBackend) return Fail("no store; counting my rank failed");
+    if (!mBackend) return Fail(false, "no store; counting my rank failed");
     RankingQuery q = ListQuery();
     q.GreaterOrEqual(COL_INT_SCORE, myScore);
     mBackend->Count(q, Me(), [this](bool ok, int count) {
-        if (!ok) return Fail("counting my rank failed");
+        if (!ok) return Fail(false, "counting my rank failed");
         DownloadAroundRankingData(count + 1);
     });
 }
 
 void MyNCMBManager::DownloadAroundRankingData(int baseRank) {
-    if (!mBackend) return Fail("no store; the list around me failed");
+    if (!mBackend) return Fail(false, "no store; the list around me failed");
     if (baseRank < 0) {
         mDownloadingFlg = false;
         return;
@@ -182,10 +181,10 @@ void MyNCMBManager::DownloadAroundRankingData(int baseRank) {
     q.skip = start;
     q.limit = around.mMaxRecordNum;
     mBackend->Find(q, Me(), [this, start](bool ok, const std::vector<json>& objects) {
-        if (!ok) return Fail("downloading the list around me failed");
+        if (!ok) return Fail(false, "downloading the list around me failed");
         std::string why;
         if (!IsUsableList(objects, Global::Instance().GetRankingAroundSD().mMaxRecordNum, why))
-            return Fail("the list around me is unusable: " + why);
+            return Fail(false, "the list around me is unusable: " + why);
         Global& g = Global::Instance();
         RankingCacheSaveData& cache = g.GetRankingAroundSD();
         cache.CheckRecordDataArray();

@@ -99,9 +99,9 @@ private:
     // a new identity that has none yet.
     void UploadMine(int score);
     void Create(int score, const RankingInstallation& me);
-    // Ends the request under way as a failure: logged, both busy flags
-    // cleared, the next ranking press allowed to go out at once.
-    void Fail(const std::string& why);
+    // Ends the upload (or the download) under way as a failure: logged, its
+    // busy flag cleared, the next ranking press allowed to go out at once.
+    void Fail(bool upload, const std::string& why);
     // An upload that ended without a failure of the store (hidden or lost
     // record): the download may follow.
     void EndUpload(const std::string& why);
