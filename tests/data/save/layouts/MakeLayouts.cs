@@ -7,6 +7,8 @@
 //
 //   mcs -out:MakeLayouts.exe MakeLayouts.cs && mono MakeLayouts.exe OUT_DIR
 //
+// (mcs and mono are Debian's mono-mcs and mono-runtime; they are needed only
+// to write these files again, never by the game, its build or its tests.)
 // writes one OUT_DIR/<name>.hex per layout (two hex digits a byte, 32 a
 // line, "#" comments), the form tests/save reads.
 using System;
