@@ -152,7 +152,8 @@ std::string CommandLine::Usage() {
            "                       TOCKLARK_APP_KEY and TOCKLARK_CLIENT_KEY\n"
            "  --monkey SECONDS     headless soak: random taps, drags, holds, back keys,\n"
            "                       pauses and quits for SECONDS of game time; the input\n"
-           "                       of the current run is kept in DATA/monkey/ for replay\n"
+           "                       of the current run is kept in DATA/monkey/ for replay;\n"
+           "                       with --bot the pilot plays the quests it starts\n"
            "  --seed N             the random source starts from N instead of the clock\n"
            "                       (a career or a quest repeats exactly); also the\n"
            "                       monkey's seed (default 1)\n"
@@ -504,8 +505,8 @@ bool CommandLine::Parse(int argc, char** argv, std::string& error) {
     }
     if (monkeySeconds > 0) {
         if (!headless) { error = "--monkey runs headless only (add --headless)"; return false; }
-        if (autoplay > 0 || bot || !inputFile.empty() || frames >= 0) {
-            error = "--monkey gives its own input; it takes no --autoplay, --bot, --input or --frames";
+        if (autoplay > 0 || !inputFile.empty() || frames >= 0) {
+            error = "--monkey gives its own input; it takes no --autoplay, --input or --frames";
             return false;
         }
     }

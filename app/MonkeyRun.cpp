@@ -1,5 +1,7 @@
 #include "app/MonkeyRun.h"
 
+#include "app/MonkeyScreens.h"
+#include "battle/AutoPilot.h"
 #include "engine/DataFolder.h"
 #include "engine/DebugLog.h"
 #include "engine/Monkey.h"
@@ -8,7 +10,9 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <set>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -25,6 +29,20 @@ void KeepStartOfLife(const fs::path& data, const fs::path& into) {
         if (e.path().filename() == "monkey" || !e.is_regular_file(ec)) continue;
         fs::copy_file(e.path(), into / e.path().filename(), fs::copy_options::overwrite_existing, ec);
     }
+}
+
+// The screens of the earlier starts of this run, one a line.
+std::set<std::string> ReadScreens(const fs::path& file) {
+    std::set<std::string> out;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty()) out.insert(line);
+    return out;
+}
+
+void WriteScreens(const fs::path& file, const std::set<std::string>& screens) {
+    std::ofstream out(file, std::ios::trunc);
+    for (const std::string& s : screens) out << s << "\n";
 }
 
 // This program's arguments with the monkey's own restart count replaced.
@@ -56,9 +74,21 @@ int RunMonkey(const CommandLine& cl, engine::AppConfig config, char** argv) {
     std::cerr << "monkey: start " << cl.monkeyLife << ", " << left << " frames left; replay with --headless"
               << " --data-dir (a copy of) " << (dir / "start").string() << " --input " << script << "\n";
 
+    // The screens seen since the run began (a restart carries them on).
+    const fs::path screensFile = dir / "screens.txt";
+    if (cl.monkeyLife == 0) fs::remove(screensFile, ec);
+    std::set<std::string> screens = ReadScreens(screensFile);
+
     engine::Monkey monkey(cl.monkeySeed + static_cast<uint32_t>(cl.monkeyLife) * 7919u, script);
+    // With --bot the pilot plays the quests the monkey starts, and the
+    // monkey keeps its hands off them until they are over or paused.
+    AutoPilot::SetEnabled(cl.bot);
+    if (cl.bot) monkey.SetHoldOff([](engine::App& app) { return IsQuestInPlay(app); });
     config.maxFrames = left;
-    config.frameInput = [&monkey](engine::App& app) { monkey.Step(app); };
+    config.frameInput = [&monkey, &screens](engine::App& app) {
+        monkey.Step(app);
+        for (const std::string& s : CurrentScreens(app)) screens.insert(s);
+    };
     long played = 0;
     size_t buttons = 0;
     {
@@ -71,6 +101,7 @@ int RunMonkey(const CommandLine& cl, engine::AppConfig config, char** argv) {
         const int status = app.Run();
         played = app.GetFrame();
         buttons = monkey.ButtonsPressed();
+        WriteScreens(screensFile, screens);
         if (status != 0) return status;
         if (monkey.HasQuit()) SaveLink::OnApplicationQuit();
     }
@@ -88,6 +119,9 @@ int RunMonkey(const CommandLine& cl, engine::AppConfig config, char** argv) {
         std::cerr << "monkey: cannot start the game again: " << std::strerror(errno) << "\n";
         return 1;
     }
+    std::cout << "monkey: screens visited:";
+    for (const std::string& s : screens) std::cout << " " << s;
+    std::cout << "\n";
     std::cout << "monkey: " << cl.monkeySeconds << " s of game time in " << (cl.monkeyLife + 1)
               << " starts (" << buttons << " different buttons in the last), no failure\n";
     return 0;

@@ -37,7 +37,8 @@ engine::Json MenuJson(const MenuBoard& menu) {
 }
 
 // The ranking popup's list: each shown record's name text, the player's
-// rank text, the client's busy flags and the requests still out.
+// rank text, the client's busy flags, whether the last access failed and
+// the popup says so, and the requests still out.
 engine::Json RankingJson(const PopupRankingList& list) {
     engine::Json j = engine::Json::Object();
     engine::Json rows = engine::Json::Array();
@@ -46,6 +47,8 @@ engine::Json RankingJson(const PopupRankingList& list) {
     j["myRank"] = list.TXT_MY_RANK->GetText();
     j["uploading"] = MyNCMBManager::Instance().IsUploading();
     j["downloading"] = MyNCMBManager::Instance().IsDownloading();
+    j["accessFailed"] = MyNCMBManager::Instance().IsAccessFailed();
+    j["unreachableNote"] = list.NET_NOTE && list.NET_NOTE->IsActiveSelf();
     j["requestsOut"] = engine::HttpClient::InFlight();
     return j;
 }

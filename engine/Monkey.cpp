@@ -139,7 +139,9 @@ void Monkey::Choose(App& app) {
 void Monkey::Step(App& app) {
     if (mQuit) return;
     const long now = app.GetFrame();
-    if (mPending.empty() && now >= mIdleUntil) {
+    const bool held = mHoldOff && mHoldOff(app);
+    if (held) mIdleUntil = std::max(mIdleUntil, now + 1);
+    if (!held && mPending.empty() && now >= mIdleUntil) {
         Choose(app);
         mIdleUntil = now + Int(0, 40);
     }

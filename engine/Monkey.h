@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <random>
 #include <string>
@@ -27,6 +28,9 @@ public:
     Monkey(uint32_t seed, const std::string& scriptPath, Weights weights);
     // Gives this frame's input.
     void Step(App& app);
+    // While this says so (a quest that a pilot plays, say), the monkey
+    // starts nothing new: what it has begun (a press's release) still goes.
+    void SetHoldOff(std::function<bool(App&)> holdOff) { mHoldOff = std::move(holdOff); }
     // Inputs given so far (one per script line).
     long EventCount() const { return mEvents; }
     // Different buttons pressed so far.
@@ -51,6 +55,7 @@ private:
     std::ofstream mScript;
     std::vector<Pending> mPending; // in frame order
     std::map<std::string, int> mPressed; // taps by button name
+    std::function<bool(App&)> mHoldOff;
     long mIdleUntil = 0;
     long mEvents = 0;
     bool mQuit = false;

@@ -20,6 +20,8 @@ void PopupRankingList::BindScreen(const ScreenBinder& b) {
     b.Bind(BACK_BTN, "ScrollView/Content/BtnBack");
     b.Bind(TXT_MY_RANK, "MyRank/TxtMyRank");
     b.Bind(RANKING_RECORD_DETAIL_BOARD, "RankingRecordDetailBoard");
+    b.Bind(NET_NOTE, "NetNote");
+    b.Bind(TXT_NET_NOTE, "NetNote/TxtNote");
 }
 
 void PopupRankingList::RemapReferences(const engine::CloneMap& map) {
@@ -30,6 +32,8 @@ void PopupRankingList::RemapReferences(const engine::CloneMap& map) {
     for (auto& btn : LIST_RECORD_BTN) btn = map.Map(btn);
     BACK_BTN = map.Map(BACK_BTN);
     TXT_MY_RANK = map.Map(TXT_MY_RANK);
+    NET_NOTE = map.Map(NET_NOTE);
+    TXT_NET_NOTE = map.Map(TXT_NET_NOTE);
 }
 
 void PopupRankingList::SubInitProcess() {
@@ -44,12 +48,22 @@ void PopupRankingList::Update(float) {
         mRankingDataDownloadReserveFlg = true;
     } else if (m.IsDownloading()) {
         mRankingRefreshReserveFlg = true;
+    } else if (m.IsAccessFailed() && mRankingDataDownloadReserveFlg) {
+        // The upload could not reach the ranking: no download follows it.
+        mRankingDataDownloadReserveFlg = false;
     } else if (mRankingDataDownloadReserveFlg) {
         mRankingDataDownloadReserveFlg = false;
         m.DownloadRankData();
     } else if (mRankingRefreshReserveFlg) {
         mRankingRefreshReserveFlg = false;
         RefreshRankingList();
+    }
+    const bool unreachable = m.IsAccessFailed() && !m.IsUploading() && !m.IsDownloading();
+    if (NET_NOTE && NET_NOTE->IsActiveSelf() != unreachable) {
+        if (unreachable)
+            TXT_NET_NOTE->SetText(Global::Instance().IsEnglish() ? "The ranking could not be reached"
+                                                                 : "ランキングに接続できませんでした");
+        NET_NOTE->SetActive(unreachable);
     }
 }
 

@@ -30,6 +30,9 @@ public:
     std::vector<RankingRecordButton*> LIST_RECORD_BTN;
     PopupGeneralBackButton* BACK_BTN = nullptr;
     engine::UiText* TXT_MY_RANK = nullptr;
+    // The line saying the ranking could not be reached.
+    engine::SceneObject* NET_NOTE = nullptr;
+    engine::UiText* TXT_NET_NOTE = nullptr;
 
     bool mRankingDataDownloadReserveFlg = false;
     bool mRankingRefreshReserveFlg = false;
@@ -38,7 +41,7 @@ public:
     // Parts by path from the popup's object: "ScrollView",
     // "ScrollView/Content", "ScrollView/Content/Record0" (the template),
     // "ScrollView/Content/LabelGroup2", "ScrollView/Content/BtnBack",
-    // "MyRank/TxtMyRank", "RankingRecordDetailBoard".
+    // "MyRank/TxtMyRank", "RankingRecordDetailBoard", "NetNote", "NetNote/TxtNote".
     void BindScreen(const ScreenBinder& b);
     void RemapReferences(const engine::CloneMap& map) override;
     void Update(float deltaTime) override;

@@ -148,6 +148,15 @@ PopupRankingList* BuildRankingList(MenusScene& s) {
     back->POPUP_MANAGER = s.popups;
     back->BindScreen(ScreenBinder(backObj, "PopupGeneralBackButton"));
 
+    // One line at the foot of the list, shown when the ranking could not be
+    // reached; it takes no touch, so the list under it still scrolls.
+    SceneObject* note = listObj->CreateChild("NetNote");
+    note->SetLocalPosition(0, kScrollBottom + 7);
+    UiBuild::AddBox(note, "Band", 0, 0, kRowW, 14, Color::FromBytes(120, 36, 40, 235));
+    // Its text is set in the player's language when it shows.
+    AddLabel(note, "TxtNote", 0, 0, kRowW - 8, 12, 8, MenuStyle::LIGHT_TEXT, UiText::Align::Center);
+    note->SetActive(false);
+
     list->BindScreen(ScreenBinder(listObj, "PopupRankingList"));
     listObj->SetActive(false);
     return list;

@@ -146,11 +146,14 @@ Global::Global() {
     {
         SaveRepairLog log(SystemSaveData::CLASS_NAME);
         mSystemSaveData.ClampLoadedValues(log);
-        // A pause while the options' name field was empty saved no name.
+        // A pause while the options' name field was empty saved no name: the
+        // default one, in the language the game is about to run in (the
+        // saved one over the device's).
         if (mSystemSaveData.mPlayerName.empty()) {
             log.Note("mPlayerName", "empty, the default name given");
-            mSystemSaveData.mPlayerName =
-                mEnglishFlg ? GameConst::DEFAULT_PLAYER_NAME_ENG : GameConst::DEFAULT_PLAYER_NAME_JPN;
+            const int language = mSystemSaveData.mLanguage;
+            const bool eng = language == 1 ? true : language == 2 ? false : mEnglishFlg;
+            mSystemSaveData.mPlayerName = eng ? GameConst::DEFAULT_PLAYER_NAME_ENG : GameConst::DEFAULT_PLAYER_NAME_JPN;
         }
     }
     ApplySystemSettings();

@@ -35,10 +35,12 @@ private:
     nrbf::ClassWriter& mWriter;
 };
 
-// Reads the visited fields from a decoded class instance. The class record
-// must carry exactly the fields of the class: each under its own name, once,
-// of its own kind, and no other member. Anything else is a damaged file: a
-// field left at its default would load a damaged file as a fresh record.
+// Reads the visited fields from a decoded class instance. Every member of
+// the class record must be a field of the class: under its own name, once,
+// of its own kind. A member the class lacks, or one of another kind, is a
+// damaged file (a renamed member is both). A field the record does not
+// carry keeps its default: that is an older or narrower layout of the
+// class, such as a file written before the field was added.
 //
 // InOrder expects the layout every writer of these files gives, the members
 // in the order of the fields, and stops at the first difference (Finish is
@@ -102,6 +104,8 @@ public:
     bool Ok() const { return !mFailed && mError.empty(); }
     // Exhaustive only: what is wrong.
     const std::string& Error() const { return mError; }
+    // Exhaustive only: the fields the record does not carry, in field order.
+    const std::vector<std::string>& Missing() const { return mMissing; }
 
 private:
     // The field is there exactly once and, where the class record declares
@@ -122,7 +126,10 @@ private:
             if (mView.MemberName(i) != name) continue;
             if (count++ == 0) found = i;
         }
-        if (count == 0) return Fail("field " + std::string(name) + " is missing");
+        if (count == 0) {
+            mMissing.emplace_back(name);
+            return false;
+        }
         if (count > 1) return Fail("field " + std::string(name) + " appears " + std::to_string(count) + " times");
         mSeen[found] = true;
         if (mView.HasMemberTypes() &&
@@ -150,6 +157,7 @@ private:
     bool mFailed = false; // InOrder: the file differs from the class
     std::vector<bool> mSeen;
     std::string mError;
+    std::vector<std::string> mMissing;
 };
 
 // Counts the visited fields.
@@ -196,11 +204,14 @@ std::vector<uint8_t> Encode(const T& record) {
 }
 
 // Decodes bytes into `out`. False, with the reason, for damaged data, an
-// object of another class or a class record whose members are not exactly
-// the fields of the class; `out` is then unchanged. Arrays shorter than the
-// class uses today (older files) are read as they are; the records grow them.
+// object of another class or a class record with a member that is not a
+// field of the class (or of another kind); `out` is then unchanged. Fields
+// the record lacks keep the values `out` had (its defaults), and are named
+// in `missing` when it is given. Arrays shorter than the class uses today
+// (older files) are read as they are; the records grow them.
 template <class T>
-bool Decode(const std::vector<uint8_t>& bytes, T& out, std::string& error) {
+bool Decode(const std::vector<uint8_t>& bytes, T& out, std::string& error,
+            std::vector<std::string>* missing = nullptr) {
     nrbf::Document& doc = ScratchDocument();
     if (!nrbf::Reader::Read(bytes.data(), bytes.size(), doc, error)) return false;
     nrbf::ClassView view(doc, *doc.Root());
@@ -226,6 +237,7 @@ bool Decode(const std::vector<uint8_t>& bytes, T& out, std::string& error) {
         error = fields.Error();
         return false;
     }
+    if (missing) *missing = fields.Missing();
     out = std::move(record);
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -47,11 +48,20 @@ bool SaveFileStore::ReadBytes(const std::string& name, std::vector<uint8_t>& byt
     return false;
 }
 
+namespace {
+// A regular file under that name itself, not a link to one.
+bool IsPlainFile(const std::string& name) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(std::filesystem::symlink_status(engine::DataFolder::FullPath(name), ec));
+}
+} // namespace
+
 bool SaveFileStore::WriteTemp(const std::string& name, const std::vector<uint8_t>& bytes) {
     std::string temp = TempName(name);
     // Whatever has the temporary name is left over from a write that was
-    // cut off, or is no file of ours at all (a FIFO there would block).
-    if (engine::DataFolder::NameInUse(temp) && !engine::DataFolder::Exists(temp)) {
+    // cut off, or is no file of ours at all: a FIFO there would block, and
+    // a link (to a file or to nothing) would never be written through.
+    if (engine::DataFolder::NameInUse(temp) && !IsPlainFile(temp)) {
         engine::DebugLog::Write("save: removing " + temp + ", which is not a regular file");
         engine::DataFolder::Delete(temp);
     }

@@ -29,7 +29,8 @@ public:
 
     // Nothing when no file exists; nothing, with the reason in the debug
     // log, when it cannot be read, is no regular file, is over the size
-    // limit, is damaged or holds another class.
+    // limit, is damaged or holds another class. Fields the file lacks (an
+    // older layout) are loaded at their defaults and named in the log.
     template <class T>
     static std::optional<T> Load(const std::string& name);
 
@@ -69,9 +70,15 @@ std::optional<T> SaveFileStore::Load(const std::string& name) {
     if (!ReadBytes(name, bytes)) return std::nullopt;
     T record;
     std::string error;
-    if (!SaveDataCodec::Decode(bytes, record, error)) {
+    std::vector<std::string> missing;
+    if (!SaveDataCodec::Decode(bytes, record, error, &missing)) {
         engine::DebugLog::Write("save: cannot load " + name + ": " + error);
         return std::nullopt;
+    }
+    if (!missing.empty()) {
+        std::string list;
+        for (const std::string& m : missing) list += (list.empty() ? "" : ", ") + m;
+        engine::DebugLog::Write("save: " + name + " has no " + list + ": loaded at the defaults");
     }
     return record;
 }

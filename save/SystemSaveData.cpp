@@ -2,6 +2,7 @@
 
 #include "engine/Clock.h"
 #include "frame/GameConst.h"
+#include "net/PlayerName.h"
 #include "save/SaveRepairLog.h"
 
 #include <cstdint>
@@ -50,54 +51,24 @@ void SystemSaveData::AddTotalKillNum(int n) {
     mTotalKillNum = AddCapped(mTotalKillNum, n);
 }
 
-namespace {
-// The code point starting at s[i] (valid UTF-8, as the file reader ensures)
-// and its length in bytes.
-char32_t NextCodePoint(const std::string& s, size_t i, size_t& length) {
-    auto byte = [&](size_t k) { return static_cast<unsigned char>(k < s.size() ? s[k] : 0x80); };
-    unsigned char b = byte(i);
-    if (b < 0x80) {
-        length = 1;
-        return b;
-    }
-    if ((b & 0xE0) == 0xC0) {
-        length = 2;
-        return (char32_t(b & 0x1F) << 6) | (byte(i + 1) & 0x3F);
-    }
-    if ((b & 0xF0) == 0xE0) {
-        length = 3;
-        return (char32_t(b & 0x0F) << 12) | (char32_t(byte(i + 1) & 0x3F) << 6) | (byte(i + 2) & 0x3F);
-    }
-    length = 4;
-    return (char32_t(b & 0x07) << 18) | (char32_t(byte(i + 1) & 0x3F) << 12) | (char32_t(byte(i + 2) & 0x3F) << 6) |
-           (byte(i + 3) & 0x3F);
-}
-
-bool IsAllowedInName(char32_t c) {
-    if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) return false;          // control characters, NUL among them
-    if (c >= 0x200B && c <= 0x200F) return false;                    // zero-width spaces and marks
-    if (c >= 0x2028 && c <= 0x202E) return false;                    // separators, direction embeddings
-    if (c >= 0x2060 && c <= 0x206F) return false;                    // invisible operators, isolates
-    if (c == 0xFEFF || c == 0xFFFE || c == 0xFFFF) return false;     // byte-order mark, non-characters
-    return true;
-}
-} // namespace
-
 std::string SystemSaveData::ToAllowedPlayerName(const std::string& utf8) {
-    std::string out;
-    int characters = 0;
-    for (size_t i = 0, length = 1; i < utf8.size() && characters < MAX_PLAYER_NAME_LENGTH; i += length) {
-        char32_t c = NextCodePoint(utf8, i, length);
-        if (i + length > utf8.size()) break;
-        if (!IsAllowedInName(c)) continue;
-        out.append(utf8, i, length);
-        ++characters;
-    }
-    return out;
+    // The ranking's own rule, so that every name the game keeps is one the
+    // ranking server takes.
+    return tknet::ToPlainName(utf8, MAX_PLAYER_NAME_LENGTH);
 }
 
 void SystemSaveData::ClampLoadedValues(SaveRepairLog& log) {
     const int MAX = GameConst::MAX_INT_VALUE;
+    if (mNcmbUuid2 < 1) {
+        // A record without the second half of its ranking identity (an older
+        // layout): a new pair, as a new game makes; the first half without it
+        // names no record.
+        log.Note("mNcmbUuid2", std::to_string(mNcmbUuid2) + " replaced by a new identity");
+        SystemSaveData fresh;
+        fresh.InitSystemSaveData();
+        mNcmbUuid2 = fresh.mNcmbUuid2;
+        mNcmbUuid1 = 0;
+    }
     log.Clamp("mPenaltyLevel", mPenaltyLevel, 0, MAX);
     if (mLanguage < 0 || mLanguage > 2) {
         // No language of ours: follow the device, as a new game does.

@@ -8,6 +8,9 @@ class SystemSaveData {
 public:
     static constexpr const char* CLASS_NAME = "SystemSaveData";
 
+    // The first half of the ranking identity: 0 until one is drawn for the
+    // first upload, kept from then on (with mSentScore 0 until an upload
+    // has gone through with it).
     int mNcmbUuid1 = 0;
     int mNcmbUuid2 = 0;
     int mPenaltyLevel = 0;
@@ -48,6 +51,10 @@ public:
     // Every default of a new game; mNcmbUuid2 from the current UTC date and hour.
     void InitSystemSaveData();
     bool CheckUuid(int uuid1, int uuid2) const;
+    // The first half is drawn but no upload has gone through with it yet
+    // (no score sent): the ranking's record of the pair may not exist, or
+    // exist without the game knowing (its create's answer lost).
+    bool HasUnconfirmedUuid() const { return mNcmbUuid1 != 0 && mSentScore == 0; }
     void ResetLastNcmbAccessTime();
     void UpdateLastNcmbAccessTime();
     bool IsAbleNcmbAccessByInterval(bool updateScore) const;

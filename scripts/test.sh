@@ -15,12 +15,22 @@ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS=-O1 -DTOCKLA
 cmake --build build-asan -j"$(nproc)" --target tocklark
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+# With --bot the pilot plays the quests the monkey starts, so a run from a new
+# save gets past the beginner's menu; a run that never reached the town's
+# second page, an equipment board or the ranking popup fails.
 for seed in 1 2; do
   data=$(mktemp -d)
-  if ! build-asan/tocklark --headless --monkey 1800 --seed "$seed" --data-dir "$data"; then
+  if ! build-asan/tocklark --headless --monkey 1800 --seed "$seed" --bot --data-dir "$data" | tee "$data.out"; then
     echo "monkey: seed $seed failed; its input and start data are in $data/monkey" >&2
     exit 1
   fi
-  rm -rf "$data"
+  visited=$(grep '^monkey: screens visited:' "$data.out" || true)
+  for screen in menu-town-page2 'equipment-board:[a-z]*' ranking; do
+    if ! grep -qE " ${screen}( |\$)" <<<"$visited"; then
+      echo "monkey: seed $seed never reached ${screen%%:*}; its input and start data are in $data/monkey" >&2
+      exit 1
+    fi
+  done
+  rm -rf "$data" "$data.out"
 done
 echo "monkey: 2 passed, 0 failed"

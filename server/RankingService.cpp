@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "net/PlayerName.h"
 #include "net/RequestSignature.h"
 #include "server/RankingScoreCheck.h"
 
@@ -157,44 +158,12 @@ json RecordJson(const RankingRecord& r, long long uuid1, long long uuid2) {
     return out;
 }
 
-// Decodes the UTF-8 of s into code points; false on any malformed sequence.
-bool DecodeUtf8(const std::string& s, std::vector<unsigned>& out) {
-    for (size_t i = 0; i < s.size();) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-        if (len == 0 || i + len > s.size()) return false;
-        unsigned cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
-        for (int j = 1; j < len; ++j) {
-            unsigned char cc = static_cast<unsigned char>(s[i + j]);
-            if ((cc >> 6) != 2) return false;
-            cp = (cp << 6) | (cc & 0x3F);
-        }
-        static const unsigned MIN_FOR_LEN[5] = {0, 0, 0x80, 0x800, 0x10000};
-        if (cp < MIN_FOR_LEN[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-        out.push_back(cp);
-        i += static_cast<size_t>(len);
-    }
-    return true;
-}
-
 }  // namespace
 
 bool IsPlainName(const std::string& name) {
-    std::vector<unsigned> cps;
-    if (!DecodeUtf8(name, cps)) return false;
-    if (cps.size() > static_cast<size_t>(RankingService::MAX_NAME_CHARS)) return false;
-    for (size_t i = 0; i < cps.size(); ++i) {
-        unsigned c = cps[i];
-        if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) return false;
-        if (c == '"' || c == '\'' || c == '`' || c == '<' || c == '>' || c == ';' || c == '\\' || c == '{' ||
-            c == '}')
-            return false;
-        if ((c >= 0x200B && c <= 0x200F) || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) ||
-            c == 0xFEFF || c == 0x2028 || c == 0x2029)
-            return false;
-        if (i + 1 < cps.size() && ((c == '-' && cps[i + 1] == '-') || (c == '/' && cps[i + 1] == '*'))) return false;
-    }
-    return true;
+    // The game's own rule: the store binds every value, so punctuation is
+    // plain text; control and invisible characters and long names are not.
+    return tknet::IsPlainName(name, static_cast<size_t>(RankingService::MAX_NAME_CHARS));
 }
 
 RankingService::RankingService(RankingStore& store, ServiceKeys keys, int guessesPerMinute)

@@ -4,16 +4,46 @@
 #include "net/RequestSignature.h"
 #include "services/RankingTime.h"
 
+#include <algorithm>
+
 using nlohmann::json;
 
 namespace {
 
 std::string ClassPath(const std::string& className) { return "/1/classes/" + className; }
 
+// Deeper than any answer of the protocol (an object of lists of objects):
+// such a body is refused before it is parsed.
+constexpr int MAX_ANSWER_DEPTH = 8;
+
+// The deepest nesting of arrays and objects in a JSON text, strings skipped.
+int NestingDepth(const std::string& text) {
+    int depth = 0, deepest = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
 json ParseBody(const engine::HttpResponse& r) {
     if (!r.IsSuccess()) {
         engine::DebugLog::Write("ranking: the server answered " + std::to_string(r.status) +
                                 (r.error.empty() ? "" : " (" + r.error + ")"));
+        return json();
+    }
+    if (NestingDepth(r.body) > MAX_ANSWER_DEPTH) {
+        engine::DebugLog::Write("ranking: the server's answer is nested too deep");
         return json();
     }
     json body = json::parse(r.body, nullptr, false);
@@ -74,9 +104,17 @@ void HttpRankingBackend::Find(const RankingQuery& query, const RankingInstallati
     Get(query, false, me, [done = std::move(done)](bool ok, const json& body) {
         std::vector<json> objects;
         auto results = ok ? body.find("results") : body.end();
-        if (!ok || results == body.end() || !results->is_array()) return done(false, objects);
-        for (const json& o : *results)
-            if (o.is_object()) objects.push_back(o);
+        if (!ok || results == body.end() || !results->is_array()) {
+            if (ok) engine::DebugLog::Write("ranking: the server's answer has no list of results");
+            return done(false, objects);
+        }
+        for (const json& o : *results) {
+            if (!o.is_object()) {
+                engine::DebugLog::Write("ranking: the server's results hold something that is not an object");
+                return done(false, {});
+            }
+            objects.push_back(o);
+        }
         done(true, objects);
     });
 }

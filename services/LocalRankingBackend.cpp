@@ -2,6 +2,7 @@
 
 #include "engine/DebugLog.h"
 #include "engine/MainThreadQueue.h"
+#include "net/PlayerName.h"
 #include "services/RankingTime.h"
 
 #include <sqlite3.h>
@@ -89,13 +90,17 @@ std::string NewObjectId() {
 
 } // namespace
 
-LocalRankingBackend::LocalRankingBackend(const std::string& path, engine::MainThreadQueue& queue) : mQueue(queue) {
-    if (sqlite3_open_v2(path.c_str(), &mDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-        engine::DebugLog::Write("ranking: cannot open the local store " + path + ": " +
+LocalRankingBackend::LocalRankingBackend(const std::string& path, engine::MainThreadQueue& queue)
+    : mQueue(queue), mPath(path) {}
+
+bool LocalRankingBackend::Open() {
+    if (mDb) return true;
+    if (sqlite3_open_v2(mPath.c_str(), &mDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+        engine::DebugLog::Write("ranking: cannot open the local store " + mPath + ": " +
                                 (mDb ? sqlite3_errmsg(mDb) : "no memory"));
         sqlite3_close(mDb);
         mDb = nullptr;
-        return;
+        return false;
     }
     sqlite3_busy_timeout(mDb, 200);
     const char* schema =
@@ -110,7 +115,9 @@ LocalRankingBackend::LocalRankingBackend(const std::string& path, engine::MainTh
         sqlite3_free(err);
         sqlite3_close(mDb);
         mDb = nullptr;
+        return false;
     }
+    return true;
 }
 
 LocalRankingBackend::~LocalRankingBackend() {
@@ -119,7 +126,7 @@ LocalRankingBackend::~LocalRankingBackend() {
 }
 
 bool LocalRankingBackend::RunFind(const RankingQuery& q, std::vector<json>& out) {
-    if (!mDb) return false;
+    if (!Open()) return false;
     std::string sql = "SELECT object_id, body FROM objects";
     std::vector<json> values;
     if (!BuildClauses(q, sql, values, true)) return false;
@@ -137,7 +144,7 @@ bool LocalRankingBackend::RunFind(const RankingQuery& q, std::vector<json>& out)
 }
 
 bool LocalRankingBackend::RunCount(const RankingQuery& q, int& out) {
-    if (!mDb) return false;
+    if (!Open()) return false;
     std::string sql = "SELECT COUNT(*) FROM objects";
     std::vector<json> values;
     if (!BuildClauses(q, sql, values, false)) return false;
@@ -177,7 +184,14 @@ bool LocalRankingBackend::StoreObject(const std::string& className, const std::s
 }
 
 bool LocalRankingBackend::RunSave(const std::string& className, const json& object, json& saved) {
-    if (!mDb || !object.is_object()) return false;
+    if (!object.is_object() || !Open()) return false;
+    // The server's name rule: values are bound, so any plain text is a name;
+    // control and invisible characters and long names are refused.
+    if (auto name = object.find("name");
+        name != object.end() && !(name->is_string() && tknet::IsPlainName(name->get_ref<const std::string&>()))) {
+        engine::DebugLog::Write("ranking: the local store refuses a name that is not plain text of at most 16 characters");
+        return false;
+    }
     std::string stamp = RankingTime::NowUtcStamp();
     auto id = object.find(OBJECT_ID);
     if (id == object.end()) {
@@ -226,7 +240,7 @@ void LocalRankingBackend::Save(const std::string& className, const json& object,
 }
 
 bool LocalRankingBackend::DeleteObject(const std::string& objectId) {
-    if (!mDb) return false;
+    if (!Open()) return false;
     Statement s;
     if (sqlite3_prepare_v2(mDb, "DELETE FROM objects WHERE object_id = ?", -1, &s.st, nullptr) != SQLITE_OK)
         return false;
@@ -235,7 +249,7 @@ bool LocalRankingBackend::DeleteObject(const std::string& objectId) {
 }
 
 bool LocalRankingBackend::SetKeys(const std::string& objectId, const json& keys) {
-    if (!mDb) return false;
+    if (!Open()) return false;
     json body;
     if (!LoadObject(objectId, body)) return false;
     for (const auto& [key, value] : keys.items()) body[key] = value;

@@ -11,8 +11,11 @@ class MainThreadQueue;
 
 // The ranking store kept in one SQLite file of the data folder, for a game
 // that has no shared server: the same operations, answered from the file,
-// delivered through the main-thread queue like a server's answers. A file
-// that cannot be opened answers every request with an error.
+// delivered through the main-thread queue like a server's answers. The file
+// is opened (and made) by the first request, not when the game starts, so a
+// player who never opens the ranking never spends disk space on it. A file
+// that cannot be opened answers every request with an error (and is tried
+// again at the next request).
 class LocalRankingBackend : public RankingBackend {
 public:
     LocalRankingBackend(const std::string& path, engine::MainThreadQueue& queue);
@@ -20,6 +23,7 @@ public:
     LocalRankingBackend(const LocalRankingBackend&) = delete;
     LocalRankingBackend& operator=(const LocalRankingBackend&) = delete;
 
+    // Whether the file is open: after a request, and only if it could be.
     bool IsOpen() const { return mDb != nullptr; }
 
     void Find(const RankingQuery& query, const RankingInstallation& me, FindDone done) override;
@@ -33,6 +37,9 @@ public:
     bool SetKeys(const std::string& objectId, const nlohmann::json& keys);
 
 private:
+    // Opens the file and prepares its table unless that is done; false when
+    // it cannot be.
+    bool Open();
     bool RunFind(const RankingQuery& query, std::vector<nlohmann::json>& out);
     bool RunCount(const RankingQuery& query, int& out);
     bool RunSave(const std::string& className, const nlohmann::json& object, nlohmann::json& saved);
@@ -40,6 +47,7 @@ private:
     bool StoreObject(const std::string& className, const std::string& objectId, const nlohmann::json& body,
                      bool create);
 
+    std::string mPath;
     sqlite3* mDb = nullptr;
     engine::MainThreadQueue& mQueue;
     // Cancelled when the store goes, so no answer reaches a gone store's

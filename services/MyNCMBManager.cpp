@@ -40,36 +40,70 @@ RankingQuery MyNCMBManager::ListQuery() const {
     return q;
 }
 
-void MyNCMBManager::UploadMyRankData(int score) {
-    mUploadingFlg = true;
-    if (!mBackend) return engine::DebugLog::Write("ranking: no store; the upload stays pending");
-    if (Global::Instance().GetSystemSD().mNcmbUuid1 != 0) UploadKnown(score);
-    else UploadNew(score);
+void MyNCMBManager::Fail(bool upload, const std::string& why) {
+    engine::DebugLog::Write("ranking: " + why);
+    (upload ? mUploadingFlg : mDownloadingFlg) = false;
+    mAccessFailedFlg = true;
+    Global::Instance().GetSystemSD().ResetLastNcmbAccessTime();
 }
 
-void MyNCMBManager::UploadKnown(int score) {
+void MyNCMBManager::EndUpload(const std::string& why) {
+    engine::DebugLog::Write("ranking: " + why);
+    mUploadingFlg = false;
+}
+
+void MyNCMBManager::UploadMyRankData(int score) {
+    mUploadingFlg = true;
+    mAccessFailedFlg = false;
+    if (!mBackend) return Fail(true, "no store; the upload failed");
+    Global& g = Global::Instance();
+    SystemSaveData& ssd = g.GetSystemSD();
+    if (ssd.mNcmbUuid1 == 0) {
+        // A new identity is kept before anything is sent, so that every try
+        // until one is answered asks with the same pair: a create whose
+        // answer was lost is found and taken up, never made twice.
+        ssd.mNcmbUuid1 = RandomManager::Instance().GetIntRand(1000000000, 2000000000);
+        ssd.mSentScore = 0;
+        if (!g.SaveSystemSD()) {
+            ssd.mNcmbUuid1 = 0;
+            return Fail(true, "the new identity could not be kept; nothing sent");
+        }
+    }
+    UploadMine(score);
+}
+
+void MyNCMBManager::UploadMine(int score) {
     RankingInstallation me = Me();
+    // No upload has gone through with this pair yet: it is the identity
+    // drawn for the record to be made (perhaps made already, its answer lost).
+    const bool pending = Global::Instance().GetSystemSD().HasUnconfirmedUuid();
     RankingQuery q;
     q.className = RANKING_DATA_CLASS;
     q.Equal(COL_INT_UUID_1, me.uuid1);
     q.Equal(COL_INT_UUID_2, me.uuid2);
-    mBackend->Find(q, me, [this, score, me](bool ok, const std::vector<json>& objects) {
-        if (!ok) return engine::DebugLog::Write("ranking: finding my record failed");
+    mBackend->Find(q, me, [this, score, me, pending](bool ok, const std::vector<json>& objects) {
+        if (!ok) return Fail(true, pending ? "checking a new identity failed" : "finding my record failed");
         Global& g = Global::Instance();
+        if (objects.empty() && pending) return Create(score, me);
         if (objects.size() != 1) {
-            engine::DebugLog::Write("ranking: my record is gone; the next upload makes a new one");
             g.GetSystemSD().mNcmbUuid1 = 0;
+            g.GetSystemSD().mSentScore = 0;
+            // The next press makes the new record at once.
+            g.GetSystemSD().ResetLastNcmbAccessTime();
             g.SaveSystemSD();
-            return;
+            return EndUpload("my record is gone; the next upload makes a new one");
         }
+        // My record: kept since an earlier upload, or made by a create whose
+        // answer never came.
+        if (pending) engine::DebugLog::Write("ranking: my new identity's record is there already; taken up");
         const json& found = objects[0];
-        if (GetBoolValue(found, COL_BOOL_NG_FLG, false)) return engine::DebugLog::Write("ranking: my record is hidden");
+        if (GetBoolValue(found, COL_BOOL_NG_FLG, false)) return EndUpload("my record is hidden");
         int penalty = GetIntValue(found, COL_INT_PENALTY_LEVEL, 0);
         json update = json::object();
         if (auto id = found.find(RankingBackend::OBJECT_ID); id != found.end()) update[RankingBackend::OBJECT_ID] = *id;
         SetUpdateData(update, score);
         mBackend->Save(RANKING_DATA_CLASS, update, me, [this, score, penalty](bool saved, const json&) {
-            if (!saved) return engine::DebugLog::Write("ranking: saving my record failed");
+            if (!saved) return Fail(true, "saving my record failed");
             mUploadingFlg = false;
             Global& g2 = Global::Instance();
             g2.GetSystemSD().mPenaltyLevel = penalty;
@@ -79,41 +113,35 @@ void MyNCMBManager::UploadKnown(int score) {
     });
 }
 
-void MyNCMBManager::UploadNew(int score) {
-    int candidate = RandomManager::Instance().GetIntRand(1000000000, 2000000000);
-    RankingInstallation me{candidate, Global::Instance().GetSystemSD().mNcmbUuid2};
-    RankingQuery q;
-    q.className = RANKING_DATA_CLASS;
-    q.Equal(COL_INT_UUID_1, candidate);
-    q.Equal(COL_INT_UUID_2, me.uuid2);
-    mBackend->Count(q, me, [this, score, me](bool ok, int count) {
-        if (!ok) return engine::DebugLog::Write("ranking: checking a new identity failed");
-        if (count > 0) return engine::DebugLog::Write("ranking: the new identity is taken; nothing made");
-        json object = json::object();
-        object[COL_INT_UUID_1] = me.uuid1;
-        object[COL_INT_UUID_2] = me.uuid2;
-        object[COL_BOOL_NG_FLG] = false;
-        object[COL_INT_PENALTY_LEVEL] = 0;
-        SetUpdateData(object, score);
-        mBackend->Save(RANKING_DATA_CLASS, object, me, [this, score, me](bool saved, const json&) {
-            if (!saved) return engine::DebugLog::Write("ranking: creating my record failed");
-            mUploadingFlg = false;
-            Global& g = Global::Instance();
-            g.GetSystemSD().mNcmbUuid1 = me.uuid1;
-            g.GetSystemSD().mSentScore = score;
-            g.SaveSystemSD();
-        });
+void MyNCMBManager::Create(int score, const RankingInstallation& me) {
+    json object = json::object();
+    object[COL_INT_UUID_1] = me.uuid1;
+    object[COL_INT_UUID_2] = me.uuid2;
+    object[COL_BOOL_NG_FLG] = false;
+    object[COL_INT_PENALTY_LEVEL] = 0;
+    SetUpdateData(object, score);
+    mBackend->Save(RANKING_DATA_CLASS, object, me, [this, score](bool saved, const json&) {
+        // The identity stays as it is: the next try looks for the record
+        // first, so a create that did go through is not made again.
+        if (!saved) return Fail(true, "creating my record failed");
+        mUploadingFlg = false;
+        Global& g = Global::Instance();
+        g.GetSystemSD().mSentScore = score;
+        g.SaveSystemSD();
     });
 }
 
 void MyNCMBManager::DownloadRankData() {
     mDownloadingFlg = true;
-    if (!mBackend) return engine::DebugLog::Write("ranking: no store; the download stays pending");
+    mAccessFailedFlg = false;
+    if (!mBackend) return Fail(false, "no store; the download failed");
     RankingQuery q = ListQuery();
     q.order = std::string("-") + COL_INT_SCORE + ",-" + COL_DATE_UPDATE_DATE;
     q.limit = TOP_RECORD_NUM;
     mBackend->Find(q, Me(), [this](bool ok, const std::vector<json>& objects) {
-        if (!ok) return engine::DebugLog::Write("ranking: downloading the top list failed");
+        if (!ok) return Fail(false, "downloading the top list failed");
+        std::string why;
+        if (!IsUsableList(objects, TOP_RECORD_NUM, why)) return Fail(false, "the top list is unusable: " + why);
         Global& g = Global::Instance();
         RankingCacheSaveData& top = g.GetRankingTop10SD();
         top.CheckRecordDataArray();
@@ -131,17 +159,21 @@ void MyNCMBManager::DownloadRankData() {
 }
 
 void MyNCMBManager::CheckMyRank(int myScore) {
-    if (!mBackend) return;
+    if (!mBackend) return Fail(false, "no store; counting my rank failed");
     RankingQuery q = ListQuery();
     q.GreaterOrEqual(COL_INT_SCORE, myScore);
     mBackend->Count(q, Me(), [this](bool ok, int count) {
-        if (!ok) return engine::DebugLog::Write("ranking: counting my rank failed");
+        if (!ok) return Fail(false, "counting my rank failed");
         DownloadAroundRankingData(count + 1);
     });
 }
 
 void MyNCMBManager::DownloadAroundRankingData(int baseRank) {
-    if (baseRank < 0 || !mBackend) return;
+    if (!mBackend) return Fail(false, "no store; the list around me failed");
+    if (baseRank < 0) {
+        mDownloadingFlg = false;
+        return;
+    }
     RankingCacheSaveData& around = Global::Instance().GetRankingAroundSD();
     int start = std::max(TOP_RECORD_NUM, baseRank - around.mMaxRecordNum / 2 - 1);
     RankingQuery q = ListQuery();
@@ -149,7 +181,10 @@ void MyNCMBManager::DownloadAroundRankingData(int baseRank) {
     q.skip = start;
     q.limit = around.mMaxRecordNum;
     mBackend->Find(q, Me(), [this, start](bool ok, const std::vector<json>& objects) {
-        if (!ok) return engine::DebugLog::Write("ranking: downloading the list around me failed");
+        if (!ok) return Fail(false, "downloading the list around me failed");
+        std::string why;
+        if (!IsUsableList(objects, Global::Instance().GetRankingAroundSD().mMaxRecordNum, why))
+            return Fail(false, "the list around me is unusable: " + why);
         Global& g = Global::Instance();
         RankingCacheSaveData& cache = g.GetRankingAroundSD();
         cache.CheckRecordDataArray();
@@ -228,6 +263,23 @@ void MyNCMBManager::UpdateTmpRecordData(const json& o, int rank) {
         GetIntValue(o, COL_INT_COIN_NUM_UPPER, 0), GetIntValue(o, COL_INT_COIN_NUM_LOWER, 0),
         GetIntValue(o, COL_INT_MATERIAL_NUM, 0), GetIntValue(o, COL_INT_QUEST_NUM, 0),
         GetIntValue(o, COL_INT_KILL_NUM, 0));
+}
+
+bool MyNCMBManager::IsUsableList(const std::vector<json>& objects, int limit, std::string& why) {
+    if (objects.size() > static_cast<size_t>(std::max(0, limit))) {
+        why = std::to_string(objects.size()) + " records where at most " + std::to_string(limit) + " were asked for";
+        return false;
+    }
+    constexpr int MISSING = INT_MIN;
+    for (size_t i = 0; i < objects.size(); ++i) {
+        for (const char* key : {COL_INT_UUID_1, COL_INT_UUID_2, COL_INT_SCORE}) {
+            if (GetIntValue(objects[i], key, MISSING) == MISSING) {
+                why = "record " + std::to_string(i) + " has no number " + key;
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 bool MyNCMBManager::GetBoolValue(const json& o, const std::string& key, bool def) {

@@ -7,9 +7,13 @@
 
 // The online ranking's client: uploads this installation's record, and
 // downloads the top 10 and the records around its rank into the two cached
-// lists. Every answer is handled on the main thread. A request that fails
-// leaves its busy flag set for the rest of the run: the ranking popup then
-// keeps showing the cached lists.
+// lists. A new installation's identity is drawn and saved before its record
+// is asked for, and reused by every try until an upload goes through: a
+// record whose create answer was lost is found by its pair and taken up, so
+// no try makes a second one. Every answer is handled on the main thread. A request that fails
+// clears its busy flag and marks the access failed (the popup then says the
+// ranking could not be reached and keeps the cached lists); the last access
+// time is cleared, so the next press of the ranking button tries again.
 class MyNCMBManager {
 public:
     static constexpr const char* RANKING_DATA_CLASS = "RankingDataClassVer1";
@@ -49,6 +53,9 @@ public:
     RankingRecordData mTmpRecordData;
     bool mUploadingFlg = false;
     bool mDownloadingFlg = false;
+    // The last upload or download ended in a failure (the store could not be
+    // reached or its answer was unusable); cleared when the next one starts.
+    bool mAccessFailedFlg = false;
 
     static MyNCMBManager& Instance();
     // Forgets the instance: answers still due to it are never handled.
@@ -60,6 +67,7 @@ public:
 
     bool IsUploading() const { return mUploadingFlg; }
     bool IsDownloading() const { return mDownloadingFlg; }
+    bool IsAccessFailed() const { return mAccessFailedFlg; }
     void UploadMyRankData(int score);
     void DownloadRankData();
     void CheckMyRank(int myScore);
@@ -75,6 +83,10 @@ public:
     static bool GetBoolValue(const nlohmann::json& object, const std::string& key, bool def);
     static int GetIntValue(const nlohmann::json& object, const std::string& key, int def);
     static std::string GetStrValue(const nlohmann::json& object, const std::string& key, const std::string& def);
+    // Whether a downloaded list may replace a cached one: at most `limit`
+    // records, each with its identity pair and score as numbers of the int
+    // range (other keys of another type read as their defaults).
+    static bool IsUsableList(const std::vector<nlohmann::json>& objects, int limit, std::string& why);
     // A downloaded text as it may be kept and shown: valid UTF-8 without
     // control characters, at most maxChars characters.
     static std::string CleanText(const std::string& text, size_t maxChars);
@@ -83,8 +95,16 @@ private:
     MyNCMBManager() = default;
     RankingQuery ListQuery() const;
     RankingInstallation Me() const;
-    void UploadKnown(int score);
-    void UploadNew(int score);
+    // Finds the record of my pair: updates it, or makes it when the pair is
+    // a new identity that has none yet.
+    void UploadMine(int score);
+    void Create(int score, const RankingInstallation& me);
+    // Ends the upload (or the download) under way as a failure: logged, its
+    // busy flag cleared, the next ranking press allowed to go out at once.
+    void Fail(bool upload, const std::string& why);
+    // An upload that ended without a failure of the store (hidden or lost
+    // record): the download may follow.
+    void EndUpload(const std::string& why);
     // Its answers are dropped once it is destroyed (its own cancel token),
     // so a forgotten manager is never called back.
     std::unique_ptr<RankingBackend> mBackend;

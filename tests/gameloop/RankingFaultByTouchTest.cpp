@@ -1,8 +1,9 @@
 // The game binary, headless, opens the ranking by touch against a ranking
 // server that misbehaves. Whatever the fault, the frames keep coming, the
-// popup shows the cached lists with the client still busy (the player sees
-// no error), nothing of the ranking is saved, and quitting with a request
-// still out does not wait for the server.
+// popup shows the cached lists and one line saying the ranking could not be
+// reached (no file or service error), the client is no longer busy, nothing
+// of the ranking is saved, and quitting with a request still out does not
+// wait for the server.
 #include "common/FaultyServer.h"
 #include "common/GameRunner.h"
 
@@ -69,13 +70,20 @@ struct RankingRun {
     bool HasCacheFiles() const {
         return fs::exists(data / "tklark_ranking_top10.bytes") || fs::exists(data / "tklark_rank_around.bytes");
     }
-    // The ranking identity as the saved system record holds it.
-    int SavedUuid1() const {
+    // The ranking identity and the score sent as the saved system record
+    // holds them.
+    std::pair<int, int> SavedIdentity() const {
         engine::DataFolder::SetPath(data.string());
         Global::ResetInstance();
-        int uuid = Global::Instance().GetSystemSD().mNcmbUuid1;
+        std::pair<int, int> out{Global::Instance().GetSystemSD().mNcmbUuid1, Global::Instance().GetSystemSD().mSentScore};
         Global::ResetInstance();
-        return uuid;
+        return out;
+    }
+    int SavedUuid1() const { return SavedIdentity().first; }
+    // A new identity was drawn and kept for the next try, and nothing sent.
+    bool SavedIdentityUnconfirmed() const {
+        std::pair<int, int> id = SavedIdentity();
+        return id.first >= 1000000000 && id.second == 0;
     }
 };
 
@@ -141,7 +149,7 @@ void PrintTo(const Fault& f, std::ostream* os) { *os << f.name; }
 
 struct RankingFastFault : RankingFaults, ::testing::WithParamInterface<Fault> {};
 
-TEST_P(RankingFastFault, ThePopupKeepsItsCachedStateAndTheClientStaysBusy) {
+TEST_P(RankingFastFault, ThePopupKeepsItsCachedStateAndSaysTheRankingCouldNotBeReached) {
     const Fault& fault = GetParam();
     std::unique_ptr<FaultyServer> server;
     std::string url;
@@ -155,15 +163,17 @@ TEST_P(RankingFastFault, ThePopupKeepsItsCachedStateAndTheClientStaysBusy) {
     RankingRun r = Run(fault.name, url, SETTLE);
     ASSERT_EQ(r.game.status, 0) << r.game.output;
     ASSERT_NE(r.Ranking(), nullptr) << "the ranking popup is not open";
-    // The upload failed: it stays busy, so no download ever starts.
-    EXPECT_TRUE(r.Flag("uploading"));
+    // The upload failed: no download follows it, and the popup says so.
+    EXPECT_FALSE(r.Flag("uploading"));
     EXPECT_FALSE(r.Flag("downloading"));
+    EXPECT_TRUE(r.Flag("accessFailed"));
+    EXPECT_TRUE(r.Flag("unreachableNote"));
     EXPECT_EQ(r.Number("requestsOut"), 0);
     // The cached lists (none yet) as they were.
     EXPECT_TRUE(r.Rows().empty());
     EXPECT_EQ(r.MyRank(), "???");
     EXPECT_FALSE(r.HasCacheFiles());
-    EXPECT_EQ(r.SavedUuid1(), 0);
+    EXPECT_TRUE(r.SavedIdentityUnconfirmed());
     // The failure is in the debug log, and nowhere the player would see it.
     const std::string log = r.Log();
     EXPECT_NE(log.find("ranking: checking a new identity failed"), std::string::npos) << log;
@@ -225,7 +235,7 @@ TEST_P(RankingSlowServer, FramesGoOnWithTheRequestOutAndQuittingDoesNotWaitForIt
     EXPECT_TRUE(r.Rows().empty());
     EXPECT_EQ(r.MyRank(), "???");
     EXPECT_FALSE(r.HasCacheFiles());
-    EXPECT_EQ(r.SavedUuid1(), 0);
+    EXPECT_TRUE(r.SavedIdentityUnconfirmed());
     EXPECT_NE(r.Log().find("http: a request was given up"), std::string::npos) << r.Log();
 }
 

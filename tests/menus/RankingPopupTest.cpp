@@ -82,15 +82,50 @@ TEST_F(RankingPopup, WaitsForTheUploadThenDownloadsAndRedrawsOnceIdle) {
     EXPECT_FALSE(m.IsDownloading());
     m.mUploadingFlg = false;
     Ranking()->Update(0.016f);
-    // The reserved download started (no store here: it stays busy).
-    EXPECT_TRUE(m.IsDownloading());
+    // The reserved download started; there is no store here, so it failed
+    // at once, and the popup says the ranking could not be reached.
+    EXPECT_FALSE(Ranking()->mRankingDataDownloadReserveFlg);
+    EXPECT_FALSE(m.IsDownloading());
+    EXPECT_TRUE(m.IsAccessFailed());
+    EXPECT_TRUE(Ranking()->NET_NOTE->IsActiveSelf());
+    // A download under way hides the note until it ends.
+    m.mAccessFailedFlg = false;
+    m.mDownloadingFlg = true;
     Ranking()->Update(0.016f);
+    EXPECT_FALSE(Ranking()->NET_NOTE->IsActiveSelf());
     EXPECT_TRUE(Ranking()->mRankingRefreshReserveFlg);
     Fill(Global::Instance().GetRankingTop10SD(), 1, 2);
     m.mDownloadingFlg = false;
     Ranking()->Update(0.016f);
     EXPECT_FALSE(Ranking()->mRankingRefreshReserveFlg);
     EXPECT_EQ(Rows().size(), 2u);
+}
+
+TEST_F(RankingPopup, AFailedUploadStartsNoDownloadKeepsTheCachedListsAndSaysSoInOneLine) {
+    Fill(Global::Instance().GetRankingTop10SD(), 1, 2);
+    MyNCMBManager& m = MyNCMBManager::Instance();
+    m.mUploadingFlg = true;
+    popups->OpenPopupRankingList(false);
+    StepPopups(0.25f);
+    Ranking()->Update(0.016f);
+    EXPECT_FALSE(Ranking()->NET_NOTE->IsActiveSelf());
+    // The upload's answer: a failure.
+    m.mUploadingFlg = false;
+    m.mAccessFailedFlg = true;
+    Ranking()->Update(0.016f);
+    EXPECT_FALSE(Ranking()->mRankingDataDownloadReserveFlg);
+    EXPECT_FALSE(m.IsDownloading());
+    EXPECT_TRUE(Ranking()->NET_NOTE->IsActiveSelf());
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"1. N1", "2. N2"}));
+    EXPECT_EQ(Ranking()->TXT_NET_NOTE->GetText(), "The ranking could not be reached");
+    // In Japanese the next time it shows.
+    English(false);
+    m.mAccessFailedFlg = false;
+    Ranking()->Update(0.016f);
+    EXPECT_FALSE(Ranking()->NET_NOTE->IsActiveSelf());
+    m.mAccessFailedFlg = true;
+    Ranking()->Update(0.016f);
+    EXPECT_EQ(Ranking()->TXT_NET_NOTE->GetText(), "ランキングに接続できませんでした");
 }
 
 TEST_F(RankingPopup, ARecordPressOpensItsDetailsAndAPerfectScoreSaysSo) {

@@ -87,7 +87,9 @@ TEST(NrbfReader, ParsesMembersOfEveryKindYetARecordTakesOnlyItsOwnFields) {
     p.mEquipSetIndex = 5;
     std::string error;
     EXPECT_FALSE(DecodeAs(b.v, p, error));
-    EXPECT_NE(error.find("mEquipSetArmorBootsRingArray is missing"), std::string::npos) << error;
+    // Its first member is none of the record's (a missing field alone would
+    // load at its default).
+    EXPECT_NE(error.find("member mFutureRatio is not a field of PlayerSaveData"), std::string::npos) << error;
     EXPECT_EQ(p.mEquipSetIndex, 5) << "a refused file changes nothing";
 }
 

@@ -12,10 +12,10 @@
 
 namespace {
 
-enum class FieldDamage { None, Rename, Drop, OtherKind, Extra };
+enum class FieldDamage { None, Rename, OtherKind, Extra };
 
 // Writes a record's fields as SaveFieldWriter does, but damages its first
-// field (renamed, left out, written as another kind) or adds one more.
+// field (renamed, written as another kind) or adds one more.
 class DamagingWriter {
 public:
     DamagingWriter(nrbf::ClassWriter& w, FieldDamage d) : mW(w), mDamage(d) {}
@@ -57,7 +57,7 @@ private:
         bool first = mIndex++ == 0;
         mKind = first && mDamage == FieldDamage::OtherKind;
         mRename = first && mDamage == FieldDamage::Rename;
-        return !(first && (mDamage == FieldDamage::Drop || mDamage == FieldDamage::OtherKind));
+        return !(first && mDamage == FieldDamage::OtherKind);
     }
     // One letter changed, as a damaged byte does.
     std::string Name(const char* n) const {
@@ -97,8 +97,8 @@ RecordCase Make(const std::string& base, const T& record, T& (*get)(Global&), st
     c.name = "tklark" + base + ".bytes";
     c.backup = "tklark" + base + "_bk.bytes";
     c.intact = SaveDataCodec::Encode(record);
+    // (A member left out is an older layout, not damage: SaveLayoutTest.)
     c.damagedFiles = {{"member renamed", EncodeDamaged(record, FieldDamage::Rename)},
-                      {"member missing", EncodeDamaged(record, FieldDamage::Drop)},
                       {"member of another kind", EncodeDamaged(record, FieldDamage::OtherKind)},
                       {"extra member", EncodeDamaged(record, FieldDamage::Extra)}};
     for (size_t cut : {c.intact.size() - 1, c.intact.size() / 2, size_t{17}, size_t{0}})
@@ -274,4 +274,36 @@ TEST_F(SaveDamage, SpecialFilesInTheWayOfAWriteNeverBlockIt) {
     char buf[4];
     EXPECT_LE(::read(reader, buf, sizeof buf), 0);
     ::close(reader);
+}
+
+TEST_F(SaveDamage, ALinkWhereTheTemporaryFileGoesIsRemovedAndTheSaveGoesOn) {
+    // A link to a file of the folder, to a file outside it, to a folder and
+    // to nothing: each is removed (never written through), the record is
+    // saved, and what the link pointed at is untouched.
+    const std::string outside = mDir + "_outside";
+    std::filesystem::create_directories(outside);
+    std::ofstream(outside + "/victim") << "outside";
+    WriteFile("inside", {7, 7});
+    struct Case {
+        const char* name;
+        std::string target;
+    };
+    const Case cases[] = {{"a file in the folder", PathOf("inside")},
+                          {"a file outside the folder", outside + "/victim"},
+                          {"a folder", outside},
+                          {"nothing", PathOf("gone")}};
+    Global& g = Global::Instance();
+    int kills = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::create_symlink(c.target, PathOf("tklark_system.bytes.tmp"));
+        g.GetSystemSD().mTotalKillNum = ++kills;
+        ASSERT_TRUE(g.SaveSystemSD());
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(PathOf("tklark_system.bytes.tmp"))));
+        EXPECT_EQ(Global::LoadSaveData<SystemSaveData>("/tklark_system.bytes")->mTotalKillNum, kills);
+    }
+    EXPECT_EQ(savetest::ReadBinary(PathOf("inside")), (std::vector<uint8_t>{7, 7}));
+    EXPECT_EQ(savetest::ReadBinary(outside + "/victim"), (std::vector<uint8_t>{'o', 'u', 't', 's', 'i', 'd', 'e'}));
+    EXPECT_NE(engine::DebugLog::RecentText().find("which is not a regular file"), std::string::npos);
+    std::filesystem::remove_all(outside);
 }

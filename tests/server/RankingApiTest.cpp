@@ -169,7 +169,8 @@ TEST_P(RankingApi, OperatorsHidePenalizeAndDelete) {
 
 TEST_P(RankingApi, PlainNamesAreStoredExactlyAsSent) {
     // Characters that mean something to SQL but are plain text here are bound, never spliced.
-    const std::vector<std::string> names = {"50% _off", "a OR 1=1", "勇者ああああ", "ＡＢＣ１２３", "", "x=1 -y"};
+    const std::vector<std::string> names = {"50% _off", "a OR 1=1", "勇者ああああ", "ＡＢＣ１２３", "", "x=1 -y",
+                                            "Tom's", "\"Q\" <b>;", "{a}\\[b]`c`", "x'); DROP--", "/*hi*/", "1234567890123456"};
     long long u1 = 1800000000;
     for (const std::string& name : names) CreateOk(name, ++u1, A2, 10, 1);
     json list = Find({{"where", RankWhere(0)}, {"limit", "100"}}, A1, A2);
@@ -177,6 +178,22 @@ TEST_P(RankingApi, PlainNamesAreStoredExactlyAsSent) {
     for (size_t i = 0; i < names.size(); ++i) EXPECT_EQ(list["results"][i]["name"], names[i]);
     json byName = Find({{"where", json{{"name", "50% _off"}}.dump()}, {"count", "1"}}, A1, A2);
     EXPECT_EQ(byName["count"], 1);
+    json quoted = Find({{"where", json{{"name", "Tom's"}}.dump()}, {"count", "1"}}, A1, A2);
+    EXPECT_EQ(quoted["count"], 1);
+}
+
+TEST_P(RankingApi, NamesWithControlOrInvisibleCharactersOrOverSixteenAreRefused) {
+    const std::vector<std::string> names = {"12345678901234567", "tab\there", "bell\x07", "zero\u200bwidth",
+                                            "rtl\u202eoverride", "bom\ufeff", "line\u2028sep"};
+    long long u1 = 1810000000;
+    const std::string before = Snapshot();
+    for (const std::string& name : names) {
+        json body = CreateBody("x", ++u1, A2, 10, 1);
+        body["name"] = name;
+        ApiResponse r = Send(Signed("POST", CLASS_PATH, {}, body.dump(-1, ' ', false, json::error_handler_t::replace), 0, A2));
+        EXPECT_EQ(r.status, 400) << name;
+    }
+    EXPECT_EQ(Snapshot(), before);
 }
 
 struct Refusal {
@@ -223,10 +240,11 @@ const std::vector<Refusal>& Refusals() {
         {"wrong check digit", 400, [](auto&) { return PostBody(With(NewC(), [](json& j) { j["score"] = j["score"].get<long long>() ^ 1; }).dump()); }},
         {"score out of form", 400, [](auto&) { return PostBody(With(NewC(), [](json& j) { j["score"] = 5; }).dump()); }},
         // Names: plain text, at most 16 characters.
-        {"statement in name", 400, [](auto&) { return PostBody(With(NewC(), [](json& j) { j["name"] = "x'); DROP TABLE ranking_records;--"; }).dump()); }},
-        {"quote in name", 400, [](auto&) { return PostBody(With(NewC(), [](json& j) { j["name"] = "a\" OR \"1\"=\"1"; }).dump()); }},
-        {"comment in name", 400, [](auto&) { return PostBody(With(NewC(), [](json& j) { j["name"] = "bob--"; }).dump()); }},
-        {"markup in name", 400, [](auto&) { return PostBody(With(NewC(), [](json& j) { j["name"] = "<b>hi</b>"; }).dump()); }},
+        {"statement past sixteen characters in name", 400, [](auto&) { return PostBody(With(NewC(), [](json& j) { j["name"] = "x'); DROP TABLE ranking_records;--"; }).dump()); }},
+        // Quotes, comments and markup are plain text (see PlainNamesAreStoredExactlyAsSent);
+        // what no name may hold is refused.
+        {"invisible in name", 400, [](auto&) { return PostBody(With(NewC(), [](json& j) { j["name"] = "a\u200bb"; }).dump()); }},
+        {"line separator in name", 400, [](auto&) { return PostBody(With(NewC(), [](json& j) { j["name"] = "a\u2028b"; }).dump()); }},
         {"control in name", 400, [](auto&) { return PostBody(With(NewC(), [](json& j) { j["name"] = "a\x01" "b"; }).dump()); }},
         {"direction override", 400, [](auto&) { return PostBody(With(NewC(), [](json& j) { j["name"] = "ab\u202Ecd"; }).dump()); }},
         {"17 characters", 400, [](auto&) { return PostBody(With(NewC(), [](json& j) { j["name"] = "あいうえおかきくけこさしすせそたち"; }).dump()); }},

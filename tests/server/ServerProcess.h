@@ -13,10 +13,11 @@
 
 namespace tktest {
 
-// Runs tocklark-server on a free loopback port and reads the port it prints.
+// Runs tocklark-server on a free loopback port (or the given address) and
+// reads the port it prints.
 class ServerProcess {
 public:
-    explicit ServerProcess(const std::string& db) {
+    explicit ServerProcess(const std::string& db, const std::string& listen = "127.0.0.1:0") {
         int out[2];
         if (pipe(out) != 0) return;
         mPid = fork();
@@ -25,7 +26,7 @@ public:
             close(out[0]);
             setenv("TOCKLARK_APP_KEY", APP_KEY.c_str(), 1);
             setenv("TOCKLARK_CLIENT_KEY", CLIENT_KEY.c_str(), 1);
-            execl(TOCKLARK_SERVER_BINARY, TOCKLARK_SERVER_BINARY, "--db", db.c_str(), "--listen", "127.0.0.1:0",
+            execl(TOCKLARK_SERVER_BINARY, TOCKLARK_SERVER_BINARY, "--db", db.c_str(), "--listen", listen.c_str(),
                   "--threads", "2", static_cast<char*>(nullptr));
             _exit(127);
         }

@@ -1,7 +1,7 @@
 // The ranking client over real sockets against a server that misbehaves:
 // refuses, hangs up, cuts its answer short or is too slow. Every fault ends
-// the request as a failure, leaves the busy flag set, changes nothing saved
-// and goes to the debug log only; a request given up (the client going away,
+// the request as a failure, clears the busy flag and marks the access
+// failed, changes nothing saved and goes to the debug log only; a request given up (the client going away,
 // its token cancelled) never waits for the server.
 #include "common/FaultyServer.h"
 
@@ -79,6 +79,12 @@ std::map<std::string, std::string> FolderBytes(const fs::path& dir) {
         out[e.path().filename().string()] = ss.str();
     }
     return out;
+}
+
+std::map<std::string, std::string> WithoutSystem(std::map<std::string, std::string> files) {
+    files.erase("tklark_system.bytes");
+    files.erase("tklark_system_bk.bytes");
+    return files;
 }
 
 int Count(const std::string& text, const std::string& part) {
@@ -162,37 +168,49 @@ struct RankingFault : ::testing::TestWithParam<Fault> {
 constexpr int SCORE = 1005000123;
 constexpr int KNOWN_UUID1 = 1234567890;
 
-TEST_P(RankingFault, EveryRequestFailsKeepsTheBusyFlagsChangesNothingSavedAndOnlyLogs) {
+TEST_P(RankingFault, EveryRequestFailsClearsTheBusyFlagsChangesNothingSavedAndOnlyLogs) {
     const Fault& fault = GetParam();
     // Far below the slow server's delay: the limit, not the answer, ends them.
     ASSERT_NO_FATAL_FAILURE(Connect(fault, 500));
     FillCaches();
     Global& g = Global::Instance();
     SystemSaveData& ssd = g.GetSystemSD();
-    const std::map<std::string, std::string> before = FolderBytes(dataDir);
+    std::map<std::string, std::string> before = FolderBytes(dataDir);
     ASSERT_TRUE(before.count("tklark_ranking_top10.bytes")) << "the cache file names changed";
     MyNCMBManager& m = MyNCMBManager::Instance();
 
     // A new installation's upload: its first request is the identity check.
     m.UploadMyRankData(SCORE);
     Settle();
-    EXPECT_TRUE(m.IsUploading());
-    EXPECT_EQ(ssd.mNcmbUuid1, 0);
+    EXPECT_FALSE(m.IsUploading());
+    EXPECT_TRUE(m.IsAccessFailed());
+    // Its new identity was kept before it was sent, for the next try.
+    EXPECT_TRUE(ssd.HasUnconfirmedUuid());
     EXPECT_EQ(ssd.mSentScore, 0);
+    auto saved = Global::LoadSaveData<SystemSaveData>("/tklark_system.bytes");
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->mNcmbUuid1, ssd.mNcmbUuid1) << "the new identity was not saved";
+    // Apart from that identity, as the folder was.
+    std::map<std::string, std::string> now = FolderBytes(dataDir);
+    EXPECT_EQ(WithoutSystem(now), WithoutSystem(before));
+    before = now;
 
     // A known installation's upload: its first request finds its record.
     ssd.mNcmbUuid1 = KNOWN_UUID1;
+    ssd.mSentScore = SCORE - 1000000;
     ssd.mPenaltyLevel = 1;
     m.UploadMyRankData(SCORE);
     Settle();
-    EXPECT_TRUE(m.IsUploading());
+    EXPECT_FALSE(m.IsUploading());
+    EXPECT_TRUE(m.IsAccessFailed());
     EXPECT_EQ(ssd.mNcmbUuid1, KNOWN_UUID1);
     EXPECT_EQ(ssd.mPenaltyLevel, 1);
-    EXPECT_EQ(ssd.mSentScore, 0);
+    EXPECT_EQ(ssd.mSentScore, SCORE - 1000000);
 
     m.DownloadRankData();
     Settle();
-    EXPECT_TRUE(m.IsDownloading());
+    EXPECT_FALSE(m.IsDownloading());
+    EXPECT_TRUE(m.IsAccessFailed());
     EXPECT_EQ(Entry(g.GetRankingTop10SD(), 0).mName, "Earlier");
     EXPECT_EQ(Entry(g.GetRankingTop10SD(), 1).mUuid1, 0);
     EXPECT_EQ(Entry(g.GetRankingAroundSD(), 0).mRank, 11);
@@ -313,11 +331,14 @@ TEST_F(GivenUpRequest, ShuttingTheRankingDownWithAnUploadOutDoesNotWaitForTheSer
     ConfigureRankingBackend(settings);
     MyNCMBManager::Instance().UploadMyRankData(SCORE);
     ASSERT_TRUE(server.WaitForRequests(1));
+    const int candidate = Global::Instance().GetSystemSD().mNcmbUuid1;
     ShutDownRankingBackend();
     EXPECT_EQ(server.Answered(), 0) << "the shutdown waited for the server's answer";
     EXPECT_TRUE(server.WaitForHangUps(1));
     engine::MainThreadQueue::Main().Deliver();
-    EXPECT_EQ(Global::Instance().GetSystemSD().mNcmbUuid1, 0);
+    // Nothing landed: the identity drawn for the upload stays unconfirmed.
+    EXPECT_EQ(Global::Instance().GetSystemSD().mNcmbUuid1, candidate);
+    EXPECT_TRUE(Global::Instance().GetSystemSD().HasUnconfirmedUuid());
     EXPECT_EQ(Global::Instance().GetSystemSD().mSentScore, 0);
     MyNCMBManager::ResetInstance();
     engine::MainThreadQueue::Main().Clear();
