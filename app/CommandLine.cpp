@@ -139,6 +139,8 @@ std::string CommandLine::Usage() {
            "  --weapon ID          try a weapon (number or name, e.g. WOODBOW)\n"
            "  --monster ID[:LEVEL] the world creates only this monster (number or name, e.g. SLIME:5)\n"
            "  --bot                the pilot plays every quest that starts\n"
+           "  --pilot expert|human how the pilot plays (--bot, --autoplay): expert (the default)\n"
+           "                       or human-paced (a person's reaction, aim and holds)\n"
            "  --autoplay N         headless career: N quests in a row in the town's\n"
            "                       own save (--data-dir), one line per quest\n"
            "  --debug              the developer board (in the options) and its banner\n"
@@ -333,6 +335,12 @@ bool CommandLine::Parse(int argc, char** argv, std::string& error) {
             monsterId = id;
         } else if (a == "--bot") {
             bot = true;
+        } else if (a == "--pilot") {
+            if (!value(pilot)) return false;
+            if (pilot != "expert" && pilot != "human") {
+                error = "--pilot takes expert or human, not '" + pilot + "'";
+                return false;
+            }
         } else if (a == "--debug") {
             debug = true;
         } else if (a == "--no-ads") {
