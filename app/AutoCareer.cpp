@@ -93,17 +93,21 @@ int RunAutoCareer(engine::App& app, long quests, std::ostream& out) {
         // were met, for reading why a stage holds a career back.
         const int weapon = hero ? hero->GetEquipmentStatus(EquipPartId::WEAPON).GetEquipmentId() : 0;
         const bool fell = result && result->mNowHp <= 0;
+        // What felled the hero: the last hit it took, a monster's shot or its body.
+        const int lastHit = world->UNIT_HERO ? world->UNIT_HERO->GetLastHitFrom() : 0;
+        const char* fellBy = !fell ? "-" : lastHit == 1 ? "shot" : lastHit == 2 ? "body" : "other";
         char missions[4] = "---";
         for (int i = 0; i < 3 && result; ++i)
             if (result->mResultStarArray[static_cast<size_t>(i)]) missions[i] = static_cast<char>('1' + i);
         std::snprintf(line, sizeof line,
                       "quest %d stage %d-%d stars %d kills %d coins %+lld attack %d hp %d crafted %d weapon %d "
-                      "end %s hp-left %d time %.1f missions %s hits-shot %d hits-body %d dodges %ld\n",
+                      "end %s hp-left %d time %.1f missions %s hits-shot %d hits-body %d dodges %ld fell-by %s\n",
                       WorldSaveLink::GetTotalQuestNum(), rank, stageNo, stars, kills, gained,
                       hero ? hero->mAttackPower : 0, hero ? hero->mMaxHp : 0, static_cast<int>(steps.size()), weapon,
                       fell ? "fell" : "clock", result ? std::max(result->mNowHp, 0) : 0,
                       result ? result->mPlayTime : 0.0f, missions, world->UNIT_HERO ? world->UNIT_HERO->GetShotHitNum() : 0,
-                      world->UNIT_HERO ? world->UNIT_HERO->GetBodyHitNum() : 0, AutoPilot::DodgeCount() - dodgesBefore);
+                      world->UNIT_HERO ? world->UNIT_HERO->GetBodyHitNum() : 0, AutoPilot::DodgeCount() - dodgesBefore,
+                      fellBy);
         out << line << std::flush;
         // Back to the town, as the result's town button does.
         world->InitWorldManager(GameConst::TOWN_RANK, GameConst::TOWN_STAGE_NO, false);

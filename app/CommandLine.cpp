@@ -141,6 +141,8 @@ std::string CommandLine::Usage() {
            "  --weapon ID          try a weapon (number or name, e.g. WOODBOW)\n"
            "  --monster ID[:LEVEL] the world creates only this monster (number or name, e.g. SLIME:5)\n"
            "  --bot                the pilot plays every quest that starts\n"
+           "  --pilot expert|human how the pilot plays (--bot, --autoplay): expert (the default)\n"
+           "                       or human-paced (a person's reaction, aim and holds)\n"
            "  --autoplay N         headless career: N quests in a row in the town's\n"
            "                       own save (--data-dir), one line per quest\n"
            "  --debug              the developer board (in the options) and its banner\n"
@@ -310,6 +312,7 @@ enum OptionCode : int {
     OPT_WEAPON,
     OPT_MONSTER,
     OPT_BOT,
+    OPT_PILOT,
     OPT_DEBUG,
     OPT_NO_ADS,
     OPT_RANKING_SERVER,
@@ -336,6 +339,7 @@ const option kOptions[] = {
     {"weapon", required_argument, nullptr, OPT_WEAPON},
     {"monster", required_argument, nullptr, OPT_MONSTER},
     {"bot", no_argument, nullptr, OPT_BOT},
+    {"pilot", required_argument, nullptr, OPT_PILOT},
     {"debug", no_argument, nullptr, OPT_DEBUG},
     {"no-ads", no_argument, nullptr, OPT_NO_ADS},
     {"ranking-server", required_argument, nullptr, OPT_RANKING_SERVER},
@@ -446,6 +450,13 @@ bool CommandLine::Parse(int argc, char** argv, std::string& error) {
             break;
         }
         case OPT_BOT: bot = true; break;
+        case OPT_PILOT:
+            pilot = v;
+            if (pilot != "expert" && pilot != "human") {
+                error = "--pilot takes expert or human, not '" + pilot + "'";
+                return false;
+            }
+            break;
         case OPT_DEBUG: debug = true; break;
         case OPT_NO_ADS: noAds = true; break;
         case OPT_RANKING_SERVER:

@@ -24,6 +24,7 @@ struct CommandLine {
     int monsterId = 0; // 0: the stage's own monsters
     int monsterLevel = 1;
     bool bot = false;          // the pilot plays the quest
+    std::string pilot = "expert"; // --pilot: expert or human
     bool debug = false;        // the developer board can be opened
     bool noAds = false;        // no advertising cards
     std::string rankingServer; // "": the settings decide

@@ -95,6 +95,9 @@ int main(int argc, char** argv) {
             std::cerr << "tocklark: " << app.StartError() << " (runs without one take --headless)\n";
         return 1;
     }
+    AutoPilot::Pilot pilot = AutoPilot::Pilot::EXPERT;
+    AutoPilot::ParsePilot(cl.pilot, pilot);
+    AutoPilot::SetPilot(pilot);
     if (cl.autoplay > 0) {
         int careerStatus = RunAutoCareer(app, cl.autoplay, std::cout);
         if (!cl.stateJson.empty()) {

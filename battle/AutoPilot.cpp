@@ -31,6 +31,7 @@
 
 namespace {
 bool gEnabled = false;
+AutoPilot::Pilot gPilot = AutoPilot::Pilot::EXPERT;
 long gDodges = 0;
 constexpr float kDeg = 57.29578f;
 // A dropped item is worth a detour when it lies this much closer than the
@@ -40,6 +41,37 @@ constexpr float kItemPreference = 0.35f;
 
 void AutoPilot::SetEnabled(bool enabled) { gEnabled = enabled; }
 bool AutoPilot::IsEnabled() { return gEnabled; }
+
+void AutoPilot::SetPilot(Pilot pilot) { gPilot = pilot; }
+AutoPilot::Pilot AutoPilot::GetPilot() { return gPilot; }
+
+bool AutoPilot::ParsePilot(const std::string& text, Pilot& out) {
+    if (text == "expert") out = Pilot::EXPERT;
+    else if (text == "human") out = Pilot::HUMAN;
+    else return false;
+    return true;
+}
+
+namespace {
+bool IsHuman() { return gPilot == AutoPilot::Pilot::HUMAN; }
+} // namespace
+
+bool AutoPilot::Sees(const void* thing) const {
+    return !IsHuman() || mSight.SeenFor(thing, mClock, HumanHand::REACTION_TIME);
+}
+
+void AutoPilot::LookAround() {
+    std::vector<const void*> shown;
+    if (MonsterManager* mm = WORLD_MANAGER->MONSTER_MANAGER)
+        for (BaseMonster* m : mm->GetMonsterList())
+            if (m && m->IsObjEnable() && m->IsLive()) shown.push_back(m);
+    if (BulletManager* bm = WORLD_MANAGER->BULLET_MANAGER)
+        for (ObjBullet* b : bm->LIST_BULLET)
+            if (b && b->IsObjEnable() && b->CheckBulletType(BulletTypeId::MONSTER_ATTACK) &&
+                b->GetBulletId() != BulletId::MATERIAL)
+                shown.push_back(b);
+    mSight.Look(mClock, shown);
+}
 
 void AutoPilot::RemapReferences(const engine::CloneMap& map) {
     WORLD_MANAGER = map.Map(WORLD_MANAGER);
@@ -237,9 +269,9 @@ bool AutoPilot::PickTarget(float& x, float& y, bool& item) const {
     std::vector<float> hopeless;
     if (MonsterManager* mm = WORLD_MANAGER->MONSTER_MANAGER) {
         for (BaseMonster* m : mm->GetMonsterList())
-            if (m && m->IsObjEnable() && m->IsLive() && avoided(m)) hopeless.push_back(m->GetPosX());
+            if (m && m->IsObjEnable() && m->IsLive() && Sees(m) && avoided(m)) hopeless.push_back(m->GetPosX());
         for (BaseMonster* m : mm->GetMonsterList()) {
-            if (!m || !m->IsObjEnable() || !m->IsLive()) continue;
+            if (!m || !m->IsObjEnable() || !m->IsLive() || !Sees(m)) continue;
             float d = std::fabs(m->GetPosX() - hx);
             if (avoided(m)) {
                 dangerDist = std::min(dangerDist, d);
@@ -353,9 +385,23 @@ void AutoPilot::Update(float deltaTime) {
     WorldManager* w = WORLD_MANAGER;
     if (w->mStageType == WorldManager::TOWN || w->IsPause() || w->IsFinished() || w->mDeathSlowCount > 0.0f) {
         Release();
+        if (IsHuman()) {
+            mSight.Clear();
+            mStoodFor = 0.0f;
+            mPause = 0.0f;
+        }
         return;
     }
     UnitHero* hero = w->UNIT_HERO;
+    const bool human = IsHuman();
+    if (human) {
+        mClock += deltaTime;
+        LookAround();
+        const UnitHero::STATE now = hero->GetState();
+        if (now == UnitHero::STAND || now == UnitHero::ZERO) mStoodFor += deltaTime;
+        else mStoodFor = 0.0f;
+        if (mFlickFrames == 0) mFlickFrames = HumanHand::DrawFlickFrames();
+    }
     float tx = 0.0f, ty = 0.0f;
     bool item = false;
     if (mDodging) {
@@ -388,6 +434,13 @@ void AutoPilot::Update(float deltaTime) {
         int frames = 0;
         if (PlanDodgeNow(deg, power, frames)) {
             if (!mHolding && !Touch(engine::ScriptEvent::Type::Down, TOUCH_X, TOUCH_Y)) return;
+            if (human) {
+                // The flick is off by a finger's error too; the next one
+                // gets its own length.
+                HumanHand::Apply(HumanHand::DrawGesture(false), deg, power);
+                mFlickFrames = 0;
+                mStoodFor = 0.0f;
+            }
             mHolding = true;
             mDodging = true;
             mDodgeDeg = deg;
@@ -406,6 +459,7 @@ void AutoPilot::Update(float deltaTime) {
             float deg, power;
             bool charge;
             Aim(tx, ty, item, deg, power, charge);
+            if (human) HumanHand::Apply(mGesture, deg, power);
             Drag(deg, power);
         }
         mHoldCount -= deltaTime;
@@ -414,6 +468,8 @@ void AutoPilot::Update(float deltaTime) {
     }
     // Flying, attacking or knocked back: wait for the hero to stand.
     if (st != UnitHero::STAND && st != UnitHero::ZERO) return;
+    // A person takes a breath between the landing and the next fling.
+    if (human && mStoodFor < mPause) return;
     if (!PickTarget(tx, ty, item)) return;
     if (!Touch(engine::ScriptEvent::Type::Down, TOUCH_X, TOUCH_Y)) return;
     mHolding = true;
@@ -422,6 +478,13 @@ void AutoPilot::Update(float deltaTime) {
     Aim(tx, ty, item, deg, power, charge);
     // An item needs no charge: a quick fling picks it up.
     mHoldCount = charge ? HOLD_TIME : ITEM_HOLD_TIME;
+    if (human) {
+        mGesture = HumanHand::DrawGesture(charge);
+        mHoldCount = mGesture.holdTime;
+        mPause = HumanHand::DrawPause();
+        mStoodFor = 0.0f;
+        HumanHand::Apply(mGesture, deg, power);
+    }
     Drag(deg, power);
 }
 
@@ -514,6 +577,8 @@ std::vector<AutoPilot::MovingBox> AutoPilot::SeeShots() const {
             b->GetBulletId() == BulletId::MATERIAL)
             continue;
         if (!b->GetAttackData().HasDamage() || !b->ATTACK_COLLIDER || !b->ATTACK_COLLIDER->IsEnabled()) continue;
+        // A shot that has just appeared is not answered yet.
+        if (!Sees(b)) continue;
         const engine::Rect rc = b->ATTACK_COLLIDER->GetWorldRect();
         const engine::Vec2 at = b->GetObject()->GetWorldPosition();
         const float r = b->GetMoveSpeedRatio();
@@ -543,6 +608,8 @@ bool AutoPilot::PlanDodgeNow(float& deg, float& power, int& holdFrames) const {
     // A charge held already carries over to the release.
     const float held = mHolding && POWER_RING ? POWER_RING->GetChargeRatio() : 0.0f;
     constexpr float frame = 1.0f / 60.0f;
+    // A person's quickest flick lasts a few frames.
+    const int flick = IsHuman() ? std::max(mFlickFrames, 1) : 1;
     int framesFor = DODGE_HOLD_FRAMES;
     auto launch = [&](float d, float p, MovingBox& out) {
         const int dir = UnitHero::CalcAttackDirId(d);
@@ -550,7 +617,7 @@ bool AutoPilot::PlanDodgeNow(float& deg, float& power, int& holdFrames) const {
         const int opt = w.GetActionOption(dir, inAir);
         const bool shot = a == AttackActionId::SHOOT_ARROW || a == AttackActionId::SHOOT_BULLET_SWING ||
                           a == AttackActionId::SHOOT_BULLET_THRUST;
-        const int frames = shot && held <= 0.1f ? DODGE_SHOT_HOLD_FRAMES : DODGE_HOLD_FRAMES;
+        const int frames = std::max(shot && held <= 0.1f ? DODGE_SHOT_HOLD_FRAMES : DODGE_HOLD_FRAMES, flick);
         const float charge = std::max(held, frames * frame * 2.0f);
         const float phi = d / kDeg;
         const UnitHero::LaunchMotion m = UnitHero::CalcLaunchMotion(a, opt, std::cos(phi) * p, std::sin(phi) * p,
@@ -570,7 +637,7 @@ bool AutoPilot::PlanDodgeNow(float& deg, float& power, int& holdFrames) const {
     // The release reaches the hero a frame after it is let go.
     float bestDeg = 0.0f, bestPower = 0.0f;
     bool found = false;
-    for (int frames : {DODGE_HOLD_FRAMES, DODGE_SHOT_HOLD_FRAMES}) {
+    for (int frames : {std::max(DODGE_HOLD_FRAMES, flick), std::max(DODGE_SHOT_HOLD_FRAMES, flick)}) {
         auto only = [&](float d, float p, MovingBox& out) {
             MovingBox m = out;
             if (!launch(d, p, m) || framesFor != frames) return false;

@@ -1,8 +1,10 @@
 #pragma once
+#include "battle/HumanHand.h"
 #include "engine/App.h"
 #include "engine/Component.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 class PowerRing;
@@ -23,6 +25,12 @@ class WorldManager;
 // plays safe: every monster is left alone, so that a fall does not lose the
 // quest at its end. Switched on for the whole process (the command's --bot
 // and --autoplay); the town and paused worlds are left alone.
+//
+// Two pilots: the expert sees a shot the frame it appears, aims exactly and
+// holds to the frame; the human-paced one plays with a person's limits
+// (HumanHand): threats are answered only after its reaction time, its aim
+// and pull are off by a little, its holds are a finger's, it breathes
+// between flings and now and then flings the wrong way.
 class AutoPilot : public engine::Component {
     ENGINE_COMPONENT(AutoPilot)
 public:
@@ -75,6 +83,12 @@ public:
 
     static void SetEnabled(bool enabled);
     static bool IsEnabled();
+
+    enum class Pilot { EXPERT, HUMAN };
+    static void SetPilot(Pilot pilot);
+    static Pilot GetPilot();
+    // "expert" or "human"; false for anything else.
+    static bool ParsePilot(const std::string& text, Pilot& out);
 
     // The launch angle (degrees, 0 = right, 90 = up) and power (0.35..1)
     // that send a hero at (heroX, heroY) towards a target at (targetX,
@@ -199,6 +213,19 @@ private:
     // How far above its feet the monster PickTarget chose has its body's middle.
     mutable float mTargetMiddle = BODY_MIDDLE;
     float mDodgeDeg = 0.0f, mDodgePower = 0.0f;
+
+    // The human-paced pilot's state: its own clock (the frames' time), when
+    // it first saw each shot and monster, the errors of the gesture in
+    // hand, how long the hero has stood since the last gesture, the breath
+    // it takes before the next one and the frames of its next flick.
+    float mClock = 0.0f;
+    HumanHand::Sight mSight;
+    HumanHand::Gesture mGesture;
+    float mStoodFor = 0.0f;
+    float mPause = 0.0f;
+    int mFlickFrames = 0;
+    bool Sees(const void* thing) const;
+    void LookAround();
 };
 
 template <class Launch>

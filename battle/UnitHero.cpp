@@ -91,6 +91,7 @@ void UnitHero::InitHero(std::shared_ptr<HeroStatusData> status) {
     mAttackActionId = AttackActionId::ZERO;
     mShotHitNum = 0;
     mBodyHitNum = 0;
+    mLastHitFrom = 0;
     mAttackActionOpt = 0;
     mAttackChargeRatio = 0.0f;
     mAttackActionDeg = 0.0f;
@@ -381,6 +382,7 @@ void UnitHero::SubCollideProcess() {
                 break;
             SetLeftFlg(b->GetMoveX() > 0.0f, false);
             ++mShotHitNum;
+            mLastHitFrom = 1;
             AddDamage(b->GetAttackData());
             b->DoHitReaction();
             break;
@@ -389,6 +391,7 @@ void UnitHero::SubCollideProcess() {
             if (IsMuteki() || !a->GetAttackData().HasDamage()) break;
             SetLeftFlg(a->GetPosX() < GetPosX(), false);
             ++mBodyHitNum;
+            mLastHitFrom = 2;
             AddDamage(a->GetAttackData());
             if (mStatus->mDamageReflectRatio > 0.0f && WORLD_MANAGER) {
                 int reflect = static_cast<int>(mStatus->mDamageReflectRatio *

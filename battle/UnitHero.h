@@ -102,6 +102,8 @@ public:
     // Hits taken since InitHero from monsters' shots and from their bodies.
     int GetShotHitNum() const { return mShotHitNum; }
     int GetBodyHitNum() const { return mBodyHitNum; }
+    // What the last of those hits came from (0: none yet, 1: a shot, 2: a body).
+    int GetLastHitFrom() const { return mLastHitFrom; }
     // The direction class of a release angle (degrees).
     static AttackDirId::ID CalcAttackDirId(float deg);
     // The launch angle mirrored into the right half, turned by -45 degrees.
@@ -156,4 +158,5 @@ private:
     int mJumpCnt = 0;
     int mShotHitNum = 0;
     int mBodyHitNum = 0;
+    int mLastHitFrom = 0;
 };

@@ -157,7 +157,7 @@ std::vector<std::vector<StageParamData>> StageParamMaster::BuildStageData() {
                           1060140003, 1093000002, 1030000010, 1024000001, 1030000016, 1003000050);
     // 2-16
     data[2].emplace_back("Desert lizards", "砂漠に暮らすトカゲ", "The lizardman has returned, stronger than before.", "あのリザードマンが前より強くなって戻ってきたぞ。",
-                          1181130429, 1900016019, 1100016004, 1100016014, 1000001000,
+                          1181130429, 1900015019, 1100015004, 1100015014, 1000001000,
                           1030000005, 1003000030, 1060190001, 1045000001, 1030000010, 1003000050);
     // 2-17
     data[2].emplace_back("Hiding in a cave", "洞窟に潜む魔物", "Something lurks deep in the cave. Go and see.", "洞窟の奥に魔物が潜んでおる。確かめてまいれ。",
@@ -193,7 +193,7 @@ std::vector<std::vector<StageParamData>> StageParamMaster::BuildStageData() {
                           1060330004, 1039000002, 1030000012, 1087000001, 1030000020, 1003000070);
     // 2-25
     data[2].emplace_back("Research laboratory", "謎の研究所を調査せよ", "Find out what they are researching in there.", "あの研究所で何を研究しておるのか調べるのじゃ。",
-                          1105130430, 1000001000, 1200026025, 1100026033, 1100026012,
+                          1105130430, 1000001000, 1200024025, 1100024033, 1100024012,
                           1060250004, 1029000002, 1030000012, 1003000050, 1100000015, 1078000002);
     // 2-26
     data[2].emplace_back("Experimental organism", "謎の研究生物を駆除せよ", "Strange creatures escaped from the laboratory. Get rid of them.", "研究所から怪しい生物が逃げ出した。駆除するのじゃ。",
@@ -205,7 +205,7 @@ std::vector<std::vector<StageParamData>> StageParamMaster::BuildStageData() {
                           1060400003, 1091000001, 1060430003, 1042000002, 1030000014, 1003000070);
     // 2-28
     data[2].emplace_back("The poor king", "哀れな王", "The slime king hired strong guards with his last coins. Poor fellow.", "スライムキングが最後の金で強い用心棒を雇ったそうじゃ。哀れな王よ。",
-                          1271130529, 1900010009, 1100026040, 1100028056, 1000001000,
+                          1271130529, 1900010009, 1100025040, 1100026056, 1000001000,
                           1060090001, 1007000002, 1030000008, 1003000050, 1060560003, 1027000002);
     // 2-29
     data[2].emplace_back("Survey of the temple", "神殿調査", "Survey the temple. Whatever you meet, don't fight the huge mushroom!", "神殿を調査するのじゃ。何があっても巨大キノコとは戦うでないぞ！",
@@ -213,7 +213,7 @@ std::vector<std::vector<StageParamData>> StageParamMaster::BuildStageData() {
                           1030000004, 1003000030, 1030000008, 1003000050, 1030000012, 1003000070);
     // 2-30
     data[2].emplace_back("Summoning the devil", "邪心降臨", "Someone has summoned a devil in the temple. Send it back!", "何者かが神殿で悪魔を呼び出しおった。送り返すのじゃ！",
-                          1251120229, 1900028029, 1100022056, 1100022031, 1000001000,
+                          1251120229, 1900027029, 1100022056, 1100022031, 1000001000,
                           1030000006, 1003000070, 1060290001, 1050000001, 1020000030, 1069000001);
     data[3].reserve(26);
     // 3-1
@@ -227,7 +227,7 @@ std::vector<std::vector<StageParamData>> StageParamMaster::BuildStageData() {
     // 3-3
     data[3].emplace_back("Weeding fork", "植物園の大掃除", "The botanical garden is overgrown. Take a fork and weed it.", "植物園が荒れ放題じゃ。フォークを持って草むしりじゃ。",
                           1051120429, 1900030020, 1200032053, 1100032046, 1000001000,
-                          1030000006, 1003000070, 1060530004, 1094000002, 1060200001, 1044000002);
+                          1030000006, 1080000002, 1060530004, 1094000002, 1060200001, 1044000002);
     // 3-4
     data[3].emplace_back("Dangerous plants", "森の危険生物", "Dangerous plants have taken root. Their king is among them.", "危険な植物が根を張っておる。その王もおるぞ。",
                           1171120429, 1900030037, 1100032053, 1100032004, 1000001000,
@@ -246,12 +246,12 @@ std::vector<std::vector<StageParamData>> StageParamMaster::BuildStageData() {
                           1060510005, 1055000003, 1030000012, 1003000080, 1100000015, 1088000003);
     // 3-8
     data[3].emplace_back("Desert earthworm", "砂漠に潜む大ミミズ", "A giant earthworm hides under the sand. Watch the ground.", "砂の下に大ミミズが潜んでおる。足元に気を付けるのじゃ。",
-                          1171120429, 1900038062, 1100036004, 1100036032, 1000001000,
+                          1171120429, 1900036062, 1100036004, 1100036032, 1000001000,
                           1030000006, 1003000080, 1060620001, 1049000002, 1020000040, 1036000001);
     // 3-9
     data[3].emplace_back("Attention thunder", "雷注意報発令", "Thunder warning! Lightning rods are walking about.", "雷注意報発令じゃ！避雷針どもが歩き回っておる。",
                           1045130647, 1000001000, 1300038052, 1100038015, 1000001000,
-                          1060520004, 1087000001, 1030000012, 1003000080, 1060520008, 1059000001);
+                          1060520004, 1087000001, 1030000012, 1076000001, 1060520008, 1059000001);
     // 3-10
     data[3].emplace_back("The flash demon", "閃光の悪魔", "A demon of light dwells in the ruins. Don't let it dazzle you.", "遺跡に閃光の悪魔が住んでおる。目をくらまされるでないぞ。",
                           1281120429, 1900040066, 1100040045, 1100040052, 1000001000,
@@ -259,30 +259,30 @@ std::vector<std::vector<StageParamData>> StageParamMaster::BuildStageData() {
     // 3-11
     data[3].emplace_back("Octopus fishing", "危険なタコ漁", "Octopus fishing at sunset. These ones bite back.", "夕暮れのタコ漁じゃ。ここのタコは噛みつくぞ。",
                           1205130628, 1000001000, 1300042054, 1100042044, 1000001000,
-                          1060540004, 1090000001, 1030000012, 1003000080, 1060540008, 1053000002);
+                          1060540004, 1090000001, 1030000012, 1080000002, 1060540008, 1053000002);
     // 3-12
     data[3].emplace_back("Fight with a crab", "カニとケンカ", "A crab has picked a fight with us. Show it who is boss.", "カニがケンカを売ってきおった。どちらが上か教えてやるのじゃ。",
                           1201110229, 1900044063, 1100042054, 1100042044, 1000001000,
-                          1030000006, 1003000080, 1060630001, 1064000002, 1020000040, 1037000001);
+                          1030000006, 1045000001, 1060630001, 1064000002, 1020000040, 1037000001);
     // 3-13
     data[3].emplace_back("The ice temple", "凍結注意！氷の神殿", "Everything freezes near the ice temple. A giant lives there.", "氷の神殿の周りは何もかも凍っておる。巨人も住んでおるぞ。",
-                          1311110329, 1900042064, 1200040058, 1100040014, 1000001000,
+                          1311110329, 1900040064, 1200038058, 1100038014, 1000001000,
                           1030000006, 1003000080, 1060580003, 1093000003, 1060640001, 1085000001);
     // 3-14
     data[3].emplace_back("Rabbit hell", "ウサギ地獄", "Cute rabbits, but strong ones. This is rabbit hell.", "かわいいウサギじゃが、とても強いぞ。ウサギ地獄じゃ。",
-                          1235130528, 1000001000, 1300048002, 1100046049, 1000001000,
+                          1235130528, 1000001000, 1300046002, 1100044049, 1000001000,
                           1060020006, 1010000004, 1030000016, 1003000090, 1100000020, 1075000001);
     // 3-15
     data[3].emplace_back("Iron knights", "鋼鉄の騎士", "Knights of steel march through the ruins. A hammer cracks armour.", "鋼鉄の騎士が遺跡を行進しておる。鎧には槌が効くぞ。",
                           1285230630, 1000001000, 1200050057, 1100050056, 1000001000,
-                          1060570004, 1026000002, 1030000012, 1003000090, 1090050010, 1078000003);
+                          1060570004, 1026000002, 1030000012, 1076000001, 1090050010, 1078000003);
     // 3-16
     data[3].emplace_back("Electric eye", "痺れる視線にご用心", "Electric eyes in the factory. One look will numb you.", "工場に電気の目玉がおる。見つめられると痺れるぞ。",
-                          1105120330, 1000001000, 1200048015, 1100048045, 1100048052,
+                          1105120330, 1000001000, 1200046015, 1100046045, 1100046052,
                           1060150004, 1046000002, 1030000012, 1003000090, 1010000500, 1047000001);
     // 3-17
     data[3].emplace_back("Army of flies", "死体に群がるハエの駆除", "Flies swarm over the corpses. Clear them all out.", "死体にハエどもが群がっておる。すべて駆除するのじゃ。",
-                          1085120446, 1000001000, 1300050059, 1100050022, 1000001000,
+                          1085120446, 1000001000, 1300043059, 1100043022, 1000001000,
                           1060590005, 1012000003, 1030000015, 1003000090, 1060590010, 1060000001);
     // 3-18
     data[3].emplace_back("Wild power", "野生の力", "Wild power fills this cave. Match it with your own.", "この洞窟は野生の力に満ちておる。力で応えるのじゃ。",
@@ -291,11 +291,11 @@ std::vector<std::vector<StageParamData>> StageParamMaster::BuildStageData() {
     // 3-19
     data[3].emplace_back("Forest growers", "森を育む者", "Monsters that grow the forest. Thin them out a little.", "森を育む者どもじゃ。少し数を減らしてまいれ。",
                           1075240747, 1000001000, 1200054047, 1100054046, 1100054050,
-                          1060470004, 1044000002, 1030000014, 1003000090, 1060470008, 1058000001);
+                          1060470004, 1044000002, 1030000014, 1076000001, 1060470008, 1058000001);
     // 3-20
     data[3].emplace_back("Man-eating plant", "食人植物に気を付けろ", "A man-eating plant blooms in the garden. Don't get swallowed!", "花畑に人食い植物が咲いておる。飲み込まれるでないぞ！",
                           1051120429, 1900060061, 1100056053, 1100056047, 1000001000,
-                          1030000006, 1003000100, 1060610001, 1094000003, 1020000040, 1084000001);
+                          1030000006, 1045000002, 1060610001, 1094000003, 1020000040, 1084000001);
     // 3-21
     data[3].emplace_back("Animal pit", "おいでよ！動物の林", "All sorts of animals gather in this wood. One goblin is unusually strong.", "この林には動物が集まっておる。妙に強いゴブリンが一匹おるぞ。",
                           1061140647, 1900099010, 1100060049, 1100055002, 1100050034,
@@ -310,11 +310,11 @@ std::vector<std::vector<StageParamData>> StageParamMaster::BuildStageData() {
                           1030000006, 1003000100, 1060450002, 1018000003, 1060290001, 1062000001);
     // 3-24
     data[3].emplace_back("Crustacean party", "甲殻類の宴", "Crabs and shells are feasting on the beach tonight. Join the party.", "今夜は浜辺で甲殻類が宴を開いておる。混ざってくるのじゃ。",
-                          1211130529, 1900060063, 1200058044, 1100058054, 1000001000,
+                          1211130529, 1900056063, 1200054044, 1100054054, 1000001000,
                           1030000008, 1003000100, 1060630001, 1034000001, 1060440005, 1073000004);
     // 3-25
     data[3].emplace_back("Army of darkness", "進撃の暗黒軍団", "An army of darkness advances on the castle. Stop it in the ruins!", "暗黒の軍団が城へ進撃してくる。遺跡で食い止めるのじゃ！",
-                          1281120429, 1900058018, 1100050057, 1100050021, 1100050022,
+                          1281120429, 1900056018, 1100048057, 1100048021, 1100048022,
                           1030000008, 1003000100, 1060180001, 1061000001, 1030000016, 1028000002);
     // 3-26
     data[3].emplace_back("Earth's fury", "大地の猛威", "The earth itself is angry. The last guardian awaits.", "大地そのものが怒っておる。最後の守護者が待っておるぞ。",
@@ -347,7 +347,7 @@ std::vector<std::vector<StageParamData>> StageParamMaster::BuildStageData() {
                           1060610001, 1084000001, 1060650001, 1059000001, 1030000010, 1003000200);
     // 4-7
     data[4].emplace_back("Demons of light and dark", "陰陽の邪心", "Demons of light and dark have come together in the temple.", "光と闇の邪心が神殿にそろったのじゃ。",
-                          1251130429, 1800052029, 1000052066, 1100050048, 1000001000,
+                          1251130429, 1800050029, 1000050066, 1100048048, 1000001000,
                           1060290001, 1062000001, 1060660001, 1061000001, 1030000010, 1003000200);
     // 4-8
     data[4].emplace_back("Counter hunter", "カウンターに気を付けろ", "This hunter waits for you to strike first. Beware the counter.", "この狩人はこちらが攻めるのを待っておる。カウンターに気を付けるのじゃ。",

@@ -141,13 +141,19 @@ TEST(AutoPilotDodge, LeavesAloneWhatMissesAndFlingsNowhereUseless) {
 struct DodgeWorld : flying::Field {
     AutoPilot* pilot = nullptr;
     PowerRing* ring = nullptr;
+    // Frames stepped, and the frames in which the pilot's finger went down.
+    int frameNo = 0;
+    std::vector<int> downFrames;
 
     void SetUp() override {
         flying::Field::SetUp();
         pilot = scene.Find("AutoPilot")->GetComponent<AutoPilot>();
         ring = world->GetPowerRing();
         AutoPilot::SetTouchSink([this](engine::ScriptEvent::Type type, float x, float y) {
-            if (type == engine::ScriptEvent::Type::Down) ring->InputStart({x, y});
+            if (type == engine::ScriptEvent::Type::Down) {
+                downFrames.push_back(frameNo);
+                ring->InputStart({x, y});
+            }
             else if (type == engine::ScriptEvent::Type::Move) ring->InputMove({x, y});
             else if (type == engine::ScriptEvent::Type::Up) {
                 world->InputSlingPower(ring->GetInputPower(), ring->GetInputDeg(), ring->GetChargeRatio());
@@ -158,6 +164,7 @@ struct DodgeWorld : flying::Field {
     }
     void TearDown() override {
         AutoPilot::SetEnabled(false);
+        AutoPilot::SetPilot(AutoPilot::Pilot::EXPERT);
         AutoPilot::SetTouchSink(nullptr);
         flying::Field::TearDown();
     }
@@ -167,6 +174,7 @@ struct DodgeWorld : flying::Field {
     }
     void Frame() {
         constexpr float dt = 1.0f / 60.0f;
+        ++frameNo;
         engine::Time::Advance(dt);
         std::vector<engine::SceneObject*> roots;
         for (size_t i = 0; i < scene.GetRootCount(); ++i) roots.push_back(scene.GetRoot(i));
@@ -227,6 +235,38 @@ TEST_F(DodgeWorld, AShotThatHitsAStandingHeroMissesThePilotedOne) {
                 EXPECT_TRUE(moved) << "the pilot's next input flings the hero off the shot's line";
             }
         }
+    }
+}
+
+// The same shot, level from the left, in the same world: the expert flings
+// out of its way within a few frames of its appearance; the human-paced
+// pilot puts its finger down no sooner than its reaction time after the
+// shot first showed, and then still gets out of the way.
+TEST_F(DodgeWorld, TheHumanPilotAnswersAShotOnlyAfterItsReactionTime) {
+    constexpr float dt = 1.0f / 60.0f;
+    for (AutoPilot::Pilot kind : {AutoPilot::Pilot::EXPERT, AutoPilot::Pilot::HUMAN}) {
+        const bool human = kind == AutoPilot::Pilot::HUMAN;
+        SCOPED_TRACE(human ? "human" : "expert");
+        world->InitWorldManager(1, 1, false);
+        world->SWITCH_CURTAIN->GetObject()->SetActive(false);
+        scene.FlushLifecycle();
+        ClearMonsters();
+        AutoPilot::SetPilot(kind);
+        AutoPilot::SetEnabled(true);
+        pilot->Release();
+        hero->SetPos(0.9f, 0.0f);
+        for (int i = 0; i < 30; ++i) Frame();
+        ASSERT_EQ(hero->GetState(), UnitHero::STAND);
+        downFrames.clear();
+        ASSERT_NE(ShootAtHero(0.1f, 0.09f), nullptr);
+        // The shot is on the screen from the next frame on.
+        const int shown = frameNo + 1;
+        for (int i = 0; i < 90; ++i) Frame();
+        ASSERT_FALSE(downFrames.empty()) << "the pilot never answered the shot";
+        const float answeredAfter = static_cast<float>(downFrames.front() - shown) * dt;
+        if (human) EXPECT_GE(answeredAfter, HumanHand::REACTION_TIME - 1e-4f);
+        else EXPECT_LT(answeredAfter, HumanHand::REACTION_TIME) << "the fixture's shot must call for an answer at once";
+        EXPECT_EQ(hero->GetShotHitNum(), 0);
     }
 }
 } // namespace

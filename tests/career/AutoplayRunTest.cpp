@@ -29,7 +29,7 @@ std::vector<QuestLine> ParseLines(const std::string& output, int& summaryQuests,
     static const std::regex kQuest(
         R"(quest (\d+) stage (\d+)-(\d+) stars ([0-3]) kills (\d+) coins ([+-]\d+) attack (\d+) hp (\d+) crafted (\d+))"
         R"( weapon (\d+) end (fell|clock) hp-left (\d+) time ([0-9.]+) missions ([-1][-2][-3]))"
-        R"( hits-shot (\d+) hits-body (\d+) dodges (\d+))");
+        R"( hits-shot (\d+) hits-body (\d+) dodges (\d+) fell-by (-|shot|body|other))");
     static const std::regex kSummary(
         R"(career quests (\d+) highest (\d+)-(\d+) stars (\d+) saved-stars (\d+) kills (\d+) coins ([+-]\d+) time ([0-9.]+)s quests/s ([0-9.]+))");
     std::vector<QuestLine> lines;
@@ -161,5 +161,29 @@ TEST_F(Autoplay, ASeedRepeatsTheCareer) {
         if (other != first) break;
     }
     EXPECT_NE(other, first) << "three other seeds played exactly the same career";
+}
+
+// The quest lines of a seeded career with the given extra options.
+std::string CareerLines(const std::filesystem::path& dir, const std::string& name, const std::string& options) {
+    testutil::GameRun r = testutil::RunGame("--headless --autoplay 30 --seed 5 --data-dir " + (dir / name).string() +
+                                            options);
+    EXPECT_EQ(r.status, 0) << r.output;
+    std::string lines;
+    std::istringstream in(r.output);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("quest ", 0) == 0) lines += line + "\n";
+    return lines;
+}
+
+// The expert pilot plays the same career whether or not it is asked for by
+// name; the human-paced one plays another, which its seed repeats too (its
+// draws come from the game's random source).
+TEST_F(Autoplay, ThePilotOptionKeepsTheExpertAndRepeatsTheHuman) {
+    const std::string plain = CareerLines(dir, "plain", "");
+    ASSERT_EQ(std::count(plain.begin(), plain.end(), '\n'), 30) << plain;
+    EXPECT_EQ(CareerLines(dir, "expert", " --pilot expert"), plain);
+    const std::string human = CareerLines(dir, "human", " --pilot human");
+    EXPECT_NE(human, plain);
+    EXPECT_EQ(CareerLines(dir, "human2", " --pilot human"), human);
 }
 } // namespace

@@ -25,6 +25,9 @@ TEST(CareerCommandLine, BadValuesExitTwoWithAMessage) {
         {"--headless --autoplay 5 --stage 1:1", "chooses its own stages"},
         {"--headless --autoplay 5 --frames 100", "chooses its own stages"},
         {"--headless --autoplay 5 --monster SLIME", "chooses its own stages"},
+        {"--headless --autoplay 5 --pilot", "--pilot needs a value"},
+        {"--headless --autoplay 5 --pilot novice", "--pilot takes expert or human, not 'novice'"},
+        {"--headless --autoplay 5 --pilot Human", "--pilot takes expert or human"},
     };
     for (const auto& c : cases) {
         testutil::GameRun r = testutil::RunGame("--data-dir /nonexistent/tocklark_cli " + std::string(c.args));
@@ -42,5 +45,6 @@ TEST(CareerCommandLine, HelpListsBotAutoplayAndSeed) {
     EXPECT_NE(r.output.find("--bot"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("--autoplay N"), std::string::npos) << r.output;
     EXPECT_NE(r.output.find("--seed N"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("--pilot expert|human"), std::string::npos) << r.output;
 }
 } // namespace

@@ -10,7 +10,8 @@ constexpr int kWidth = 1000, kHeight = 600;
 constexpr int kLeft = 80, kRight = 220, kTop = 50, kBottom = 70;
 const Rgb kBack{255, 255, 255}, kInk{30, 30, 40}, kGrid{228, 228, 234}, kRankMark{200, 170, 120};
 const Rgb kColours[] = {{220, 60, 50},  {40, 110, 200}, {40, 160, 80},  {230, 140, 20},
-                        {140, 70, 180}, {20, 170, 170}, {200, 60, 150}, {110, 110, 110}};
+                        {140, 70, 180}, {20, 170, 170}, {200, 60, 150}, {110, 110, 110},
+                        {150, 100, 40}, {90, 150, 230}, {170, 200, 40},  {20, 60, 100}};
 } // namespace
 
 int NiceTickStep(int range, int wanted) {
@@ -25,7 +26,7 @@ int NiceTickStep(int range, int wanted) {
 }
 
 bool WriteBalancePlot(const std::string& path, const std::vector<PlotCareer>& careers, int maxQuests, int maxStars,
-                      const std::vector<int>& rankStars) {
+                      const std::vector<int>& rankStars, const std::string& title) {
     PixelCanvas c(kWidth, kHeight, kBack);
     maxQuests = std::max(maxQuests, 1);
     maxStars = std::max(maxStars, 1);
@@ -35,7 +36,7 @@ bool WriteBalancePlot(const std::string& path, const std::vector<PlotCareer>& ca
         return kTop + plotH - static_cast<int>(static_cast<long long>(stars) * plotH / maxStars);
     };
 
-    c.Text(kLeft, 16, "STARS HELD AGAINST QUESTS PLAYED", kInk, 2);
+    c.Text(kLeft, 16, title.empty() ? "STARS HELD AGAINST QUESTS PLAYED" : title, kInk, 2);
     // Grid and ticks.
     const int xStep = NiceTickStep(maxQuests, 10), yStep = NiceTickStep(maxStars, 10);
     for (int q = 0; q <= maxQuests; q += xStep) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <sstream>
 
@@ -14,7 +15,22 @@ CareerLog CareerLog::Parse(const std::string& name, const std::string& text) {
         int total = 0, rank = 0, stageNo = 0, stars = 0;
         if (std::sscanf(line.c_str(), "quest %d stage %d-%d stars %d", &total, &rank, &stageNo, &stars) != 4) continue;
         if (rank < 0 || stageNo < 1 || stars < 0 || stars > 3) continue;
-        log.quests.push_back({rank, stageNo, stars});
+        QuestLine q{rank, stageNo, stars};
+        // The later fields by name, each where the line has it.
+        const size_t coins = line.find(" coins ");
+        if (coins != std::string::npos) q.coins = std::strtoll(line.c_str() + coins + 7, nullptr, 10);
+        q.fell = line.find(" end fell") != std::string::npos;
+        const size_t by = line.find(" fell-by ");
+        if (q.fell) {
+            q.fellBy = QuestLine::FellBy::UNKNOWN;
+            if (by != std::string::npos) {
+                const std::string what = line.substr(by + 9, line.find(' ', by + 9) - (by + 9));
+                q.fellBy = what == "shot"   ? QuestLine::FellBy::SHOT
+                           : what == "body" ? QuestLine::FellBy::BODY
+                                            : QuestLine::FellBy::OTHER;
+            }
+        }
+        log.quests.push_back(q);
     }
     return log;
 }

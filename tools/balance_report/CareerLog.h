@@ -10,6 +10,12 @@ struct QuestLine {
     int rank = 0;
     int stageNo = 0;
     int stars = 0; // missions met in this quest
+    long long coins = 0; // what the quest brought in
+    bool fell = false;   // the hero fell (else it lasted to the clock)
+    // What felled it: a monster's shot, its body, or something else
+    // (logs without the field: unknown).
+    enum class FellBy { NONE, SHOT, BODY, OTHER, UNKNOWN };
+    FellBy fellBy = FellBy::NONE;
 };
 
 // A stage the career has to get through, in order: every stage of the ranks
