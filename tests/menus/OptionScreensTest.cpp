@@ -9,7 +9,13 @@
 #include "engine/Ui.h"
 #include "engine/UiControls.h"
 #include "frame/GameConst.h"
+#include "battle/HudNameBoard.h"
+#include "equipment/HeroStatusData.h"
+#include "battle/UnitHero.h"
+#include "engine/SpriteRenderer.h"
+#include "frame/ids/CollaboId.h"
 #include "menus/DebugBoard.h"
+#include "ui/HeroSpriteMaster.h"
 #include "menus/HouseAdBoard.h"
 #include "menus/MenuLink.h"
 #include "menus/OptionHeaderBoard.h"
@@ -130,6 +136,34 @@ TEST_F(Options, NameRulesOnEveryChangeAndTheDefaultOnClose) {
     header->OnValueChangedPlayerName("");
     Close();
     EXPECT_EQ(g->GetSystemSD().mPlayerName, GameConst::DEFAULT_PLAYER_NAME_JPN);
+}
+
+// A collaboration word typed into the name changes the hero's headgear when
+// the options close (the first equipment set is worn), and the name board
+// shows the new name; another name gives the helmet back.
+TEST_F(Options, ACollaborationNameChangesTheHeadgearWhenTheOptionsClose) {
+    Start(GameConst::TOWN_RANK, GameConst::TOWN_STAGE_NO);
+    ASSERT_EQ(world->GetHeroStatus()->mEquipSetIndex, 0);
+    auto headgear = [&] { return *hero->LIST_EQUIP_OBJECT[UnitHero::SLOT_HELMET]->GetSprite(); };
+    const engine::Sprite helmet = headgear();
+    const engine::Sprite* collabo = HeroSpriteMaster::GetCollaboSprite(CollaboId::VELDRA * 2 + 1);
+    ASSERT_NE(collabo, nullptr);
+    Open();
+    header->OnValueChangedPlayerName("Stormdrake Kai");
+    EXPECT_EQ(headgear().y, helmet.y) << "nothing changes while the options are open";
+    Close();
+    EXPECT_EQ(g->GetShareData().mCollaboId, CollaboId::VELDRA);
+    EXPECT_EQ(headgear().x, collabo->x);
+    EXPECT_EQ(headgear().y, collabo->y);
+    EXPECT_EQ(headgear().texture, collabo->texture);
+    EXPECT_EQ(world->HUD_NAME_BOARD->TXT_NAME->GetText(), "Stormdrake Kai");
+    Open();
+    header->OnValueChangedPlayerName("Kai");
+    Close();
+    EXPECT_EQ(g->GetShareData().mCollaboId, CollaboId::ZERO);
+    EXPECT_EQ(headgear().texture, helmet.texture);
+    EXPECT_EQ(headgear().x, helmet.x);
+    EXPECT_EQ(headgear().y, helmet.y);
 }
 
 TEST_F(Options, TypingIntoTheFieldReachesTheRecord) {
