@@ -24,6 +24,7 @@
 #include "menus/ScreenshotBanner.h"
 #include "save/DebugStartOption.h"
 #include "save/Global.h"
+#include "save/StarSaveData.h"
 #include "save/SystemSaveData.h"
 #include "services/AdMobManager.h"
 #include "services/ShareRoutine.h"
@@ -394,3 +395,45 @@ TEST_F(Options, ReviewIsAskedEvery17QuestsUntilAnswered) {
 }
 
 } // namespace
+
+// The developer board's star buttons star the stages they name, and no other.
+TEST(DeveloperBoardStars, EachButtonStarsTheStagesItNames) {
+    struct Range {
+        int rank, from, to;
+    };
+    struct Case {
+        const char* name;
+        void (DebugBoard::*press)();
+        std::vector<Range> starred;
+        int exact; // stars each starred stage gets (0: any of 1 to 3)
+    };
+    const Case cases[] = {
+        {"picture", &DebugBoard::BtnPreparePicture, {{1, 3, 9}}, 0},
+        {"movie", &DebugBoard::BtnPrepareMovie, {{2, 2, 2}}, 2},
+        {"test", &DebugBoard::BtnTest, {{1, 1, 20}, {2, 1, 26}}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Global::ResetInstance();
+        DebugBoard board;
+        (board.*c.press)();
+        const StarSaveData& stars = Global::Instance().GetStarSD();
+        for (int rank = 0; rank <= 3; ++rank) {
+            int sum = 0;
+            for (int no = 1; no <= 30; ++no) {
+                bool named = false;
+                for (const Range& r : c.starred) named = named || (r.rank == rank && no >= r.from && no <= r.to);
+                const int n = stars.GetStarNum(rank, no - 1);
+                sum += n;
+                if (!named) EXPECT_EQ(n, 0) << "rank " << rank << " stage " << no;
+                else if (c.exact) EXPECT_EQ(n, c.exact) << "rank " << rank << " stage " << no;
+                else EXPECT_TRUE(n >= 1 && n <= 3) << "rank " << rank << " stage " << no << ": " << n;
+            }
+            EXPECT_EQ(stars.GetStarSum(rank), sum) << "rank " << rank;
+        }
+    }
+    // The movie's stage is the one that opens the colosseum.
+    EXPECT_EQ(GameConst::UNLOCK_COLOSSEUM_RANK, 2);
+    EXPECT_EQ(GameConst::UNLOCK_COLOSSEUM_STAGE_NO, 2);
+    Global::ResetInstance();
+}
