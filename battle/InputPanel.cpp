@@ -8,6 +8,8 @@
 #include "engine/Ui.h"
 #include "ui/SwitchCurtain.h"
 
+#include <algorithm>
+
 void InputPanel::RemapReferences(const engine::CloneMap& map) {
     WORLD_MANAGER = map.Map(WORLD_MANAGER);
     POWER_RING = map.Map(POWER_RING);
@@ -47,7 +49,8 @@ void InputPanel::Update(float deltaTime) {
     POWER_RING->InputStart(ToPanel(kept.down));
     POWER_RING->InputMove(ToPanel(kept.last));
     mReplaying = true;
-    mReplayHold = kept.held;
+    // Held longer than the ring charges, it would only come later.
+    mReplayHold = std::min(kept.held, PowerRing::MAX_CHARGE_TIME);
 }
 
 void InputPanel::OnPointerDown(const engine::PointerEvent& e) {

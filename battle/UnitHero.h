@@ -50,6 +50,9 @@ public:
     void RemapReferences(const engine::CloneMap& map) override;
 
     void InitHero(std::shared_ptr<HeroStatusData> status);
+    // Dresses the figure anew in what it wears (a collaboration's headgear
+    // that came or went with the player's name).
+    void RefreshEquipmentPictures() { SetEquipmentPictures(); }
     void DoSling(float power, float deg);
     void DoAttack(float power, float deg, float chargeRatio);
     void AddDamage(const AttackData& atk);

@@ -5,19 +5,25 @@
 #include "engine/Ui.h"
 #include "frame/GameConst.h"
 #include "menus/ScreenshotBanner.h"
+#include "quests/StageParamMaster.h"
 #include "save/Global.h"
 #include "save/RandomManager.h"
 #include "services/AdMobManager.h"
 #include "ui/AudioManager.h"
 #include "ui/ScreenBinder.h"
 
+#include <algorithm>
+
 namespace {
 void Ok() { AudioManager::Instance().PlayOneShotSe(SoundId::SE_OK); }
 
-// A random 1 to 3 stars on the stages of a rank (indexes from..to).
-void RandomStars(int rankIdx, int fromIdx, int toIdx) {
+// A random 1 to 3 stars on the stages from..to (numbers from 1) of a rank;
+// the star record keeps each rank under its own number.
+void RandomStars(int rank, int fromStage, int toStage) {
     StarSaveData& stars = Global::Instance().GetStarSD();
-    for (int i = fromIdx; i <= toIdx; ++i) {
+    const int rankIdx = rank;
+    toStage = std::min(toStage, StageParamMaster::CountStageNum(rank));
+    for (int i = fromStage - 1; i <= toStage - 1; ++i) {
         const int n = 1 + static_cast<int>(RandomManager::Instance().GetRand() * 3.0f);
         stars.UpdateStarNum(rankIdx, i, n > 3 ? 3 : n);
     }
@@ -87,7 +93,7 @@ void DebugBoard::BtnSwitchLang() {
 
 void DebugBoard::BtnPreparePicture() {
     Ok();
-    RandomStars(0, 2, 8);
+    RandomStars(1, 3, 9);
     PutPiece(EquipPartId::WEAPON, 2, 16);
     PutPiece(EquipPartId::SHIELD, 1, 2);
     PutPiece(EquipPartId::HELMET, 1, 2);
@@ -98,8 +104,9 @@ void DebugBoard::BtnPreparePicture() {
 
 void DebugBoard::BtnPrepareMovie() {
     Ok();
-    Global::Instance().GetStarSD().UpdateStarNum(1, 1, 2);
-    Global::Instance().GetStarSD().UpdateStarSum(1);
+    // Stage 2 of rank 2, which opens the colosseum.
+    Global::Instance().GetStarSD().UpdateStarNum(2, 1, 2);
+    Global::Instance().GetStarSD().UpdateStarSum(2);
     PutPiece(EquipPartId::WEAPON, 2, 107);
     PutPiece(EquipPartId::HELMET, 1, 37);
     PutPiece(EquipPartId::ARMOR, 2, 37);
@@ -108,8 +115,8 @@ void DebugBoard::BtnPrepareMovie() {
 }
 
 void DebugBoard::BtnTest() {
-    RandomStars(0, 0, 19);
-    RandomStars(1, 0, 25);
+    RandomStars(1, 1, 20);
+    RandomStars(2, 1, 26);
 }
 
 void DebugBoard::BtnHideBanner() {

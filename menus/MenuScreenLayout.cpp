@@ -81,6 +81,7 @@ void BuildTitle(MenusScene& s) {
     s.title->BindScreen(ScreenBinder(titleObj, "TitleScreen"));
     s.title->POWER_RING = s.powerRing;
     s.title->MENU_BOARD = s.menu;
+    s.title->HUD_GROUP = s.top;
 }
 
 } // namespace

@@ -172,6 +172,7 @@ void BuildOptionBody(MenusScene& s, DebugBoard*& debugBoard, ScreenshotBanner* b
     auto* popup = body->AddComponent<PopupOption>();
     popup->POPUP_MANAGER = s.popups;
     popup->POWER_RING = s.powerRing;
+    popup->WORLD_MANAGER = s.world;
     AddFrame(body, "Frame", 0, 0, kPanelW, kBodyH, MenuSpriteMaster::FRAME_BOARD);
     const float top = kBodyH / 2 - 8;
 

@@ -1,6 +1,9 @@
 #include "menus/PopupOption.h"
 
+#include "battle/HudNameBoard.h"
 #include "battle/PowerRing.h"
+#include "battle/UnitHero.h"
+#include "battle/WorldManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Ui.h"
 #include "engine/UiControls.h"
@@ -22,6 +25,7 @@ SystemSaveData& System() { return Global::Instance().GetSystemSD(); }
 void PopupOption::RemapReferences(const engine::CloneMap& map) {
     BasePopup::RemapReferences(map);
     POWER_RING = map.Map(POWER_RING);
+    WORLD_MANAGER = map.Map(WORLD_MANAGER);
     TXT_PULL_DIR_VALUE = map.Map(TXT_PULL_DIR_VALUE);
     IMG_BTN_DIR_BACKWARD = map.Map(IMG_BTN_DIR_BACKWARD);
     IMG_BTN_DIR_FORWARD = map.Map(IMG_BTN_DIR_FORWARD);
@@ -82,6 +86,12 @@ void PopupOption::SubFinishProcess() {
     if (sd.mPlayerName.empty())
         sd.mPlayerName = g.IsEnglish() ? GameConst::DEFAULT_PLAYER_NAME_ENG : GameConst::DEFAULT_PLAYER_NAME_JPN;
     g.GetShareData().mCollaboId = CollaboId::CheckCollaboId(sd.mPlayerName);
+    // The hero wears the collaboration's headgear (or its helmet again) and
+    // the name board shows the name from now on, not from the next quest.
+    if (WORLD_MANAGER) {
+        if (WORLD_MANAGER->UNIT_HERO) WORLD_MANAGER->UNIT_HERO->RefreshEquipmentPictures();
+        if (WORLD_MANAGER->HUD_NAME_BOARD) WORLD_MANAGER->HUD_NAME_BOARD->ChangeName(sd.mPlayerName);
+    }
     g.SaveSystemSD();
     if (POWER_RING) POWER_RING->InitPowerRing(sd.mPullLength, sd.mPullReverseFlg);
     if (DEBUG_BOARD) DEBUG_BOARD->CloseDebugBoard();

@@ -8,6 +8,7 @@ class UiText;
 } // namespace engine
 class DebugBoard;
 class PowerRing;
+class WorldManager;
 class ScreenBinder;
 
 // The option popup: the sling's pull direction and length, the music and
@@ -20,6 +21,8 @@ public:
     static constexpr float BTN_OFF_OPACITY = 0.3f;
 
     PowerRing* POWER_RING = nullptr;
+    // The world, whose hero and name board follow a new name at once.
+    WorldManager* WORLD_MANAGER = nullptr;
     engine::UiText* TXT_PULL_DIR_VALUE = nullptr;
     engine::UiImage* IMG_BTN_DIR_BACKWARD = nullptr;
     engine::UiImage* IMG_BTN_DIR_FORWARD = nullptr;

@@ -11,6 +11,7 @@
 void TitleScreen::RemapReferences(const engine::CloneMap& map) {
     POWER_RING = map.Map(POWER_RING);
     MENU_BOARD = map.Map(MENU_BOARD);
+    HUD_GROUP = map.Map(HUD_GROUP);
     LOGO_GROUP = map.Map(LOGO_GROUP);
     TXT_LOGO = map.Map(TXT_LOGO);
     TXT_LOGO_SUB = map.Map(TXT_LOGO_SUB);
@@ -34,6 +35,7 @@ void TitleScreen::OpenTitleScreen() {
     SetOpacity(1.0f);
     LOGO_GROUP->SetActive(true);
     GetObject()->SetActive(true);
+    if (HUD_GROUP) HUD_GROUP->SetActive(false);
 }
 
 void TitleScreen::CloseTitleScreen(bool instant) { StartFade(instant ? FADE_TIME_INSTANT : FADE_TIME); }
@@ -64,6 +66,7 @@ void TitleScreen::Update(float deltaTime) {
             mCloseTimeNow = 0.0f;
             mOpenFlg = false;
             GetObject()->SetActive(false);
+            if (HUD_GROUP) HUD_GROUP->SetActive(true);
             // The title only ever gives way to the town's menu: a quest started
             // while it faded must not come up paused.
             if (!MENU_BOARD->IsOpenMenuBoard() && !MENU_BOARD->IsQuestMode()) MENU_BOARD->OpenMenuBoard(false);

@@ -26,6 +26,8 @@ public:
 
     PowerRing* POWER_RING = nullptr;
     MenuBoard* MENU_BOARD = nullptr;
+    // The quest display (name, life, clock): hidden while the title shows.
+    engine::SceneObject* HUD_GROUP = nullptr;
     // The logo is an interface group of texts (big name with an outline and a
     // gradient, the Japanese name under it) rather than a world sprite.
     engine::SceneObject* LOGO_GROUP = nullptr;

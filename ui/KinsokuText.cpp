@@ -9,9 +9,11 @@
 #include <vector>
 
 namespace {
+// Kept to the very end of the process: a scene held by a global may go
+// after every static of this file.
 std::vector<KinsokuText*>& Registered() {
-    static std::vector<KinsokuText*> texts;
-    return texts;
+    static auto* texts = new std::vector<KinsokuText*>();
+    return *texts;
 }
 } // namespace
 

@@ -16,9 +16,10 @@ class UiText;
 class KinsokuText : public engine::Component {
     ENGINE_COMPONENT(KinsokuText)
 public:
-    // Of the width, what the broken lines may take (the window's scale
-    // rounds the letters a little differently from the measure's).
-    static constexpr float WIDTH_USE = 0.96f;
+    // Of the width, what the broken lines may take: all of it (the lines are
+    // the renderer's own at the default scale; a larger window rounds them
+    // by a pixel at most, and the renderer does not break them again).
+    static constexpr float WIDTH_USE = 1.0f;
 
     KinsokuText() = default;
     KinsokuText(const KinsokuText& other);

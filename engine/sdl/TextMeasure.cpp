@@ -10,7 +10,10 @@ namespace engine {
 
 TextExtent MeasureText(const std::string& text, int fontSize, float boxWidth, bool wrap, int windowScale) {
     TextExtent e;
-    if (!TTF_WasInit() && TTF_Init() != 0) return e;
+    // Our own hold on the font library, taken once and kept: the one face
+    // kept below stays valid when an application's end lets go of its hold.
+    static const bool held = TTF_Init() == 0;
+    if (!held) return e;
     const int px = std::max(1, fontSize * windowScale);
     // One face, kept and set to each size (as the renderer does): texts are
     // measured often (line breaking).

@@ -1,6 +1,7 @@
 #include "engine/sdl/TextOutline.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace engine::sdl {
@@ -32,23 +33,32 @@ SDL_Surface* AddOutline(SDL_Surface* letters, int o, SDL_Color rim) {
         if (x < 0 || y < 0 || x >= w || y >= h) return nullptr;
         return sp + static_cast<size_t>(y) * spitch + static_cast<size_t>(x) * 4;
     };
-    const int steps[3] = {-o, 0, o};
+    // The rim is the letters grown by o pixels in every direction (a round
+    // pen of radius o): every pixel within o of a letter's pixel takes the
+    // strongest of them. Copies at -o, 0 and o alone would leave a gap of
+    // o - 1 pixels between the letters and their rim, seen as stray strokes
+    // in and around thin letters.
+    std::vector<std::pair<int, int>> pen;
+    for (int dy = -o; dy <= o; ++dy)
+        for (int dx = -o; dx <= o; ++dx)
+            if (dx * dx + dy * dy <= o * o + o) pen.emplace_back(dx, dy);
     for (int y = 0; y < oh; ++y) {
         uint8_t* row = dp + static_cast<size_t>(y) * out->pitch;
         for (int x = 0; x < ow; ++x) {
             uint32_t r = 0, g = 0, b = 0, a = 0;
-            // The rim: the letters' colour times the rim's (as a colour-modded
-            // blit), laid in the blits' order, top row first.
-            for (int dy : steps)
-                for (int dx : steps) {
-                    const uint8_t* p = at(x - o - dx, y - o - dy);
-                    if (!p || p[3] == 0) continue;
-                    const uint32_t sa = p[3];
-                    r = Over(p[0] * rim.r / 255u, r, sa);
-                    g = Over(p[1] * rim.g / 255u, g, sa);
-                    b = Over(p[2] * rim.b / 255u, b, sa);
-                    a = Over(255, a, sa);
-                }
+            // The rim: the letters' colour times the rim's, at the alpha of
+            // the strongest letter pixel under the pen.
+            const uint8_t* strongest = nullptr;
+            for (const auto& [dx, dy] : pen) {
+                const uint8_t* p = at(x - o - dx, y - o - dy);
+                if (p && p[3] != 0 && (!strongest || p[3] > strongest[3])) strongest = p;
+            }
+            if (strongest) {
+                r = strongest[0] * rim.r / 255u;
+                g = strongest[1] * rim.g / 255u;
+                b = strongest[2] * rim.b / 255u;
+                a = strongest[3];
+            }
             // The letters over it.
             if (const uint8_t* p = at(x - o, y - o); p && p[3] != 0) {
                 const uint32_t sa = p[3];

@@ -1,8 +1,7 @@
 #pragma once
 // The dark rim under a text's letters that keeps them legible on any ground:
-// the letters' shape in the rim's colour, laid nine times (offset by -o, 0, o
-// each way) under the letters, blended as surface blits blend. Done in one
-// pass over the pixels instead of nine blits of the whole text.
+// the letters' shape in the rim's colour grown by o pixels all round (a round
+// pen), under the letters. Done in one pass over the pixels.
 // Engine-internal.
 #include <SDL.h>
 

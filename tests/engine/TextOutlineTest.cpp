@@ -1,7 +1,5 @@
-// The rim under a text's letters, made in one pass, against the nine
-// blended blits it stands for: the same picture up to the rounding of ten
-// blends in a row (SDL's blits round each one a little down), the same
-// size, nothing drawn past the rim.
+// The rim under a text's letters: the letters grown all round by the rim's
+// width, solid, soft where the letters are, nothing past it.
 #include "engine/sdl/TextOutline.h"
 
 #include <SDL.h>
@@ -32,65 +30,76 @@ SDL_Surface* MakeLetters(int w, int h, SDL_Color colour) {
     return s;
 }
 
-// The nine blits, as texts were outlined before.
-SDL_Surface* BlitOutline(SDL_Surface* letters, int o) {
-    SDL_Surface* out =
-        SDL_CreateRGBSurfaceWithFormat(0, letters->w + 2 * o, letters->h + 2 * o, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Surface* dark = SDL_ConvertSurfaceFormat(letters, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_SetSurfaceColorMod(dark, RIM.r, RIM.g, RIM.b);
-    SDL_SetSurfaceBlendMode(dark, SDL_BLENDMODE_BLEND);
-    for (int dy = -o; dy <= o; dy += o)
-        for (int dx = -o; dx <= o; dx += o) {
-            SDL_Rect r{o + dx, o + dy, letters->w, letters->h};
-            SDL_BlitSurface(dark, nullptr, out, &r);
-        }
-    SDL_SetSurfaceBlendMode(letters, SDL_BLENDMODE_BLEND);
-    SDL_Rect r{o, o, letters->w, letters->h};
-    SDL_BlitSurface(letters, nullptr, out, &r);
-    SDL_FreeSurface(dark);
-    return out;
-}
-
 const uint8_t* Px(const SDL_Surface* s, int x, int y) {
     return static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch + static_cast<size_t>(x) * 4;
 }
 
 } // namespace
 
-TEST(TextOutline, MatchesTheNineBlendedBlitsUpToRounding) {
+// The rim is the letters grown by o all round: every pixel within o of a
+// letter is rim, solid (no gap between the letters and their rim, which
+// showed as stray strokes in thin letters), and nothing lies farther out.
+TEST(TextOutline, TheRimIsTheLettersGrownSolidlyAllRound) {
     const struct {
-        int w, h, o;
+        int o;
         SDL_Color colour;
-    } cases[] = {
-        {40, 20, 1, {255, 255, 255, 255}}, // the size of a label at one pixel a point
-        {90, 40, 2, {255, 255, 255, 255}}, // a window twice as large
-        {30, 30, 3, {250, 200, 40, 255}},  // a coloured text, a wide rim
-    };
+    } cases[] = {{1, {255, 255, 255, 255}}, {2, {255, 255, 255, 255}}, {3, {250, 200, 40, 255}}, {4, {255, 255, 255, 255}}};
     for (const auto& c : cases) {
-        SDL_Surface* letters = MakeLetters(c.w, c.h, c.colour);
-        SDL_Surface* ours = engine::sdl::AddOutline(letters, c.o, RIM);
-        SDL_Surface* blits = BlitOutline(letters, c.o);
-        ASSERT_NE(ours, nullptr);
-        EXPECT_EQ(ours->format->format, static_cast<Uint32>(SDL_PIXELFORMAT_RGBA32));
-        ASSERT_EQ(ours->w, blits->w);
-        ASSERT_EQ(ours->h, blits->h);
-        int worst = 0, rimPixels = 0;
-        for (int y = 0; y < ours->h; ++y)
-            for (int x = 0; x < ours->w; ++x) {
-                const uint8_t *a = Px(ours, x, y), *b = Px(blits, x, y);
-                for (int k = 0; k < 4; ++k) worst = std::max(worst, std::abs(a[k] - b[k]));
-                // Rim showing: dark and opaque where the letters do not cover.
-                rimPixels += a[3] == 255 && a[0] < 40;
+        SCOPED_TRACE("rim " + std::to_string(c.o));
+        // Thin letters: an "E" of one-pixel strokes three pixels apart.
+        const int w = 12, h = 13;
+        SDL_Surface* letters = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        auto stroke = [&](int x, int y) {
+            return (x == 2 && y >= 2 && y <= 10) || ((y == 2 || y == 6 || y == 10) && x >= 2 && x <= 9);
+        };
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                static_cast<Uint32*>(letters->pixels)[y * (letters->pitch / 4) + x] =
+                    SDL_MapRGBA(letters->format, c.colour.r, c.colour.g, c.colour.b, stroke(x, y) ? 255 : 0);
+        SDL_Surface* out = engine::sdl::AddOutline(letters, c.o, RIM);
+        ASSERT_NE(out, nullptr);
+        EXPECT_EQ(out->format->format, static_cast<Uint32>(SDL_PIXELFORMAT_RGBA32));
+        ASSERT_EQ(out->w, w + 2 * c.o);
+        ASSERT_EQ(out->h, h + 2 * c.o);
+        int rim = 0;
+        for (int y = 0; y < out->h; ++y)
+            for (int x = 0; x < out->w; ++x) {
+                // The distance from this pixel to the nearest letter pixel.
+                float nearest = 1e9f;
+                for (int ly = 0; ly < h; ++ly)
+                    for (int lx = 0; lx < w; ++lx)
+                        if (stroke(lx, ly))
+                            nearest = std::min(nearest, std::hypot(float(x - c.o - lx), float(y - c.o - ly)));
+                const uint8_t* p = Px(out, x, y);
+                if (nearest == 0.0f) {
+                    EXPECT_EQ(p[3], 255);
+                    EXPECT_EQ(p[0], c.colour.r) << "the letters lie over their rim";
+                } else if (nearest <= c.o) {
+                    ++rim;
+                    EXPECT_EQ(p[3], 255) << "a gap in the rim at " << x << "," << y;
+                    EXPECT_EQ(p[0], RIM.r * c.colour.r / 255) << x << "," << y;
+                } else if (nearest > c.o + 1.0f) {
+                    EXPECT_EQ(p[3], 0) << "rim beyond its width at " << x << "," << y;
+                }
             }
-        EXPECT_LE(worst, 3) << c.w << "x" << c.h << " rim " << c.o;
-        EXPECT_GT(rimPixels, 0) << "no rim drawn";
-        // The corners lie beyond every offset copy of the ring: clear.
-        EXPECT_EQ(Px(ours, 0, 0)[3], 0);
-        EXPECT_EQ(Px(ours, ours->w - 1, ours->h - 1)[3], 0);
-        SDL_FreeSurface(ours);
-        SDL_FreeSurface(blits);
+        EXPECT_GT(rim, 0);
+        SDL_FreeSurface(out);
         SDL_FreeSurface(letters);
     }
+}
+
+// Soft edges stay soft: a half-covered pixel's rim is half opaque too.
+TEST(TextOutline, AHalfCoveredLetterHasAHalfOpaqueRim) {
+    SDL_Surface* letters = MakeLetters(30, 16, {255, 255, 255, 255});
+    SDL_Surface* out = engine::sdl::AddOutline(letters, 2, RIM);
+    ASSERT_NE(out, nullptr);
+    // The bar of half cover (x 18 .. 27, y 6 .. 9 of the letters): just
+    // above it, within the rim, the rim's alpha is the bar's.
+    const uint8_t* above = Px(out, 2 + 22, 2 + 5);
+    EXPECT_NEAR(above[3], 128, 2);
+    EXPECT_EQ(Px(out, 0, 0)[3], 0);
+    SDL_FreeSurface(out);
+    SDL_FreeSurface(letters);
 }
 
 TEST(TextOutline, NoLettersNoSurface) {

@@ -7,6 +7,7 @@
 #include "battle/HudSpriteMaster.h"
 #include "engine/Ui.h"
 #include "menus/MenuBoard.h"
+#include "menus/TitleScreen.h"
 #include "ui/BitmapFont.h"
 #include "battle/TestWorld.h"
 #include "common/CanvasRects.h"
@@ -26,6 +27,9 @@ struct HudLayout : testworld::World, ::testing::WithParamInterface<bool> {
 TEST_P(HudLayout, TheComboAndItsBonusNeverLieUnderThePauseButton) {
     Start(1, 1);
     engine::SceneObject* canvas = scene.Find("Canvas");
+    // Past the title, which hides the display while it shows.
+    canvas->FindChild("TitleScreen")->GetComponent<TitleScreen>()->CloseTitleScreen(true);
+    canvas->FindChild("TitleScreen")->GetComponent<TitleScreen>()->Update(1.0f);
     auto* button = canvas->FindChild("BottomGroup/MenuBoard/BtnOpenCloseMenuBoard")->GetComponent<engine::UiImage>();
     ASSERT_NE(button, nullptr);
     const testutil::CanvasBox pause = testutil::BoxOf(button);

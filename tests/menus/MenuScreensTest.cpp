@@ -71,6 +71,22 @@ struct Menus : testworld::World {
 
 // ---- Title ----
 
+// The quest display (name, life, clock) lies hidden while the title shows,
+// and comes back once the title has faded.
+TEST_F(Menus, TheQuestDisplayIsHiddenWhileTheTitleShows) {
+    engine::SceneObject* hud = canvas->FindChild("TopGroup");
+    ASSERT_NE(hud, nullptr);
+    EXPECT_TRUE(hud->IsActiveSelf()) << "past the title";
+    title->OpenTitleScreen();
+    EXPECT_FALSE(hud->IsActiveSelf());
+    title->CloseTitleScreen(false);
+    Tick(0.5f);
+    EXPECT_FALSE(hud->IsActiveSelf()) << "still fading";
+    Tick(0.6f);
+    EXPECT_FALSE(title->IsOpen());
+    EXPECT_TRUE(hud->IsActiveSelf());
+}
+
 TEST_F(Menus, ChargedSlingFadesTheTitleOverOneSecondThenOpensTheMenu) {
     Town(false);
     board->CloseMenuBoard(true);

@@ -9,7 +9,13 @@
 #include "engine/Ui.h"
 #include "engine/UiControls.h"
 #include "frame/GameConst.h"
+#include "battle/HudNameBoard.h"
+#include "equipment/HeroStatusData.h"
+#include "battle/UnitHero.h"
+#include "engine/SpriteRenderer.h"
+#include "frame/ids/CollaboId.h"
 #include "menus/DebugBoard.h"
+#include "ui/HeroSpriteMaster.h"
 #include "menus/HouseAdBoard.h"
 #include "menus/MenuLink.h"
 #include "menus/OptionHeaderBoard.h"
@@ -18,6 +24,7 @@
 #include "menus/ScreenshotBanner.h"
 #include "save/DebugStartOption.h"
 #include "save/Global.h"
+#include "save/StarSaveData.h"
 #include "save/SystemSaveData.h"
 #include "services/AdMobManager.h"
 #include "services/ShareRoutine.h"
@@ -130,6 +137,34 @@ TEST_F(Options, NameRulesOnEveryChangeAndTheDefaultOnClose) {
     header->OnValueChangedPlayerName("");
     Close();
     EXPECT_EQ(g->GetSystemSD().mPlayerName, GameConst::DEFAULT_PLAYER_NAME_JPN);
+}
+
+// A collaboration word typed into the name changes the hero's headgear when
+// the options close (the first equipment set is worn), and the name board
+// shows the new name; another name gives the helmet back.
+TEST_F(Options, ACollaborationNameChangesTheHeadgearWhenTheOptionsClose) {
+    Start(GameConst::TOWN_RANK, GameConst::TOWN_STAGE_NO);
+    ASSERT_EQ(world->GetHeroStatus()->mEquipSetIndex, 0);
+    auto headgear = [&] { return *hero->LIST_EQUIP_OBJECT[UnitHero::SLOT_HELMET]->GetSprite(); };
+    const engine::Sprite helmet = headgear();
+    const engine::Sprite* collabo = HeroSpriteMaster::GetCollaboSprite(CollaboId::VELDRA * 2 + 1);
+    ASSERT_NE(collabo, nullptr);
+    Open();
+    header->OnValueChangedPlayerName("Stormdrake Kai");
+    EXPECT_EQ(headgear().y, helmet.y) << "nothing changes while the options are open";
+    Close();
+    EXPECT_EQ(g->GetShareData().mCollaboId, CollaboId::VELDRA);
+    EXPECT_EQ(headgear().x, collabo->x);
+    EXPECT_EQ(headgear().y, collabo->y);
+    EXPECT_EQ(headgear().texture, collabo->texture);
+    EXPECT_EQ(world->HUD_NAME_BOARD->TXT_NAME->GetText(), "Stormdrake Kai");
+    Open();
+    header->OnValueChangedPlayerName("Kai");
+    Close();
+    EXPECT_EQ(g->GetShareData().mCollaboId, CollaboId::ZERO);
+    EXPECT_EQ(headgear().texture, helmet.texture);
+    EXPECT_EQ(headgear().x, helmet.x);
+    EXPECT_EQ(headgear().y, helmet.y);
 }
 
 TEST_F(Options, TypingIntoTheFieldReachesTheRecord) {
@@ -360,3 +395,45 @@ TEST_F(Options, ReviewIsAskedEvery17QuestsUntilAnswered) {
 }
 
 } // namespace
+
+// The developer board's star buttons star the stages they name, and no other.
+TEST(DeveloperBoardStars, EachButtonStarsTheStagesItNames) {
+    struct Range {
+        int rank, from, to;
+    };
+    struct Case {
+        const char* name;
+        void (DebugBoard::*press)();
+        std::vector<Range> starred;
+        int exact; // stars each starred stage gets (0: any of 1 to 3)
+    };
+    const Case cases[] = {
+        {"picture", &DebugBoard::BtnPreparePicture, {{1, 3, 9}}, 0},
+        {"movie", &DebugBoard::BtnPrepareMovie, {{2, 2, 2}}, 2},
+        {"test", &DebugBoard::BtnTest, {{1, 1, 20}, {2, 1, 26}}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Global::ResetInstance();
+        DebugBoard board;
+        (board.*c.press)();
+        const StarSaveData& stars = Global::Instance().GetStarSD();
+        for (int rank = 0; rank <= 3; ++rank) {
+            int sum = 0;
+            for (int no = 1; no <= 30; ++no) {
+                bool named = false;
+                for (const Range& r : c.starred) named = named || (r.rank == rank && no >= r.from && no <= r.to);
+                const int n = stars.GetStarNum(rank, no - 1);
+                sum += n;
+                if (!named) EXPECT_EQ(n, 0) << "rank " << rank << " stage " << no;
+                else if (c.exact) EXPECT_EQ(n, c.exact) << "rank " << rank << " stage " << no;
+                else EXPECT_TRUE(n >= 1 && n <= 3) << "rank " << rank << " stage " << no << ": " << n;
+            }
+            EXPECT_EQ(stars.GetStarSum(rank), sum) << "rank " << rank;
+        }
+    }
+    // The movie's stage is the one that opens the colosseum.
+    EXPECT_EQ(GameConst::UNLOCK_COLOSSEUM_RANK, 2);
+    EXPECT_EQ(GameConst::UNLOCK_COLOSSEUM_STAGE_NO, 2);
+    Global::ResetInstance();
+}

@@ -161,6 +161,12 @@ TEST(LineBreaker, EveryStageTitleFitsTheResultHeader) {
                     hardStart = hardEnd;
                 }
             }
-    EXPECT_GT(shrunk, 0) << "some titles are long enough to need a smaller size";
+    (void)shrunk;
+    // A title longer than any of the catalog's shrinks until it fits.
+    const int size = FitTextInBox(text, "Stage99\r\n～ とても長いステージの名前がここに入りますよ本当に長い ～", 10, 6);
+    EXPECT_LT(size, 10);
+    int lines = 1;
+    for (char c : text->GetText()) lines += c == '\n';
+    EXPECT_LE(TextWidth::BlockHeight(lines, size), 30.0f) << text->GetText();
 }
 } // namespace
