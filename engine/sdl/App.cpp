@@ -649,21 +649,30 @@ bool App::SaveScreenshot(const std::string& path) {
     if (!mImpl->drawnThisFrame) Render();
     int w, h;
     mImpl->WindowSize(w, h);
-    std::vector<unsigned char> px(static_cast<size_t>(w) * h * 4);
+    bool written = false;
     if (mImpl->software) {
+        // Headless: row by row from the rasterizer's picture, no copy of it.
         const auto& src = mImpl->software->Pixels();
-        for (size_t i = 0; i < src.size() && i * 4 + 3 < px.size(); ++i) {
-            const uint32_t p = src[i];
-            px[i * 4] = p & 0xFF;
-            px[i * 4 + 1] = (p >> 8) & 0xFF;
-            px[i * 4 + 2] = (p >> 16) & 0xFF;
+        written = sdl::WritePngRows(path, w, h, [&](int y, unsigned char* out) {
+            for (int x = 0; x < w; ++x) {
+                const size_t i = static_cast<size_t>(y) * w + x;
+                const uint32_t p = i < src.size() ? src[i] : 0;
+                out[x * 4] = p & 0xFF;
+                out[x * 4 + 1] = (p >> 8) & 0xFF;
+                out[x * 4 + 2] = (p >> 16) & 0xFF;
+                out[x * 4 + 3] = 255;
+            }
+        });
+    } else {
+        std::vector<unsigned char> px(static_cast<size_t>(w) * h * 4);
+        if (SDL_RenderReadPixels(mImpl->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, px.data(), w * 4) != 0) {
+            DebugLog::Write(std::string("app: cannot read pixels: ") + SDL_GetError());
+            return false;
         }
-    } else if (SDL_RenderReadPixels(mImpl->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, px.data(), w * 4) != 0) {
-        DebugLog::Write(std::string("app: cannot read pixels: ") + SDL_GetError());
-        return false;
+        for (size_t i = 3; i < px.size(); i += 4) px[i] = 255;
+        written = sdl::WritePng(path, w, h, px);
     }
-    for (size_t i = 3; i < px.size(); i += 4) px[i] = 255;
-    if (!sdl::WritePng(path, w, h, px)) {
+    if (!written) {
         DebugLog::Write("app: cannot write screenshot " + path);
         return false;
     }
