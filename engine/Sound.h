@@ -14,6 +14,9 @@ public:
     explicit SoundClip(std::string path, void* chunk = nullptr) : mPath(std::move(path)), mChunk(chunk) {}
     const std::string& GetPath() const { return mPath; }
     void* GetChunk() const { return mChunk; }
+    // The back end's samples, given when the device opens and taken back
+    // when it closes.
+    void SetChunk(void* chunk) { mChunk = chunk; }
 
 private:
     std::string mPath;

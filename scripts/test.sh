@@ -34,3 +34,19 @@ for seed in 1 2; do
   rm -rf "$data" "$data.out"
 done
 echo "monkey: 2 passed, 0 failed"
+
+# The window under the sanitizers, on a virtual display: a scripted tour
+# (scripts/window-tour.txt) to the window's close button must end with no
+# leak of ours; the system libraries' own leaks are listed, each with its
+# reason, in scripts/lsan.supp. The dummy audio driver lets the sounds load
+# without a sound card; llvmpipe's worker threads are off, as with them the
+# leak checker's tracer now and then crashes.
+data=$(mktemp -d)
+if ! LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0" SDL_AUDIODRIVER=dummy LP_NUM_THREADS=0 \
+  xvfb-run -a -s "-screen 0 1280x1024x24" \
+  build-asan/tocklark --bot --dt 0.0166 --input scripts/window-tour.txt --data-dir "$data"; then
+  echo "window: the sanitizer build's windowed run failed; its data folder is $data" >&2
+  exit 1
+fi
+rm -rf "$data"
+echo "window: no leak"

@@ -12,6 +12,7 @@
 #include "engine/UiControls.h"
 #include "engine/sdl/FrameDump.h"
 #include "engine/sdl/MixerBackend.h"
+#include "engine/sdl/MixerLibrary.h"
 #include "engine/sdl/PngFile.h"
 #include "engine/sdl/SceneRenderer.h"
 #include "engine/sdl/TextureStore.h"
@@ -21,6 +22,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <dlfcn.h>
+#include <link.h>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -45,6 +48,21 @@ void FitWindowToDisplay(int& w, int& h) {
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return;
     sdl::OpeningWindowSize(usable.w, usable.h, w, h);
+}
+
+// In a build with AddressSanitizer, the libraries the window loaded (the GL
+// driver, the input and sound modules) stay mapped to the end: one unloaded
+// at exit takes the names of its own leaks and the pointers in its data
+// with it, so the leak check could neither name nor rule them out.
+void KeepWindowLibrariesForTheLeakCheck() {
+#if defined(__SANITIZE_ADDRESS__)
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            if (info->dlpi_name && *info->dlpi_name) dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+#endif
 }
 
 void SetWindowIcon(SDL_Window* window, const std::string& path) {
@@ -171,6 +189,7 @@ App::~App() {
     if (mImpl->renderer) SDL_DestroyRenderer(mImpl->renderer);
     if (mImpl->window) SDL_DestroyWindow(mImpl->window);
     if (SoundBackend* b = &SoundBackend::Current(); b == &mImpl->mixer) SoundBackend::SetCurrent(nullptr);
+    sdl::FreeLoadedSounds();
     mImpl->mixer.Close();
     if (mImpl->sdlStarted) {
         TTF_Quit();
@@ -237,6 +256,7 @@ bool App::Init() {
         if (!mImpl->window) mStartError = "cannot open the window";
         if (mImpl->mixer.Open()) SoundBackend::SetCurrent(&mImpl->mixer);
         mStartSteps.Mark("audio");
+        KeepWindowLibrariesForTheLeakCheck();
         if (!mImpl->renderer) {
             DebugLog::Write(std::string("app: no renderer: ") + SDL_GetError());
             if (mStartError.empty()) mStartError = "cannot draw into the window";
@@ -629,21 +649,30 @@ bool App::SaveScreenshot(const std::string& path) {
     if (!mImpl->drawnThisFrame) Render();
     int w, h;
     mImpl->WindowSize(w, h);
-    std::vector<unsigned char> px(static_cast<size_t>(w) * h * 4);
+    bool written = false;
     if (mImpl->software) {
+        // Headless: row by row from the rasterizer's picture, no copy of it.
         const auto& src = mImpl->software->Pixels();
-        for (size_t i = 0; i < src.size() && i * 4 + 3 < px.size(); ++i) {
-            const uint32_t p = src[i];
-            px[i * 4] = p & 0xFF;
-            px[i * 4 + 1] = (p >> 8) & 0xFF;
-            px[i * 4 + 2] = (p >> 16) & 0xFF;
+        written = sdl::WritePngRows(path, w, h, [&](int y, unsigned char* out) {
+            for (int x = 0; x < w; ++x) {
+                const size_t i = static_cast<size_t>(y) * w + x;
+                const uint32_t p = i < src.size() ? src[i] : 0;
+                out[x * 4] = p & 0xFF;
+                out[x * 4 + 1] = (p >> 8) & 0xFF;
+                out[x * 4 + 2] = (p >> 16) & 0xFF;
+                out[x * 4 + 3] = 255;
+            }
+        });
+    } else {
+        std::vector<unsigned char> px(static_cast<size_t>(w) * h * 4);
+        if (SDL_RenderReadPixels(mImpl->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, px.data(), w * 4) != 0) {
+            DebugLog::Write(std::string("app: cannot read pixels: ") + SDL_GetError());
+            return false;
         }
-    } else if (SDL_RenderReadPixels(mImpl->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, px.data(), w * 4) != 0) {
-        DebugLog::Write(std::string("app: cannot read pixels: ") + SDL_GetError());
-        return false;
+        for (size_t i = 3; i < px.size(); i += 4) px[i] = 255;
+        written = sdl::WritePng(path, w, h, px);
     }
-    for (size_t i = 3; i < px.size(); i += 4) px[i] = 255;
-    if (!sdl::WritePng(path, w, h, px)) {
+    if (!written) {
         DebugLog::Write("app: cannot write screenshot " + path);
         return false;
     }

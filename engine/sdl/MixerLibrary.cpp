@@ -34,6 +34,7 @@ bool LoadOnce() {
     find(gMixer.Volume, "Mix_Volume");
     find(gMixer.HaltChannel, "Mix_HaltChannel");
     find(gMixer.Playing, "Mix_Playing");
+    find(gMixer.FreeChunk, "Mix_FreeChunk");
     // Kept open either way: the mixer may have started the audio thread.
     if (!all) DebugLog::Write("sound: SDL_mixer lacks a function");
     return all;

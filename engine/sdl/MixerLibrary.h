@@ -19,6 +19,7 @@ struct MixerLibrary {
     int (*Volume)(int, int) = nullptr;
     int (*HaltChannel)(int) = nullptr;
     int (*Playing)(int) = nullptr;
+    void (*FreeChunk)(Mix_Chunk*) = nullptr;
 
     // Loads the library on the first call; null when it cannot be loaded
     // or lacks a function (with why in the debug log, once).
@@ -26,5 +27,10 @@ struct MixerLibrary {
     // The library if it was loaded already, without loading it.
     static const MixerLibrary* IfLoaded();
 };
+
+// Frees the samples of every sound loaded so far (before the device closes);
+// the clips stay, and get their samples again when loaded on a new device.
+// In Resources.cpp, beside the sounds' cache.
+void FreeLoadedSounds();
 
 } // namespace engine::sdl

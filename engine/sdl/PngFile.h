@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,4 +11,7 @@ namespace engine::sdl {
 SDL_Surface* ReadPng(const std::string& path);
 // Writes RGBA pixels (row-major from the top) as a PNG file.
 bool WritePng(const std::string& path, int w, int h, const std::vector<unsigned char>& rgba);
+// The same, one row at a time: row(y, out) fills out with row y's w RGBA
+// pixels, so no copy of the whole picture is made.
+bool WritePngRows(const std::string& path, int w, int h, const std::function<void(int, unsigned char*)>& row);
 } // namespace engine::sdl

@@ -170,31 +170,55 @@ bool Resources::LoadText(const std::string& path, std::string& out) {
     return false;
 }
 
+namespace {
+// The mixer, when the audio device is open.
+const sdl::MixerLibrary* OpenDevice() {
+    int freq = 0;
+    Uint16 fmt = 0;
+    int ch = 0;
+    const sdl::MixerLibrary* mix = sdl::MixerLibrary::IfLoaded();
+    return mix && mix->QuerySpec(&freq, &fmt, &ch) ? mix : nullptr;
+}
+
+// The samples of a sound file, when the audio device is open.
+void* LoadChunk(const std::string& file) {
+    const sdl::MixerLibrary* mix = OpenDevice();
+    return mix ? mix->LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1) : nullptr;
+}
+
+std::string SoundFile(const std::string& path) {
+    for (const char* ext : {".ogg", ".wav"}) {
+        std::string f = AssetDir() + "/" + path + ext;
+        if (std::filesystem::exists(f)) return f;
+    }
+    return "";
+}
+} // namespace
+
+void sdl::FreeLoadedSounds() {
+    const sdl::MixerLibrary* mix = sdl::MixerLibrary::IfLoaded();
+    for (auto& [path, clip] : Sounds())
+        if (clip && clip->GetChunk()) {
+            if (mix) mix->FreeChunk(static_cast<Mix_Chunk*>(clip->GetChunk()));
+            clip->SetChunk(nullptr);
+        }
+}
+
 const SoundClip* Resources::LoadSound(const std::string& path) {
     auto& cache = Sounds();
     auto it = cache.find(path);
-    if (it != cache.end()) return it->second.get();
+    if (it != cache.end()) {
+        // Loaded before the device opened (or after an earlier one closed).
+        if (SoundClip* clip = it->second.get(); clip && !clip->GetChunk() && OpenDevice())
+            if (const std::string file = SoundFile(path); !file.empty()) clip->SetChunk(LoadChunk(file));
+        return it->second.get();
+    }
     std::unique_ptr<SoundClip> clip;
     if (PathIsSafe(path)) {
-        std::string file;
-        for (const char* ext : {".ogg", ".wav"}) {
-            std::string f = AssetDir() + "/" + path + ext;
-            if (std::filesystem::exists(f)) {
-                file = f;
-                break;
-            }
-        }
-        if (!file.empty()) {
-            void* chunk = nullptr;
-            int freq = 0;
-            Uint16 fmt = 0;
-            int ch = 0;
-            // Only with the audio device open (a window's); headless runs
-            // keep the clip without its sound.
-            const sdl::MixerLibrary* mix = sdl::MixerLibrary::IfLoaded();
-            if (mix && mix->QuerySpec(&freq, &fmt, &ch)) chunk = mix->LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1);
-            clip = std::make_unique<SoundClip>(path, chunk);
-        }
+        // Only with the audio device open (a window's) does a clip get its
+        // samples; headless runs keep the clip without them.
+        if (const std::string file = SoundFile(path); !file.empty())
+            clip = std::make_unique<SoundClip>(path, LoadChunk(file));
     }
     if (!clip) DebugLog::Write("resources: no sound '" + path + "'");
     const SoundClip* raw = clip.get();
