@@ -61,7 +61,8 @@
     KIND(NEEDLE_SHOT_3, UpdateNeedleFan)                                                                               \
     KIND(NEEDLE_BLAST, UpdateNeedleBlast)                                                                              \
     KIND(THUNDER_TWIN, UpdateThunderTwin)                                                                              \
-    KIND(THUNDER_BOLT, UpdateThunderBolt)
+    KIND(THUNDER_BOLT, UpdateThunderBolt)                                                                              \
+    /* (each kind a line above this one) */
 
 // Arrows, needles and the other kinds without a line above.
 void UpdateTurningShot(BulletKindStep& step);

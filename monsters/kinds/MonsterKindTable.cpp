@@ -16,7 +16,8 @@
     KIND(BEE)                                                                                                          \
     KIND(EYEBALL)                                                                                                      \
     KIND(AHRIMAN)                                                                                                      \
-    KIND(BLUEGILL)
+    KIND(BLUEGILL)                                                                                                     \
+    /* (each kind a line above this one) */
 
 #define TOCKLARK_DECLARE_KIND(type)                                                                                    \
     template <> void MonsterSimple::KindInit<MonsterActionTypeId::type>();                                             \
