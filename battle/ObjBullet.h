@@ -64,6 +64,9 @@ protected:
     void SubLanding(float jumpMoveY) override;
 
 private:
+    // The kinds' own routines (battle/bullets/) act on the bullet through it.
+    friend class BulletKindStep;
+
     void InitCommon(BulletTypeId::ID type, int id);
     // Becomes another kind in place, with its own numbers and no speed.
     void ChangeKind(BulletId::ID id, bool sound = true);
@@ -76,6 +79,7 @@ private:
     void HalveNumbers();
     // Counts the pose timer down; true when it ran out (and restarts it).
     bool PoseTick(float deltaTime);
+    // The kind's own behaviour for the frame, from the table of kinds.
     void UpdateKind(float deltaTime);
     // The angle of flight in degrees.
     float FlightDeg() const;

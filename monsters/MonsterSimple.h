@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/Math.h"
 #include "frame/ids/BulletId.h"
+#include "frame/ids/MonsterActionTypeId.h"
 #include "monsters/BaseMonster.h"
 
 namespace engine {
@@ -8,6 +9,7 @@ class SpriteRenderer;
 }
 class AttackCollider;
 class BodyCollider;
+struct AhrimanTurn;
 
 // Every data-driven monster: its behaviour type from the catalog (slime,
 // rabby, golem, volganus, ostrich on the ground; bat, bee, eyeball, ahriman,
@@ -59,41 +61,34 @@ private:
     void LandingByActionType(float jumpMoveY, bool damageFlg);
     void DamageReactionByActionType(bool death);
 
-    void InitSlimeType();
-    void UpdateSlimeType(float deltaTime);
-    void LandingSlimeType();
-    void InitRabbyType();
-    void UpdateRabbyType(float deltaTime);
-    void LandingRabbyType(float jumpMoveY);
-    void DamageReactionRabbyType();
-    void InitGolemType();
-    void UpdateGolemType(float deltaTime);
-    void LandingGolemType(float jumpMoveY);
-    void DamageReactionGolemType();
-    void InitVolganusType();
-    void UpdateVolganusType(float deltaTime);
-    void LandingVolganusType(bool damageFlg);
-    void InitOstrichType();
-    void UpdateOstrichType(float deltaTime);
-    void LandingOstrichType();
-    void DamageReactionOstrichType();
+    // Each behaviour type's own routines: one file per type in
+    // monsters/kinds/ defines the four for its type (explicit
+    // specializations), and the table of monsters/kinds/MonsterKindTable.cpp
+    // names the type's file. Types without a line there do nothing of their own.
+    template <MonsterActionTypeId::ID K> void KindInit();
+    template <MonsterActionTypeId::ID K> void KindUpdate(float deltaTime);
+    // After a landing; damageFlg when the landing ends a knock-back.
+    template <MonsterActionTypeId::ID K> void KindLanding(float jumpMoveY, bool damageFlg);
+    template <MonsterActionTypeId::ID K> void KindDamageReaction();
+    struct KindRoutines {
+        void (MonsterSimple::*init)();
+        void (MonsterSimple::*update)(float deltaTime);
+        void (MonsterSimple::*landing)(float jumpMoveY, bool damageFlg);
+        void (MonsterSimple::*damageReaction)();
+    };
+    // The routines of a type, or nothing for a type without its own.
+    static const KindRoutines* KindOf(MonsterActionTypeId::ID type);
 
-    // The flying types (MonsterSimpleFly.cpp).
-    void UpdateBatType(float deltaTime);
+    // Helpers of single types (in the types' files).
     void BatCountdown();
-    void InitBeeType();
-    void UpdateBeeType(float deltaTime);
     void BeePeriodStep();
-    void InitEyeballType();
-    void UpdateEyeballType(float deltaTime);
-    void InitAhrimanType();
-    void UpdateAhrimanType(float deltaTime);
     void ChooseAhrimanMove();
+    // What one monster of the ahriman type does at a turn (its routines and
+    // their table in the type's file).
+    template <MonsterId::ID M> void AhrimanTurnOf(AhrimanTurn& turn);
     void AhrimanLeap(float sideSign, float jumpRatio);
-    void DamageReactionAhrimanType();
-    void InitBluegillType();
     void PickBluegillCruise();
-    void UpdateBluegillType(float deltaTime);
+    // Movement shared by the flying types (MonsterSimpleFly.cpp).
     // Vertical move by v (per second), stopping at the ground.
     void MoveByY(float v, float deltaTime);
     // The dash's sideways and vertical parts towards VectorTmp1; each part

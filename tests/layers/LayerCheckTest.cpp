@@ -125,6 +125,25 @@ TEST_F(Tree, APlantedUpwardIncludeIsNamedWithItsLineAndBothLayers) {
                        }));
 }
 
+TEST_F(Tree, AngleBracketIncludesOfOurFilesAreCheckedLikeQuotedOnes) {
+    Write("battle/WorldManager.h", "#pragma once\n");
+    Write("menus/TownMenu.h", "#pragma once\n");
+    Write("save/Global.h", "#pragma once\n");
+    Write("tests/common/GameRunner.h", "#pragma once\n");
+    Write("net/Signer.h", "#pragma once\n");
+    Write("equipment/Craft.cpp", "#include <map>\n#include <battle/WorldManager.h>\n");
+    Write("battle/World.cpp",
+          "#include <save/Global.h>\n\n#  include <menus/TownMenu.h>\n");
+    Write("ui/Probe.cpp", "#include <tests/common/GameRunner.h>\n");
+    // Library headers stay unchecked, even where one of our folders has the same name.
+    Write("services/Http.cpp", "#include <net/if.h>\n#include <nlohmann/json.hpp>\n#include <net/Signer.h>\n");
+    EXPECT_EQ(Check(), (std::vector<std::string>{
+                           "battle/World.cpp:3 includes menus/TownMenu.h of layer tk_menus from layer tk_world",
+                           "equipment/Craft.cpp:2 includes battle/WorldManager.h of layer tk_world from layer tk_records",
+                           "ui/Probe.cpp:1 includes tests/common/GameRunner.h, which belongs to no layer",
+                       }));
+}
+
 TEST_F(Tree, SdlTestFilesAndTheSdlBackEndStayOutOfTheGame) {
     Write("engine/sdl/TextureStore.h", "#pragma once\n");
     Write("engine/Device.cpp", "#include \"engine/sdl/TextureStore.h\"\n");

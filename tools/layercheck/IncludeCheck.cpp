@@ -12,6 +12,13 @@ bool IsSource(const fs::path& p) {
     return ext == ".h" || ext == ".hpp" || ext == ".cpp" || ext == ".cc";
 }
 
+// An angle-bracket include names one of our files when the root (our one
+// include folder) holds it; anything else is a system or library header.
+bool IsOurs(const fs::path& root, const std::string& written) {
+    std::error_code ec;
+    return fs::is_regular_file(root / written, ec);
+}
+
 // The included file's path from the root, as the compiler would find it
 // with the root as the include folder, else beside the including file.
 std::string Resolve(const fs::path& root, const std::string& from, const std::string& written) {
@@ -25,18 +32,26 @@ std::string Resolve(const fs::path& root, const std::string& from, const std::st
 void CheckFile(const LayerTable& table, const fs::path& root, const std::string& rel, int layer,
                std::vector<std::string>& out) {
     static const std::regex kQuoted(R"(^\s*#\s*include\s*"([^"]+)\")");
-    static const std::regex kAngled(R"(^\s*#\s*include\s*<(SDL[^>]*)>)");
+    static const std::regex kAngled(R"(^\s*#\s*include\s*<([^>]+)>)");
     std::ifstream in(root / rel);
     std::string line;
     std::smatch m;
     for (int number = 1; std::getline(in, line); ++number) {
         const std::string at = rel + ":" + std::to_string(number) + " includes ";
+        std::string target;
         if (std::regex_search(line, m, kAngled)) {
-            if (!table.MayIncludeSdl(rel)) out.push_back(at + "<" + m[1].str() + ">: only the SDL back end may include SDL");
+            const std::string written = m[1].str();
+            if (written.rfind("SDL", 0) == 0) {
+                if (!table.MayIncludeSdl(rel)) out.push_back(at + "<" + written + ">: only the SDL back end may include SDL");
+                continue;
+            }
+            if (!IsOurs(root, written)) continue;
+            target = fs::path(written).lexically_normal().generic_string();
+        } else if (std::regex_search(line, m, kQuoted)) {
+            target = Resolve(root, rel, m[1].str());
+        } else {
             continue;
         }
-        if (!std::regex_search(line, m, kQuoted)) continue;
-        const std::string target = Resolve(root, rel, m[1].str());
         const int targetLayer = table.LayerOf(target);
         if (targetLayer < 0) {
             out.push_back(at + target + ", which belongs to no layer");

@@ -12,5 +12,7 @@
 //   "file:line includes X, which only layer Y may include"
 //   "file:line includes <SDL...>: only ... may include SDL"
 // Quoted includes are paths from the root; one that names no file there is
-// tried beside the including file. Paths in the lines are from the root.
+// tried beside the including file. An angle-bracket include is checked
+// alike when it names a file under the root, and is a system or library
+// header otherwise. Paths in the lines are from the root.
 std::vector<std::string> CheckIncludes(const LayerTable& table, const std::filesystem::path& root);

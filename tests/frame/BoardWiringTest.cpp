@@ -1,0 +1,169 @@
+// The tips board and the review board as the built main scene wires them:
+// the world asks for them through the screens' link, and the very boards of
+// the canvas come up and act. Nothing here is wired by hand, so a board left
+// out of the scene's wiring fails these tests.
+#include "battle/WorldManager.h"
+#include "battle/WorldSaveLink.h"
+#include "engine/DataFolder.h"
+#include "engine/Input.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+#include "engine/Ui.h"
+#include "frame/GameConst.h"
+#include "frame/MainSceneBuilder.h"
+#include "menus/CollectionTextMaster.h"
+#include "menus/MenuLink.h"
+#include "menus/ReviewBoard.h"
+#include "menus/TipsBoard.h"
+#include "save/DebugStartOption.h"
+#include "save/Global.h"
+#include "save/SystemSaveData.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+struct BoardWiring : ::testing::Test {
+    engine::Scene scene{"MainScene"};
+    WorldManager* world = nullptr;
+    engine::SceneObject* canvas = nullptr;
+    TipsBoard* tips = nullptr;
+    ReviewBoard* review = nullptr;
+    std::filesystem::path dataDir;
+
+    void SetUp() override {
+        engine::Resources::SetAssetDir(TOCKLARK_ASSET_DIR);
+        DebugStartOption::Reset();
+        dataDir = std::filesystem::temp_directory_path() / ("tocklark_board_wiring_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dataDir);
+        engine::DataFolder::SetPath(dataDir.string());
+        Global::ResetInstance();
+        WorldSaveLink::Reset();
+        engine::Input::Reset();
+        BuildMainScene(scene);
+        scene.FlushLifecycle();
+        world = scene.Find("WorldManager")->GetComponent<WorldManager>();
+        canvas = scene.Find("Canvas");
+        ASSERT_NE(canvas, nullptr);
+        tips = canvas->GetComponentInChildren<TipsBoard>();
+        review = canvas->GetComponentInChildren<ReviewBoard>();
+        ASSERT_NE(tips, nullptr);
+        ASSERT_NE(review, nullptr);
+    }
+    void TearDown() override {
+        DebugStartOption::Reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir, ec);
+    }
+    // A world set up as the scene controller sets one up.
+    void SetUpWorld(int rank, int stageNo, bool printTips) {
+        world->InitWorldManager(rank, stageNo, printTips);
+        scene.FlushLifecycle();
+    }
+    void Press(engine::SceneObject* board, const std::string& path) {
+        engine::Time::Advance(1.0f);
+        engine::SceneObject* button = board->FindChild(path);
+        ASSERT_NE(button, nullptr) << path;
+        button->GetComponent<engine::UiButton>()->Press();
+    }
+    bool Shown(engine::Component* c) const { return c->GetObject()->IsActiveInHierarchy(); }
+    std::string TipShown() const { return tips->TXT_INFO->GetText(); }
+    std::string Tip(int index) const {
+        const bool eng = Global::Instance().IsEnglish();
+        return std::string(eng ? "[Tips]" : "【ヒント】") + "\r\n" + CollectionTextMaster::GetTipsText(index, eng);
+    }
+};
+} // namespace
+
+TEST_F(BoardWiring, AQuestStartShowsTheNextTipOnTheCanvasAndTheTownPutsItAway) {
+    SystemSaveData& ssd = Global::Instance().GetSystemSD();
+    ASSERT_EQ(ssd.mTipsIndex, 0);
+    ASSERT_FALSE(Shown(tips));
+
+    SetUpWorld(1, 1, false); // the first quests show a tip whatever is asked
+    EXPECT_TRUE(Shown(tips));
+    EXPECT_EQ(TipShown(), Tip(0));
+    EXPECT_EQ(ssd.mTipsIndex, 1);
+
+    SetUpWorld(0, 1, false);
+    EXPECT_FALSE(Shown(tips));
+
+    SetUpWorld(1, 2, false);
+    EXPECT_TRUE(Shown(tips));
+    EXPECT_EQ(TipShown(), Tip(1));
+    EXPECT_EQ(ssd.mTipsIndex, 2);
+}
+
+TEST_F(BoardWiring, OnceEveryTipWasShownTheBoardOffersTheNextByItsButton) {
+    SystemSaveData& ssd = Global::Instance().GetSystemSD();
+    int count = 0;
+    while (!CollectionTextMaster::GetTipsText(count, Global::Instance().IsEnglish()).empty()) ++count;
+    ASSERT_GT(count, 2);
+    ssd.mTipsIndex = count;
+
+    SetUpWorld(1, 3, true);
+    ASSERT_TRUE(Shown(tips));
+    ASSERT_TRUE(tips->BTN_NEXT->IsActiveInHierarchy());
+    const int first = tips->GetTipsIndex();
+    EXPECT_EQ(TipShown(), Tip(first));
+    Press(tips->GetObject(), "Board/BtnNext");
+    const int next = first + 1 < count ? first + 1 : 0;
+    EXPECT_EQ(tips->GetTipsIndex(), next);
+    EXPECT_EQ(TipShown(), Tip(next));
+}
+
+TEST_F(BoardWiring, TheTownAsksForAReviewEverySeventeenQuestsUntilItIsAnswered) {
+    SystemSaveData& ssd = Global::Instance().GetSystemSD();
+    std::vector<std::string> opened;
+    review->OPEN_URL = [&](const std::string& url) { opened.push_back(url); };
+    ssd.mTipsIndex = 5; // past the first tips, the town shows what it is asked to
+    ssd.mTotalQuestNum = 16;
+    SetUpWorld(0, 1, true);
+    EXPECT_FALSE(review->IsOpen());
+
+    ssd.mTotalQuestNum = 17;
+    SetUpWorld(0, 1, true);
+    ASSERT_TRUE(review->IsOpen());
+    EXPECT_TRUE(Shown(review));
+    Press(review->GetObject(), "Board/BtnReviewCancel");
+    EXPECT_FALSE(review->IsOpen());
+    EXPECT_FALSE(ssd.mReviewRequestFlg);
+
+    // Later is no answer: the next time round it asks again.
+    ssd.mTotalQuestNum = 34;
+    SetUpWorld(0, 1, true);
+    ASSERT_TRUE(review->IsOpen());
+    Press(review->GetObject(), "Board/BtnReviewYes");
+    EXPECT_FALSE(review->IsOpen());
+    EXPECT_TRUE(ssd.mReviewRequestFlg);
+    EXPECT_EQ(opened, std::vector<std::string>{GameConst::APP_URL});
+
+    ssd.mTotalQuestNum = 51;
+    SetUpWorld(0, 1, true);
+    EXPECT_FALSE(review->IsOpen());
+}
+
+// A copy of the screens is wired to its own boards, not to the original's.
+TEST_F(BoardWiring, ACopyOfTheScreensReachesItsOwnBoards) {
+    engine::SceneObject* copy = canvas->Copy();
+    ASSERT_NE(copy, nullptr);
+    MenuLink* link = copy->GetComponentInChildren<MenuLink>();
+    TipsBoard* copiedTips = copy->GetComponentInChildren<TipsBoard>();
+    ReviewBoard* copiedReview = copy->GetComponentInChildren<ReviewBoard>();
+    ASSERT_NE(link, nullptr);
+    ASSERT_NE(copiedTips, tips);
+    ASSERT_NE(copiedReview, review);
+    link->OpenTipsBoard(0);
+    link->OpenReviewBoard();
+    EXPECT_TRUE(Shown(copiedTips));
+    EXPECT_TRUE(copiedReview->IsOpen());
+    EXPECT_FALSE(Shown(tips));
+    EXPECT_FALSE(review->IsOpen());
+    link->CloseTipsBoard();
+    EXPECT_FALSE(Shown(copiedTips));
+}
