@@ -239,7 +239,7 @@ std::vector<std::vector<StageParamData>> StageParamMaster::BuildStageData() {
     // 3-6
     data[3].emplace_back("Fiery monster", "爆熱暴走モンスター", "The burning monster is on a rampage again. Cool it down!", "爆熱モンスターがまた暴れておる。頭を冷やしてやるのじゃ！",
                           1241110329, 1900034039, 1100033013, 1100033006, 1000001000,
-                          1030000006, 1003000080, 1060390001, 1056000001, 1020000040, 1033000001);
+                          1030000006, 1003000080, 1060390001, 1045000002, 1020000040, 1033000001);
     // 3-7
     data[3].emplace_back("Flight training", "ニワトリの飛行訓練", "The chickens are training to fly. Be their sparring partner.", "ニワトリどもが飛ぶ訓練をしておる。相手をしてやるのじゃ。",
                           1235230728, 1000001000, 1300035051, 1100035031, 1000001000,
@@ -259,7 +259,7 @@ std::vector<std::vector<StageParamData>> StageParamMaster::BuildStageData() {
     // 3-11
     data[3].emplace_back("Octopus fishing", "危険なタコ漁", "Octopus fishing at sunset. These ones bite back.", "夕暮れのタコ漁じゃ。ここのタコは噛みつくぞ。",
                           1205130628, 1000001000, 1300042054, 1100042044, 1000001000,
-                          1060540004, 1090000001, 1030000012, 1080000002, 1060540008, 1053000002);
+                          1060540004, 1080000002, 1030000012, 1003000080, 1060540008, 1053000002);
     // 3-12
     data[3].emplace_back("Fight with a crab", "カニとケンカ", "A crab has picked a fight with us. Show it who is boss.", "カニがケンカを売ってきおった。どちらが上か教えてやるのじゃ。",
                           1201110229, 1900044063, 1100042054, 1100042044, 1000001000,
@@ -307,7 +307,7 @@ std::vector<std::vector<StageParamData>> StageParamMaster::BuildStageData() {
     // 3-23
     data[3].emplace_back("Eye envelopment", "天地に刺客あり", "Eyes in the sky and eyes in the ground. Assassins everywhere.", "空にも地にも目玉の刺客がおる。油断するでないぞ。",
                           1141120429, 1900042029, 1100048045, 1300048047, 1000001000,
-                          1030000006, 1003000100, 1060450002, 1018000003, 1060290001, 1062000001);
+                          1030000006, 1003000100, 1060450002, 1045000002, 1060290001, 1062000001);
     // 3-24
     data[3].emplace_back("Crustacean party", "甲殻類の宴", "Crabs and shells are feasting on the beach tonight. Join the party.", "今夜は浜辺で甲殻類が宴を開いておる。混ざってくるのじゃ。",
                           1211130529, 1900056063, 1200054044, 1100054054, 1000001000,
