@@ -13,6 +13,7 @@
 #include "save/Global.h"
 
 #include <algorithm>
+#include <set>
 
 namespace {
 constexpr EquipPartId::ID kParts[] = {EquipPartId::WEAPON, EquipPartId::SHIELD, EquipPartId::HELMET,
@@ -128,6 +129,35 @@ void AddMissing(Global& g, const EquipmentParamData& row, std::map<MaterialId::I
         int lack = row.GetNeedMaterialNum(slot) - g.GetMaterialSD().GetHasNum(id);
         if (lack > 0) out[id] += lack;
     }
+}
+
+// The materials the worn weapon waits for: the recipes of its level-ups
+// and evolutions that would raise the hero and whose coins are there but
+// whose materials are not yet. A person saving up for the weapon does not
+// spend them on another part (attack decides how fast monsters fall).
+std::set<MaterialId::ID> WeaponReserve(Global& g, long long coins, int cap) {
+    std::set<MaterialId::ID> out;
+    WornPiece w;
+    if (!FindWornPiece(g, EquipPartId::WEAPON, w) || w.position < 1 || w.dataValue <= 0) return out;
+    for (const auto& offer : EquipmentCraftUtil::CreateUpgradeList(EquipPartId::WEAPON, w.position, true)) {
+        if (!offer.mRevealed || offer.mDataValue == w.dataValue) continue;
+        if (EquipmentSaveData::DataValue2Level(offer.mDataValue) > cap) continue;
+        const EquipmentParamData& row = EquipmentSaveData::DataValue2Param(EquipPartId::WEAPON, offer.mDataValue);
+        if (EquipmentCraftUtil::CalcUpgradePrice(w.dataValue, EquipPartId::WEAPON, offer.mDataValue) > coins) continue;
+        if (HeroScoreWith(g, EquipPartId::WEAPON, offer.mDataValue) <= w.heroScore) continue;
+        std::map<MaterialId::ID, int> missing;
+        AddMissing(g, row, missing);
+        if (missing.empty()) continue;
+        for (int slot = 0; slot < 3; ++slot)
+            if (row.GetNeedMaterialId(slot) != MaterialId::ZERO) out.insert(row.GetNeedMaterialId(slot));
+    }
+    return out;
+}
+
+bool UsesAny(const EquipmentParamData& row, const std::set<MaterialId::ID>& materials) {
+    for (int slot = 0; slot < 3; ++slot)
+        if (materials.count(row.GetNeedMaterialId(slot))) return true;
+    return false;
 }
 
 // The rows from a piece made from nothing up to `row` through its
@@ -279,13 +309,18 @@ std::vector<AutoOutfitter::Step> AutoOutfitter::Outfit(int maxSteps) {
         const int cap = g.GetExtensionSD().GetLevel(ExtensionId::EQUIPUPGRADEEXTEND);
         const ExtensionParamData& capExt = ExtensionParamMaster::GetParam(ExtensionId::EQUIPUPGRADEEXTEND);
         Candidate best;
+        const std::set<MaterialId::ID> reserved = WeaponReserve(g, coins, cap);
         for (EquipPartId::ID part : kParts) {
             WornPiece wornPiece;
             if (!FindWornPiece(g, part, wornPiece)) continue;
+            // Another part keeps off what the weapon is waiting for.
+            auto keepsOff = [&](const EquipmentParamData& row) {
+                return part == EquipPartId::WEAPON || !UsesAny(row, reserved);
+            };
             const int pos = wornPiece.position, worn = wornPiece.dataValue, wornScore = wornPiece.heroScore;
             // A new piece.
             for (const EquipmentParamData* row : BetterNewPieces(part, wornScore)) {
-                if (!EquipmentCraftUtil::CheckRecipe(*row, row->GetPrice())) continue;
+                if (!EquipmentCraftUtil::CheckRecipe(*row, row->GetPrice()) || !keepsOff(*row)) continue;
                 int gain = HeroScoreWith(g, part, EquipmentSaveData::CreateDataValue(row->GetEquipmentId(), 1, 0)) -
                            wornScore;
                 Candidate c;
@@ -302,7 +337,7 @@ std::vector<AutoOutfitter::Step> AutoOutfitter::Outfit(int maxSteps) {
                 if (!offer.mRevealed || offer.mDataValue == worn) continue;
                 const EquipmentParamData& row = EquipmentSaveData::DataValue2Param(part, offer.mDataValue);
                 int price = EquipmentCraftUtil::CalcUpgradePrice(worn, part, offer.mDataValue);
-                if (!EquipmentCraftUtil::CheckRecipe(row, price)) continue;
+                if (!EquipmentCraftUtil::CheckRecipe(row, price) || !keepsOff(row)) continue;
                 int gain = HeroScoreWith(g, part, offer.mDataValue) - wornScore;
                 if (gain <= 0 || !KeepsAttack(g, part, offer.mDataValue)) continue;
                 Candidate c;

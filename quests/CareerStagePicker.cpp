@@ -4,6 +4,7 @@
 #include "equipment/MaterialParamMaster.h"
 #include "monsters/MonsterParamMaster.h"
 #include "frame/GameConst.h"
+#include "frame/ids/MissionId.h"
 #include "quests/ColosseumMaster.h"
 #include "quests/StageParamMaster.h"
 #include "save/Global.h"
@@ -117,6 +118,15 @@ bool CareerStagePicker::FindSafeFarm(int& rank, int& stageNo) const {
     return false;
 }
 
+double CareerStagePicker::MissionReach(int missionId, int needed, double kills, int kinds) {
+    const bool countsKills = missionId == MissionId::KILL_NUM || missionId == MissionId::KILL_MNS ||
+                             missionId == MissionId::USE_WEAPON;
+    if (!countsKills || needed <= 0) return 1.0;
+    // Kills of one kind: its share of them.
+    const double got = missionId == MissionId::KILL_MNS ? kills / std::max(kinds, 1) : kills;
+    return std::clamp(got / needed, 0.0, 1.0);
+}
+
 bool CareerStagePicker::FindBestFarm(int& rank, int& stageNo) const {
     if (!FindHighestCleared(rank, stageNo)) return false;
     std::map<MaterialId::ID, int> wanted = AutoOutfitter::CollectWantedMaterials();
@@ -156,7 +166,9 @@ bool CareerStagePicker::FindBestFarm(int& rank, int& stageNo) const {
             if (kinds > 0) worth = worth / kinds * kills;
             const double survival = Survival(r, s);
             for (int i = 0; i < 3; ++i)
-                if (wanted.count(st.GetMissionRewardId(i))) worth += 0.5 * survival * st.GetMissionRewardNum(i);
+                if (wanted.count(st.GetMissionRewardId(i)))
+                    worth += 0.5 * survival * MissionReach(st.GetMissionId(i), st.GetMissionArg2(i), kills, kinds) *
+                             st.GetMissionRewardNum(i);
             // Later stages pay more coins: a small lean towards them.
             worth *= 1.0 + 0.01 * (r * 30 + s);
             if (worth > best) {

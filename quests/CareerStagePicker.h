@@ -40,6 +40,11 @@ public:
     // list when n + 1 is a multiple of ten, else of a slot drawn evenly from
     // the first n / 3 + 1 (the empty first slot brings small slimes).
     static double ColosseumWorth(int kills, const std::function<double(MonsterId::ID)>& killWorth);
+    // How often a mission is met on a stage where the career makes `kills`
+    // kills a quest among `kinds` kinds of monster: a mission that asks for
+    // kills (of any kind, of one kind, or with a weapon) about as often as
+    // those kills reach its count, any other as often as the hero lives.
+    static double MissionReach(int missionId, int needed, double kills, int kinds);
     // Kills expected in a colosseum fight before the career has fought one.
     static constexpr int FIRST_COLOSSEUM_KILLS = 15;
     void Pick(int& rank, int& stageNo);

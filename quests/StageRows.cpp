@@ -239,7 +239,7 @@ std::vector<std::vector<StageParamData>> StageParamMaster::BuildStageData() {
     // 3-6
     data[3].emplace_back("Fiery monster", "爆熱暴走モンスター", "The burning monster is on a rampage again. Cool it down!", "爆熱モンスターがまた暴れておる。頭を冷やしてやるのじゃ！",
                           1241110329, 1900034039, 1100033013, 1100033006, 1000001000,
-                          1030000006, 1003000080, 1060390001, 1056000001, 1020000040, 1033000001);
+                          1030000006, 1003000080, 1060390001, 1045000002, 1020000040, 1033000001);
     // 3-7
     data[3].emplace_back("Flight training", "ニワトリの飛行訓練", "The chickens are training to fly. Be their sparring partner.", "ニワトリどもが飛ぶ訓練をしておる。相手をしてやるのじゃ。",
                           1235230728, 1000001000, 1300035051, 1100035031, 1000001000,
@@ -251,7 +251,7 @@ std::vector<std::vector<StageParamData>> StageParamMaster::BuildStageData() {
     // 3-9
     data[3].emplace_back("Attention thunder", "雷注意報発令", "Thunder warning! Lightning rods are walking about.", "雷注意報発令じゃ！避雷針どもが歩き回っておる。",
                           1045130647, 1000001000, 1300038052, 1100038015, 1000001000,
-                          1060520004, 1087000001, 1030000012, 1076000001, 1060520008, 1059000001);
+                          1060520004, 1087000001, 1030000012, 1003000080, 1060520008, 1059000001);
     // 3-10
     data[3].emplace_back("The flash demon", "閃光の悪魔", "A demon of light dwells in the ruins. Don't let it dazzle you.", "遺跡に閃光の悪魔が住んでおる。目をくらまされるでないぞ。",
                           1281120429, 1900040066, 1100040045, 1100040052, 1000001000,
@@ -259,14 +259,14 @@ std::vector<std::vector<StageParamData>> StageParamMaster::BuildStageData() {
     // 3-11
     data[3].emplace_back("Octopus fishing", "危険なタコ漁", "Octopus fishing at sunset. These ones bite back.", "夕暮れのタコ漁じゃ。ここのタコは噛みつくぞ。",
                           1205130628, 1000001000, 1300042054, 1100042044, 1000001000,
-                          1060540004, 1090000001, 1030000012, 1080000002, 1060540008, 1053000002);
+                          1060540004, 1080000002, 1030000012, 1003000080, 1060540008, 1053000002);
     // 3-12
     data[3].emplace_back("Fight with a crab", "カニとケンカ", "A crab has picked a fight with us. Show it who is boss.", "カニがケンカを売ってきおった。どちらが上か教えてやるのじゃ。",
                           1201110229, 1900044063, 1100042054, 1100042044, 1000001000,
                           1030000006, 1045000001, 1060630001, 1064000002, 1020000040, 1037000001);
     // 3-13
     data[3].emplace_back("The ice temple", "凍結注意！氷の神殿", "Everything freezes near the ice temple. A giant lives there.", "氷の神殿の周りは何もかも凍っておる。巨人も住んでおるぞ。",
-                          1311110329, 1900040064, 1200038058, 1100038014, 1000001000,
+                          1311110329, 1900040064, 1100038058, 1100038014, 1000001000,
                           1030000006, 1003000080, 1060580003, 1093000003, 1060640001, 1085000001);
     // 3-14
     data[3].emplace_back("Rabbit hell", "ウサギ地獄", "Cute rabbits, but strong ones. This is rabbit hell.", "かわいいウサギじゃが、とても強いぞ。ウサギ地獄じゃ。",
@@ -275,15 +275,15 @@ std::vector<std::vector<StageParamData>> StageParamMaster::BuildStageData() {
     // 3-15
     data[3].emplace_back("Iron knights", "鋼鉄の騎士", "Knights of steel march through the ruins. A hammer cracks armour.", "鋼鉄の騎士が遺跡を行進しておる。鎧には槌が効くぞ。",
                           1285230630, 1000001000, 1200050057, 1100050056, 1000001000,
-                          1060570004, 1026000002, 1030000012, 1076000001, 1090050010, 1078000003);
+                          1060570004, 1026000002, 1030000012, 1003000090, 1090050010, 1078000003);
     // 3-16
     data[3].emplace_back("Electric eye", "痺れる視線にご用心", "Electric eyes in the factory. One look will numb you.", "工場に電気の目玉がおる。見つめられると痺れるぞ。",
                           1105120330, 1000001000, 1200046015, 1100046045, 1100046052,
                           1060150004, 1046000002, 1030000012, 1003000090, 1010000500, 1047000001);
     // 3-17
     data[3].emplace_back("Army of flies", "死体に群がるハエの駆除", "Flies swarm over the corpses. Clear them all out.", "死体にハエどもが群がっておる。すべて駆除するのじゃ。",
-                          1085120446, 1000001000, 1300043059, 1100043022, 1000001000,
-                          1060590005, 1012000003, 1030000015, 1003000090, 1060590010, 1060000001);
+                          1085120346, 1000001000, 1100043059, 1200043022, 1000001000,
+                          1030000008, 1012000003, 1030000015, 1003000090, 1060590010, 1060000001);
     // 3-18
     data[3].emplace_back("Wild power", "野生の力", "Wild power fills this cave. Match it with your own.", "この洞窟は野生の力に満ちておる。力で応えるのじゃ。",
                           1141110329, 1900046038, 1100044049, 1100044002, 1000001000,
@@ -291,7 +291,7 @@ std::vector<std::vector<StageParamData>> StageParamMaster::BuildStageData() {
     // 3-19
     data[3].emplace_back("Forest growers", "森を育む者", "Monsters that grow the forest. Thin them out a little.", "森を育む者どもじゃ。少し数を減らしてまいれ。",
                           1075240747, 1000001000, 1200054047, 1100054046, 1100054050,
-                          1060470004, 1044000002, 1030000014, 1076000001, 1060470008, 1058000001);
+                          1060470004, 1044000002, 1030000014, 1003000090, 1060470008, 1058000001);
     // 3-20
     data[3].emplace_back("Man-eating plant", "食人植物に気を付けろ", "A man-eating plant blooms in the garden. Don't get swallowed!", "花畑に人食い植物が咲いておる。飲み込まれるでないぞ！",
                           1051120429, 1900060061, 1100056053, 1100056047, 1000001000,
@@ -307,14 +307,14 @@ std::vector<std::vector<StageParamData>> StageParamMaster::BuildStageData() {
     // 3-23
     data[3].emplace_back("Eye envelopment", "天地に刺客あり", "Eyes in the sky and eyes in the ground. Assassins everywhere.", "空にも地にも目玉の刺客がおる。油断するでないぞ。",
                           1141120429, 1900042029, 1100048045, 1300048047, 1000001000,
-                          1030000006, 1003000100, 1060450002, 1018000003, 1060290001, 1062000001);
+                          1030000006, 1003000100, 1060450002, 1045000002, 1060290001, 1062000001);
     // 3-24
     data[3].emplace_back("Crustacean party", "甲殻類の宴", "Crabs and shells are feasting on the beach tonight. Join the party.", "今夜は浜辺で甲殻類が宴を開いておる。混ざってくるのじゃ。",
                           1211130529, 1900056063, 1200054044, 1100054054, 1000001000,
                           1030000008, 1003000100, 1060630001, 1034000001, 1060440005, 1073000004);
     // 3-25
     data[3].emplace_back("Army of darkness", "進撃の暗黒軍団", "An army of darkness advances on the castle. Stop it in the ruins!", "暗黒の軍団が城へ進撃してくる。遺跡で食い止めるのじゃ！",
-                          1281120429, 1900056018, 1100048057, 1100048021, 1100048022,
+                          1281120429, 1900056018, 1100046057, 1100046021, 1100046022,
                           1030000008, 1003000100, 1060180001, 1061000001, 1030000016, 1028000002);
     // 3-26
     data[3].emplace_back("Earth's fury", "大地の猛威", "The earth itself is angry. The last guardian awaits.", "大地そのものが怒っておる。最後の守護者が待っておるぞ。",
@@ -327,11 +327,11 @@ std::vector<std::vector<StageParamData>> StageParamMaster::BuildStageData() {
                           1060180001, 1062000001, 1060190001, 1057000001, 1090020006, 1003000200);
     // 4-2
     data[4].emplace_back("Squid and crab", "海底の荒くれ夫婦", "A rowdy squid and crab couple rules the sea floor.", "海底で荒くれ者のイカとカニの夫婦が暴れておる。",
-                          1261120329, 1800055041, 1000055063, 1100055054, 1000001000,
+                          1261120329, 1800053041, 1000053063, 1100053054, 1000001000,
                           1060410001, 1057000001, 1060630001, 1085000001, 1030000008, 1003000200);
     // 4-3
     data[4].emplace_back("Beast of ice and fire", "氷炎の猛獣", "A beast of fire and a beast of ice. Face both at once.", "炎の猛獣と氷の猛獣じゃ。両方まとめて相手をするのじゃ。",
-                          1311120329, 1900052038, 1000052064, 1100052058, 1000001000,
+                          1311120329, 1900050038, 1000050064, 1100050058, 1000001000,
                           1060380001, 1056000001, 1060640001, 1085000001, 1030000008, 1003000200);
     // 4-4
     data[4].emplace_back("Sand and dust", "迷惑な砂けむり", "Sand and dust everywhere. Someone is stirring it up.", "砂けむりがひどいのう。誰かが巻き上げておるのじゃ。",

@@ -10,6 +10,7 @@
 #include "frame/ids/WeaponId.h"
 #include "save/EquipmentSaveData.h"
 #include "save/Global.h"
+#include "save/MaterialSaveData.h"
 #include "save/SaveTestUtil.h"
 
 #include <gtest/gtest.h>
@@ -183,6 +184,41 @@ TEST_F(Outfitter, WantsTheMaterialsThatBlockAnAffordableStep) {
     EXPECT_GE(wanted[sword.GetNeedMaterialId(0)], sword.GetNeedMaterialNum(0));
     for (const auto& [id, n] : wanted) EXPECT_GT(n, 0) << id;
 }
+// A worn axe whose level-up waits for iron: the wood its recipe also takes
+// is kept for it, not spent on another part's piece; once the iron is
+// there the axe levels up with both.
+TEST_F(Outfitter, KeepsOffWhatTheWeaponIsWaitingFor) {
+    MaterialSaveData& m = g->GetMaterialSD();
+    for (int id = MaterialId::STONE; id < MaterialId::NUM; ++id) {
+        m.SetHasNum(id, 1);
+        m.SetHasNum(id, 0);
+    }
+    m.SetHasNum(MaterialId::COIN, 100000);
+    const WeaponParamData& axe = WeaponParamMaster::GetParam(WeaponId::AXE);
+    int ironNeeded = 0, woodNeeded = 0;
+    for (int slot = 0; slot < 3; ++slot) {
+        if (axe.GetNeedMaterialId(slot) == MaterialId::IRON) ironNeeded = axe.GetNeedMaterialNum(slot);
+        if (axe.GetNeedMaterialId(slot) == MaterialId::WOOD) woodNeeded = axe.GetNeedMaterialNum(slot);
+        m.SetHasNum(axe.GetNeedMaterialId(slot), axe.GetNeedMaterialNum(slot));
+    }
+    ASSERT_GT(ironNeeded, 0) << "the fixture's axe is made with iron";
+    ASSERT_GT(woodNeeded, 0) << "the fixture's axe is made with wood";
+    ASSERT_EQ(EquipmentCraftUtil::CreateEquipment(EquipPartId::WEAPON, WeaponId::AXE, true), EquipmentCraftUtil::DONE);
+    ASSERT_EQ(EquipmentSaveData::DataValue2Id(Worn(EquipPartId::WEAPON)), WeaponId::AXE);
+    // Wood and stone in plenty (a wood shield's level-up, among others,
+    // would take them), no iron.
+    m.SetHasNum(MaterialId::WOOD, 20);
+    m.SetHasNum(MaterialId::STONE, 20);
+    m.SetHasNum(MaterialId::IRON, 0);
+    AutoOutfitter::Outfit();
+    EXPECT_EQ(m.GetHasNum(MaterialId::WOOD), 20) << "the axe's wood went to another piece";
+    EXPECT_EQ(EquipmentSaveData::DataValue2Level(Worn(EquipPartId::WEAPON)), 1);
+    m.SetHasNum(MaterialId::IRON, ironNeeded);
+    AutoOutfitter::Outfit();
+    EXPECT_EQ(EquipmentSaveData::DataValue2Id(Worn(EquipPartId::WEAPON)), WeaponId::AXE);
+    EXPECT_GE(EquipmentSaveData::DataValue2Level(Worn(EquipPartId::WEAPON)), 2);
+}
+
 TEST_F(Outfitter, WorksTowardsPiecesThatOnlyEvolveFromOthers) {
     // With every material and coins to spare, the strongest pieces are
     // evolutions of pieces the hero does not wear: made, evolved along their

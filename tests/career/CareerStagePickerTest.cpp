@@ -2,6 +2,7 @@
 // back to a cleared stage after a failure, and ranks opening in order.
 #include "quests/CareerStagePicker.h"
 #include "frame/ids/MaterialId.h"
+#include "frame/ids/MissionId.h"
 #include "frame/GameConst.h"
 #include "quests/ColosseumMaster.h"
 #include "quests/StageParamMaster.h"
@@ -217,6 +218,25 @@ TEST_F(Picker, InTheLastRankEachFailureFarmsTheSameShortSpell) {
 
 // The colosseum as a farm: what a fight of so many kills is worth by the
 // monsters its lists bring, and the picker choosing it over the stages.
+// A mission reward counts as often as the mission is met there: one asking
+// for more kills than the career makes on that stage hardly ever.
+TEST(MissionReach, KillMissionsByTheKillsMadeThereOthersAlways) {
+    const struct {
+        int mission, needed;
+        double kills;
+        int kinds;
+        double reach;
+    } cases[] = {
+        {MissionId::KILL_NUM, 12, 3.0, 2, 0.25},  {MissionId::KILL_NUM, 6, 9.0, 2, 1.0},
+        {MissionId::KILL_MNS, 4, 4.0, 2, 0.5},    {MissionId::KILL_MNS, 4, 4.0, 0, 1.0},
+        {MissionId::USE_WEAPON, 10, 5.0, 3, 0.5}, {MissionId::KILL_NUM, 8, 0.0, 2, 0.0},
+        {MissionId::HIGH_HP_RATIO, 40, 0.0, 2, 1.0}, {MissionId::KILL_NUM, 0, 0.0, 2, 1.0},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(CareerStagePicker::MissionReach(c.mission, c.needed, c.kills, c.kinds), c.reach)
+            << c.mission << " " << c.needed << " " << c.kills;
+}
+
 TEST(ColosseumWorth, CountsTheKindsTheListsBringAtThatManyKills) {
     auto only = [](MonsterId::ID wanted) {
         return [wanted](MonsterId::ID id) { return id == wanted ? 1.0 : 0.0; };

@@ -373,17 +373,20 @@ int main(int argc, char** argv) {
     // ---- Per rank ----
     md << "\n## Per rank\n\nQuests to reach each rank and to get through " << last
        << " (min / median / max over the careers that did), and the longest wall before a stage of the rank.\n\n";
-    WriteHeaderRow(md, "Rank", groups, {"reached by", "quests to reach it", "longest wall (where)"});
+    WriteHeaderRow(md, "Rank", groups, {"reached by", "quests to reach it", "quests spent in it", "longest wall (where)"});
     for (int r = 1; r <= ranks + 1; ++r) {
         md << "| " << (r <= ranks ? std::to_string(r) : "through " + last);
         for (const Group& g : groups) {
-            std::vector<int> reach;
+            std::vector<int> reach, spent;
             Wall worst;
             std::string where = "-";
             for (size_t k = 0; k < g.progress.size(); ++k) {
                 const CareerProgress& p = g.progress[k];
                 const int at = r <= ranks ? p.rankOpenedAt[static_cast<size_t>(r - 1)] : (p.finishedAt > 0 ? p.finishedAt : -1);
                 if (at >= 0) reach.push_back(at);
+                // Until the next rank opens (the last: until its last stage).
+                const int leave = r < ranks ? p.rankOpenedAt[static_cast<size_t>(r)] : p.finishedAt;
+                if (r <= ranks && at >= 0 && leave > 0) spent.push_back(leave - at);
                 Wall w;
                 if (r <= ranks && p.LongestWallIn(r, w) && w.length > worst.length) {
                     worst = w;
@@ -391,7 +394,8 @@ int main(int argc, char** argv) {
                             (w.open ? ", open" : "") + ")";
                 }
             }
-            md << " | " << reach.size() << " of " << g.progress.size() << " | " << Spread(reach) << " | " << where;
+            md << " | " << reach.size() << " of " << g.progress.size() << " | " << Spread(reach) << " | "
+               << (r <= ranks ? Spread(spent) : "-") << " | " << where;
         }
         md << " |\n";
     }
