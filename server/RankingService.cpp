@@ -8,6 +8,8 @@
 
 #include "net/RequestSignature.h"
 #include "server/RankingScoreCheck.h"
+#include "server/ServerLog.h"
+#include "server/SqlConnection.h"
 
 namespace tkserver {
 
@@ -244,7 +246,11 @@ ApiResponse RankingService::Handle(const ApiRequest& request) {
         if (request.method == "POST") return HandleCreate(request, uuid1, uuid2);
         if (request.method == "GET") return HandleFind(request, uuid1, uuid2);
         return Error(405, "the class takes GET and POST");
-    } catch (const std::exception&) {
+    } catch (const StoreUnavailable& e) {
+        ServerLog::Write(ServerLog::Level::Warn, "store_unavailable", {{"cause", e.what()}});
+        return Error(503, "the ranking is unavailable for a moment, try again");
+    } catch (const std::exception& e) {
+        ServerLog::Write(ServerLog::Level::Error, "store_failed", {{"cause", e.what()}});
         return Error(500, "the store failed");
     }
 }

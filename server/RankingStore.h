@@ -56,6 +56,9 @@ public:
 
     // Adds records in bulk (load tests and benchmarks); each gets fresh ids.
     virtual void Seed(std::vector<RankingRecord>& records, long long nowMs) = 0;
+
+    // Whether the store answers now.
+    virtual bool Ping() { return true; }
 };
 
 }  // namespace tkserver

@@ -1,5 +1,6 @@
 #include "server/SqlRankingStore.h"
 
+#include <chrono>
 #include <climits>
 #include <map>
 #include <set>
@@ -9,6 +10,7 @@
 #include <openssl/rand.h>
 
 #include "server/PostgresConnection.h"
+#include "server/ServerLog.h"
 #include "server/SqliteConnection.h"
 
 namespace tkserver {
@@ -106,7 +108,13 @@ void ApplyBuckets(SqlConnection& conn, const BucketDeltas& deltas) {
     }
 }
 
-void CreateSchema(SqlConnection& conn) {
+int ReadSchemaVersion(SqlConnection& conn) {
+    conn.Exec("CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)");
+    SqlRows rows = conn.Query("SELECT MAX(version) FROM schema_version", {});
+    return rows.empty() || !rows[0][0] ? 0 : static_cast<int>(ToInt(rows[0][0]));
+}
+
+void CreateTables(SqlConnection& conn) {
     std::string table = "CREATE TABLE IF NOT EXISTS ranking_records (id " + conn.AutoIdColumn() +
                         ", object_id TEXT NOT NULL UNIQUE, public_id BIGINT NOT NULL UNIQUE,"
                         " create_ms BIGINT NOT NULL, update_ms BIGINT NOT NULL";
@@ -120,6 +128,52 @@ void CreateSchema(SqlConnection& conn) {
     conn.Exec("CREATE TABLE IF NOT EXISTS rank_buckets (ranking_version BIGINT NOT NULL, level INTEGER NOT NULL,"
               " bucket BIGINT NOT NULL, penalty_level BIGINT NOT NULL, n BIGINT NOT NULL,"
               " PRIMARY KEY (ranking_version, level, bucket, penalty_level))");
+}
+
+// Creates the tables or brings them up to SCHEMA_VERSION, one server at a
+// time: the others wait on the lock and then find the work done.
+//   1: the records and the rank buckets
+//   2: each record's update stamp from its owner (update_stamp), so that an
+//      older update never lands after a newer one
+void CreateOrUpgradeSchema(SqlConnection& conn, int target) {
+    conn.LockSchema();
+    try {
+        int version = ReadSchemaVersion(conn);
+        if (version > target) {
+            throw std::runtime_error("the database's schema is version " + std::to_string(version) +
+                                     ", newer than this server's " + std::to_string(target) +
+                                     ": run a newer tocklark-server");
+        }
+        if (version < 1) {
+            // A database of before the version table has the records' table already.
+            CreateTables(conn);
+        }
+        if (version < 2) {
+            bool present = true;
+            try {
+                conn.Query("SELECT update_stamp FROM ranking_records LIMIT 1", {});
+            } catch (const SqlError&) {
+                present = false;
+            }
+            if (!present) conn.Exec("ALTER TABLE ranking_records ADD COLUMN update_stamp BIGINT NOT NULL DEFAULT 0");
+        }
+        if (version < target) {
+            conn.Exec("DELETE FROM schema_version");
+            conn.Query("INSERT INTO schema_version (version) VALUES (?)", {static_cast<long long>(target)});
+        }
+        conn.UnlockSchema();
+    } catch (...) {
+        try {
+            conn.UnlockSchema();
+        } catch (...) {
+        }
+        throw;
+    }
+}
+
+long long SteadyMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 // The conditions the ranking's own queries use: visible records of one
@@ -252,13 +306,12 @@ static auto InWriteTransaction(SqlConnection& conn, Body body) -> decltype(body(
     }
 }
 
-SqlRankingStore::SqlRankingStore(ConnectionFactory factory, int poolSize) {
-    if (poolSize < 1) poolSize = 1;
-    for (int i = 0; i < poolSize; ++i) {
-        auto conn = factory();
-        if (i == 0) CreateSchema(*conn);
-        mFree.push_back(std::move(conn));
-    }
+SqlRankingStore::SqlRankingStore(ConnectionFactory factory, int poolSize)
+    : mFactory(std::move(factory)), mPoolSize(std::max(1, poolSize)) {
+    auto conn = mFactory();
+    CreateOrUpgradeSchema(*conn, SCHEMA_VERSION);
+    mFree.push_back(std::move(conn));
+    mOpen = 1;
 }
 
 std::unique_ptr<SqlRankingStore> SqlRankingStore::Open(const std::string& dbSpec, int poolSize) {
@@ -277,18 +330,83 @@ std::unique_ptr<SqlRankingStore> SqlRankingStore::Open(const std::string& dbSpec
 
 std::unique_ptr<SqlConnection> SqlRankingStore::Acquire() {
     std::unique_lock<std::mutex> lock(mMutex);
-    mAvailable.wait(lock, [this] { return !mFree.empty(); });
-    auto conn = std::move(mFree.back());
-    mFree.pop_back();
-    return conn;
+    auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (;;) {
+        if (!mFree.empty()) {
+            auto conn = std::move(mFree.back());
+            mFree.pop_back();
+            return conn;
+        }
+        if (mOpen < mPoolSize) {
+            if (SteadyMs() < mRetryAtMs) throw StoreUnavailable("the database is unreachable; retrying");
+            ++mOpen;
+            lock.unlock();
+            std::unique_ptr<SqlConnection> conn;
+            std::string cause;
+            try {
+                conn = mFactory();
+            } catch (const std::exception& e) {
+                cause = e.what();
+            }
+            lock.lock();
+            if (!conn) {
+                --mOpen;
+                mBackoffMs = mBackoffMs == 0 ? 100 : std::min<long long>(2000, mBackoffMs * 2);
+                mRetryAtMs = SteadyMs() + mBackoffMs;
+                if (mUp) {
+                    mUp = false;
+                    ServerLog::Write(ServerLog::Level::Error, "database_down", {{"cause", cause}});
+                }
+                throw StoreUnavailable("the database is unreachable: " + cause);
+            }
+            if (!mUp) {
+                mUp = true;
+                ServerLog::Write(ServerLog::Level::Info, "database_up", {});
+            }
+            mBackoffMs = 0;
+            mRetryAtMs = 0;
+            return conn;
+        }
+        if (mAvailable.wait_until(lock, giveUp) == std::cv_status::timeout && mFree.empty() && mOpen >= mPoolSize)
+            throw StoreUnavailable("every database connection stayed busy");
+    }
 }
 
 void SqlRankingStore::Release(std::unique_ptr<SqlConnection> conn) {
     {
         std::lock_guard<std::mutex> lock(mMutex);
-        mFree.push_back(std::move(conn));
+        if (conn->Lost()) {
+            // The others in the pool most likely went with it (a restart):
+            // drop them too, and make fresh ones as requests come.
+            int dropped = 1 + static_cast<int>(mFree.size());
+            mOpen -= dropped;
+            mFree.clear();
+            conn.reset();
+            if (mUp) {
+                mUp = false;
+                ServerLog::Write(ServerLog::Level::Error, "database_down",
+                                 {{"cause", "connection lost"}, {"dropped", std::to_string(dropped)}});
+            }
+        } else {
+            mFree.push_back(std::move(conn));
+        }
     }
     mAvailable.notify_one();
+}
+
+bool SqlRankingStore::Ping() {
+    try {
+        Lease conn(*this);
+        conn->Query("SELECT 1", {});
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+int SqlRankingStore::StoredSchemaVersion() {
+    Lease conn(*this);
+    return ReadSchemaVersion(*conn);
 }
 
 CreateOutcome SqlRankingStore::Create(RankingRecord& record, long long nowMs) {
