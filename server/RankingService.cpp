@@ -247,7 +247,7 @@ ApiResponse RankingService::Handle(const ApiRequest& request) {
         if (request.method == "GET") return HandleFind(request, uuid1, uuid2);
         return Error(405, "the class takes GET and POST");
     } catch (const StoreUnavailable& e) {
-        ServerLog::Write(ServerLog::Level::Warn, "store_unavailable", {{"cause", e.what()}});
+        ServerLog::Write(ServerLog::Level::Debug, "store_unavailable", {{"cause", e.what()}});
         return Error(503, "the ranking is unavailable for a moment, try again");
     } catch (const std::exception& e) {
         ServerLog::Write(ServerLog::Level::Error, "store_failed", {{"cause", e.what()}});
