@@ -233,29 +233,34 @@ long long CountAtLeast(SqlConnection& conn, const RankShape& shape, long long mi
 }
 
 // The score of the record at 0-based position k in ranking order, and how
-// many records of that same score come before it; none past the end.
+// many records of that same score come before it; none past the end. One
+// statement: a walk down the digit levels, at each level the highest bucket
+// under the prefix so far whose records with it and above outnumber what is
+// left of k, less the records of the buckets above it.
 std::optional<std::pair<long long, long long>> SelectRank(SqlConnection& conn, const RankShape& shape, long long k) {
-    static const std::string sql =
-        "SELECT bucket, SUM(n) FROM rank_buckets WHERE ranking_version = ? AND level = ? AND bucket BETWEEN ? AND ?"
-        " AND penalty_level <= ? GROUP BY bucket ORDER BY bucket DESC";
-    long long prefix = 0;
-    long long remaining = k;
-    for (int level = DIGIT_LEVELS - 1; level >= 0; --level) {
-        SqlRows rows = conn.Query(sql, {shape.version, static_cast<long long>(level), prefix * 10, prefix * 10 + 9,
-                                        shape.maxPenalty});
-        bool found = false;
-        for (const SqlRow& row : rows) {
-            long long n = ToInt(row[1]);
-            if (remaining < n) {
-                prefix = ToInt(row[0]);
-                found = true;
-                break;
-            }
-            remaining -= n;
-        }
-        if (!found) return std::nullopt;
-    }
-    return std::make_pair(prefix, remaining);
+    static const std::string sql = [] {
+        const std::string inPrefix = " AND x.bucket BETWEEN w.prefix * 10 AND w.prefix * 10 + 9";
+        const std::string from = " FROM rank_buckets x, params p WHERE x.ranking_version = p.v AND"
+                                 " x.level = w.level - 1 AND x.penalty_level <= p.mp";
+        // Records in the buckets from x.bucket up to the top of the prefix.
+        const std::string atOrAbove =
+            "(SELECT SUM(y.n) FROM rank_buckets y WHERE y.ranking_version = p.v AND y.level = w.level - 1"
+            " AND y.penalty_level <= p.mp AND y.bucket BETWEEN x.bucket AND w.prefix * 10 + 9)";
+        std::string chosen = "(SELECT x.bucket" + from + inPrefix + " AND " + atOrAbove +
+                             " > w.remaining ORDER BY x.bucket DESC LIMIT 1)";
+        std::string above = "(SELECT COALESCE(SUM(x.n), 0)" + from + inPrefix + " AND " + atOrAbove +
+                            " <= w.remaining)";
+        std::string levels = std::to_string(DIGIT_LEVELS);
+        return "WITH RECURSIVE params (v, mp) AS (SELECT CAST(? AS BIGINT), CAST(? AS BIGINT)),"
+               " walk (level, prefix, remaining) AS ("
+               " SELECT CAST(" + levels + " AS BIGINT), CAST(0 AS BIGINT), CAST(? AS BIGINT)"
+               " UNION ALL SELECT w.level - 1, " + chosen + ", CAST(w.remaining - " + above + " AS BIGINT)"
+               " FROM walk w WHERE w.level > 0 AND w.prefix IS NOT NULL)"
+               " SELECT prefix, remaining FROM walk WHERE level = 0 AND prefix IS NOT NULL";
+    }();
+    SqlRows rows = conn.Query(sql, {shape.version, shape.maxPenalty, k});
+    if (rows.empty() || !rows[0][0]) return std::nullopt;
+    return std::make_pair(ToInt(rows[0][0]), ToInt(rows[0][1]));
 }
 
 const char* OpText(RankingCondition::Op op) {
