@@ -409,8 +409,28 @@ ApiResponse RankingService::HandleFind(const ApiRequest& request, long long uuid
         !mGuesses.TryTake(request.remoteAddr, mNowMs()))
         return Error(429, "too many tries, wait a minute");
 
+    // A hidden record leaves every list and count, whatever the query asks;
+    // only its own installation, asking after its own pair, still finds it
+    // (and so knows that it has a record and makes no second one).
+    bool ownPair = asksPair && askedUuid1 == uuid1 && askedUuid2 == uuid2;
+    bool nothingVisible = false;
+    if (!ownPair) {
+        bool hasNg = false;
+        for (const RankingCondition& c : query.where) {
+            if (c.key != K_NG_FLG) continue;
+            hasNg = true;
+            if (std::get<long long>(c.value) != 0) nothingVisible = true;
+        }
+        if (!hasNg) query.where.push_back({K_NG_FLG, RankingCondition::Op::Eq, 0LL});
+    }
+
     json out = json::object();
     json results = json::array();
+    if (nothingVisible) {
+        out["results"] = std::move(results);
+        if (withCount) out["count"] = 0;
+        return {200, out.dump()};
+    }
     if (query.limit > 0) {
         for (const RankingRecord& r : mStore.Find(query)) results.push_back(RecordJson(r, uuid1, uuid2));
     }

@@ -167,6 +167,38 @@ TEST_P(RankingApi, OperatorsHidePenalizeAndDelete) {
     EXPECT_EQ(Find({{"where", RankWhere(5)}, {"count", "1"}, {"limit", "0"}}, 1500000099, A2)["count"], 1);
 }
 
+TEST_P(RankingApi, AHiddenRecordLeavesEveryListAndCountWhateverTheQueryAsks) {
+    std::string objectA = CreateOk("Alice", A1, A2, 200, 0);
+    CreateOk("Bob", B1, B2, 100, 0);
+    ASSERT_TRUE(mHandle->store->SetHidden(objectA, true));
+    // Queries that do not ask for visible records, or ask for hidden ones.
+    const std::vector<std::vector<std::pair<std::string, std::string>>> queries = {
+        {{"count", "1"}},
+        {{"where", "{}"}, {"order", "-score"}, {"count", "1"}},
+        {{"where", json{{"ranking_version", 3}}.dump()}, {"order", "-score,-updateDate"}, {"count", "1"}},
+        {{"where", json{{"ng_flg", true}}.dump()}, {"count", "1"}},
+        {{"where", json{{"ng_flg", true}, {"ranking_version", 3}}.dump()}, {"count", "1"}},
+        {{"where", json{{"score", {{"$gte", 0}}}}.dump()}, {"count", "1"}},
+        {{"where", json{{"name", "Alice"}}.dump()}, {"count", "1"}},
+        {{"where", RankWhere(5)}, {"order", "-score"}, {"skip", "0"}, {"count", "1"}},
+    };
+    for (const auto& q : queries) {
+        json seen = Find(q, B1, B2);
+        for (const json& r : seen["results"]) EXPECT_NE(r.value("name", ""), "Alice") << q[0].second;
+        EXPECT_LE(seen["count"].get<long long>(), 1) << q[0].second;
+        EXPECT_EQ(seen["results"].size(), seen["count"].get<size_t>() == 0 ? 0u : seen["results"].size());
+    }
+    // Others asking after the hidden record's pair: nothing, and it counts as a guess.
+    EXPECT_TRUE(Find({{"where", json{{"uuid1", A1}, {"uuid2", A2}}.dump()}}, B1, B2)["results"].empty());
+    // Its own installation still finds it, so it never makes a second one.
+    json own = Find({{"where", json{{"uuid1", A1}, {"uuid2", A2}}.dump()}}, A1, A2);
+    ASSERT_EQ(own["results"].size(), 1u);
+    EXPECT_EQ(own["results"][0]["ng_flg"], true);
+    // The operators still see it.
+    tkserver::RankingQuery all;
+    EXPECT_EQ(mHandle->store->Find(all).size(), 2u);
+}
+
 TEST_P(RankingApi, PlainNamesAreStoredExactlyAsSent) {
     // Characters that mean something to SQL but are plain text here are bound, never spliced.
     const std::vector<std::string> names = {"50% _off", "a OR 1=1", "勇者ああああ", "ＡＢＣ１２３", "", "x=1 -y"};
