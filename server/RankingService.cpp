@@ -217,18 +217,23 @@ ApiResponse RankingService::Handle(const ApiRequest& request) {
         long long nowSeconds = mNowMs() / 1000;
         if (stampSeconds < nowSeconds - MAX_CLOCK_SKEW_SECONDS || stampSeconds > nowSeconds + MAX_CLOCK_SKEW_SECONDS)
             return Error(401, "the timestamp is too far from the server's time");
+        if (request.body.size() > MAX_BODY_BYTES) return Error(413, "the body is too large");
+        // The signature covers the body (by its hash) and the installation
+        // header, so neither can be swapped in a captured request.
+        std::string bodyHash = BodySha256(request.body);
+        auto sentHash = request.headers.find("x-tocklark-body-sha256");
+        if (sentHash != request.headers.end() && sentHash->second != bodyHash)
+            return Error(400, "the body does not match X-Tocklark-Body-SHA256");
+        std::string installation = Header(request, "x-tocklark-installation");
         std::string expected = SignRequest(mKeys.clientKey, request.method, request.path,
-                                           CanonicalQueryFromRaw(request.rawQuery), stamp);
+                                           CanonicalQueryFromRaw(request.rawQuery), stamp, installation, bodyHash);
         if (!SignaturesEqual(Header(request, "x-tocklark-signature"), expected)) return Error(401, "wrong signature");
 
-        std::string installation = Header(request, "x-tocklark-installation");
         size_t colon = installation.find(':');
         long long uuid1 = 0, uuid2 = 0;
         if (colon == std::string::npos || !ParseInt(installation.substr(0, colon), 0, INT_MAX, uuid1) ||
             !ParseInt(installation.substr(colon + 1), 1, INT_MAX, uuid2))
             return Error(400, "X-Tocklark-Installation must be UUID1:UUID2");
-
-        if (request.body.size() > MAX_BODY_BYTES) return Error(413, "the body is too large");
 
         static const std::string PREFIX = "/1/classes/";
         if (request.path.rfind(PREFIX, 0) != 0) return Error(404, "no such path");

@@ -305,7 +305,8 @@ const std::vector<Refusal>& Refusals() {
          }},
         {"wrong signature", 401, [](auto&) {
              auto r = PostBody(NewC().dump());
-             r.headers["x-tocklark-signature"] = SignRequest("not-the-key", "POST", CLASS_PATH, "", "2026-12-26T03:04:05Z");
+             r.headers["x-tocklark-signature"] = SignRequest("not-the-key", "POST", CLASS_PATH, "", "2026-12-26T03:04:05Z",
+                                                                    r.headers["x-tocklark-installation"], BodySha256(r.body));
              return r;
          }},
         {"signature of another path", 401, [](auto& a) {
@@ -324,6 +325,31 @@ const std::vector<Refusal>& Refusals() {
         {"no installation", 400, [](auto&) {
              auto r = PostBody(NewC().dump());
              r.headers.erase("x-tocklark-installation");
+             r.headers["x-tocklark-signature"] = SignRequest(CLIENT_KEY, "POST", CLASS_PATH, "", "2026-12-26T03:04:05Z",
+                                                             "", BodySha256(r.body));
+             return r;
+         }},
+        // A captured request sent again with another body or for another pair.
+        {"body changed after signing", 401, [](auto& a) {
+             auto r = PutA(a, UploadBody("Alice", 1, 1));
+             r.body = UploadBody("Alice", 999, 999).dump();
+             r.headers.erase("x-tocklark-body-sha256");
+             return r;
+         }},
+        {"body changed with its hash header", 401, [](auto& a) {
+             auto r = PutA(a, UploadBody("Alice", 1, 1));
+             r.body = UploadBody("Alice", 999, 999).dump();
+             r.headers["x-tocklark-body-sha256"] = BodySha256(r.body);
+             return r;
+         }},
+        {"body that does not match its hash header", 400, [](auto& a) {
+             auto r = PutA(a, UploadBody("Alice", 1, 1));
+             r.headers["x-tocklark-body-sha256"] = BodySha256("something else");
+             return r;
+         }},
+        {"installation changed after signing", 401, [](auto&) {
+             auto r = GetQ({{"where", json{{"uuid1", B1}, {"uuid2", B2}}.dump()}});
+             r.headers["x-tocklark-installation"] = std::to_string(B1) + ":" + std::to_string(B2);
              return r;
          }},
     };
