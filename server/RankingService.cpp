@@ -25,6 +25,10 @@ ApiResponse Error(int status, const std::string& message) {
     return {status, body.dump(-1, ' ', false, json::error_handler_t::replace)};
 }
 
+ApiResponse TooManyTries() { return Error(429, "too many tries, wait a minute"); }
+
+std::string PairKey(long long uuid1, long long uuid2) { return std::to_string(uuid1) + ":" + std::to_string(uuid2); }
+
 std::string Header(const ApiRequest& r, const char* name) {
     auto it = r.headers.find(name);
     return it == r.headers.end() ? std::string() : it->second;
@@ -246,9 +250,9 @@ ApiResponse RankingService::Handle(const ApiRequest& request) {
             if (objectId.empty() || objectId.size() > 64 || objectId.find('/') != std::string::npos)
                 return Error(404, "no such object");
             if (request.method != "PUT") return Error(405, "objects take PUT");
-            return HandleUpdate(request, objectId, uuid1, uuid2);
+            return HandleUpdate(request, objectId, uuid1, uuid2, stampSeconds);
         }
-        if (request.method == "POST") return HandleCreate(request, uuid1, uuid2);
+        if (request.method == "POST") return HandleCreate(request, uuid1, uuid2, stampSeconds);
         if (request.method == "GET") return HandleFind(request, uuid1, uuid2);
         return Error(405, "the class takes GET and POST");
     } catch (const StoreUnavailable& e) {
@@ -260,10 +264,11 @@ ApiResponse RankingService::Handle(const ApiRequest& request) {
     }
 }
 
-ApiResponse RankingService::HandleCreate(const ApiRequest& request, long long uuid1, long long uuid2) {
+ApiResponse RankingService::HandleCreate(const ApiRequest& request, long long uuid1, long long uuid2,
+                                         long long stampSeconds) {
     long long now = mNowMs();
-    if (!mGuesses.HasTries(request.remoteAddr, now)) return Error(429, "too many tries, wait a minute");
     RankingRecord record = EmptyRankingRecord();
+    record.updateStamp = stampSeconds;
     std::map<int, KeyValue> fixed;
     ApiResponse bad = ReadUploadBody(request.body, record, fixed);
     if (bad.status) return bad;
@@ -280,7 +285,7 @@ ApiResponse RankingService::HandleCreate(const ApiRequest& request, long long uu
     record.values[K_UUID1] = newUuid1;
     record.values[K_UUID2] = newUuid2;
     if (mStore.Create(record, now) == CreateOutcome::PairTaken) {
-        mGuesses.TryTake(request.remoteAddr, now);
+        if (!mGuesses.TryTake(request.remoteAddr, PairKey(uuid1, uuid2), now)) return TooManyTries();
         return Error(409, "that pair is taken");
     }
     json out = {{"objectId", record.objectId}, {"createDate", FormatStampMs(record.createMs)}};
@@ -288,17 +293,23 @@ ApiResponse RankingService::HandleCreate(const ApiRequest& request, long long uu
 }
 
 ApiResponse RankingService::HandleUpdate(const ApiRequest& request, const std::string& objectId, long long uuid1,
-                                         long long uuid2) {
+                                         long long uuid2, long long stampSeconds) {
     long long now = mNowMs();
-    if (!mGuesses.HasTries(request.remoteAddr, now)) return Error(429, "too many tries, wait a minute");
+    const std::string pair = PairKey(uuid1, uuid2);
     RankingRecord record = EmptyRankingRecord();
+    record.updateStamp = stampSeconds;
     std::map<int, KeyValue> fixed;
     ApiResponse bad = ReadUploadBody(request.body, record, fixed);
     if (bad.status) return bad;
     std::optional<RankingRecord> stored = mStore.Get(objectId);
     if (!stored) {
-        mGuesses.TryTake(request.remoteAddr, now);
+        if (!mGuesses.TryTake(request.remoteAddr, pair, now)) return TooManyTries();
         return Error(404, "no such object");
+    }
+    // Another's record: a guess, and nothing more is said about the record.
+    if (stored->Int(K_UUID1) != uuid1 || stored->Int(K_UUID2) != uuid2) {
+        if (!mGuesses.TryTake(request.remoteAddr, pair, now)) return TooManyTries();
+        return Error(403, "only the record's own installation may update it");
     }
     // The keys that are not the client's to change may come along unchanged.
     for (const auto& [key, value] : fixed) {
@@ -310,13 +321,14 @@ ApiResponse RankingService::HandleUpdate(const ApiRequest& request, const std::s
     }
     switch (mStore.Update(objectId, uuid1, uuid2, record, now)) {
         case UpdateOutcome::NotFound:
-            mGuesses.TryTake(request.remoteAddr, now);
+            // Deleted meanwhile.
             return Error(404, "no such object");
         case UpdateOutcome::NotOwner:
-            mGuesses.TryTake(request.remoteAddr, now);
             return Error(403, "only the record's own installation may update it");
         case UpdateOutcome::Hidden:
             return Error(403, "the record is hidden");
+        case UpdateOutcome::Stale:
+            return Error(409, "the record holds a newer upload");
         case UpdateOutcome::Updated:
             break;
     }
@@ -411,8 +423,8 @@ ApiResponse RankingService::HandleFind(const ApiRequest& request, long long uuid
 
     // Asking after a pair that is not one's own is a guess, and guesses are rationed.
     if (asksPair && (askedUuid1 != uuid1 || askedUuid2 != uuid2) &&
-        !mGuesses.TryTake(request.remoteAddr, mNowMs()))
-        return Error(429, "too many tries, wait a minute");
+        !mGuesses.TryTake(request.remoteAddr, PairKey(uuid1, uuid2), mNowMs()))
+        return TooManyTries();
 
     // A hidden record leaves every list and count, whatever the query asks;
     // only its own installation, asking after its own pair, still finds it

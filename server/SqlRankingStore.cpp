@@ -23,7 +23,7 @@ const std::string& RecordColumns() {
     static const std::string cols = [] {
         std::string s = "id, object_id, public_id, create_ms, update_ms";
         for (const RankingKey& k : RANKING_KEYS) s += std::string(", ") + k.name;
-        return s;
+        return s + ", update_stamp";
     }();
     return cols;
 }
@@ -52,6 +52,7 @@ RankingRecord ReadRecord(const SqlRow& row) {
             r.values[static_cast<size_t>(i)] = ToInt(cell);
         }
     }
+    r.updateStamp = ToInt(row[static_cast<size_t>(KEY_COUNT) + 5]);
     return r;
 }
 
@@ -417,8 +418,8 @@ int SqlRankingStore::StoredSchemaVersion() {
 CreateOutcome SqlRankingStore::Create(RankingRecord& record, long long nowMs) {
     Lease conn(*this);
     static const std::string sql = [] {
-        std::string s = "INSERT INTO ranking_records (object_id, public_id, create_ms, update_ms";
-        std::string marks = "?, ?, ?, ?";
+        std::string s = "INSERT INTO ranking_records (object_id, public_id, create_ms, update_ms, update_stamp";
+        std::string marks = "?, ?, ?, ?, ?";
         for (const RankingKey& k : RANKING_KEYS) {
             s += std::string(", ") + k.name;
             marks += ", ?";
@@ -433,7 +434,7 @@ CreateOutcome SqlRankingStore::Create(RankingRecord& record, long long nowMs) {
         record.publicId = RandomPublicId();
         try {
             return InWriteTransaction(*conn, [&] {
-                std::vector<SqlParam> params = {record.objectId, record.publicId, nowMs, nowMs};
+                std::vector<SqlParam> params = {record.objectId, record.publicId, nowMs, nowMs, record.updateStamp};
                 for (const KeyValue& v : record.values) params.push_back(ToParam(v));
                 SqlRows rows = conn->Query(sql, params);
                 record.id = rows.empty() ? 0 : ToInt(rows[0][0]);
@@ -457,7 +458,7 @@ UpdateOutcome SqlRankingStore::Update(const std::string& objectId, long long uui
                                       RankingRecord& record, long long nowMs) {
     Lease conn(*this);
     static const std::string sql = [] {
-        std::string s = "UPDATE ranking_records SET update_ms = ?";
+        std::string s = "UPDATE ranking_records SET update_ms = ?, update_stamp = ?";
         for (const RankingKey& k : RANKING_KEYS) {
             if (k.writer == KeyWriter::Upload) s += std::string(", ") + k.name + " = ?";
         }
@@ -469,13 +470,23 @@ UpdateOutcome SqlRankingStore::Update(const std::string& objectId, long long uui
         RankingRecord old = ReadRecord(rows[0]);
         if (old.Int(K_UUID1) != uuid1 || old.Int(K_UUID2) != uuid2) return UpdateOutcome::NotOwner;
         if (old.Int(K_NG_FLG) != 0) return UpdateOutcome::Hidden;
+        // Under the row's lock, so of two uploads racing the later-signed one stays.
+        if (record.updateStamp < old.updateStamp) return UpdateOutcome::Stale;
         RankingRecord next = old;
         next.updateMs = nowMs;
-        std::vector<SqlParam> params = {nowMs};
+        next.updateStamp = record.updateStamp;
+        std::vector<SqlParam> params = {nowMs, record.updateStamp};
+        bool same = record.updateStamp == old.updateStamp;
         for (int i = 0; i < KEY_COUNT; ++i) {
             if (RANKING_KEYS[static_cast<size_t>(i)].writer != KeyWriter::Upload) continue;
+            if (next.values[static_cast<size_t>(i)] != record.values[static_cast<size_t>(i)]) same = false;
             next.values[static_cast<size_t>(i)] = record.values[static_cast<size_t>(i)];
             params.push_back(ToParam(next.values[static_cast<size_t>(i)]));
+        }
+        if (same) {
+            // The same upload again (a retry, a replay): nothing to change.
+            record = old;
+            return UpdateOutcome::Updated;
         }
         params.push_back(old.id);
         conn->Query(sql, params);
