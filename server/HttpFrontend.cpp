@@ -1,6 +1,7 @@
 #include "server/HttpFrontend.h"
 
 #include <atomic>
+#include <csignal>
 #include <cctype>
 #include <chrono>
 #include <cstdio>
@@ -427,6 +428,15 @@ void HttpFrontend::Run() {
     for (int i = 1; i < mImpl->opt.ioThreads; ++i) others.emplace_back([this] { mImpl->ioc.run(); });
     mImpl->ioc.run();
     for (std::thread& t : others) t.join();
+}
+
+void HttpFrontend::StopOnSignals() {
+    auto signals = std::make_shared<asio::signal_set>(mImpl->ioc, SIGTERM, SIGINT);
+    signals->async_wait([this, signals](beast::error_code ec, int sig) {
+        if (ec) return;
+        ServerLog::Write(ServerLog::Level::Info, "stopping", {{"signal", sig == SIGTERM ? "TERM" : "INT"}});
+        Stop();
+    });
 }
 
 void HttpFrontend::Stop() {

@@ -37,8 +37,10 @@ public:
     int Bind(const std::string& host, int port);
     // Serves until Stop.
     void Run();
-    // Safe from any thread, also from a signal-handling one.
+    // Safe from any thread.
     void Stop();
+    // Stops on SIGTERM or SIGINT (caught while Run serves).
+    void StopOnSignals();
 
     struct Impl;
 

@@ -161,12 +161,6 @@ int main(int argc, char** argv) {
             return 0;
         }
 
-        // Signals are taken by one thread that stops the server cleanly.
-        sigset_t stopSignals;
-        sigemptyset(&stopSignals);
-        sigaddset(&stopSignals, SIGINT);
-        sigaddset(&stopSignals, SIGTERM);
-        pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
         std::signal(SIGPIPE, SIG_IGN);
 
         if (!settings.webRoot.empty()) {
@@ -203,15 +197,9 @@ int main(int argc, char** argv) {
                           {"threads", std::to_string(settings.threads)},
                           {"web", settings.webRoot.empty() ? "-" : settings.webRoot}});
         std::cout << "listening on " << settings.listenHost << ":" << port << std::endl;
-        std::thread stopper([&] {
-            int sig = 0;
-            sigwait(&stopSignals, &sig);
-            frontend.Stop();
-        });
+        // SIGTERM and SIGINT stop the server cleanly.
+        frontend.StopOnSignals();
         frontend.Run();
-        // Run ends on a signal; when it ended otherwise, wake the stopper.
-        pthread_kill(stopper.native_handle(), SIGTERM);
-        stopper.join();
         ServerLog::Write(ServerLog::Level::Info, "stop", {});
         return 0;
     } catch (const std::exception& e) {
