@@ -13,6 +13,8 @@ PACKAGES=(
   libcpp-httplib-dev nlohmann-json3-dev libssl-dev libsqlite3-dev libpq-dev postgresql wrk
   # The sanitizer build's window is opened on a virtual display (scripts/test.sh).
   xvfb xauth
+  # The ranking server's event-driven front end (Boost.Asio).
+  libboost-dev
 )
 
 missing=()
