@@ -22,7 +22,6 @@
 #include <cmath>
 
 namespace {
-constexpr float kRad = 3.14159265f / 180.0f;
 constexpr float kDeg = 57.29578f;
 
 // A bullet picture (base number + pose) of the bullet sheet, or nothing when
@@ -264,198 +263,13 @@ bool ObjBullet::PoseTick(float deltaTime) {
 float ObjBullet::FlightDeg() const { return std::atan2(mJumpMoveY, mMoveX) * kDeg; }
 
 void ObjBullet::DoHitReaction() {
-    const BulletId::ID id = mParam->mBulletId;
-    const float x = GetPosX(), y = GetPosY();
-    const bool hasElement = mAttackData.mElementId != ElementId::NORMAL;
-    RandomManager& rnd = RandomManager::Instance();
-    switch (id) {
-    case BulletId::MATERIAL: InitMaterialEffect(); break;
-    case BulletId::ARROW:
-    case BulletId::BLAST_ARROW:
-    case BulletId::SHURIKEN:
-        mGravity = 0.0f;
-        mMoveX = 0.0f;
-        mJumpMoveY = 0.0f;
-        mAttackData.mThroughFlg = true;
-        SetVanish(ERASE_TIME);
-        if (id == BulletId::BLAST_ARROW) ChangeKind(hasElement ? BulletId::BLAST_L : BulletId::EXPLOSION);
-        break;
-    case BulletId::FIRESHOT:
-    case BulletId::FIREBALL: ChangeKind(BulletId::EXPLOSION); break;
-    case BulletId::BANANA:
-        mAttackData.mThroughFlg = true;
-        SetVanish(ERASE_TIME);
-        mMoveX = rnd.GetFloatRand(-0.5f, 0.5f);
-        DoJump(0.5f);
-        break;
-    case BulletId::B_P_ARROW:
-        Fire(hasElement ? BulletId::BLAST_L : BulletId::EXPLOSION, 1.0f, x, y, 0.0f, 0.0f, true, 0.1f, 1.0f);
-        break;
-    case BulletId::WATERBALL_L:
-    case BulletId::WATERBALL_M:
-    case BulletId::DARKBALL:
-    case BulletId::BLASTBOM: ChangeKind(BulletId::BLAST_L); break;
-    case BulletId::LEAFCUTTER: {
-        const float th = FlightDeg();
-        for (float a : {85.0f - th, 95.0f - th})
-            Fire(BulletId::LEAFCUTTER, 0.5f, x, y - 0.02f, std::sin(a * kRad), std::cos(a * kRad), true, 0.1f, 1.0f);
-        SetObjEnable(false);
-        break;
-    }
-    case BulletId::WATERBALL_S: SetObjEnable(false); break;
-    case BulletId::WATERBOM:
-        for (float px : {0.2f, 0.0f, -0.2f}) Fire(BulletId::WATERBALL_S, 0.25f, x, y - 0.15f, px, 0.5f, true, 0.1f, 1.0f);
-        ChangeKind(BulletId::BLAST_L);
-        break;
-    case BulletId::ICESHOT:
-    case BulletId::NEEDLE_SHOT:
-        if (mLifeTime <= 0.0f) SetObjEnable(false);
-        else ChangeKind(BulletId::BLAST_S);
-        break;
-    case BulletId::STONE:
-    case BulletId::BLASTSHOT: ChangeKind(BulletId::BLAST_S); break;
-    case BulletId::ICEBOM: {
-        const float body = BODY_GROUP ? BODY_GROUP->GetLocalEuler().z : 0.0f;
-        for (float a : {0.0f, 90.0f, 180.0f, 270.0f})
-            Fire(BulletId::ICESHOT, 0.25f, x, y - 0.15f, std::sin((body + a) * kRad), std::cos((body + a) * kRad), true,
-                 0.1f, 1.0f);
-        ChangeKind(BulletId::BLAST_S);
-        break;
-    }
-    case BulletId::SEED: {
-        float v = rnd.GetFloatRand(0.1f, 0.3f);
-        if (rnd.GetRand() < 0.5f) v = -v;
-        mMoveX = v;
-        DoJump(rnd.GetFloatRand(1.0f, 1.25f));
-        break;
-    }
-    case BulletId::STONEBOM:
-        for (float px : {0.2f, 0.0f, -0.2f})
-            Fire(BulletId::STONE, 0.5f, x, y - 0.15f, px, rnd.GetFloatRand(0.5f, 1.0f), true, 0.1f, 1.0f);
-        SetObjEnable(false);
-        AudioManager::Instance().PlayOneShotSe(SoundId::SE_GASHAN);
-        break;
-    case BulletId::TORNADO:
-        HalveNumbers();
-        mEraseCount = 0.0f;
-        SetSpriteOpacity(1.0f);
-        DoJump(0.2f);
-        mMoveX *= -0.8f;
-        break;
-    case BulletId::WINDCUTTER:
-    case BulletId::ELECBEAM:
-    case BulletId::ELECBALL:
-    case BulletId::SLASH_S:
-    case BulletId::SLASH_L:
-    case BulletId::THUNDER: HalveNumbers(); break;
-    case BulletId::RAY: mJumpMoveY = -mJumpMoveY; break;
-    case BulletId::DARKSHOT: ChangeKind(BulletId::BLACKHOLE); break;
-    case BulletId::GUN: {
-        const int dmg = mAttackData.mDamageValue > 0 ? mAttackData.mDamageValue : mAttackData.mElementValue;
-        InitBullet(mBulletType, BulletId::BLAST_S, dmg, mAttackData.mMotionRatio, ElementId::FIRE, 0, x, y, 0.0f, 0.0f,
-                   IsLeft(), false, 0.1f, 1.0f);
-        break;
-    }
-    case BulletId::BEAM: SetVanish(0.3f); break;
-    default: break;
-    }
+    BulletKindStep step(*this, 0.0f);
+    BulletKindOf(mParam->mBulletId).hit(step);
 }
 
 void ObjBullet::SubLanding(float jumpMoveY) {
-    const BulletId::ID id = mParam->mBulletId;
-    const bool hasElement = mAttackData.mElementId != ElementId::NORMAL;
-    switch (id) {
-    case BulletId::ARROW:
-    case BulletId::BLAST_ARROW:
-    case BulletId::SHURIKEN:
-    case BulletId::PENETRATING_ARROW:
-    case BulletId::B_P_ARROW:
-        // Stuck in the ground it can still hurt until it has vanished.
-        SetPosY(0.0f);
-        mMoveX = 0.0f;
-        mGravity = 0.0f;
-        SetVanish(ERASE_TIME);
-        if (id == BulletId::BLAST_ARROW || id == BulletId::B_P_ARROW)
-            ChangeKind(hasElement ? BulletId::BLAST_L : BulletId::EXPLOSION);
-        break;
-    case BulletId::MATERIAL:
-        if (jumpMoveY < -0.45f) {
-            DoJump(-0.9f * jumpMoveY);
-            mMoveX *= 0.9f;
-        } else if (mIntOpt == 2) {
-            DoJump(0.6f);
-            mMoveX *= 0.8f;
-        } else {
-            mMoveX = 0.0f;
-            if (SPRITE_BODY) SPRITE_BODY->GetObject()->SetLocalScale(1, 1);
-        }
-        break;
-    case BulletId::FIRESHOT:
-    case BulletId::FIREBALL: ChangeKind(BulletId::EXPLOSION); break;
-    case BulletId::BANANA:
-        if (mEraseCount <= 0.0f) mEraseCount = 3.0f;
-        mAttackData.mThroughFlg = false;
-        break;
-    case BulletId::WATERBALL_L:
-    case BulletId::WATERBALL_M: {
-        const float x = GetPosX(), speed = mMoveX;
-        const int dmg = mAttackData.mDamageValue / 2, elm = mAttackData.mElementValue / 2;
-        InitBullet(mBulletType, id == BulletId::WATERBALL_L ? BulletId::WATERBALL_M : BulletId::WATERBALL_S, dmg,
-                   mAttackData.mMotionRatio, mAttackData.mElementId, elm, x, 0.0f, 0.0f, 0.0f, IsLeft(), false, 0.0f,
-                   1.0f);
-        // The smaller ball goes on from here: its place, most of the speed, the bounce.
-        SetPos(x, 0.0f);
-        mMoveX = 0.8f * speed;
-        DoJump(-0.7f * jumpMoveY);
-        AudioManager::Instance().PlayOneShotSe(SoundId::SE_BOUND);
-        break;
-    }
-    case BulletId::WATERBALL_S:
-    case BulletId::LEAFCUTTER:
-    case BulletId::SLASH_S:
-    case BulletId::SLASH_L:
-    case BulletId::BLASTER:
-    case BulletId::SMOKE_SHOT: SetObjEnable(false); break;
-    case BulletId::WATERBOM:
-    case BulletId::ICESHOT:
-    case BulletId::ICEBOM:
-    case BulletId::STONEBOM:
-    case BulletId::STONE:
-    case BulletId::DARKSHOT:
-    case BulletId::BLASTSHOT:
-    case BulletId::BLASTBOM:
-    case BulletId::GUN:
-    case BulletId::NEEDLE_SHOT: DoHitReaction(); break;
-    case BulletId::SEED:
-    case BulletId::HIDESEED: ChangeKind(BulletId::SPROUT); break;
-    case BulletId::TORNADO:
-        if (!(mEraseCount > 0.0f && mEraseCount <= 0.5f)) SetVanish(1.0f);
-        break;
-    case BulletId::FIREBIT: mEraseCount = 1.0f; break;
-    case BulletId::ELECBALL: ChangeKind(BulletId::BLAST_L); break;
-    case BulletId::RAY:
-        DoJump(-jumpMoveY);
-        AudioManager::Instance().PlayOneShotSe(SoundId::SE_ICE);
-        break;
-    case BulletId::DARKBALL:
-        if (jumpMoveY < -0.8f) {
-            DoJump(-0.8f * jumpMoveY);
-            mMoveX *= 0.8f;
-            AudioManager::Instance().PlayOneShotSe(SoundId::SE_DORON);
-        } else {
-            ChangeKind(BulletId::BLAST_S);
-        }
-        break;
-    case BulletId::ELECBEAM:
-    case BulletId::LASER:
-    case BulletId::THUNDER: ChangeKind(BulletId::BLAST_S); break;
-    case BulletId::BEAM:
-        mBasePicNo = 21;
-        ChangePose(0);
-        SetVanish(0.3f);
-        break;
-    default: break;
-    }
+    BulletKindStep step(*this, 0.0f, jumpMoveY);
+    BulletKindOf(mParam->mBulletId).landing(step);
 }
 
 void ObjBullet::SubUpdate(float deltaTime) {
@@ -483,5 +297,5 @@ void ObjBullet::SubUpdate(float deltaTime) {
 
 void ObjBullet::UpdateKind(float deltaTime) {
     BulletKindStep step(*this, deltaTime);
-    BulletKindUpdateOf(mParam->mBulletId)(step);
+    BulletKindOf(mParam->mBulletId).update(step);
 }

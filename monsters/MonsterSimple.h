@@ -79,6 +79,12 @@ private:
     // The routines of a type, or nothing for a type without its own.
     static const KindRoutines* KindOf(MonsterActionTypeId::ID type);
 
+    // What one monster does of its own, unlike the rest of its type, as it
+    // lands and when hit: routines and their tables by monster in the
+    // type's file (the rabby and golem types).
+    template <MonsterId::ID M> void MonsterLandingOf(float jumpMoveY);
+    template <MonsterId::ID M> void MonsterHitOf();
+
     // Helpers of single types (in the types' files).
     void BatCountdown();
     void BeePeriodStep();

@@ -50,3 +50,8 @@ void UpdateSmokePuff(BulletKindStep& s) {
     const float scale = span > 0.0f ? std::sin((1.0f - s.EraseCount() / span) * 2.8274333f) : 1.0f;
     if (s.pic) s.pic->SetLocalScale(scale, scale);
 }
+
+// Becoming a blast where it is.
+void Explode(BulletKindStep& s) { s.ChangeKind(BulletId::EXPLOSION); }
+void BigBlast(BulletKindStep& s) { s.ChangeKind(BulletId::BLAST_L); }
+void SmallBlast(BulletKindStep& s) { s.ChangeKind(BulletId::BLAST_S); }

@@ -6,8 +6,8 @@
 
 #include <cmath>
 
-BulletKindStep::BulletKindStep(ObjBullet& b, float deltaTime)
-    : bullet(b), dt(deltaTime), x(b.GetPosX()), y(b.GetPosY()), t(b.mLifeTime),
+BulletKindStep::BulletKindStep(ObjBullet& b, float deltaTime, float landingMoveY)
+    : bullet(b), dt(deltaTime), jumpMoveY(landingMoveY), x(b.GetPosX()), y(b.GetPosY()), t(b.mLifeTime),
       phi(std::atan2(b.mTmpPowerY, b.mTmpPowerX)), pic(b.SPRITE_BODY ? b.SPRITE_BODY->GetObject() : nullptr),
       rnd(RandomManager::Instance()) {}
 

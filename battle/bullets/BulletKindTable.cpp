@@ -3,87 +3,101 @@
 #include <array>
 #include <cstddef>
 
-// Every kind with a behaviour of its own, and its routine. The routines live
-// in one file per family of bullets beside this one; a new kind is one line
-// here and its routine in its family's file.
-#define TOCKLARK_BULLET_KINDS(KIND)                                                                                    \
-    /* ItemBullets.cpp: dropped items */                                                                               \
-    KIND(MATERIAL, UpdateDroppedItem)                                                                                  \
-    KIND(MATERIAL_EFFECT, UpdatePickedItem)                                                                            \
-    /* ShotBullets.cpp: shots flying straight or in an arc */                                                          \
-    KIND(FIREBIT, UpdateFlickeringShot)                                                                                \
-    KIND(ELECBALL, UpdateFlickeringShot)                                                                               \
-    KIND(SHURIKEN, UpdateFlappingShot)                                                                                 \
-    KIND(FIRESHOT, UpdateFlappingShot)                                                                                 \
-    KIND(FIREBALL, UpdateFlappingShot)                                                                                 \
-    KIND(DARKSHOT, UpdateFlappingShot)                                                                                 \
-    KIND(BANANA, UpdateStillShot)                                                                                      \
-    KIND(HIDESEED, UpdateStillShot)                                                                                    \
-    KIND(BLASTSHOT, UpdateStillShot)                                                                                   \
-    KIND(BLASTBOM, UpdateStillShot)                                                                                    \
-    /* BallBullets.cpp: balls that roll, spin or bounce */                                                             \
-    KIND(WATERBALL_L, UpdateWaterBall)                                                                                 \
-    KIND(WATERBALL_M, UpdateWaterBall)                                                                                 \
-    KIND(WATERBALL_S, UpdateWaterBall)                                                                                 \
-    KIND(WATERBOM, UpdateWaterBall)                                                                                    \
-    KIND(ICEBOM, UpdateSpinningBall)                                                                                   \
-    KIND(SEED, UpdateSpinningBall)                                                                                     \
-    KIND(STONEBOM, UpdateSpinningBall)                                                                                 \
-    KIND(STONE, UpdateSpinningBall)                                                                                    \
-    KIND(DARKBALL, UpdateDarkBall)                                                                                     \
-    /* BlastBullets.cpp: blasts, things that rise from the ground, trails */                                           \
-    KIND(BLAST_L, UpdateBlast)                                                                                         \
-    KIND(EXPLOSION, UpdateBlast)                                                                                       \
-    KIND(BLAST_S, UpdateBlast)                                                                                         \
-    KIND(BRIGHT_BLAST, UpdateBlast)                                                                                    \
-    KIND(ELEC_BLAST, UpdateBlast)                                                                                      \
-    KIND(SPROUT, UpdateRisingKind)                                                                                     \
-    KIND(STONENEEDLE, UpdateRisingKind)                                                                                \
-    KIND(BLACKHOLE, UpdateBlackHole)                                                                                   \
-    KIND(BLASTER, UpdateTrail)                                                                                         \
-    KIND(SMOKE_SHOT, UpdateTrail)                                                                                      \
-    KIND(SINGLE_SMOKE, UpdateSmokePuff)                                                                                \
-    /* BeamBullets.cpp: beams, bolts, slashes and winds */                                                             \
-    KIND(ELECBEAM, UpdateBolt)                                                                                         \
-    KIND(THUNDER, UpdateBolt)                                                                                          \
-    KIND(LASER, UpdateBeam)                                                                                            \
-    KIND(RAY, UpdateBeam)                                                                                              \
-    KIND(BEAM, UpdateBeam)                                                                                             \
-    KIND(SLASH_S, UpdateSlash)                                                                                         \
-    KIND(SLASH_L, UpdateSlash)                                                                                         \
-    KIND(WINDCUTTER, UpdateWindCutter)                                                                                 \
-    KIND(TORNADO, UpdateTornado)                                                                                       \
-    /* SpreadBullets.cpp: launchers that burst into shots at once */                                                   \
-    KIND(STONE_BLAST, UpdateStoneBlast)                                                                                \
-    KIND(MULTI_SHOT_3, UpdateMultiShot)                                                                                \
-    KIND(MULTI_SHOT_5, UpdateMultiShot)                                                                                \
-    KIND(WATER_BLAST, UpdateWaterBlast)                                                                                \
-    KIND(NEEDLE_SHOT_3, UpdateNeedleFan)                                                                               \
-    KIND(NEEDLE_BLAST, UpdateNeedleBlast)                                                                              \
-    KIND(THUNDER_TWIN, UpdateThunderTwin)                                                                              \
-    KIND(THUNDER_BOLT, UpdateThunderBolt)                                                                              \
+// Every kind and its routines: in play every frame, on landing, on a hit.
+// The routines live in one file per family of bullets beside this one; a
+// new kind is one line here and its routines in its family's file (or its
+// own).
+#define TOCKLARK_BULLET_KINDS(KIND)                                                                                     \
+    /* ArrowBullets.cpp: arrows and throwing stars */                                                                   \
+    KIND(ARROW, UpdateTurningShot, LandStick, HitStick)                                                                 \
+    KIND(BLAST_ARROW, UpdateTurningShot, LandStickAndBlast, HitStickAndBlast)                                           \
+    KIND(PENETRATING_ARROW, UpdateTurningShot, LandStick, Nothing)                                                      \
+    KIND(B_P_ARROW, UpdateTurningShot, LandStickAndBlast, HitPierceAndBlast)                                            \
+    KIND(SHURIKEN, UpdateFlappingShot, LandStick, HitStick)                                                             \
+    /* ItemBullets.cpp: dropped items */                                                                                \
+    KIND(MATERIAL, UpdateDroppedItem, LandItem, HitPickUp)                                                              \
+    KIND(MATERIAL_EFFECT, UpdatePickedItem, Nothing, Nothing)                                                           \
+    /* ShotBullets.cpp: shots flying straight or in an arc */                                                           \
+    KIND(FIREBIT, UpdateFlickeringShot, LandFireBit, Nothing)                                                           \
+    KIND(ELECBALL, UpdateFlickeringShot, BigBlast, HitHalve)                                                            \
+    KIND(FIRESHOT, UpdateFlappingShot, Explode, Explode)                                                                \
+    KIND(FIREBALL, UpdateFlappingShot, Explode, Explode)                                                                \
+    KIND(DARKSHOT, UpdateFlappingShot, LandAsHit, HitBlackHole)                                                         \
+    KIND(BANANA, UpdateStillShot, LandBanana, HitBanana)                                                                \
+    KIND(HIDESEED, UpdateStillShot, LandSprout, Nothing)                                                                \
+    KIND(BLASTSHOT, UpdateStillShot, LandAsHit, SmallBlast)                                                             \
+    KIND(BLASTBOM, UpdateStillShot, LandAsHit, BigBlast)                                                                \
+    KIND(ICESHOT, UpdateTurningShot, LandAsHit, HitSmallBlastUnlessNew)                                                 \
+    KIND(NEEDLE_SHOT, UpdateTurningShot, LandAsHit, HitSmallBlastUnlessNew)                                             \
+    KIND(LEAFCUTTER, UpdateTurningShot, Vanish, HitLeafSplit)                                                           \
+    KIND(GUN, UpdateTurningShot, LandAsHit, HitGunBlast)                                                                \
+    /* BallBullets.cpp: balls that roll, spin or bounce */                                                              \
+    KIND(WATERBALL_L, UpdateWaterBall, LandWaterSplit, BigBlast)                                                        \
+    KIND(WATERBALL_M, UpdateWaterBall, LandWaterSplit, BigBlast)                                                        \
+    KIND(WATERBALL_S, UpdateWaterBall, Vanish, Vanish)                                                                  \
+    KIND(WATERBOM, UpdateWaterBall, LandAsHit, HitWaterBurst)                                                           \
+    KIND(ICEBOM, UpdateSpinningBall, LandAsHit, HitIceBurst)                                                            \
+    KIND(SEED, UpdateSpinningBall, LandSprout, HitSeedBounce)                                                           \
+    KIND(STONEBOM, UpdateSpinningBall, LandAsHit, HitStoneBurst)                                                        \
+    KIND(STONE, UpdateSpinningBall, LandAsHit, SmallBlast)                                                              \
+    KIND(DARKBALL, UpdateDarkBall, LandDarkBall, BigBlast)                                                              \
+    /* BlastBullets.cpp: blasts, things that rise from the ground, trails */                                            \
+    KIND(BLAST_L, UpdateBlast, Nothing, Nothing)                                                                        \
+    KIND(EXPLOSION, UpdateBlast, Nothing, Nothing)                                                                      \
+    KIND(BLAST_S, UpdateBlast, Nothing, Nothing)                                                                        \
+    KIND(BRIGHT_BLAST, UpdateBlast, Nothing, Nothing)                                                                   \
+    KIND(ELEC_BLAST, UpdateBlast, Nothing, Nothing)                                                                     \
+    KIND(SPROUT, UpdateRisingKind, Nothing, Nothing)                                                                    \
+    KIND(STONENEEDLE, UpdateRisingKind, Nothing, Nothing)                                                               \
+    KIND(BLACKHOLE, UpdateBlackHole, Nothing, Nothing)                                                                  \
+    KIND(BLASTER, UpdateTrail, Vanish, Nothing)                                                                         \
+    KIND(SMOKE_SHOT, UpdateTrail, Vanish, Nothing)                                                                      \
+    KIND(SINGLE_SMOKE, UpdateSmokePuff, Nothing, Nothing)                                                               \
+    /* BeamBullets.cpp: beams, bolts, slashes and winds */                                                              \
+    KIND(ELECBEAM, UpdateBolt, SmallBlast, HitHalve)                                                                    \
+    KIND(THUNDER, UpdateBolt, SmallBlast, HitHalve)                                                                     \
+    KIND(LASER, UpdateBeam, SmallBlast, Nothing)                                                                        \
+    KIND(RAY, UpdateBeam, LandRayBounce, HitReflect)                                                                    \
+    KIND(BEAM, UpdateBeam, LandBeam, HitBeamFade)                                                                       \
+    KIND(SLASH_S, UpdateSlash, Vanish, HitHalve)                                                                        \
+    KIND(SLASH_L, UpdateSlash, Vanish, HitHalve)                                                                        \
+    KIND(WINDCUTTER, UpdateWindCutter, Nothing, HitHalve)                                                               \
+    KIND(TORNADO, UpdateTornado, LandTornado, HitTornado)                                                               \
+    /* SpreadBullets.cpp: launchers that burst into shots at once */                                                    \
+    KIND(STONE_BLAST, UpdateStoneBlast, Nothing, Nothing)                                                               \
+    KIND(MULTI_SHOT_3, UpdateMultiShot, Nothing, Nothing)                                                               \
+    KIND(MULTI_SHOT_5, UpdateMultiShot, Nothing, Nothing)                                                               \
+    KIND(WATER_BLAST, UpdateWaterBlast, Nothing, Nothing)                                                               \
+    KIND(NEEDLE_SHOT_3, UpdateNeedleFan, Nothing, Nothing)                                                              \
+    KIND(NEEDLE_BLAST, UpdateNeedleBlast, Nothing, Nothing)                                                             \
+    KIND(THUNDER_TWIN, UpdateThunderTwin, Nothing, Nothing)                                                             \
+    KIND(THUNDER_BOLT, UpdateThunderBolt, Nothing, Nothing)                                                             \
     /* (each kind a line above this one) */
 
-// Arrows, needles and the other kinds without a line above.
+// A bullet of no kind flies along and does nothing of its own.
 void UpdateTurningShot(BulletKindStep& step);
+void Nothing(BulletKindStep& step);
 
-#define TOCKLARK_DECLARE_KIND(id, routine) void routine(BulletKindStep& step);
+#define TOCKLARK_DECLARE_KIND(id, update, landing, hit)                                                                \
+    void update(BulletKindStep& step);                                                                                 \
+    void landing(BulletKindStep& step);                                                                                \
+    void hit(BulletKindStep& step);
 TOCKLARK_BULLET_KINDS(TOCKLARK_DECLARE_KIND)
 #undef TOCKLARK_DECLARE_KIND
 
 namespace {
-std::array<BulletKindUpdate, BulletId::NUM> MakeTable() {
-    std::array<BulletKindUpdate, BulletId::NUM> table{};
-    table.fill(&UpdateTurningShot);
-#define TOCKLARK_ENTER_KIND(id, routine) table[BulletId::id] = &routine;
+std::array<BulletKindRoutines, BulletId::NUM> MakeTable() {
+    std::array<BulletKindRoutines, BulletId::NUM> table{};
+    table.fill({&UpdateTurningShot, &Nothing, &Nothing});
+#define TOCKLARK_ENTER_KIND(id, update, landing, hit) table[BulletId::id] = {&update, &landing, &hit};
     TOCKLARK_BULLET_KINDS(TOCKLARK_ENTER_KIND)
 #undef TOCKLARK_ENTER_KIND
     return table;
 }
 } // namespace
 
-BulletKindUpdate BulletKindUpdateOf(BulletId::ID id) {
-    static const std::array<BulletKindUpdate, BulletId::NUM> table = MakeTable();
-    if (id < 0 || id >= BulletId::NUM) return &UpdateTurningShot;
+const BulletKindRoutines& BulletKindOf(BulletId::ID id) {
+    static const std::array<BulletKindRoutines, BulletId::NUM> table = MakeTable();
+    if (id < 0 || id >= BulletId::NUM) return table[BulletId::ZERO];
     return table[static_cast<std::size_t>(id)];
 }

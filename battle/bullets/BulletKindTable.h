@@ -3,9 +3,14 @@
 
 class BulletKindStep;
 
-// A kind's behaviour for one frame while it is in play.
-using BulletKindUpdate = void (*)(BulletKindStep&);
+// What a kind does of its own: every frame in play, when it lands, when it
+// hits.
+struct BulletKindRoutines {
+    void (*update)(BulletKindStep&);
+    void (*landing)(BulletKindStep&);
+    void (*hit)(BulletKindStep&);
+};
 
-// The routine of a kind; kinds the table does not name turn along their
-// flight while they can hurt.
-BulletKindUpdate BulletKindUpdateOf(BulletId::ID id);
+// The routines of a kind; a bullet of no kind turns along its flight while
+// it can hurt, and does nothing of its own on landing or on a hit.
+const BulletKindRoutines& BulletKindOf(BulletId::ID id);

@@ -3,6 +3,7 @@
 #include "battle/UnitHero.h"
 #include "battle/bullets/BulletKindStep.h"
 #include "engine/SceneObject.h"
+#include "engine/SpriteRenderer.h"
 
 #include <cmath>
 
@@ -30,4 +31,22 @@ void UpdateDroppedItem(BulletKindStep& s) {
 void UpdatePickedItem(BulletKindStep& s) {
     s.bullet.AddPosY(0.6f * s.dt, false);
     if (s.pic) s.pic->SetLocalScale(std::sin(s.EraseCount() * 2.0f * 4.712389f), 1.0f);
+}
+
+// Picked up: rises a little as it goes.
+void HitPickUp(BulletKindStep& s) { s.bullet.InitMaterialEffect(); }
+
+// Bounces while it comes down hard, hops on towards a hero with suction,
+// else lies still.
+void LandItem(BulletKindStep& s) {
+    if (s.jumpMoveY < -0.45f) {
+        s.bullet.DoJump(-0.9f * s.jumpMoveY);
+        s.MoveX() *= 0.9f;
+    } else if (s.Counter() == 2) {
+        s.bullet.DoJump(0.6f);
+        s.MoveX() *= 0.8f;
+    } else {
+        s.MoveX() = 0.0f;
+        if (s.pic) s.pic->SetLocalScale(1, 1);
+    }
 }

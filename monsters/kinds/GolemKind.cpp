@@ -1,6 +1,7 @@
 // Rollers: hop towards the hero and now and then curl up and roll; some shoot on landing.
 #include "monsters/MonsterSimple.h"
 
+#include "monsters/kinds/MonsterRoutineTable.h"
 #include "save/RandomManager.h"
 #include "ui/AudioManager.h"
 
@@ -53,36 +54,51 @@ void MonsterSimple::KindUpdate<MonsterActionTypeId::GOLEM>(float deltaTime) {
     }
 }
 
+// What each monster of the type does of its own as it lands.
+
+// Stands, and drifts sideways a random bit in its next hop.
+template <>
+void MonsterSimple::MonsterLandingOf<MonsterId::BEHEMOTH>(float jumpMoveY) {
+    ChangePose(1);
+    ChangeState(PONYON);
+    mSimpleActionOptFloat = static_cast<float>(Rnd().GetIntRand(-6, 7)) * 0.05f;
+}
+
+// Mostly bounces on out of a roll, sprouting from a hard landing.
+template <>
+void MonsterSimple::MonsterLandingOf<MonsterId::CACTUSKING>(float jumpMoveY) {
+    if (mPose > 3 && Rnd().GetRand() < 0.8f) {
+        if (jumpMoveY < -0.75f)
+            Shoot(BulletId::SPROUT, ElementId::NORMAL, GetPosX(), GetPosY(), 0.0f, -1.0f, true, 0.1f, 1.0f);
+        DoJump(-0.8f * jumpMoveY);
+    } else {
+        ChangePose(1);
+        ChangeState(PONYON);
+    }
+}
+
+// A roll ends in a burst of stones.
+template <>
+void MonsterSimple::MonsterLandingOf<MonsterId::GOLEM>(float jumpMoveY) {
+    if (mPose > 3) {
+        AudioManager::Instance().PlayOneShotSe(SoundId::SE_BLOW);
+        Shoot(BulletId::STONEBOM, ElementId::NORMAL, GetPosX(), GetPosY(), 0.0f, -1.0f, false, 0.1f, 1.0f);
+    }
+    ChangePose(1);
+    ChangeState(PONYON);
+}
+
 template <>
 void MonsterSimple::KindLanding<MonsterActionTypeId::GOLEM>(float jumpMoveY, bool damageFlg) {
     if (damageFlg) return;
     mSimpleActionOptFloat = 0.0f;
-    switch (Id()) {
-    case MonsterId::BEHEMOTH:
-        ChangePose(1);
-        ChangeState(PONYON);
-        mSimpleActionOptFloat = static_cast<float>(Rnd().GetIntRand(-6, 7)) * 0.05f;
-        break;
-    case MonsterId::CACTUSKING:
-        if (mPose > 3 && Rnd().GetRand() < 0.8f) {
-            if (jumpMoveY < -0.75f)
-                Shoot(BulletId::SPROUT, ElementId::NORMAL, GetPosX(), GetPosY(), 0.0f, -1.0f, true, 0.1f, 1.0f);
-            DoJump(-0.8f * jumpMoveY);
-        } else {
-            ChangePose(1);
-            ChangeState(PONYON);
-        }
-        break;
-    case MonsterId::GOLEM:
-        if (mPose > 3) {
-            AudioManager::Instance().PlayOneShotSe(SoundId::SE_BLOW);
-            Shoot(BulletId::STONEBOM, ElementId::NORMAL, GetPosX(), GetPosY(), 0.0f, -1.0f, false, 0.1f, 1.0f);
-        }
-        ChangePose(1);
-        ChangeState(PONYON);
-        break;
-    default: break;
-    }
+    using Routine = void (MonsterSimple::*)(float);
+    static const std::pair<MonsterId::ID, Routine> kLandings[] = {
+        {MonsterId::BEHEMOTH, &MonsterSimple::MonsterLandingOf<MonsterId::BEHEMOTH>},
+        {MonsterId::CACTUSKING, &MonsterSimple::MonsterLandingOf<MonsterId::CACTUSKING>},
+        {MonsterId::GOLEM, &MonsterSimple::MonsterLandingOf<MonsterId::GOLEM>},
+    };
+    if (const Routine own = MonsterRoutineOf(kLandings, Id())) (this->*own)(jumpMoveY);
 }
 
 template <>

@@ -3,6 +3,7 @@
 
 #include "battle/BulletManager.h"
 #include "battle/ObjBullet.h"
+#include "monsters/kinds/MonsterRoutineTable.h"
 #include "save/RandomManager.h"
 #include "ui/AudioManager.h"
 
@@ -80,70 +81,111 @@ void MonsterSimple::KindUpdate<MonsterActionTypeId::RABBY>(float deltaTime) {
     }
 }
 
+// What each monster of the type does of its own as it lands from a big jump.
+
+template <>
+void MonsterSimple::MonsterLandingOf<MonsterId::KINGMUSH>(float jumpMoveY) {
+    Shoot(BulletId::SMOKE_SHOT, ElementId::DARK, GetPosX() - FacingSign() * 0.08f, GetPosY() + 0.05f, 0.0f, 1.0f, false,
+          0.1f, 0.5f);
+}
+
+template <>
+void MonsterSimple::MonsterLandingOf<MonsterId::DROPEYE>(float jumpMoveY) {
+    if (jumpMoveY < -0.8f)
+        Shoot(BulletId::WATER_BLAST, ElementId::WATER, GetPosX() - FacingSign() * 0.01f, GetPosY(), 0.0f, -1.0f, true,
+              0.1f, 1.0f);
+}
+
+template <>
+void MonsterSimple::MonsterLandingOf<MonsterId::LEAFY>(float jumpMoveY) {
+    const float fs = FacingSign();
+    Shoot(BulletId::SPROUT, ElementId::LEAF, GetPosX() - fs * 0.18f, 0.0f, fs * 0.6f, 1.0f, true, 0.1f, 1.0f);
+}
+
+template <>
+void MonsterSimple::MonsterLandingOf<MonsterId::ROOTEYE>(float jumpMoveY) {
+    if (jumpMoveY >= -0.8f) return;
+    const float fs = FacingSign();
+    Shoot(BulletId::NEEDLE_SHOT_3, ElementId::EARTH, GetPosX() + fs * 0.06f, 0.0f, fs * 0.6f, 1.0f, false, 0.0f, 1.0f);
+    AudioManager::Instance().PlayOneShotSe(SoundId::SE_SLASH);
+}
+
+template <>
+void MonsterSimple::MonsterLandingOf<MonsterId::VOLTER>(float jumpMoveY) {
+    if (jumpMoveY < -0.6f)
+        Shoot(BulletId::THUNDER_BOLT, ElementId::EARTH, GetPosX(), 0.0f, 0.0f, 0.0f, true, 0.0f, 1.0f);
+}
+
+template <>
+void MonsterSimple::MonsterLandingOf<MonsterId::ICEDRAKE>(float jumpMoveY) {
+    const float x = GetPosX();
+    Shoot(BulletId::BLAST_S, ElementId::ICE, x - 0.08f, 0.0f, 0.0f, 0.0f, false, 0.1f, 1.0f);
+    Shoot(BulletId::BLAST_S, ElementId::ICE, x + 0.08f, 0.0f, 0.0f, 0.0f, false, 0.1f, 1.0f);
+    AudioManager::Instance().PlayOneShotSe(SoundId::SE_ICE);
+}
+
+// Every few landings a bolt at the hero, a flash in between.
+template <>
+void MonsterSimple::MonsterLandingOf<MonsterId::CYCLOPS>(float jumpMoveY) {
+    ObjBullet* b = BULLET_MANAGER ? BULLET_MANAGER->GetFreeBullet() : nullptr;
+    if (!b) return;
+    const float fs = FacingSign();
+    const float x = GetPosX(), y = GetPosY();
+    if (--mSimpleActionOptInt <= 0) {
+        mSimpleActionOptInt = mStatus.mActionTypeOpt4;
+        float th = CalcShootRadToTargetHero(0.03f);
+        b->InitBullet(BulletTypeId::MONSTER_ATTACK, BulletId::THUNDER, mStatus.mDamagePower, 1.0f, ElementId::ELEC, 0, x,
+                      y + 0.03f, std::cos(th), std::sin(th), IsLeft(), true, 0.1f, 1.0f);
+    } else {
+        b->InitBullet(BulletTypeId::MONSTER_ATTACK, BulletId::BRIGHT_BLAST, mStatus.mDamagePower, 1.0f, ElementId::LIGHT,
+                      0, x + fs * 0.01f, y + 0.08f, fs, 0.0f, IsLeft(), true, 0.0f, 1.0f);
+    }
+}
+
 template <>
 void MonsterSimple::KindLanding<MonsterActionTypeId::RABBY>(float jumpMoveY, bool damageFlg) {
     if (damageFlg) return;
-    const float fs = FacingSign();
-    const float x = GetPosX(), y = GetPosY();
-    switch (Id()) {
-    case MonsterId::KINGMUSH:
-        Shoot(BulletId::SMOKE_SHOT, ElementId::DARK, x - fs * 0.08f, y + 0.05f, 0.0f, 1.0f, false, 0.1f, 0.5f);
-        break;
-    case MonsterId::DROPEYE:
-        if (jumpMoveY < -0.8f) Shoot(BulletId::WATER_BLAST, ElementId::WATER, x - fs * 0.01f, y, 0.0f, -1.0f, true, 0.1f, 1.0f);
-        break;
-    case MonsterId::LEAFY:
-        Shoot(BulletId::SPROUT, ElementId::LEAF, x - fs * 0.18f, 0.0f, fs * 0.6f, 1.0f, true, 0.1f, 1.0f);
-        break;
-    case MonsterId::ROOTEYE:
-        if (jumpMoveY < -0.8f) {
-            Shoot(BulletId::NEEDLE_SHOT_3, ElementId::EARTH, x + fs * 0.06f, 0.0f, fs * 0.6f, 1.0f, false, 0.0f, 1.0f);
-            AudioManager::Instance().PlayOneShotSe(SoundId::SE_SLASH);
-        }
-        break;
-    case MonsterId::VOLTER:
-        if (jumpMoveY < -0.6f) Shoot(BulletId::THUNDER_BOLT, ElementId::EARTH, x, 0.0f, 0.0f, 0.0f, true, 0.0f, 1.0f);
-        break;
-    case MonsterId::ICEDRAKE:
-        Shoot(BulletId::BLAST_S, ElementId::ICE, x - 0.08f, 0.0f, 0.0f, 0.0f, false, 0.1f, 1.0f);
-        Shoot(BulletId::BLAST_S, ElementId::ICE, x + 0.08f, 0.0f, 0.0f, 0.0f, false, 0.1f, 1.0f);
-        AudioManager::Instance().PlayOneShotSe(SoundId::SE_ICE);
-        break;
-    case MonsterId::CYCLOPS: {
-        ObjBullet* b = BULLET_MANAGER ? BULLET_MANAGER->GetFreeBullet() : nullptr;
-        if (!b) break;
-        if (--mSimpleActionOptInt <= 0) {
-            mSimpleActionOptInt = mStatus.mActionTypeOpt4;
-            float th = CalcShootRadToTargetHero(0.03f);
-            b->InitBullet(BulletTypeId::MONSTER_ATTACK, BulletId::THUNDER, mStatus.mDamagePower, 1.0f, ElementId::ELEC,
-                          0, x, y + 0.03f, std::cos(th), std::sin(th), IsLeft(), true, 0.1f, 1.0f);
-        } else {
-            b->InitBullet(BulletTypeId::MONSTER_ATTACK, BulletId::BRIGHT_BLAST, mStatus.mDamagePower, 1.0f,
-                          ElementId::LIGHT, 0, x + fs * 0.01f, y + 0.08f, fs, 0.0f, IsLeft(), true, 0.0f, 1.0f);
-        }
-        break;
-    }
-    default: break;
-    }
+    using Routine = void (MonsterSimple::*)(float);
+    static const std::pair<MonsterId::ID, Routine> kLandings[] = {
+        {MonsterId::KINGMUSH, &MonsterSimple::MonsterLandingOf<MonsterId::KINGMUSH>},
+        {MonsterId::DROPEYE, &MonsterSimple::MonsterLandingOf<MonsterId::DROPEYE>},
+        {MonsterId::LEAFY, &MonsterSimple::MonsterLandingOf<MonsterId::LEAFY>},
+        {MonsterId::ROOTEYE, &MonsterSimple::MonsterLandingOf<MonsterId::ROOTEYE>},
+        {MonsterId::VOLTER, &MonsterSimple::MonsterLandingOf<MonsterId::VOLTER>},
+        {MonsterId::ICEDRAKE, &MonsterSimple::MonsterLandingOf<MonsterId::ICEDRAKE>},
+        {MonsterId::CYCLOPS, &MonsterSimple::MonsterLandingOf<MonsterId::CYCLOPS>},
+    };
+    if (const Routine own = MonsterRoutineOf(kLandings, Id())) (this->*own)(jumpMoveY);
     ChangePose(mPose < 2 ? 1 - mPose : 1);
     ChangeState(PONYON);
 }
 
+// What each monster of the type does of its own when hit.
+
+template <>
+void MonsterSimple::MonsterHitOf<MonsterId::MANDRAGORA>() {
+    Shoot(BulletId::MULTI_SHOT_5, ElementId::LEAF, GetPosX() - FacingSign() * 0.04f, GetPosY() + 0.03f, 0.0f, 1.0f, true,
+          0.0f, 1.0f);
+}
+
+template <>
+void MonsterSimple::MonsterHitOf<MonsterId::ACORNY>() {
+    Shoot(BulletId::SEED, ElementId::NORMAL, GetPosX(), GetPosY() + 0.1f, FacingSign() * 0.3f, 1.0f, true, 0.0f, 1.0f);
+}
+
+template <>
+void MonsterSimple::MonsterHitOf<MonsterId::SLIMEKING>() {
+    if (mStatus.mLevel >= 8 && Rnd().GetRand() < 0.5f)
+        Shoot(BulletId::WATERBOM, ElementId::NORMAL, GetPosX(), GetPosY(), 0.0f, 1.0f, true, 0.1f, 1.0f);
+}
+
 template <>
 void MonsterSimple::KindDamageReaction<MonsterActionTypeId::RABBY>() {
-    const float fs = FacingSign();
-    const float x = GetPosX(), y = GetPosY();
-    switch (Id()) {
-    case MonsterId::MANDRAGORA:
-        Shoot(BulletId::MULTI_SHOT_5, ElementId::LEAF, x - fs * 0.04f, y + 0.03f, 0.0f, 1.0f, true, 0.0f, 1.0f);
-        break;
-    case MonsterId::ACORNY:
-        Shoot(BulletId::SEED, ElementId::NORMAL, x, y + 0.1f, fs * 0.3f, 1.0f, true, 0.0f, 1.0f);
-        break;
-    case MonsterId::SLIMEKING:
-        if (mStatus.mLevel >= 8 && Rnd().GetRand() < 0.5f)
-            Shoot(BulletId::WATERBOM, ElementId::NORMAL, x, y, 0.0f, 1.0f, true, 0.1f, 1.0f);
-        break;
-    default: break;
-    }
+    using Routine = void (MonsterSimple::*)();
+    static const std::pair<MonsterId::ID, Routine> kHits[] = {
+        {MonsterId::MANDRAGORA, &MonsterSimple::MonsterHitOf<MonsterId::MANDRAGORA>},
+        {MonsterId::ACORNY, &MonsterSimple::MonsterHitOf<MonsterId::ACORNY>},
+        {MonsterId::SLIMEKING, &MonsterSimple::MonsterHitOf<MonsterId::SLIMEKING>},
+    };
+    if (const Routine own = MonsterRoutineOf(kHits, Id())) (this->*own)();
 }
