@@ -2,7 +2,7 @@
 
 #include "engine/Ui.h"
 
-#include <SDL_ttf.h>
+#include "engine/sdl/FontLibrary.h"
 
 #include <algorithm>
 
@@ -10,9 +10,10 @@ namespace engine {
 
 TextExtent MeasureText(const std::string& text, int fontSize, float boxWidth, bool wrap, int windowScale) {
     TextExtent e;
-    if (!TTF_WasInit() && TTF_Init() != 0) return e;
+    const sdl::FontLibrary* ttf = sdl::FontLibrary::Get();
+    if (!ttf) return e;
     const int px = std::max(1, fontSize * windowScale);
-    TTF_Font* font = TTF_OpenFont(TOCKLARK_FONT_PATH, px);
+    TTF_Font* font = ttf->OpenFont(TOCKLARK_FONT_PATH, px);
     if (!font) return e;
     // The renderer's line breaks: CR LF, LF or CR alone, each one break.
     std::string lines;
@@ -29,8 +30,8 @@ TextExtent MeasureText(const std::string& text, int fontSize, float boxWidth, bo
         const int wrapPx = wrap ? std::max(1, static_cast<int>(boxWidth * static_cast<float>(windowScale))) : 0;
         const SDL_Color white{255, 255, 255, 255};
         SDL_Surface* surf = wrapPx > 0 || lines.find('\n') != std::string::npos
-                                ? TTF_RenderUTF8_Blended_Wrapped(font, lines.c_str(), white, wrapPx)
-                                : TTF_RenderUTF8_Blended(font, lines.c_str(), white);
+                                ? ttf->RenderUTF8_Blended_Wrapped(font, lines.c_str(), white, wrapPx)
+                                : ttf->RenderUTF8_Blended(font, lines.c_str(), white);
         if (surf) {
             e.width = static_cast<float>(surf->w) / static_cast<float>(windowScale);
             e.height = static_cast<float>(surf->h) / static_cast<float>(windowScale);
@@ -39,7 +40,7 @@ TextExtent MeasureText(const std::string& text, int fontSize, float boxWidth, bo
             e.measured = false;
         }
     }
-    TTF_CloseFont(font);
+    ttf->CloseFont(font);
     return e;
 }
 
