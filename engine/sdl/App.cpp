@@ -10,6 +10,7 @@
 #include "engine/TriggerArea.h"
 #include "engine/Ui.h"
 #include "engine/UiControls.h"
+#include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/FrameDump.h"
 #include "engine/sdl/MixerBackend.h"
 #include "engine/sdl/MixerLibrary.h"
@@ -18,7 +19,6 @@
 #include "engine/sdl/TextureStore.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <chrono>
@@ -192,7 +192,7 @@ App::~App() {
     sdl::FreeLoadedSounds();
     mImpl->mixer.Close();
     if (mImpl->sdlStarted) {
-        TTF_Quit();
+        sdl::FontLibrary::Stop();
         SDL_Quit();
     }
     if (gCurrent == this) gCurrent = nullptr;
@@ -229,8 +229,6 @@ bool App::Init() {
         mStartError = "no display to open the window on";
         return false;
     }
-    if (TTF_Init() != 0) DebugLog::Write(std::string("app: font system failed: ") + TTF_GetError());
-    mStartSteps.Mark("fonts");
     mImpl->width = mConfig.windowWidth > 0 ? mConfig.windowWidth : 540;
     mImpl->height = mConfig.windowHeight > 0 ? mConfig.windowHeight : 960;
     if (mConfig.headless) {

@@ -21,17 +21,20 @@ std::string& AssetDir() {
     static std::string dir;
     return dir;
 }
+// The caches are never destroyed: an application kept in a static (the
+// benchmarks') goes after the function statics and still gives its sounds'
+// samples back, and its objects may still hold the pictures.
 std::map<std::string, std::unique_ptr<SpriteSheet>>& Sheets() {
-    static std::map<std::string, std::unique_ptr<SpriteSheet>> m;
-    return m;
+    static auto* m = new std::map<std::string, std::unique_ptr<SpriteSheet>>();
+    return *m;
 }
 std::map<std::string, std::unique_ptr<Sprite>>& Pictures() {
-    static std::map<std::string, std::unique_ptr<Sprite>> m;
-    return m;
+    static auto* m = new std::map<std::string, std::unique_ptr<Sprite>>();
+    return *m;
 }
 std::map<std::string, std::unique_ptr<SoundClip>>& Sounds() {
-    static std::map<std::string, std::unique_ptr<SoundClip>> m;
-    return m;
+    static auto* m = new std::map<std::string, std::unique_ptr<SoundClip>>();
+    return *m;
 }
 
 // Resource paths are relative names inside the asset folder.

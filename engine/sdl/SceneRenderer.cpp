@@ -5,6 +5,7 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/Ui.h"
 #include "engine/UiControls.h"
+#include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/TextOutline.h"
 #include "engine/sdl/TextureStore.h"
 
@@ -21,7 +22,8 @@ SceneRenderer::SceneRenderer(std::unique_ptr<ListPainter> painter) : mPainter(st
 
 SceneRenderer::~SceneRenderer() {
     for (auto& [k, e] : mTextCache) TextureStore::Get().Remove(e.texture);
-    if (mFont) TTF_CloseFont(mFont);
+    if (mFont)
+        if (const FontLibrary* ttf = FontLibrary::Get()) ttf->CloseFont(mFont);
 }
 
 void SceneRenderer::Submit(int texture, RasterQuad q) {
@@ -151,16 +153,21 @@ TTF_Font* SceneRenderer::FontOfSize(int px) {
     // One face of the font file for every size: each face holds a few hundred
     // kilobytes, and texts are drawn once and cached, so setting the size
     // before drawing one costs less than keeping a face a size.
-    if (!mFont && !mFontFailed) {
-        mFont = TTF_OpenFont(TOCKLARK_FONT_PATH, px);
+    const FontLibrary* ttf = mFontFailed ? nullptr : FontLibrary::Get();
+    if (!ttf) {
+        mFontFailed = true;
+        return nullptr;
+    }
+    if (!mFont) {
+        mFont = ttf->OpenFont(TOCKLARK_FONT_PATH, px);
         mFontFailed = !mFont;
-        if (!mFont) DebugLog::Write(std::string("renderer: cannot open font: ") + TTF_GetError());
+        if (!mFont) DebugLog::Write(std::string("renderer: cannot open font: ") + SDL_GetError());
         else mFontSize = px;
     }
     if (!mFont) return nullptr;
     if (px != mFontSize) {
-        if (TTF_SetFontSize(mFont, px) != 0) {
-            DebugLog::Write(std::string("renderer: cannot set the font's size: ") + TTF_GetError());
+        if (ttf->SetFontSize(mFont, px) != 0) {
+            DebugLog::Write(std::string("renderer: cannot set the font's size: ") + SDL_GetError());
             return nullptr;
         }
         mFontSize = px;
@@ -182,7 +189,8 @@ void SceneRenderer::DrawText(UiText* text, const Affine& m) {
     if (e.texture < 0) {
         SDL_Color white{255, 255, 255, 255};
         SDL_Surface* surf = nullptr;
-        TTF_SetFontWrappedAlign(font, text->GetAlign() == UiText::Align::Left
+        const FontLibrary* ttf = FontLibrary::Get();
+        ttf->SetFontWrappedAlign(font, text->GetAlign() == UiText::Align::Left
                                           ? TTF_WRAPPED_ALIGN_LEFT
                                           : (text->GetAlign() == UiText::Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                                      : TTF_WRAPPED_ALIGN_CENTER));
@@ -199,8 +207,8 @@ void SceneRenderer::DrawText(UiText* text, const Affine& m) {
         }
         bool multiLine = lines.find('\n') != std::string::npos;
         // A wrap length of 0 breaks at the line breaks only.
-        surf = wrapPx > 0 || multiLine ? TTF_RenderUTF8_Blended_Wrapped(font, lines.c_str(), white, wrapPx)
-                                       : TTF_RenderUTF8_Blended(font, lines.c_str(), white);
+        surf = wrapPx > 0 || multiLine ? ttf->RenderUTF8_Blended_Wrapped(font, lines.c_str(), white, wrapPx)
+                                       : ttf->RenderUTF8_Blended(font, lines.c_str(), white);
         if (!surf) return;
         if (text->GetOutline()) {
             // A dark rim drawn under the letters keeps them legible on any ground.

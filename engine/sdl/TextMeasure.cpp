@@ -2,7 +2,7 @@
 
 #include "engine/Ui.h"
 
-#include <SDL_ttf.h>
+#include "engine/sdl/FontLibrary.h"
 
 #include <algorithm>
 
@@ -10,15 +10,17 @@ namespace engine {
 
 TextExtent MeasureText(const std::string& text, int fontSize, float boxWidth, bool wrap, int windowScale) {
     TextExtent e;
+    const sdl::FontLibrary* ttf = sdl::FontLibrary::Get();
+    if (!ttf) return e;
     // Our own hold on the font library, taken once and kept: the one face
     // kept below stays valid when an application's end lets go of its hold.
-    static const bool held = TTF_Init() == 0;
+    static const bool held = ttf->Init() == 0;
     if (!held) return e;
     const int px = std::max(1, fontSize * windowScale);
     // One face, kept and set to each size (as the renderer does): texts are
     // measured often (line breaking).
-    static TTF_Font* font = TTF_OpenFont(TOCKLARK_FONT_PATH, px);
-    if (!font || TTF_SetFontSize(font, px) != 0) return e;
+    static TTF_Font* font = ttf->OpenFont(TOCKLARK_FONT_PATH, px);
+    if (!font || ttf->SetFontSize(font, px) != 0) return e;
     // The renderer's line breaks: CR LF, LF or CR alone, each one break.
     std::string lines;
     for (size_t i = 0; i < text.size(); ++i) {
@@ -34,8 +36,8 @@ TextExtent MeasureText(const std::string& text, int fontSize, float boxWidth, bo
         const int wrapPx = wrap ? std::max(1, static_cast<int>(boxWidth * static_cast<float>(windowScale))) : 0;
         const SDL_Color white{255, 255, 255, 255};
         SDL_Surface* surf = wrapPx > 0 || lines.find('\n') != std::string::npos
-                                ? TTF_RenderUTF8_Blended_Wrapped(font, lines.c_str(), white, wrapPx)
-                                : TTF_RenderUTF8_Blended(font, lines.c_str(), white);
+                                ? ttf->RenderUTF8_Blended_Wrapped(font, lines.c_str(), white, wrapPx)
+                                : ttf->RenderUTF8_Blended(font, lines.c_str(), white);
         if (surf) {
             e.width = static_cast<float>(surf->w) / static_cast<float>(windowScale);
             e.height = static_cast<float>(surf->h) / static_cast<float>(windowScale);

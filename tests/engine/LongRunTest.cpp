@@ -86,6 +86,11 @@ TEST(LongRunDeathTest, AnApplicationKeptInAGlobalEndsTheProcessCleanly) {
         {
             gKeptApp = StartLongRunApp();
             if (!gKeptApp) std::_Exit(7);
+            // The resources' caches are function statics too.
+            engine::Resources::SetAssetDir(TOCKLARK_ASSET_DIR);
+            if (!engine::Resources::LoadSound("Sounds/se_ok") ||
+                !engine::Resources::LoadSheet("Sprites/Ui/menu_frame16x16"))
+                std::_Exit(8);
             for (int i = 0; i < 3; ++i) gKeptApp->RunFrame();
             // The registries of shown elements and areas are function
             // statics; the application is destroyed after them.

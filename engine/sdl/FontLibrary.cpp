@@ -1,0 +1,57 @@
+#include "engine/sdl/FontLibrary.h"
+
+#include "engine/DebugLog.h"
+
+#include <dlfcn.h>
+
+#include <string>
+#include <type_traits>
+
+namespace engine::sdl {
+namespace {
+FontLibrary gTtf;
+enum class State { NotTried, Loaded, Failed } gState = State::NotTried;
+
+bool Load() {
+    void* lib = nullptr;
+    for (const char* name : {"libSDL2_ttf-2.0.so.0", "libSDL2_ttf.so"})
+        if ((lib = dlopen(name, RTLD_NOW | RTLD_LOCAL))) break;
+    if (!lib) {
+        DebugLog::Write(std::string("text: SDL_ttf cannot be loaded: ") + dlerror());
+        return false;
+    }
+    bool all = true;
+    auto find = [&](auto& fn, const char* symbol) {
+        fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(lib, symbol));
+        all = all && fn;
+    };
+    find(gTtf.Init, "TTF_Init");
+    find(gTtf.Quit, "TTF_Quit");
+    find(gTtf.WasInit, "TTF_WasInit");
+    find(gTtf.OpenFont, "TTF_OpenFont");
+    find(gTtf.CloseFont, "TTF_CloseFont");
+    find(gTtf.SetFontSize, "TTF_SetFontSize");
+    find(gTtf.SetFontWrappedAlign, "TTF_SetFontWrappedAlign");
+    find(gTtf.RenderUTF8_Blended, "TTF_RenderUTF8_Blended");
+    find(gTtf.RenderUTF8_Blended_Wrapped, "TTF_RenderUTF8_Blended_Wrapped");
+    if (!all) DebugLog::Write("text: SDL_ttf lacks a function");
+    return all;
+}
+} // namespace
+
+const FontLibrary* FontLibrary::Get() {
+    // Texts are drawn and measured on the main thread only.
+    if (gState == State::NotTried) gState = Load() ? State::Loaded : State::Failed;
+    if (gState != State::Loaded) return nullptr;
+    if (!gTtf.WasInit() && gTtf.Init() != 0) {
+        DebugLog::Write(std::string("text: the font system does not start: ") + SDL_GetError());
+        return nullptr;
+    }
+    return &gTtf;
+}
+
+void FontLibrary::Stop() {
+    if (gState == State::Loaded && gTtf.WasInit()) gTtf.Quit();
+}
+
+} // namespace engine::sdl
