@@ -205,7 +205,7 @@ std::vector<std::vector<StageParamData>> StageParamMaster::BuildStageData() {
                           1060400003, 1091000001, 1060430003, 1042000002, 1030000014, 1003000070);
     // 2-28
     data[2].emplace_back("The poor king", "哀れな王", "The slime king hired strong guards with his last coins. Poor fellow.", "スライムキングが最後の金で強い用心棒を雇ったそうじゃ。哀れな王よ。",
-                          1271130529, 1900010009, 1100025040, 1100026056, 1000001000,
+                          1271130529, 1900010009, 1100024040, 1100024056, 1000001000,
                           1060090001, 1007000002, 1030000008, 1003000050, 1060560003, 1027000002);
     // 2-29
     data[2].emplace_back("Survey of the temple", "神殿調査", "Survey the temple. Whatever you meet, don't fight the huge mushroom!", "神殿を調査するのじゃ。何があっても巨大キノコとは戦うでないぞ！",
