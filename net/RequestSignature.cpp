@@ -18,6 +18,7 @@ struct HmacLibrary {
     const EVP_MD* (*sha256)() = nullptr;
     unsigned char* (*hmac)(const EVP_MD*, const void*, int, const unsigned char*, size_t, unsigned char*,
                            unsigned int*) = nullptr;
+    int (*digest)(const void*, size_t, unsigned char*, unsigned int*, const EVP_MD*, ENGINE*) = nullptr;
 };
 
 const HmacLibrary& Hmac() {
@@ -30,7 +31,8 @@ const HmacLibrary& Hmac() {
         if (!lib) return;
         library.sha256 = reinterpret_cast<const EVP_MD* (*)()>(dlsym(lib, "EVP_sha256"));
         library.hmac = reinterpret_cast<decltype(library.hmac)>(dlsym(lib, "HMAC"));
-        if (!library.sha256 || !library.hmac) library = {};
+        library.digest = reinterpret_cast<decltype(library.digest)>(dlsym(lib, "EVP_Digest"));
+        if (!library.sha256 || !library.hmac || !library.digest) library = {};
     });
     return library;
 }
@@ -118,9 +120,27 @@ std::string CanonicalQueryFromRaw(const std::string& rawQuery) {
     return JoinSorted(std::move(pairs));
 }
 
+std::string BodySha256(const std::string& body) {
+    const HmacLibrary& lib = Hmac();
+    if (!lib.digest) return "";
+    unsigned char md[EVP_MAX_MD_SIZE];
+    unsigned int n = 0;
+    if (lib.digest(body.data(), body.size(), md, &n, lib.sha256(), nullptr) != 1) return "";
+    static const char* HEX = "0123456789abcdef";
+    std::string out;
+    out.reserve(2 * n);
+    for (unsigned int i = 0; i < n; ++i) {
+        out += HEX[md[i] >> 4];
+        out += HEX[md[i] & 15];
+    }
+    return out;
+}
+
 std::string SignRequest(const std::string& clientKey, const std::string& method, const std::string& path,
-                        const std::string& sortedQuery, const std::string& timestamp) {
-    std::string message = method + "\n" + path + "\n" + sortedQuery + "\n" + timestamp;
+                        const std::string& sortedQuery, const std::string& timestamp, const std::string& installation,
+                        const std::string& bodySha256) {
+    std::string message =
+        method + "\n" + path + "\n" + sortedQuery + "\n" + timestamp + "\n" + installation + "\n" + bodySha256;
     const HmacLibrary& lib = Hmac();
     if (!lib.hmac) return ""; // no OpenSSL: unsigned, and the server turns the request away
     unsigned char mac[EVP_MAX_MD_SIZE];

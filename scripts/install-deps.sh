@@ -11,6 +11,7 @@ PACKAGES=(
   fonts-ipafont-gothic
   # The ranking server: HTTP, JSON, signatures, its two databases, the load client.
   libcpp-httplib-dev nlohmann-json3-dev libssl-dev libsqlite3-dev libpq-dev postgresql wrk
+  libboost-dev
 )
 
 missing=()

@@ -30,12 +30,17 @@ SqlError ResultError(PGresult* res, pg_conn* conn) {
 }  // namespace
 
 PostgresConnection::PostgresConnection(const std::string& conninfo) {
-    mConn = PQconnectdb(conninfo.c_str());
+    // A database that does not answer fails the attempt in bounded time;
+    // the connection string's own connect_timeout, when it has one, wins.
+    const char* keys[] = {"connect_timeout", "dbname", nullptr};
+    const char* values[] = {"3", conninfo.c_str(), nullptr};
+    mConn = PQconnectdbParams(keys, values, 1);
     if (!mConn || PQstatus(mConn) != CONNECTION_OK) {
         std::string msg = mConn ? PQerrorMessage(mConn) : "out of memory";
         PQfinish(mConn);
         mConn = nullptr;
-        throw SqlError("cannot connect to PostgreSQL: " + msg, false);
+        while (!msg.empty() && (msg.back() == '\n' || msg.back() == ' ')) msg.pop_back();
+        throw StoreUnavailable("cannot connect to PostgreSQL: " + msg);
     }
     PQclear(PQexec(mConn, "SET client_min_messages = warning"));
 }
@@ -71,6 +76,7 @@ SqlRows PostgresConnection::Query(const std::string& sql, const std::vector<SqlP
             if (!prep || PQresultStatus(prep) != PGRES_COMMAND_OK) {
                 SqlError err = ResultError(prep, mConn);
                 PQclear(prep);
+                if (Lost()) throw StoreUnavailable(std::string("the connection to PostgreSQL was lost: ") + err.what());
                 throw err;
             }
             PQclear(prep);
@@ -83,6 +89,7 @@ SqlRows PostgresConnection::Query(const std::string& sql, const std::vector<SqlP
     if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) {
         SqlError err = ResultError(res, mConn);
         PQclear(res);
+        if (Lost()) throw StoreUnavailable(std::string("the connection to PostgreSQL was lost: ") + err.what());
         throw err;
     }
     SqlRows rows;
@@ -100,5 +107,14 @@ SqlRows PostgresConnection::Query(const std::string& sql, const std::vector<SqlP
     PQclear(res);
     return rows;
 }
+
+bool PostgresConnection::Lost() const { return !mConn || PQstatus(mConn) == CONNECTION_BAD; }
+
+// One fixed key for the ranking's schema among the database's advisory locks.
+static constexpr const char* SCHEMA_LOCK_KEY = "7460113257091";
+
+void PostgresConnection::LockSchema() { Exec(std::string("SELECT pg_advisory_lock(") + SCHEMA_LOCK_KEY + ")"); }
+
+void PostgresConnection::UnlockSchema() { Exec(std::string("SELECT pg_advisory_unlock(") + SCHEMA_LOCK_KEY + ")"); }
 
 }  // namespace tkserver

@@ -13,7 +13,9 @@ namespace tkserver {
 // prepared once per connection; '?' placeholders become $1, $2, ....
 class PostgresConnection : public SqlConnection {
 public:
-    // conninfo: a postgresql:// URI or libpq keyword=value settings.
+    // conninfo: a postgresql:// URI or libpq keyword=value settings (a
+    // connect_timeout of 3 s unless it names its own). Throws
+    // StoreUnavailable when the database cannot be reached.
     explicit PostgresConnection(const std::string& conninfo);
     ~PostgresConnection() override;
     PostgresConnection(const PostgresConnection&) = delete;
@@ -23,6 +25,9 @@ public:
     void BeginWrite() override { Exec("BEGIN"); }
     std::string AutoIdColumn() const override { return "BIGSERIAL PRIMARY KEY"; }
     std::string RowLockSuffix() const override { return " FOR UPDATE"; }
+    void LockSchema() override;
+    void UnlockSchema() override;
+    bool Lost() const override;
 
 private:
     pg_conn* mConn = nullptr;

@@ -73,6 +73,9 @@ struct RankingRecord {
     long long publicId = 0;  // what other players see in place of the pair
     long long createMs = 0;
     long long updateMs = 0;
+    // The owner's signed time (seconds) of the upload that wrote the record
+    // last: an upload signed earlier than that is older and never lands.
+    long long updateStamp = 0;
     std::array<KeyValue, KEY_COUNT> values{};
 
     long long Int(int key) const { return std::get<long long>(values[static_cast<size_t>(key)]); }

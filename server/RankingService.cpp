@@ -9,6 +9,8 @@
 #include "net/PlayerName.h"
 #include "net/RequestSignature.h"
 #include "server/RankingScoreCheck.h"
+#include "server/ServerLog.h"
+#include "server/SqlConnection.h"
 
 namespace tkserver {
 
@@ -23,6 +25,10 @@ ApiResponse Error(int status, const std::string& message) {
     json body = {{"code", code}, {"error", message}};
     return {status, body.dump(-1, ' ', false, json::error_handler_t::replace)};
 }
+
+ApiResponse TooManyTries() { return Error(429, "too many tries, wait a minute"); }
+
+std::string PairKey(long long uuid1, long long uuid2) { return std::to_string(uuid1) + ":" + std::to_string(uuid2); }
 
 std::string Header(const ApiRequest& r, const char* name) {
     auto it = r.headers.find(name);
@@ -184,18 +190,23 @@ ApiResponse RankingService::Handle(const ApiRequest& request) {
         long long nowSeconds = mNowMs() / 1000;
         if (stampSeconds < nowSeconds - MAX_CLOCK_SKEW_SECONDS || stampSeconds > nowSeconds + MAX_CLOCK_SKEW_SECONDS)
             return Error(401, "the timestamp is too far from the server's time");
+        if (request.body.size() > MAX_BODY_BYTES) return Error(413, "the body is too large");
+        // The signature covers the body (by its hash) and the installation
+        // header, so neither can be swapped in a captured request.
+        std::string bodyHash = BodySha256(request.body);
+        auto sentHash = request.headers.find("x-tocklark-body-sha256");
+        if (sentHash != request.headers.end() && sentHash->second != bodyHash)
+            return Error(400, "the body does not match X-Tocklark-Body-SHA256");
+        std::string installation = Header(request, "x-tocklark-installation");
         std::string expected = SignRequest(mKeys.clientKey, request.method, request.path,
-                                           CanonicalQueryFromRaw(request.rawQuery), stamp);
+                                           CanonicalQueryFromRaw(request.rawQuery), stamp, installation, bodyHash);
         if (!SignaturesEqual(Header(request, "x-tocklark-signature"), expected)) return Error(401, "wrong signature");
 
-        std::string installation = Header(request, "x-tocklark-installation");
         size_t colon = installation.find(':');
         long long uuid1 = 0, uuid2 = 0;
         if (colon == std::string::npos || !ParseInt(installation.substr(0, colon), 0, INT_MAX, uuid1) ||
             !ParseInt(installation.substr(colon + 1), 1, INT_MAX, uuid2))
             return Error(400, "X-Tocklark-Installation must be UUID1:UUID2");
-
-        if (request.body.size() > MAX_BODY_BYTES) return Error(413, "the body is too large");
 
         static const std::string PREFIX = "/1/classes/";
         if (request.path.rfind(PREFIX, 0) != 0) return Error(404, "no such path");
@@ -208,20 +219,25 @@ ApiResponse RankingService::Handle(const ApiRequest& request) {
             if (objectId.empty() || objectId.size() > 64 || objectId.find('/') != std::string::npos)
                 return Error(404, "no such object");
             if (request.method != "PUT") return Error(405, "objects take PUT");
-            return HandleUpdate(request, objectId, uuid1, uuid2);
+            return HandleUpdate(request, objectId, uuid1, uuid2, stampSeconds);
         }
-        if (request.method == "POST") return HandleCreate(request, uuid1, uuid2);
+        if (request.method == "POST") return HandleCreate(request, uuid1, uuid2, stampSeconds);
         if (request.method == "GET") return HandleFind(request, uuid1, uuid2);
         return Error(405, "the class takes GET and POST");
-    } catch (const std::exception&) {
+    } catch (const StoreUnavailable& e) {
+        ServerLog::Write(ServerLog::Level::Debug, "store_unavailable", {{"cause", e.what()}});
+        return Error(503, "the ranking is unavailable for a moment, try again");
+    } catch (const std::exception& e) {
+        ServerLog::Write(ServerLog::Level::Error, "store_failed", {{"cause", e.what()}});
         return Error(500, "the store failed");
     }
 }
 
-ApiResponse RankingService::HandleCreate(const ApiRequest& request, long long uuid1, long long uuid2) {
+ApiResponse RankingService::HandleCreate(const ApiRequest& request, long long uuid1, long long uuid2,
+                                         long long stampSeconds) {
     long long now = mNowMs();
-    if (!mGuesses.HasTries(request.remoteAddr, now)) return Error(429, "too many tries, wait a minute");
     RankingRecord record = EmptyRankingRecord();
+    record.updateStamp = stampSeconds;
     std::map<int, KeyValue> fixed;
     ApiResponse bad = ReadUploadBody(request.body, record, fixed);
     if (bad.status) return bad;
@@ -238,7 +254,7 @@ ApiResponse RankingService::HandleCreate(const ApiRequest& request, long long uu
     record.values[K_UUID1] = newUuid1;
     record.values[K_UUID2] = newUuid2;
     if (mStore.Create(record, now) == CreateOutcome::PairTaken) {
-        mGuesses.TryTake(request.remoteAddr, now);
+        if (!mGuesses.TryTake(request.remoteAddr, PairKey(uuid1, uuid2), now)) return TooManyTries();
         return Error(409, "that pair is taken");
     }
     json out = {{"objectId", record.objectId}, {"createDate", FormatStampMs(record.createMs)}};
@@ -246,17 +262,23 @@ ApiResponse RankingService::HandleCreate(const ApiRequest& request, long long uu
 }
 
 ApiResponse RankingService::HandleUpdate(const ApiRequest& request, const std::string& objectId, long long uuid1,
-                                         long long uuid2) {
+                                         long long uuid2, long long stampSeconds) {
     long long now = mNowMs();
-    if (!mGuesses.HasTries(request.remoteAddr, now)) return Error(429, "too many tries, wait a minute");
+    const std::string pair = PairKey(uuid1, uuid2);
     RankingRecord record = EmptyRankingRecord();
+    record.updateStamp = stampSeconds;
     std::map<int, KeyValue> fixed;
     ApiResponse bad = ReadUploadBody(request.body, record, fixed);
     if (bad.status) return bad;
     std::optional<RankingRecord> stored = mStore.Get(objectId);
     if (!stored) {
-        mGuesses.TryTake(request.remoteAddr, now);
+        if (!mGuesses.TryTake(request.remoteAddr, pair, now)) return TooManyTries();
         return Error(404, "no such object");
+    }
+    // Another's record: a guess, and nothing more is said about the record.
+    if (stored->Int(K_UUID1) != uuid1 || stored->Int(K_UUID2) != uuid2) {
+        if (!mGuesses.TryTake(request.remoteAddr, pair, now)) return TooManyTries();
+        return Error(403, "only the record's own installation may update it");
     }
     // The keys that are not the client's to change may come along unchanged.
     for (const auto& [key, value] : fixed) {
@@ -268,13 +290,14 @@ ApiResponse RankingService::HandleUpdate(const ApiRequest& request, const std::s
     }
     switch (mStore.Update(objectId, uuid1, uuid2, record, now)) {
         case UpdateOutcome::NotFound:
-            mGuesses.TryTake(request.remoteAddr, now);
+            // Deleted meanwhile.
             return Error(404, "no such object");
         case UpdateOutcome::NotOwner:
-            mGuesses.TryTake(request.remoteAddr, now);
             return Error(403, "only the record's own installation may update it");
         case UpdateOutcome::Hidden:
             return Error(403, "the record is hidden");
+        case UpdateOutcome::Stale:
+            return Error(409, "the record holds a newer upload");
         case UpdateOutcome::Updated:
             break;
     }
@@ -369,11 +392,31 @@ ApiResponse RankingService::HandleFind(const ApiRequest& request, long long uuid
 
     // Asking after a pair that is not one's own is a guess, and guesses are rationed.
     if (asksPair && (askedUuid1 != uuid1 || askedUuid2 != uuid2) &&
-        !mGuesses.TryTake(request.remoteAddr, mNowMs()))
-        return Error(429, "too many tries, wait a minute");
+        !mGuesses.TryTake(request.remoteAddr, PairKey(uuid1, uuid2), mNowMs()))
+        return TooManyTries();
+
+    // A hidden record leaves every list and count, whatever the query asks;
+    // only its own installation, asking after its own pair, still finds it
+    // (and so knows that it has a record and makes no second one).
+    bool ownPair = asksPair && askedUuid1 == uuid1 && askedUuid2 == uuid2;
+    bool nothingVisible = false;
+    if (!ownPair) {
+        bool hasNg = false;
+        for (const RankingCondition& c : query.where) {
+            if (c.key != K_NG_FLG) continue;
+            hasNg = true;
+            if (std::get<long long>(c.value) != 0) nothingVisible = true;
+        }
+        if (!hasNg) query.where.push_back({K_NG_FLG, RankingCondition::Op::Eq, 0LL});
+    }
 
     json out = json::object();
     json results = json::array();
+    if (nothingVisible) {
+        out["results"] = std::move(results);
+        if (withCount) out["count"] = 0;
+        return {200, out.dump()};
+    }
     if (query.limit > 0) {
         for (const RankingRecord& r : mStore.Find(query)) results.push_back(RecordJson(r, uuid1, uuid2));
     }

@@ -50,8 +50,9 @@ public:
     void SetClock(std::function<long long()> nowMs) { mNowMs = std::move(nowMs); }
 
 private:
-    ApiResponse HandleCreate(const ApiRequest& request, long long uuid1, long long uuid2);
-    ApiResponse HandleUpdate(const ApiRequest& request, const std::string& objectId, long long uuid1, long long uuid2);
+    ApiResponse HandleCreate(const ApiRequest& request, long long uuid1, long long uuid2, long long stampSeconds);
+    ApiResponse HandleUpdate(const ApiRequest& request, const std::string& objectId, long long uuid1, long long uuid2,
+                             long long stampSeconds);
     ApiResponse HandleFind(const ApiRequest& request, long long uuid1, long long uuid2);
 
     RankingStore& mStore;

@@ -23,7 +23,8 @@ struct RankingQuery {
 };
 
 enum class CreateOutcome { Created, PairTaken };
-enum class UpdateOutcome { Updated, NotFound, NotOwner, Hidden };
+// Stale: the record holds an upload its owner signed later.
+enum class UpdateOutcome { Updated, NotFound, NotOwner, Hidden, Stale };
 
 // The ranking objects, whatever holds them. Every method is safe to call from
 // several threads at once.
@@ -37,8 +38,10 @@ public:
     virtual CreateOutcome Create(RankingRecord& record, long long nowMs) = 0;
 
     // Replaces the upload keys of the record objectId when (uuid1, uuid2) is
-    // its pair and it is not hidden; stamps updateDate. On success record
-    // holds the stored record afterwards.
+    // its pair, it is not hidden and record.updateStamp is not older than the
+    // stored one; stamps updateDate. The same upload again (same stamp, same
+    // values) changes nothing and counts as done. On success record holds
+    // the stored record afterwards.
     virtual UpdateOutcome Update(const std::string& objectId, long long uuid1, long long uuid2,
                                  RankingRecord& record, long long nowMs) = 0;
 
@@ -56,6 +59,9 @@ public:
 
     // Adds records in bulk (load tests and benchmarks); each gets fresh ids.
     virtual void Seed(std::vector<RankingRecord>& records, long long nowMs) = 0;
+
+    // Whether the store answers now.
+    virtual bool Ping() { return true; }
 };
 
 }  // namespace tkserver

@@ -24,6 +24,13 @@ private:
     bool mUniqueViolation;
 };
 
+// The database cannot be reached (down, restarting, the connection lost):
+// the request may be tried again shortly.
+class StoreUnavailable : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 // One connection to one database. Statements use '?' placeholders; results
 // come back as text. Not shared between threads.
 class SqlConnection {
@@ -42,6 +49,15 @@ public:
     virtual std::string AutoIdColumn() const = 0;
     // What a SELECT appends to lock the rows it reads for this transaction.
     virtual std::string RowLockSuffix() const = 0;
+
+    // Holds the database-wide lock under which the schema is created or
+    // upgraded, so that servers starting together on a new database take
+    // turns; Unlock lets the next one in.
+    virtual void LockSchema() = 0;
+    virtual void UnlockSchema() = 0;
+
+    // True once the connection is lost for good (it is then dropped).
+    virtual bool Lost() const { return false; }
 };
 
 }  // namespace tkserver

@@ -1,5 +1,6 @@
 #include "server/SqlRankingStore.h"
 
+#include <chrono>
 #include <climits>
 #include <map>
 #include <set>
@@ -9,6 +10,7 @@
 #include <openssl/rand.h>
 
 #include "server/PostgresConnection.h"
+#include "server/ServerLog.h"
 #include "server/SqliteConnection.h"
 
 namespace tkserver {
@@ -21,7 +23,7 @@ const std::string& RecordColumns() {
     static const std::string cols = [] {
         std::string s = "id, object_id, public_id, create_ms, update_ms";
         for (const RankingKey& k : RANKING_KEYS) s += std::string(", ") + k.name;
-        return s;
+        return s + ", update_stamp";
     }();
     return cols;
 }
@@ -50,6 +52,7 @@ RankingRecord ReadRecord(const SqlRow& row) {
             r.values[static_cast<size_t>(i)] = ToInt(cell);
         }
     }
+    r.updateStamp = ToInt(row[static_cast<size_t>(KEY_COUNT) + 5]);
     return r;
 }
 
@@ -106,7 +109,13 @@ void ApplyBuckets(SqlConnection& conn, const BucketDeltas& deltas) {
     }
 }
 
-void CreateSchema(SqlConnection& conn) {
+int ReadSchemaVersion(SqlConnection& conn) {
+    conn.Exec("CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)");
+    SqlRows rows = conn.Query("SELECT MAX(version) FROM schema_version", {});
+    return rows.empty() || !rows[0][0] ? 0 : static_cast<int>(ToInt(rows[0][0]));
+}
+
+void CreateTables(SqlConnection& conn) {
     std::string table = "CREATE TABLE IF NOT EXISTS ranking_records (id " + conn.AutoIdColumn() +
                         ", object_id TEXT NOT NULL UNIQUE, public_id BIGINT NOT NULL UNIQUE,"
                         " create_ms BIGINT NOT NULL, update_ms BIGINT NOT NULL";
@@ -120,6 +129,52 @@ void CreateSchema(SqlConnection& conn) {
     conn.Exec("CREATE TABLE IF NOT EXISTS rank_buckets (ranking_version BIGINT NOT NULL, level INTEGER NOT NULL,"
               " bucket BIGINT NOT NULL, penalty_level BIGINT NOT NULL, n BIGINT NOT NULL,"
               " PRIMARY KEY (ranking_version, level, bucket, penalty_level))");
+}
+
+// Creates the tables or brings them up to SCHEMA_VERSION, one server at a
+// time: the others wait on the lock and then find the work done.
+//   1: the records and the rank buckets
+//   2: each record's update stamp from its owner (update_stamp), so that an
+//      older update never lands after a newer one
+void CreateOrUpgradeSchema(SqlConnection& conn, int target) {
+    conn.LockSchema();
+    try {
+        int version = ReadSchemaVersion(conn);
+        if (version > target) {
+            throw std::runtime_error("the database's schema is version " + std::to_string(version) +
+                                     ", newer than this server's " + std::to_string(target) +
+                                     ": run a newer tocklark-server");
+        }
+        if (version < 1) {
+            // A database of before the version table has the records' table already.
+            CreateTables(conn);
+        }
+        if (version < 2) {
+            bool present = true;
+            try {
+                conn.Query("SELECT update_stamp FROM ranking_records LIMIT 1", {});
+            } catch (const SqlError&) {
+                present = false;
+            }
+            if (!present) conn.Exec("ALTER TABLE ranking_records ADD COLUMN update_stamp BIGINT NOT NULL DEFAULT 0");
+        }
+        if (version < target) {
+            conn.Exec("DELETE FROM schema_version");
+            conn.Query("INSERT INTO schema_version (version) VALUES (?)", {static_cast<long long>(target)});
+        }
+        conn.UnlockSchema();
+    } catch (...) {
+        try {
+            conn.UnlockSchema();
+        } catch (...) {
+        }
+        throw;
+    }
+}
+
+long long SteadyMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 // The conditions the ranking's own queries use: visible records of one
@@ -179,29 +234,34 @@ long long CountAtLeast(SqlConnection& conn, const RankShape& shape, long long mi
 }
 
 // The score of the record at 0-based position k in ranking order, and how
-// many records of that same score come before it; none past the end.
+// many records of that same score come before it; none past the end. One
+// statement: a walk down the digit levels, at each level the highest bucket
+// under the prefix so far whose records with it and above outnumber what is
+// left of k, less the records of the buckets above it.
 std::optional<std::pair<long long, long long>> SelectRank(SqlConnection& conn, const RankShape& shape, long long k) {
-    static const std::string sql =
-        "SELECT bucket, SUM(n) FROM rank_buckets WHERE ranking_version = ? AND level = ? AND bucket BETWEEN ? AND ?"
-        " AND penalty_level <= ? GROUP BY bucket ORDER BY bucket DESC";
-    long long prefix = 0;
-    long long remaining = k;
-    for (int level = DIGIT_LEVELS - 1; level >= 0; --level) {
-        SqlRows rows = conn.Query(sql, {shape.version, static_cast<long long>(level), prefix * 10, prefix * 10 + 9,
-                                        shape.maxPenalty});
-        bool found = false;
-        for (const SqlRow& row : rows) {
-            long long n = ToInt(row[1]);
-            if (remaining < n) {
-                prefix = ToInt(row[0]);
-                found = true;
-                break;
-            }
-            remaining -= n;
-        }
-        if (!found) return std::nullopt;
-    }
-    return std::make_pair(prefix, remaining);
+    static const std::string sql = [] {
+        const std::string inPrefix = " AND x.bucket BETWEEN w.prefix * 10 AND w.prefix * 10 + 9";
+        const std::string from = " FROM rank_buckets x, params p WHERE x.ranking_version = p.v AND"
+                                 " x.level = w.level - 1 AND x.penalty_level <= p.mp";
+        // Records in the buckets from x.bucket up to the top of the prefix.
+        const std::string atOrAbove =
+            "(SELECT SUM(y.n) FROM rank_buckets y WHERE y.ranking_version = p.v AND y.level = w.level - 1"
+            " AND y.penalty_level <= p.mp AND y.bucket BETWEEN x.bucket AND w.prefix * 10 + 9)";
+        std::string chosen = "(SELECT x.bucket" + from + inPrefix + " AND " + atOrAbove +
+                             " > w.remaining ORDER BY x.bucket DESC LIMIT 1)";
+        std::string above = "(SELECT COALESCE(SUM(x.n), 0)" + from + inPrefix + " AND " + atOrAbove +
+                            " <= w.remaining)";
+        std::string levels = std::to_string(DIGIT_LEVELS);
+        return "WITH RECURSIVE params (v, mp) AS (SELECT CAST(? AS BIGINT), CAST(? AS BIGINT)),"
+               " walk (level, prefix, remaining) AS ("
+               " SELECT CAST(" + levels + " AS BIGINT), CAST(0 AS BIGINT), CAST(? AS BIGINT)"
+               " UNION ALL SELECT w.level - 1, " + chosen + ", CAST(w.remaining - " + above + " AS BIGINT)"
+               " FROM walk w WHERE w.level > 0 AND w.prefix IS NOT NULL)"
+               " SELECT prefix, remaining FROM walk WHERE level = 0 AND prefix IS NOT NULL";
+    }();
+    SqlRows rows = conn.Query(sql, {shape.version, shape.maxPenalty, k});
+    if (rows.empty() || !rows[0][0]) return std::nullopt;
+    return std::make_pair(ToInt(rows[0][0]), ToInt(rows[0][1]));
 }
 
 const char* OpText(RankingCondition::Op op) {
@@ -252,13 +312,12 @@ static auto InWriteTransaction(SqlConnection& conn, Body body) -> decltype(body(
     }
 }
 
-SqlRankingStore::SqlRankingStore(ConnectionFactory factory, int poolSize) {
-    if (poolSize < 1) poolSize = 1;
-    for (int i = 0; i < poolSize; ++i) {
-        auto conn = factory();
-        if (i == 0) CreateSchema(*conn);
-        mFree.push_back(std::move(conn));
-    }
+SqlRankingStore::SqlRankingStore(ConnectionFactory factory, int poolSize)
+    : mFactory(std::move(factory)), mPoolSize(std::max(1, poolSize)) {
+    auto conn = mFactory();
+    CreateOrUpgradeSchema(*conn, SCHEMA_VERSION);
+    mFree.push_back(std::move(conn));
+    mOpen = 1;
 }
 
 std::unique_ptr<SqlRankingStore> SqlRankingStore::Open(const std::string& dbSpec, int poolSize) {
@@ -277,25 +336,90 @@ std::unique_ptr<SqlRankingStore> SqlRankingStore::Open(const std::string& dbSpec
 
 std::unique_ptr<SqlConnection> SqlRankingStore::Acquire() {
     std::unique_lock<std::mutex> lock(mMutex);
-    mAvailable.wait(lock, [this] { return !mFree.empty(); });
-    auto conn = std::move(mFree.back());
-    mFree.pop_back();
-    return conn;
+    auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (;;) {
+        if (!mFree.empty()) {
+            auto conn = std::move(mFree.back());
+            mFree.pop_back();
+            return conn;
+        }
+        if (mOpen < mPoolSize) {
+            if (SteadyMs() < mRetryAtMs) throw StoreUnavailable("the database is unreachable; retrying");
+            ++mOpen;
+            lock.unlock();
+            std::unique_ptr<SqlConnection> conn;
+            std::string cause;
+            try {
+                conn = mFactory();
+            } catch (const std::exception& e) {
+                cause = e.what();
+            }
+            lock.lock();
+            if (!conn) {
+                --mOpen;
+                mBackoffMs = mBackoffMs == 0 ? 100 : std::min<long long>(2000, mBackoffMs * 2);
+                mRetryAtMs = SteadyMs() + mBackoffMs;
+                if (mUp) {
+                    mUp = false;
+                    ServerLog::Write(ServerLog::Level::Error, "database_down", {{"cause", cause}});
+                }
+                throw StoreUnavailable("the database is unreachable: " + cause);
+            }
+            if (!mUp) {
+                mUp = true;
+                ServerLog::Write(ServerLog::Level::Info, "database_up", {});
+            }
+            mBackoffMs = 0;
+            mRetryAtMs = 0;
+            return conn;
+        }
+        if (mAvailable.wait_until(lock, giveUp) == std::cv_status::timeout && mFree.empty() && mOpen >= mPoolSize)
+            throw StoreUnavailable("every database connection stayed busy");
+    }
 }
 
 void SqlRankingStore::Release(std::unique_ptr<SqlConnection> conn) {
     {
         std::lock_guard<std::mutex> lock(mMutex);
-        mFree.push_back(std::move(conn));
+        if (conn->Lost()) {
+            // The others in the pool most likely went with it (a restart):
+            // drop them too, and make fresh ones as requests come.
+            int dropped = 1 + static_cast<int>(mFree.size());
+            mOpen -= dropped;
+            mFree.clear();
+            conn.reset();
+            if (mUp) {
+                mUp = false;
+                ServerLog::Write(ServerLog::Level::Error, "database_down",
+                                 {{"cause", "connection lost"}, {"dropped", std::to_string(dropped)}});
+            }
+        } else {
+            mFree.push_back(std::move(conn));
+        }
     }
     mAvailable.notify_one();
+}
+
+bool SqlRankingStore::Ping() {
+    try {
+        Lease conn(*this);
+        conn->Query("SELECT 1", {});
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+int SqlRankingStore::StoredSchemaVersion() {
+    Lease conn(*this);
+    return ReadSchemaVersion(*conn);
 }
 
 CreateOutcome SqlRankingStore::Create(RankingRecord& record, long long nowMs) {
     Lease conn(*this);
     static const std::string sql = [] {
-        std::string s = "INSERT INTO ranking_records (object_id, public_id, create_ms, update_ms";
-        std::string marks = "?, ?, ?, ?";
+        std::string s = "INSERT INTO ranking_records (object_id, public_id, create_ms, update_ms, update_stamp";
+        std::string marks = "?, ?, ?, ?, ?";
         for (const RankingKey& k : RANKING_KEYS) {
             s += std::string(", ") + k.name;
             marks += ", ?";
@@ -310,7 +434,7 @@ CreateOutcome SqlRankingStore::Create(RankingRecord& record, long long nowMs) {
         record.publicId = RandomPublicId();
         try {
             return InWriteTransaction(*conn, [&] {
-                std::vector<SqlParam> params = {record.objectId, record.publicId, nowMs, nowMs};
+                std::vector<SqlParam> params = {record.objectId, record.publicId, nowMs, nowMs, record.updateStamp};
                 for (const KeyValue& v : record.values) params.push_back(ToParam(v));
                 SqlRows rows = conn->Query(sql, params);
                 record.id = rows.empty() ? 0 : ToInt(rows[0][0]);
@@ -334,7 +458,7 @@ UpdateOutcome SqlRankingStore::Update(const std::string& objectId, long long uui
                                       RankingRecord& record, long long nowMs) {
     Lease conn(*this);
     static const std::string sql = [] {
-        std::string s = "UPDATE ranking_records SET update_ms = ?";
+        std::string s = "UPDATE ranking_records SET update_ms = ?, update_stamp = ?";
         for (const RankingKey& k : RANKING_KEYS) {
             if (k.writer == KeyWriter::Upload) s += std::string(", ") + k.name + " = ?";
         }
@@ -346,13 +470,23 @@ UpdateOutcome SqlRankingStore::Update(const std::string& objectId, long long uui
         RankingRecord old = ReadRecord(rows[0]);
         if (old.Int(K_UUID1) != uuid1 || old.Int(K_UUID2) != uuid2) return UpdateOutcome::NotOwner;
         if (old.Int(K_NG_FLG) != 0) return UpdateOutcome::Hidden;
+        // Under the row's lock, so of two uploads racing the later-signed one stays.
+        if (record.updateStamp < old.updateStamp) return UpdateOutcome::Stale;
         RankingRecord next = old;
         next.updateMs = nowMs;
-        std::vector<SqlParam> params = {nowMs};
+        next.updateStamp = record.updateStamp;
+        std::vector<SqlParam> params = {nowMs, record.updateStamp};
+        bool same = record.updateStamp == old.updateStamp;
         for (int i = 0; i < KEY_COUNT; ++i) {
             if (RANKING_KEYS[static_cast<size_t>(i)].writer != KeyWriter::Upload) continue;
+            if (next.values[static_cast<size_t>(i)] != record.values[static_cast<size_t>(i)]) same = false;
             next.values[static_cast<size_t>(i)] = record.values[static_cast<size_t>(i)];
             params.push_back(ToParam(next.values[static_cast<size_t>(i)]));
+        }
+        if (same) {
+            // The same upload again (a retry, a replay): nothing to change.
+            record = old;
+            return UpdateOutcome::Updated;
         }
         params.push_back(old.id);
         conn->Query(sql, params);

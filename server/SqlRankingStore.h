@@ -22,7 +22,15 @@ class SqlRankingStore : public RankingStore {
 public:
     using ConnectionFactory = std::function<std::unique_ptr<SqlConnection>()>;
 
-    // Opens poolSize connections and creates the tables when missing.
+    // The version of the tables this build reads and writes; older ones are
+    // upgraded on opening, under the database's schema lock.
+    static constexpr int SCHEMA_VERSION = 2;
+
+    // Opens a connection and creates or upgrades the tables; up to poolSize
+    // connections are kept. A connection found lost is dropped and a new one
+    // made when needed, retried with a growing pause (at most 2 s) while the
+    // database is away: meanwhile requests fail at once with
+    // StoreUnavailable rather than wait.
     SqlRankingStore(ConnectionFactory factory, int poolSize);
 
     // "sqlite:FILE" or "postgresql://..." ("postgres://" too); throws
@@ -40,6 +48,10 @@ public:
     bool SetPenaltyLevel(const std::string& objectId, long long level) override;
     bool Delete(const std::string& objectId) override;
     void Seed(std::vector<RankingRecord>& records, long long nowMs) override;
+    bool Ping() override;
+
+    // The schema version the database holds.
+    int StoredSchemaVersion();
 
 private:
     class Lease;
@@ -47,9 +59,15 @@ private:
     void Release(std::unique_ptr<SqlConnection> conn);
     bool ChangeOperatorField(const std::string& objectId, const std::function<bool(RankingRecord&)>& change);
 
+    ConnectionFactory mFactory;
+    int mPoolSize = 1;
     std::mutex mMutex;
     std::condition_variable mAvailable;
     std::vector<std::unique_ptr<SqlConnection>> mFree;
+    int mOpen = 0;                 // connections in the pool or leased
+    bool mUp = true;               // as last seen
+    long long mRetryAtMs = 0;      // no new connection is tried before this (steady clock)
+    long long mBackoffMs = 0;
 };
 
 }  // namespace tkserver

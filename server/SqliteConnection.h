@@ -22,6 +22,9 @@ public:
     void BeginWrite() override { Exec("BEGIN IMMEDIATE"); }
     std::string AutoIdColumn() const override { return "INTEGER PRIMARY KEY"; }
     std::string RowLockSuffix() const override { return ""; }
+    // One writer at a time holds the file: the schema's changes are one transaction.
+    void LockSchema() override { Exec("BEGIN IMMEDIATE"); }
+    void UnlockSchema() override { Exec("COMMIT"); }
 
 private:
     sqlite3_stmt* Prepare(const std::string& sql);

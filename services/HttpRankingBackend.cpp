@@ -71,12 +71,16 @@ engine::HttpRequest HttpRankingBackend::BuildRequest(const std::string& method, 
     r.url = mSettings.serverUrl + path + (canonical.empty() ? "" : "?" + canonical);
     r.body = body;
     r.timeoutMs = mSettings.requestTimeoutMs;
+    const std::string installation = std::to_string(me.uuid1) + ":" + std::to_string(me.uuid2);
+    const std::string bodyHash = BodySha256(body);
     r.headers = {
         {"Content-Type", "application/json"},
         {"X-Tocklark-Application-Key", mSettings.appKey},
         {"X-Tocklark-Timestamp", timestamp},
-        {"X-Tocklark-Signature", SignRequest(mSettings.clientKey, method, path, canonical, timestamp)},
-        {"X-Tocklark-Installation", std::to_string(me.uuid1) + ":" + std::to_string(me.uuid2)},
+        {"X-Tocklark-Signature",
+         SignRequest(mSettings.clientKey, method, path, canonical, timestamp, installation, bodyHash)},
+        {"X-Tocklark-Installation", installation},
+        {"X-Tocklark-Body-SHA256", bodyHash},
     };
     return r;
 }

@@ -104,7 +104,8 @@ int fuzzentry::ServerRequest(const uint8_t* data, size_t size) {
     request.headers["x-tocklark-timestamp"] = STAMP;
     request.headers["x-tocklark-installation"] = installation;
     request.headers["x-tocklark-signature"] =
-        (flags & 1) ? SignRequest(CLIENT_KEY, request.method, request.path, CanonicalQueryFromRaw(request.rawQuery), STAMP)
+        (flags & 1) ? SignRequest(CLIENT_KEY, request.method, request.path, CanonicalQueryFromRaw(request.rawQuery), STAMP,
+                                  installation, BodySha256(request.body))
                     : installation;
 
     Server& server = TheServer();

@@ -16,12 +16,14 @@ namespace {
 
 using namespace tktest;
 
-httplib::Headers SignedHeaders(const std::string& method, const std::string& path, const std::string& query) {
+httplib::Headers SignedHeaders(const std::string& method, const std::string& path, const std::string& query,
+                               const std::string& body = "") {
     std::string stamp = CurrentRequestTimestamp();
+    const std::string installation = "1500000001:1100000001";
     return {{"X-Tocklark-Application-Key", APP_KEY},
             {"X-Tocklark-Timestamp", stamp},
-            {"X-Tocklark-Signature", SignRequest(CLIENT_KEY, method, path, query, stamp)},
-            {"X-Tocklark-Installation", "1500000001:1100000001"}};
+            {"X-Tocklark-Signature", SignRequest(CLIENT_KEY, method, path, query, stamp, installation, BodySha256(body))},
+            {"X-Tocklark-Installation", installation}};
 }
 
 TEST(HttpLoopback, TheServerBinaryAnswersOnLoopback) {
@@ -34,7 +36,8 @@ TEST(HttpLoopback, TheServerBinaryAnswersOnLoopback) {
     client.set_read_timeout(5);
 
     json body = CreateBody("Alice", 1500000001, 1100000001, 10, 20);
-    auto created = client.Post(CLASS_PATH.c_str(), SignedHeaders("POST", CLASS_PATH, ""), body.dump(), "application/json");
+    auto created =
+        client.Post(CLASS_PATH.c_str(), SignedHeaders("POST", CLASS_PATH, "", body.dump()), body.dump(), "application/json");
     ASSERT_TRUE(created);
     EXPECT_EQ(created->status, 201) << created->body;
 

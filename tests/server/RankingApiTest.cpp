@@ -167,6 +167,38 @@ TEST_P(RankingApi, OperatorsHidePenalizeAndDelete) {
     EXPECT_EQ(Find({{"where", RankWhere(5)}, {"count", "1"}, {"limit", "0"}}, 1500000099, A2)["count"], 1);
 }
 
+TEST_P(RankingApi, AHiddenRecordLeavesEveryListAndCountWhateverTheQueryAsks) {
+    std::string objectA = CreateOk("Alice", A1, A2, 200, 0);
+    CreateOk("Bob", B1, B2, 100, 0);
+    ASSERT_TRUE(mHandle->store->SetHidden(objectA, true));
+    // Queries that do not ask for visible records, or ask for hidden ones.
+    const std::vector<std::vector<std::pair<std::string, std::string>>> queries = {
+        {{"count", "1"}},
+        {{"where", "{}"}, {"order", "-score"}, {"count", "1"}},
+        {{"where", json{{"ranking_version", 3}}.dump()}, {"order", "-score,-updateDate"}, {"count", "1"}},
+        {{"where", json{{"ng_flg", true}}.dump()}, {"count", "1"}},
+        {{"where", json{{"ng_flg", true}, {"ranking_version", 3}}.dump()}, {"count", "1"}},
+        {{"where", json{{"score", {{"$gte", 0}}}}.dump()}, {"count", "1"}},
+        {{"where", json{{"name", "Alice"}}.dump()}, {"count", "1"}},
+        {{"where", RankWhere(5)}, {"order", "-score"}, {"skip", "0"}, {"count", "1"}},
+    };
+    for (const auto& q : queries) {
+        json seen = Find(q, B1, B2);
+        for (const json& r : seen["results"]) EXPECT_NE(r.value("name", ""), "Alice") << q[0].second;
+        EXPECT_LE(seen["count"].get<long long>(), 1) << q[0].second;
+        EXPECT_EQ(seen["results"].size(), seen["count"].get<size_t>() == 0 ? 0u : seen["results"].size());
+    }
+    // Others asking after the hidden record's pair: nothing, and it counts as a guess.
+    EXPECT_TRUE(Find({{"where", json{{"uuid1", A1}, {"uuid2", A2}}.dump()}}, B1, B2)["results"].empty());
+    // Its own installation still finds it, so it never makes a second one.
+    json own = Find({{"where", json{{"uuid1", A1}, {"uuid2", A2}}.dump()}}, A1, A2);
+    ASSERT_EQ(own["results"].size(), 1u);
+    EXPECT_EQ(own["results"][0]["ng_flg"], true);
+    // The operators still see it.
+    tkserver::RankingQuery all;
+    EXPECT_EQ(mHandle->store->Find(all).size(), 2u);
+}
+
 TEST_P(RankingApi, PlainNamesAreStoredExactlyAsSent) {
     // Characters that mean something to SQL but are plain text here are bound, never spliced.
     const std::vector<std::string> names = {"50% _off", "a OR 1=1", "勇者ああああ", "ＡＢＣ１２３", "", "x=1 -y",
@@ -291,7 +323,8 @@ const std::vector<Refusal>& Refusals() {
          }},
         {"wrong signature", 401, [](auto&) {
              auto r = PostBody(NewC().dump());
-             r.headers["x-tocklark-signature"] = SignRequest("not-the-key", "POST", CLASS_PATH, "", "2026-12-26T03:04:05Z");
+             r.headers["x-tocklark-signature"] = SignRequest("not-the-key", "POST", CLASS_PATH, "", "2026-12-26T03:04:05Z",
+                                                                    r.headers["x-tocklark-installation"], BodySha256(r.body));
              return r;
          }},
         {"signature of another path", 401, [](auto& a) {
@@ -310,6 +343,31 @@ const std::vector<Refusal>& Refusals() {
         {"no installation", 400, [](auto&) {
              auto r = PostBody(NewC().dump());
              r.headers.erase("x-tocklark-installation");
+             r.headers["x-tocklark-signature"] = SignRequest(CLIENT_KEY, "POST", CLASS_PATH, "", "2026-12-26T03:04:05Z",
+                                                             "", BodySha256(r.body));
+             return r;
+         }},
+        // A captured request sent again with another body or for another pair.
+        {"body changed after signing", 401, [](auto& a) {
+             auto r = PutA(a, UploadBody("Alice", 1, 1));
+             r.body = UploadBody("Alice", 999, 999).dump();
+             r.headers.erase("x-tocklark-body-sha256");
+             return r;
+         }},
+        {"body changed with its hash header", 401, [](auto& a) {
+             auto r = PutA(a, UploadBody("Alice", 1, 1));
+             r.body = UploadBody("Alice", 999, 999).dump();
+             r.headers["x-tocklark-body-sha256"] = BodySha256(r.body);
+             return r;
+         }},
+        {"body that does not match its hash header", 400, [](auto& a) {
+             auto r = PutA(a, UploadBody("Alice", 1, 1));
+             r.headers["x-tocklark-body-sha256"] = BodySha256("something else");
+             return r;
+         }},
+        {"installation changed after signing", 401, [](auto&) {
+             auto r = GetQ({{"where", json{{"uuid1", B1}, {"uuid2", B2}}.dump()}});
+             r.headers["x-tocklark-installation"] = std::to_string(B1) + ":" + std::to_string(B2);
              return r;
          }},
     };
@@ -331,7 +389,7 @@ TEST_P(RankingApi, EveryRefusedRequestLeavesTheStoreAsItWas) {
     EXPECT_EQ(Send(PutA(objectA, UploadBody("Alice", 121, 300))).status, 200);
 }
 
-TEST_P(RankingApi, GuessingOthersPairsAndObjectsIsRationedPerAddress) {
+TEST_P(RankingApi, GuessingOthersPairsAndObjectsIsRationedPerAddressAndPair) {
     std::string objectA = CreateOk("Alice", A1, A2, 120, 300);
     int refused = 0, limited = 0;
     for (int i = 0; i < 40; ++i) {
@@ -347,17 +405,83 @@ TEST_P(RankingApi, GuessingOthersPairsAndObjectsIsRationedPerAddress) {
     auto probe = Signed("GET", CLASS_PATH, {{"where", json{{"uuid1", A1}, {"uuid2", A2}}.dump()}, {"count", "1"}}, "", B1, B2);
     probe.remoteAddr = "10.0.0.9";
     EXPECT_EQ(Send(probe).status, 429);
-    // Other addresses, and one's own pair, are not held back.
+    // The same pair from another address is held back too; another pair from
+    // another address is not.
     probe.remoteAddr = "10.0.0.10";
-    EXPECT_EQ(Send(probe).status, 200);
+    EXPECT_EQ(Send(probe).status, 429);
+    auto other = Signed("GET", CLASS_PATH, {{"where", json{{"uuid1", A1}, {"uuid2", A2}}.dump()}, {"count", "1"}}, "",
+                        1800000008, 1400000008);
+    other.remoteAddr = "10.0.0.10";
+    EXPECT_EQ(Send(other).status, 200);
+    // A valid create and an owner's own update are never refused, not even
+    // from the address that spent its tries.
     auto ownUpdate = PutA(objectA, UploadBody("Alice", 130, 300));
-    ownUpdate.remoteAddr = "10.0.0.11";
+    ownUpdate.remoteAddr = "10.0.0.9";
     EXPECT_EQ(Send(ownUpdate).status, 200);
+    auto create = Signed("POST", CLASS_PATH, {}, CreateBody("Dave", 1900000009, 1500000009, 10, 10).dump(), 0, 1500000009);
+    create.remoteAddr = "10.0.0.9";
+    EXPECT_EQ(Send(create).status, 201);
     // A minute later the allowance is back.
     mNow += 61000;
     auto later = PutA(objectA, UploadBody("Mallory", 999, 99999), B1, B2);
     later.remoteAddr = "10.0.0.9";
     EXPECT_EQ(Send(later).status, 403);
+}
+
+TEST_P(RankingApi, AnOlderUploadNeverOverwritesANewerOneAndAReplayChangesNothing) {
+    std::string objectA = CreateOk("Alice", A1, A2, 100, 0);
+    auto upload = [&](long long stars, const std::string& stamp) {
+        return Signed("PUT", CLASS_PATH + "/" + objectA, {}, UploadBody("Alice", stars, 0).dump(), A1, A2, stamp);
+    };
+    auto storedStars = [&] {
+        json own = Find({{"where", json{{"uuid1", A1}, {"uuid2", A2}}.dump()}}, A1, A2);
+        return (own["results"][0]["score"].get<long long>() - 1000000000LL) / 1000000;
+    };
+    // The newer upload lands first (a retry overtook the first try); the
+    // older one, answered later, is refused and changes nothing.
+    mNow += 20000;
+    ASSERT_EQ(Send(upload(130, "2026-12-26T03:04:20Z")).status, 200);
+    std::string before = Snapshot();
+    ApiResponse old = Send(upload(120, "2026-12-26T03:04:10Z"));
+    EXPECT_EQ(old.status, 409) << old.body;
+    EXPECT_EQ(Snapshot(), before);
+    EXPECT_EQ(storedStars(), 130);
+    // The same request again, whole: it is answered as done and changes nothing,
+    // not even the update date.
+    mNow += 5000;
+    ApiResponse again = Send(upload(130, "2026-12-26T03:04:20Z"));
+    EXPECT_EQ(again.status, 200) << again.body;
+    EXPECT_EQ(Snapshot(), before);
+    // A later upload goes through.
+    ASSERT_EQ(Send(upload(140, "2026-12-26T03:04:30Z")).status, 200);
+    EXPECT_EQ(storedStars(), 140);
+}
+
+TEST(GuessLimiter, StaysBoundedAndCannotBeFlushedQuickly) {
+    tkserver::GuessLimiter limiter(3, 1000);
+    long long now = 1000000;
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(limiter.TryTake("10.0.0.1", "1:1", now));
+    EXPECT_FALSE(limiter.TryTake("10.0.0.1", "1:2", now));
+    // Far more addresses and pairs than the table holds, within the minute.
+    for (int i = 0; i < 5000; ++i) limiter.TryTake("172.16." + std::to_string(i / 250) + "." + std::to_string(i % 250),
+                                                   "9:" + std::to_string(i), now + 1);
+    EXPECT_LE(limiter.Size(), 1000u);
+    // The flood pushed the empty bucket out (least recently used) ...
+    EXPECT_TRUE(limiter.HasTries("10.0.0.1", "1:3", now + 2));
+    // ... but buckets used within the minute go only after the full ones:
+    // a lone empty bucket among refilled ones stays.
+    tkserver::GuessLimiter small(2, 4);
+    small.TryTake("10.0.0.6", "6:6", now - 120000);  // refilled by now
+    for (int i = 0; i < 2; ++i) small.TryTake("10.0.0.5", "5:5", now);
+    small.TryTake("10.0.0.8", "8:8", now);  // needs room: the refilled buckets go, not the empty one
+    EXPECT_FALSE(small.HasTries("10.0.0.5", "5:9", now + 1));
+    // IPv6: one /64 counts as one address.
+    tkserver::GuessLimiter v6(2, 100);
+    EXPECT_TRUE(v6.TryTake("2001:db8:1:2::1", "1:1", now));
+    EXPECT_TRUE(v6.TryTake("2001:db8:1:2:ffff::9", "1:2", now));
+    EXPECT_FALSE(v6.TryTake("2001:0db8:0001:0002:1234:5678:9abc:def0", "1:3", now));
+    EXPECT_TRUE(v6.TryTake("2001:db8:1:3::1", "1:4", now));
+    EXPECT_EQ(tkserver::GuessLimiter::AddressKey("::ffff:10.1.2.3"), tkserver::GuessLimiter::AddressKey("10.1.2.3"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, RankingApi, ::testing::Values("sqlite", "postgresql"),

@@ -6,20 +6,28 @@
 namespace {
 
 TEST(RequestSignature, MatchesAnHmacSha256ComputedElsewhere) {
-    // printf 'GET\n/1/classes/RankingDataClassVer1\ncount=1&limit=0\n2026-12-26T03:04:05Z' |
-    //   openssl dgst -sha256 -hmac test-client-key -binary | base64
+    const std::string emptyBody = "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855";
+    EXPECT_EQ(BodySha256(""), emptyBody);
+    // printf '{"a":1}' | sha256sum
+    EXPECT_EQ(BodySha256("{\"a\":1}"), "015abd7f5cc57a2dd94b7590f04ad8084273905ee33ec5cebeae62276a97f862");
+    // printf 'GET\n/1/classes/RankingDataClassVer1\ncount=1&limit=0\n2026-12-26T03:04:05Z\n1500000001:1100000001\n'\
+    //   'e3b0...b855' | openssl dgst -sha256 -hmac test-client-key -binary | base64
     EXPECT_EQ(SignRequest("test-client-key", "GET", "/1/classes/RankingDataClassVer1", "count=1&limit=0",
-                          "2026-12-26T03:04:05Z"),
-              "KJhlVUmZEnSGUkCZ3jMz38yJ69NByz+dzNpDQMWI4C0=");
+                          "2026-12-26T03:04:05Z", "1500000001:1100000001", emptyBody),
+              "DL0ktffgN4DqqaKfUmD3kY5/TtLAXcRhrr3RqUz1QkU=");
     // Every part of the canonical string counts.
-    const std::string base = SignRequest("k", "GET", "/p", "a=1", "2026-12-26T03:04:05Z");
-    EXPECT_NE(base, SignRequest("K", "GET", "/p", "a=1", "2026-12-26T03:04:05Z"));
-    EXPECT_NE(base, SignRequest("k", "PUT", "/p", "a=1", "2026-12-26T03:04:05Z"));
-    EXPECT_NE(base, SignRequest("k", "GET", "/q", "a=1", "2026-12-26T03:04:05Z"));
-    EXPECT_NE(base, SignRequest("k", "GET", "/p", "a=2", "2026-12-26T03:04:05Z"));
-    EXPECT_NE(base, SignRequest("k", "GET", "/p", "a=1", "2026-12-26T03:04:06Z"));
+    const std::string t = "2026-12-26T03:04:05Z";
+    const std::string base = SignRequest("k", "GET", "/p", "a=1", t, "1:2", "h");
+    EXPECT_NE(base, SignRequest("K", "GET", "/p", "a=1", t, "1:2", "h"));
+    EXPECT_NE(base, SignRequest("k", "PUT", "/p", "a=1", t, "1:2", "h"));
+    EXPECT_NE(base, SignRequest("k", "GET", "/q", "a=1", t, "1:2", "h"));
+    EXPECT_NE(base, SignRequest("k", "GET", "/p", "a=2", t, "1:2", "h"));
+    EXPECT_NE(base, SignRequest("k", "GET", "/p", "a=1", "2026-12-26T03:04:06Z", "1:2", "h"));
+    EXPECT_NE(base, SignRequest("k", "GET", "/p", "a=1", t, "1:3", "h"));
+    EXPECT_NE(base, SignRequest("k", "GET", "/p", "a=1", t, "1:2", "i"));
     // The separators keep parts from sliding into each other.
-    EXPECT_NE(SignRequest("k", "GET", "/p\na=1", "", "t"), SignRequest("k", "GET", "/p", "a=1", "t"));
+    EXPECT_NE(SignRequest("k", "GET", "/p\na=1", "", "t", "1:2", "h"), SignRequest("k", "GET", "/p", "a=1", "t", "1:2", "h"));
+    EXPECT_NE(SignRequest("k", "GET", "/p", "", "t\n1:2", "", "h"), SignRequest("k", "GET", "/p", "", "t", "1:2", "h"));
 }
 
 TEST(RequestSignature, SignaturesAreEqualOnlyByteForByte) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ServerProcess.h"
+#include "server/ServerLog.h"
 #include "server/ServerSettings.h"
 
 namespace {
@@ -64,6 +66,12 @@ TEST(ServerSettings, MistakesAreNamed) {
         {{"--db"}, KEYS, "--db"},
         {{"launch"}, KEYS, "launch"},
         {{"--config", "/nonexistent/tk.conf"}, KEYS, "/nonexistent/tk.conf"},
+        {{"--log-level", "loud"}, KEYS, "log_level"},
+        {{"--request-timeout", "0"}, KEYS, "request_timeout"},
+        {{"--cors-origins", "https://a.test/path"}, KEYS, "https://a.test/path"},
+        {{"--app-key", "k"}, KEYS, "--app-key"},  // keys never on the command line
+        {{}, {{"TOCKLARK_APP_KEY", "a"}, {"TOCKLARK_CLIENT_KEY", "c"}, {"TOCKLARK_THREADS", "many"}}, "TOCKLARK_THREADS"},
+        {{}, {{"TOCKLARK_APP_KEY", "a"}, {"TOCKLARK_CLIENT_KEY", "c"}, {"TOCKLARK_LISTEN", "nowhere"}}, "TOCKLARK_LISTEN"},
     };
     for (const Case& c : cases) {
         ServerSettings s;
@@ -78,6 +86,134 @@ TEST(ServerSettings, MistakesAreNamed) {
     EXPECT_EQ(s.command, "admin");
     EXPECT_EQ(s.arguments, (std::vector<std::string>{"hide", "abc"}));
     EXPECT_EQ(s.db, "sqlite:x.db");
+}
+
+TEST(ServerSettings, EverySettingComesFromTheEnvironmentToo) {
+    std::vector<std::pair<std::string, std::string>> env = {
+        {"TOCKLARK_APP_KEY", "app"},
+        {"TOCKLARK_CLIENT_KEY", "client"},
+        {"TOCKLARK_DB", "postgresql://tocklark@localhost/tocklark"},
+        {"TOCKLARK_LISTEN", "0.0.0.0:9090"},
+        {"TOCKLARK_THREADS", "12"},
+        {"TOCKLARK_IO_THREADS", "3"},
+        {"TOCKLARK_GUESS_LIMIT", "7"},
+        {"TOCKLARK_LOG_LEVEL", "warn"},
+        {"TOCKLARK_WEB", "/srv/tocklark-web"},
+        {"TOCKLARK_CORS_ORIGINS", "https://play.tocklark.test, http://localhost:8000"},
+        {"TOCKLARK_MAX_CONNECTIONS", "5000"},
+        {"TOCKLARK_MAX_CONNECTIONS_PER_ADDRESS", "40"},
+        {"TOCKLARK_REQUEST_TIMEOUT", "7"},
+        {"TOCKLARK_IDLE_TIMEOUT", "90"},
+        {"TOCKLARK_UNRELATED", "ignored"},
+    };
+    ServerSettings s;
+    std::string error;
+    ASSERT_TRUE(ParseServerSettings({}, env, s, error)) << error;
+    EXPECT_EQ(s.db, "postgresql://tocklark@localhost/tocklark");
+    EXPECT_EQ(s.listenHost, "0.0.0.0");
+    EXPECT_EQ(s.listenPort, 9090);
+    EXPECT_EQ(s.threads, 12);
+    EXPECT_EQ(s.ioThreads, 3);
+    EXPECT_EQ(s.guessesPerMinute, 7);
+    EXPECT_EQ(s.logLevel, "warn");
+    EXPECT_EQ(s.webRoot, "/srv/tocklark-web");
+    EXPECT_EQ(s.corsOrigins, (std::vector<std::string>{"https://play.tocklark.test", "http://localhost:8000"}));
+    EXPECT_EQ(s.maxConnections, 5000);
+    EXPECT_EQ(s.maxConnectionsPerAddress, 40);
+    EXPECT_EQ(s.requestTimeoutSeconds, 7);
+    EXPECT_EQ(s.idleTimeoutSeconds, 90);
+    // The option beats the variable.
+    ServerSettings o;
+    ASSERT_TRUE(ParseServerSettings({"--threads", "2", "--log-level=debug"}, env, o, error)) << error;
+    EXPECT_EQ(o.threads, 2);
+    EXPECT_EQ(o.logLevel, "debug");
+}
+
+TEST(ServerSettings, ThePackagedEnvironmentFileIsAConfigurationFile) {
+    // The file as shipped: keys still empty, so they must come from elsewhere.
+    std::string shipped = std::string(TOCKLARK_SOURCE_DIR) + "/packaging/tocklark-server.env";
+    ServerSettings s;
+    std::string error;
+    ASSERT_TRUE(ParseServerSettings({"--config", shipped}, KEYS, s, error)) << error;
+    EXPECT_EQ(s.listenHost, "127.0.0.1");
+    EXPECT_EQ(s.listenPort, 8080);
+    // Filled in the way an operator fills it, quotes and all.
+    std::string path = ::testing::TempDir() + "tk_server_env_" + std::to_string(getpid());
+    {
+        std::ofstream out(path);
+        out << std::ifstream(shipped).rdbuf();
+        out << "\nTOCKLARK_APP_KEY=\"file app\"\nTOCKLARK_CLIENT_KEY=file-client\nTOCKLARK_THREADS=4\n"
+               "TOCKLARK_DB=sqlite:/var/lib/tocklark-server/ranking.db\n";
+    }
+    ServerSettings f;
+    ASSERT_TRUE(ParseServerSettings({"--config", path}, {}, f, error)) << error;
+    EXPECT_EQ(f.appKey, "file app");
+    EXPECT_EQ(f.clientKey, "file-client");
+    EXPECT_EQ(f.threads, 4);
+    EXPECT_EQ(f.db, "sqlite:/var/lib/tocklark-server/ranking.db");
+    std::remove(path.c_str());
+}
+
+TEST(ServerSettings, LogLinesAreOneLineOfKeysAndValues) {
+    using tkserver::ServerLog;
+    EXPECT_EQ(ServerLog::Format(ServerLog::Level::Info, "request",
+                                {{"addr", "127.0.0.1"}, {"path", "/a b"}, {"cause", "line\nbreak \"q\""}, {"empty", ""}}),
+              "level=info event=request addr=127.0.0.1 path=\"/a b\" cause=\"line\\x0abreak \\\"q\\\"\" empty=\"\"");
+    ServerLog::Level level;
+    EXPECT_TRUE(ServerLog::ParseLevel("warn", level));
+    EXPECT_EQ(level, ServerLog::Level::Warn);
+    EXPECT_FALSE(ServerLog::ParseLevel("WARN", level));
+}
+
+// The binary's own commands: a run and its output.
+struct CommandRun {
+    int status = -1;
+    std::string output;
+};
+
+CommandRun RunServer(const std::string& args) {
+    CommandRun r;
+    std::string command = std::string(TOCKLARK_SERVER_BINARY) + " " + args + " 2>&1";
+    FILE* p = popen(command.c_str(), "r");
+    if (!p) return r;
+    char buf[512];
+    while (std::fgets(buf, sizeof buf, p)) r.output += buf;
+    int status = pclose(p);
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+TEST(ServerCommands, VersionAndAdminArgumentsAreChecked) {
+    CommandRun version = RunServer("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.output, std::string("tocklark-server ") + TOCKLARK_VERSION + "\n");
+
+    std::string missing = ::testing::TempDir() + "tk_no_such_db_" + std::to_string(getpid()) + ".db";
+    std::remove(missing.c_str());
+    struct Case {
+        std::string args;
+        int status;
+        const char* mentions;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"admin penalty abc xyz", 2, "level"},
+             {"admin penalty abc 1.5", 2, "level"},
+             {"admin penalty abc", 2, "level"},
+             {"admin hide", 2, "object id"},
+             {"admin hide a b", 2, "object id"},
+             {"admin list many", 2, "count"},
+             {"admin list 0", 2, "count"},
+             {"admin frobnicate x", 2, "frobnicate"},
+             {"seed lots", 2, "count"},
+             {"admin list", 1, "no database"},
+             {"admin hide abc", 1, "no database"},
+         }) {
+        CommandRun r = RunServer("--db sqlite:" + missing + " " + c.args);
+        EXPECT_EQ(r.status, c.status) << c.args << ": " << r.output;
+        EXPECT_NE(r.output.find(c.mentions), std::string::npos) << c.args << ": " << r.output;
+        // A mistyped database is never made.
+        EXPECT_NE(access(missing.c_str(), F_OK), 0) << c.args;
+    }
 }
 
 }  // namespace

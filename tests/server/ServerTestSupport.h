@@ -144,8 +144,10 @@ inline tkserver::ApiRequest Signed(const std::string& method, const std::string&
     r.remoteAddr = "127.0.0.1";
     r.headers["x-tocklark-application-key"] = APP_KEY;
     r.headers["x-tocklark-timestamp"] = stamp;
-    r.headers["x-tocklark-signature"] = SignRequest(CLIENT_KEY, method, path, r.rawQuery, stamp);
     r.headers["x-tocklark-installation"] = std::to_string(uuid1) + ":" + std::to_string(uuid2);
+    r.headers["x-tocklark-body-sha256"] = BodySha256(body);
+    r.headers["x-tocklark-signature"] =
+        SignRequest(CLIENT_KEY, method, path, r.rawQuery, stamp, r.headers["x-tocklark-installation"], BodySha256(body));
     return r;
 }
 

@@ -74,12 +74,17 @@ TEST(CurlTransport, NoServerIsAnErrorNotAThrow) {
     EXPECT_FALSE(r.IsSuccess());
 }
 
-TEST(RequestSignature, SignsMethodPathSortedQueryAndStamp) {
+TEST(RequestSignature, SignsMethodPathSortedQueryStampInstallationAndBody) {
     std::string query = CanonicalQuery({{"where", "{}"}, {"limit", "10"}});
     EXPECT_EQ(query, "limit=10&where=%7B%7D");
     EXPECT_EQ(CanonicalQuery({}), "");
-    EXPECT_EQ(SignRequest("client-key", "GET", "/1/classes/RankingDataClassVer1", query, "2026-12-26T03:04:05Z"),
-              "r60FupIwOjCFnQa09bOwoVEbO863AASO7bHzr/QDF64=");
-    EXPECT_NE(SignRequest("other-key", "GET", "/1/classes/RankingDataClassVer1", query, "2026-12-26T03:04:05Z"),
-              SignRequest("client-key", "GET", "/1/classes/RankingDataClassVer1", query, "2026-12-26T03:04:05Z"));
+    const std::string empty = BodySha256("");
+    EXPECT_EQ(empty, "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+    EXPECT_EQ(SignRequest("client-key", "GET", "/1/classes/RankingDataClassVer1", query, "2026-12-26T03:04:05Z", "1:2",
+                          empty),
+              "8O6lm9P0w+96zWnklqyM9Iz2vCcRnVaRM76jEbsKPAk=");
+    EXPECT_NE(SignRequest("other-key", "GET", "/1/classes/RankingDataClassVer1", query, "2026-12-26T03:04:05Z", "1:2",
+                          empty),
+              SignRequest("client-key", "GET", "/1/classes/RankingDataClassVer1", query, "2026-12-26T03:04:05Z", "1:2",
+                          empty));
 }
