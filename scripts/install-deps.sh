@@ -12,6 +12,8 @@ PACKAGES=(
   # The ranking server: HTTP, JSON, signatures, its two databases, the load client.
   libcpp-httplib-dev nlohmann-json3-dev libssl-dev libsqlite3-dev libpq-dev postgresql wrk
   libboost-dev
+  # The proxy in front of several ranking servers (scripts/proxy-check.sh, a test).
+  haproxy
 )
 
 missing=()
