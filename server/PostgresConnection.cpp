@@ -43,6 +43,9 @@ PostgresConnection::PostgresConnection(const std::string& conninfo) {
         throw StoreUnavailable("cannot connect to PostgreSQL: " + msg);
     }
     PQclear(PQexec(mConn, "SET client_min_messages = warning"));
+    // Every statement here is short; compiling one (the rank walk's estimate
+    // is large enough to ask for it) costs some 200 ms for nothing.
+    PQclear(PQexec(mConn, "SET jit = off"));
 }
 
 PostgresConnection::~PostgresConnection() { PQfinish(mConn); }
