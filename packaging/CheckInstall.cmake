@@ -14,7 +14,7 @@ foreach(f bin/tocklark bin/tocklark-server
     share/tocklark/assets/Sprites/Icon/AppIcon.png share/tocklark/assets/Texts
     share/tocklark/assets/Sounds share/applications/tocklark.desktop
     share/icons/hicolor/32x32/apps/tocklark.png share/icons/hicolor/128x128/apps/tocklark.png
-    lib/systemd/system/tocklark-server.service)
+    lib/systemd/system/tocklark-server.service lib/systemd/system/tocklark-server@.service)
   if(NOT EXISTS ${PREFIX}/${f})
     list(APPEND missing ${f})
   endif()
@@ -51,14 +51,21 @@ foreach(line "Exec=tocklark" "Icon=tocklark" "Type=Application")
   endif()
 endforeach()
 
-# The unit names the environment file and carries no key itself.
-file(READ ${PREFIX}/lib/systemd/system/tocklark-server.service unit)
-if(NOT unit MATCHES "\nEnvironmentFile=/[^\n]*tocklark-server.env\n" OR unit MATCHES "TOCKLARK_[A-Z]*_KEY=")
-  message(FATAL_ERROR "the unit must read its keys from the environment file:\n${unit}")
-endif()
-if(unit MATCHES "@[A-Z_]+@")
-  message(FATAL_ERROR "the unit has unfilled placeholders:\n${unit}")
-endif()
+# Each unit names the environment file and carries no key itself; the
+# single server's database and address come from that file, not from its
+# command line (which would override the file).
+foreach(name tocklark-server tocklark-server@)
+  file(READ ${PREFIX}/lib/systemd/system/${name}.service unit)
+  if(NOT unit MATCHES "\nEnvironmentFile=/[^\n]*tocklark-server.env\n" OR unit MATCHES "TOCKLARK_[A-Z]*_KEY=")
+    message(FATAL_ERROR "${name}: the unit must read its keys from the environment file:\n${unit}")
+  endif()
+  if(unit MATCHES "@[A-Z_]+@")
+    message(FATAL_ERROR "${name}: the unit has unfilled placeholders:\n${unit}")
+  endif()
+  if(unit MATCHES "\nExecStart=[^\n]*--db")
+    message(FATAL_ERROR "${name}: the unit's command line overrides the environment file's TOCKLARK_DB:\n${unit}")
+  endif()
+endforeach()
 
 # The installed game finds the installed resources, not the build tree's.
 set(data ${PREFIX}/data)

@@ -15,6 +15,8 @@ PACKAGES=(
   xvfb xauth
   # The ranking server's event-driven front end (Boost.Asio).
   libboost-dev
+  # The proxy in front of several ranking servers (scripts/proxy-check.sh, a test).
+  haproxy
 )
 
 missing=()

@@ -11,11 +11,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 records="${1:-0}"; seconds="${2:-10}"
-server=build/tocklark-server
+server=${TOCKLARK_SERVER_BINARY:-build/tocklark-server}  # a test names its build's
 load=build/bench/rank_load
-for b in "$server" "$load"; do
-  [ -x "$b" ] || { echo "build first: $b is missing" >&2; exit 1; }
-done
+[ -x "$server" ] || { echo "build first: $server is missing" >&2; exit 1; }
+# The load client only for the figures (a build without benchmarks checks too).
+if [ "$records" -gt 0 ] && [ ! -x "$load" ]; then echo "build first: $load is missing" >&2; exit 1; fi
 if ! command -v haproxy >/dev/null; then
   if [ "$(id -u)" -eq 0 ]; then SUDO=(); else SUDO=(sudo); fi
   DEBIAN_FRONTEND=noninteractive "${SUDO[@]}" apt-get install -y -q --no-install-recommends haproxy
@@ -37,8 +37,12 @@ scripts/pg-test-instance.sh start "$work/pg"
 db=$(cat "$work/pg/conninfo")
 if [ "$records" -gt 0 ]; then "$server" --db "$db" seed "$records" >/dev/null; fi
 
-base=$(( 30000 + RANDOM % 20000 ))
-front=$base; one=$((base + 1)); two=$((base + 2))
+# Ports free at this moment (a fixed or random one may be taken by a test running beside).
+read -r front one two < <(python3 -c '
+import socket
+held = [socket.socket() for _ in range(3)]
+for s in held: s.bind(("127.0.0.1", 0))
+print(*(s.getsockname()[1] for s in held))')
 start_server() {  # PORT NAME
   "$server" --db "$db" --listen "127.0.0.1:$1" --threads 8 --max-connections-per-address 20000 \
     --guess-limit 100000 --log-level warn >"$work/$2.log" 2>&1 &
