@@ -5,11 +5,17 @@
 #include <ctime>
 #include <mutex>
 
+#ifdef TOCKLARK_WEB
+#include "net/HmacSha256.h"
+#else
 #include <dlfcn.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
+#endif
 
 namespace {
+
+#ifndef TOCKLARK_WEB
 
 // OpenSSL's HMAC, loaded on the first signature rather than with the program:
 // the game signs only its ranking requests, and a run without them need not
@@ -34,6 +40,7 @@ const HmacLibrary& Hmac() {
     });
     return library;
 }
+#endif
 
 std::string Base64(const unsigned char* data, size_t n) {
     static const char* ABC = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -121,6 +128,11 @@ std::string CanonicalQueryFromRaw(const std::string& rawQuery) {
 std::string SignRequest(const std::string& clientKey, const std::string& method, const std::string& path,
                         const std::string& sortedQuery, const std::string& timestamp) {
     std::string message = method + "\n" + path + "\n" + sortedQuery + "\n" + timestamp;
+#ifdef TOCKLARK_WEB
+    // The browser build signs with its own HMAC.
+    const auto mac = HmacSha256(clientKey, message);
+    return Base64(mac.data(), mac.size());
+#else
     const HmacLibrary& lib = Hmac();
     if (!lib.hmac) return ""; // no OpenSSL: unsigned, and the server turns the request away
     unsigned char mac[EVP_MAX_MD_SIZE];
@@ -129,6 +141,7 @@ std::string SignRequest(const std::string& clientKey, const std::string& method,
                   reinterpret_cast<const unsigned char*>(message.data()), message.size(), mac, &macLen))
         return "";
     return Base64(mac, macLen);
+#endif
 }
 
 std::string CurrentRequestTimestamp() {

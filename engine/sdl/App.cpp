@@ -14,6 +14,9 @@
 #include "engine/sdl/PngFile.h"
 #include "engine/sdl/SceneRenderer.h"
 #include "engine/sdl/TextureStore.h"
+#ifdef TOCKLARK_WEB
+#include "engine/web/BrowserPage.h"
+#endif
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -38,6 +41,7 @@ bool HasRealDisplay() {
     return d != "offscreen" && d != "dummy" && d != "evdev" && SDL_GetNumVideoDisplays() > 0;
 }
 
+#ifndef TOCKLARK_WEB
 // The default window is made as large as the display's free area takes (less
 // room for the title bar), at the size the canvas is drawn at there.
 void FitWindowToDisplay(int& w, int& h) {
@@ -52,6 +56,8 @@ void FitWindowToDisplay(int& w, int& h) {
         h = fit.h;
     }
 }
+
+#endif
 
 void SetWindowIcon(SDL_Window* window, const std::string& path) {
     if (path.empty()) return;
@@ -181,6 +187,7 @@ App::~App() {
 App* App::Current() { return gCurrent; }
 
 bool App::Init() {
+#ifndef TOCKLARK_WEB
     // Without a display server to reach, SDL would only find drivers that
     // draw nowhere (after asking every server type it knows, loudly).
     if (!mConfig.headless && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") &&
@@ -192,6 +199,7 @@ bool App::Init() {
     // Only an X display to reach: go straight to it.
     if (!mConfig.headless && SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER"))
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+#endif
     Uint32 flags = mConfig.headless ? 0 : (SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS);
     if (SDL_Init(flags) != 0) {
         DebugLog::Write(std::string("app: SDL start failed: ") + SDL_GetError());
@@ -218,7 +226,12 @@ bool App::Init() {
     } else {
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
         int winW = mConfig.windowWidth, winH = mConfig.windowHeight;
+#ifdef TOCKLARK_WEB
+        // The page's canvas fills the page; the window is its size.
+        web::PageSize(winW, winH);
+#else
         FitWindowToDisplay(winW, winH);
+#endif
         mImpl->window = SDL_CreateWindow(mConfig.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, winW,
                                          winH, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         mImpl->start.Mark("window");
@@ -256,9 +269,15 @@ bool App::Init() {
     mImpl->WindowSize(w, h);
     sdl::Viewport v = sdl::ComputeViewport(w, h);
     Screen::SetSize(v.w, v.h);
+#ifdef TOCKLARK_WEB
+    Screen::SetDeviceSize(w, h);
+#endif
     mImpl->lastTicks = SDL_GetPerformanceCounter();
     mImpl->frameDeadline = mImpl->lastTicks;
     mImpl->start.Mark("painter");
+#ifdef TOCKLARK_WEB
+    web::AttachPage(*this);
+#endif
     return true;
 }
 
@@ -361,6 +380,23 @@ void App::DispatchPointer(ScriptEvent::Type type, float cx, float cy) {
 }
 
 void App::InjectPointer(ScriptEvent::Type type, float x, float y) { DispatchPointer(type, x, y); }
+
+Vec2 App::CanvasToWindowPoint(Vec2 canvas) const {
+    int w, h;
+    mImpl->WindowSize(w, h);
+    sdl::Viewport v = sdl::ComputeViewport(w, h);
+    const float s = static_cast<float>(v.w) / Canvas::REFERENCE_WIDTH;
+    float px = v.x + (canvas.x + Canvas::REFERENCE_WIDTH * 0.5f) * s;
+    float py = v.y + (Canvas::REFERENCE_HEIGHT * 0.5f - canvas.y) * s;
+    // The renderer may have more pixels than the window has points.
+    int pw = 0, ph = 0;
+    if (mImpl->window) SDL_GetWindowSize(mImpl->window, &pw, &ph);
+    if (pw > 0 && ph > 0) {
+        px *= static_cast<float>(pw) / w;
+        py *= static_cast<float>(ph) / h;
+    }
+    return {px, py};
+}
 
 void App::InjectWheel(float cx, float cy, float dy) {
     for (SceneObject* o = EventSystem::HitTest(ActiveScenes(), {cx, cy}); o; o = o->GetParent())
@@ -479,6 +515,9 @@ void App::RunFrame() {
                     mImpl->WindowSize(w2, h2);
                     sdl::Viewport v = sdl::ComputeViewport(w2, h2);
                     Screen::SetSize(v.w, v.h);
+#ifdef TOCKLARK_WEB
+                    Screen::SetDeviceSize(w2, h2);
+#endif
                     break;
                 }
                 default: break;
@@ -489,6 +528,10 @@ void App::RunFrame() {
         }
     }
     HandleScript();
+    if (mBackPending) {
+        mBackPending = false;
+        InjectBack();
+    }
     if (mRepressPending) {
         mRepressPending = false;
         // Only a finger that reaches nothing yet is pressed anew: one that
@@ -552,8 +595,11 @@ void App::RunFrame() {
             mImpl->start.Mark("first frame drawn");
             DebugLog::Write("app: start: " + mImpl->start.Line());
         }
+#ifndef TOCKLARK_WEB
+        // In the browser the page's animation frames pace the loop.
         if (mConfig.realTime) mImpl->PaceFrame(mConfig.targetFrameTime);
         else SDL_Delay(0);
+#endif
     }
     ++mFrame;
 }
@@ -615,6 +661,10 @@ bool App::SaveScreenshot(const std::string& path) {
 }
 
 int App::Run() {
+#ifdef TOCKLARK_WEB
+    // One frame per animation frame of the page; this never returns.
+    return web::RunPageLoop(*this);
+#endif
     while (!mQuit) {
         if (mConfig.maxFrames >= 0 && mFrame >= mConfig.maxFrames) break;
         RunFrame();

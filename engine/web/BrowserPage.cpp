@@ -1,0 +1,144 @@
+#include "engine/web/BrowserPage.h"
+
+#include "engine/App.h"
+#include "engine/DataFolder.h"
+#include "engine/DebugLog.h"
+#include "engine/PageHooks.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <cstdint>
+#include <string>
+
+namespace engine::web {
+
+namespace {
+App* gApp = nullptr;
+// The data folder's change count at the start of the last flush.
+uint64_t gFlushedChanges = 0;
+bool gFlushing = false;
+bool gFlushAgain = false;
+int gFlushesDone = 0;
+bool gHidden = false;
+std::string gStateText;
+
+void Frame(void* arg) {
+    static_cast<App*>(arg)->RunFrame();
+    // A save made in this frame goes to the browser's storage now.
+    if (DataFolder::ChangeCount() != gFlushedChanges) FlushStorage();
+}
+
+// Hidden, or the page going away: the game pauses (and saves) and what it
+// saved goes to the storage before the browser may stop the page.
+void GoToBackground(bool hidden) {
+    if (!gApp || hidden == gHidden) return;
+    gHidden = hidden;
+    DebugLog::Write(hidden ? "page: hidden" : "page: shown");
+    gApp->InjectPause(hidden);
+    if (hidden) FlushStorage();
+}
+} // namespace
+
+// The page's JavaScript calls these.
+extern "C" {
+EMSCRIPTEN_KEEPALIVE void tocklark_page_hidden(int hidden) { GoToBackground(hidden != 0); }
+EMSCRIPTEN_KEEPALIVE void tocklark_page_back() {
+    if (gApp) gApp->PressBackNextFrame();
+}
+EMSCRIPTEN_KEEPALIVE void tocklark_storage_flushed(int failed) {
+    gFlushing = false;
+    ++gFlushesDone;
+    if (failed) DebugLog::Write("page: the saves could not be written to the browser's storage");
+    if (gFlushAgain || DataFolder::ChangeCount() != gFlushedChanges) {
+        gFlushAgain = false;
+        FlushStorage();
+    }
+}
+EMSCRIPTEN_KEEPALIVE const char* tocklark_state_json() {
+    gStateText = PageHooks::StateJson();
+    return gStateText.c_str();
+}
+EMSCRIPTEN_KEEPALIVE int tocklark_storage_flushes() { return gFlushesDone; }
+EMSCRIPTEN_KEEPALIVE int tocklark_storage_busy() {
+    return gFlushing || DataFolder::ChangeCount() != gFlushedChanges ? 1 : 0;
+}
+}
+
+EM_JS(void, tk_page_attach, (), {
+    // The browser's back (Android's back gesture) is the game's back key:
+    // one history entry of our own stands above the page's, and each back
+    // that takes it away is put back.
+    try {
+        history.replaceState({tocklark : 'base'}, document.title);
+        history.pushState({tocklark : 'top'}, document.title);
+        window.addEventListener('popstate', function() {
+            history.pushState({tocklark : 'top'}, document.title);
+            _tocklark_page_back();
+        });
+    } catch (e) {
+        console.warn('tocklark: no history entry for the back key', e);
+    }
+    document.addEventListener('visibilitychange', function() { _tocklark_page_hidden(document.hidden ? 1 : 0); });
+    window.addEventListener('pagehide', function() { _tocklark_page_hidden(1); });
+    window.addEventListener('pageshow', function() { if (!document.hidden) _tocklark_page_hidden(0); });
+    // Saves that the browser may not clear when space runs short.
+    if (navigator.storage && navigator.storage.persist) {
+        navigator.storage.persist().then(function(granted) {
+            Module.tocklarkStoragePersisted = granted;
+        }, function() {});
+    }
+});
+
+EM_JS(void, tk_storage_sync, (), {
+    FS.syncfs(false, function(err) {
+        if (err) console.warn('tocklark: saving to the browser storage failed', err);
+        _tocklark_storage_flushed(err ? 1 : 0);
+    });
+});
+
+EM_JS(void, tk_open_tab, (const char* url), {
+    var w = window.open(UTF8ToString(url), '_blank', 'noopener');
+    if (w) w.opener = null;
+});
+
+void OpenInNewTab(const std::string& url) { tk_open_tab(url.c_str()); }
+
+EM_JS(int, tk_page_width, (), { return window.innerWidth | 0; });
+EM_JS(int, tk_page_height, (), { return window.innerHeight | 0; });
+
+void PageSize(int& w, int& h) {
+    double cw = 0, ch = 0;
+    if (emscripten_get_element_css_size("#canvas", &cw, &ch) == EMSCRIPTEN_RESULT_SUCCESS && cw > 1 && ch > 1) {
+        w = static_cast<int>(cw);
+        h = static_cast<int>(ch);
+        return;
+    }
+    w = tk_page_width();
+    h = tk_page_height();
+}
+
+void AttachPage(App& app) {
+    gApp = &app;
+    gFlushedChanges = DataFolder::ChangeCount();
+    tk_page_attach();
+}
+
+int RunPageLoop(App& app) {
+    emscripten_set_main_loop_arg(Frame, &app, 0, 1);
+    return 0;
+}
+
+void FlushStorage() {
+    if (gFlushing) {
+        gFlushAgain = true;
+        return;
+    }
+    gFlushing = true;
+    gFlushedChanges = DataFolder::ChangeCount();
+    tk_storage_sync();
+}
+
+int StorageFlushesDone() { return gFlushesDone; }
+
+} // namespace engine::web
