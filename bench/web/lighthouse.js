@@ -6,7 +6,7 @@
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const { execFileSync } = require('node:child_process');
+const { spawn } = require('node:child_process');
 const { startStaticServer } = require('../../tests/web/lib/static-server');
 
 const dir = path.resolve(process.argv[2] || path.join(__dirname, '..', '..', 'build-web', 'web'));
@@ -22,10 +22,16 @@ const bin = path.join(__dirname, 'node_modules', '.bin', 'lighthouse');
     `--user-data-dir=${path.join(out, 'profile')}`];
   if (process.getuid && process.getuid() === 0) flags.push('--no-sandbox');
   try {
-    execFileSync(bin, [server.url + '?lang=en', '--quiet', '--output=json', `--output-path=${report}`,
-      '--only-categories=performance,best-practices', '--form-factor=mobile', '--screenEmulation.mobile',
-      `--chrome-flags=${flags.join(' ')}`, '--max-wait-for-load=60000'],
-    { env: { ...process.env, CHROME_PATH: process.env.TOCKLARK_CHROMIUM || '/usr/bin/chromium' }, stdio: 'inherit' });
+    // Run asynchronously: the page's server lives in this process.
+    const code = await new Promise((resolve, reject) => {
+      const child = spawn(bin, [server.url + '?lang=en', '--quiet', '--output=json', `--output-path=${report}`,
+        '--only-categories=performance,best-practices', '--form-factor=mobile',
+        `--chrome-flags=${flags.join(' ')}`, '--max-wait-for-load=30000'],
+      { env: { ...process.env, CHROME_PATH: process.env.TOCKLARK_CHROMIUM || '/usr/bin/chromium' }, stdio: 'inherit' });
+      child.on('error', reject);
+      child.on('exit', resolve);
+    });
+    if (code !== 0) throw new Error(`lighthouse exited with ${code}`);
   } finally {
     await server.close();
   }
