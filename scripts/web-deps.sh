@@ -63,7 +63,7 @@ has_deb_src() {
 if ! has_deb_src; then
   mirror="http://deb.debian.org/debian"
   suites="bookworm bookworm-updates"
-  main_src="$(grep -lsE '^URIs:' /etc/apt/sources.list.d/*.sources 2>/dev/null | head -1 || true)"
+  main_src="$(grep -lsE '^URIs:.*/debian/?$' /etc/apt/sources.list.d/*.sources 2>/dev/null | head -1 || true)"
   if [ -n "$main_src" ]; then
     mirror="$(awk '/^URIs:/{print $2; exit}' "$main_src")"
     suites="$(awk '/^Suites:/{$1=""; sub(/^ /,""); print; exit}' "$main_src")"
