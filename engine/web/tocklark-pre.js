@@ -16,7 +16,17 @@
   if (server && /^https?:\/\//.test(server)) args.push('--ranking-server', server);
   Module['arguments'] = args;
 
+  // The ranking server's keys: from the page (Module.tocklarkRanking =
+  // {appKey, clientKey}, an operator's setting), or from the address for
+  // tests against a local server. They reach the game as its environment.
+  var ranking = Module['tocklarkRanking'] || {};
+  var appKey = ranking.appKey || query.get('appkey');
+  var clientKey = ranking.clientKey || query.get('clientkey');
+  if (ranking.server && /^https?:\/\//.test(ranking.server) && !server) args.push('--ranking-server', ranking.server);
+
   Module['preRun'] = (Module['preRun'] || []).concat([function () {
+    if (appKey) ENV['TOCKLARK_APP_KEY'] = appKey;
+    if (clientKey) ENV['TOCKLARK_CLIENT_KEY'] = clientKey;
     FS.mkdir('/save');
     FS.mount(IDBFS, {}, '/save');
     addRunDependency('tocklark-saves');

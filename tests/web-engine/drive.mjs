@@ -26,8 +26,21 @@ const TYPES = {
   '.data': 'application/octet-stream', '.json': 'application/json', '.png': 'image/png',
   '.webmanifest': 'application/manifest+json', '.css': 'text/css',
 };
+// The ranking server's API (/1/...) is passed through to a local
+// tocklark-server when one runs (the ranking scenario): the game's origin
+// and the API's are then one, with no cross-origin requests.
+let apiPort = 0;
+function proxy(req, res) {
+  const out = http.request({ host: '127.0.0.1', port: apiPort, path: req.url, method: req.method, headers: req.headers }, (answer) => {
+    res.writeHead(answer.statusCode, answer.headers);
+    answer.pipe(res);
+  });
+  out.on('error', () => { res.writeHead(502); res.end(); });
+  req.pipe(out);
+}
 const server = http.createServer((req, res) => {
   const url = new URL(req.url, 'http://127.0.0.1');
+  if (apiPort && url.pathname.startsWith('/1/')) { proxy(req, res); return; }
   let file = path.join(dir, decodeURIComponent(url.pathname));
   if (!file.startsWith(dir)) { res.writeHead(403); res.end(); return; }
   if (fs.existsSync(file) && fs.statSync(file).isDirectory()) file = path.join(file, 'index.html');
@@ -133,10 +146,101 @@ async function shot(page, name) {
 async function leaveTitle(page, client) {
   await waitFor(page, (s) => s.ui && s.ui.title === true && s.frame > 60, 'the title is shown');
   await swipe(client, 206, 600, 206, 700, 6, 700);
-  return waitFor(page, (s) => s.ui.title === false && s.ui.buttons.includes('BtnQuestSelect'), 'the title swiped away by touch');
+  return waitFor(page, (s) => s.ui.title === false && s.ui.menu && s.ui.menu.open, 'the title swiped away by touch');
+}
+
+// A new save, the title swiped away, rank 1 stage 1 by touch, a fling by
+// touch, the quest to its end, the result, the town. Returns the town's state.
+async function playOneQuest(page, client, tag, bot) {
+  await leaveTitle(page, client);
+  await tap(page, client, 'BtnQuestSelect');
+  await tap(page, client, 'Row0');
+  await tap(page, client, 'Row0');
+  await shot(page, `stage-board-${tag}`);
+  await tap(page, client, 'BtnStart');
+  const inQuest = await waitFor(page, (s) => s.world && s.world.mRank === 1 && s.hero && s.hero.mState !== undefined && s.world.mQuestTimer > 0, 'the quest starts');
+  await new Promise((r) => setTimeout(r, 2000));
+  const x0 = (await state(page)).hero.x;
+  // Press, pull back and hold: the release flings the hero the other way.
+  await swipe(client, 206, 520, 110, 640, 10, 450);
+  await new Promise((r) => setTimeout(r, 600));
+  const moved = await state(page);
+  check(moved.hero && Math.abs(moved.hero.x - x0) > 0.05, `the hero moves by touch (${x0} -> ${moved.hero && moved.hero.x})`);
+  await shot(page, `quest-${tag}`);
+  await waitFor(page, (s) => s.ui.buttons.includes('BtnGoTown'), 'the quest ends on the result', 90);
+  await new Promise((r) => setTimeout(r, 1500));
+  await shot(page, `result-${tag}`);
+  await tap(page, client, 'BtnGoTown');
+  const town = await waitFor(page, (s) => s.world && s.world.mRank === 0 && s.ui.buttons.includes('BtnQuestSelect'), 'back in the town');
+  await new Promise((r) => setTimeout(r, 2000));
+  await shot(page, `town-${tag}`);
+  void inQuest; void bot;
+  return (await state(page)) || town;
 }
 
 const scenarios = {
+  // A record uploaded by the desktop game to a local server is listed by the
+  // browser's ranking popup (the browser's fetch, signed by its own HMAC).
+  async ranking() {
+    const root = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../..');
+    const bin = process.env.TOCKLARK_BUILD || path.join(root, 'build');
+    const work = fs.mkdtempSync(path.join(os.tmpdir(), 'tk-webrank-'));
+    const keys = { TOCKLARK_APP_KEY: 'web-app-key', TOCKLARK_CLIENT_KEY: 'web-client-key' };
+    const { spawn, spawnSync } = await import('node:child_process');
+    const srv = spawn(path.join(bin, 'tocklark-server'), ['--db', `sqlite:${work}/ranking.db`, '--listen', '127.0.0.1:0', '--threads', '2'],
+      { env: { ...process.env, ...keys }, stdio: ['ignore', 'pipe', 'pipe'] });
+    let said = '';
+    srv.stdout.on('data', (d) => { said += d; });
+    srv.stderr.on('data', (d) => { said += d; });
+    for (let i = 0; i < 100 && !/:(\d+)/.test(said); ++i) await new Promise((r) => setTimeout(r, 100));
+    const m = said.match(/127\.0\.0\.1:(\d+)/) || said.match(/port (\d+)/);
+    if (!check(!!m, `the local ranking server runs (${said.trim()})`)) { srv.kill(); return; }
+    apiPort = Number(m[1]);
+    try {
+      // The desktop game uploads its record there.
+      const script = path.join(work, 'desktop.txt');
+      // A star on the first stage (the beginner's menu has no ranking button), then the upload.
+      spawnSync(path.join(bin, 'tocklark'), ['--headless', '--autoplay', '3', '--seed', '1', '--data-dir', path.join(work, 'desktop')],
+        { env: { ...process.env, ...keys }, timeout: 60000 });
+      fs.writeFileSync(script, '150 down 270 600\n+2 move 270 700\n+40 up 270 700\n+1 tap BtnTownPage\n+10 tap BtnRanking\n+1 wait net\n+30 wait net\n+10 quit\n');
+      const desk = spawnSync(path.join(bin, 'tocklark'), ['--headless', '--data-dir', path.join(work, 'desktop'), '--ranking-server',
+        `http://127.0.0.1:${apiPort}`, '--input', script, '--frames', '3000', '--state-json', path.join(work, 'desk.json')],
+      { env: { ...process.env, ...keys }, timeout: 120000 });
+      const deskState = JSON.parse(fs.readFileSync(path.join(work, 'desk.json'), 'utf8'));
+      const deskRows = deskState.ui.ranking ? deskState.ui.ranking.rows : [];
+      check(desk.status === 0 && deskRows.length === 1, `the desktop game uploaded and lists its record (${desk.status}, ${JSON.stringify(deskRows)})`);
+      // The browser's game, with the same keys and the same server (through its own origin).
+      const { page, client } = await openPhone(`lang=en&noads=1&bot=1&server=${encodeURIComponent(base.replace(/\/$/, ''))}&appkey=${keys.TOCKLARK_APP_KEY}&clientkey=${keys.TOCKLARK_CLIENT_KEY}`);
+      await waitFor(page, (st) => st.ui && st.ui.title === true && st.frame > 30, 'the game starts');
+      // A new save's beginner menu has no ranking button: the desktop
+      // career's stars (its star file, not its identity) go into the
+      // browser's saves, as a player restoring a copy would.
+      const stars = fs.readFileSync(path.join(work, 'desktop', 'tklark_star.bytes')).toString('base64');
+      const stored = await page.evaluate((b64) => new Promise((done) => {
+        const FS = window.tocklark.module.FS;
+        FS.writeFile('/save/tklark_star.bytes', Uint8Array.from(atob(b64), (c) => c.charCodeAt(0)));
+        FS.syncfs(false, (err) => done(!err));
+      }), stars);
+      check(stored, 'the desktop career\'s stars stored in the browser');
+      await page.reload({ waitUntil: 'load' });
+      const again = await waitFor(page, (st) => st.ui && st.ui.title === true && st.frame > 30, 'the game starts with the stars');
+      check(again && again.ui.menu && again.ui.menu.beginner === false, 'the town menu is no longer the beginner\'s');
+      await leaveTitle(page, client);
+      await tap(page, client, 'BtnTownPage');
+      await tap(page, client, 'BtnRanking');
+      const listed = await waitFor(page, (s) => s.ui.ranking && s.ui.ranking.rows.length >= 2 && s.ui.ranking.requestsOut === 0,
+        'the browser lists its own record and the desktop\'s', 30);
+      if (listed) check(listed.ui.ranking.rows.length === 2, `two records listed (${JSON.stringify(listed.ui.ranking.rows)})`);
+      await new Promise((r) => setTimeout(r, 1000));
+      await shot(page, 'ranking-en');
+      await page.close();
+    } finally {
+      apiPort = 0;
+      srv.kill();
+      fs.rmSync(work, { recursive: true, force: true });
+    }
+  },
+
   async title() {
     for (const lang of ['en', 'ja']) {
       const { page } = await openPhone(`lang=${lang}`);
@@ -149,34 +253,76 @@ const scenarios = {
     }
   },
 
+  // Without the pilot in English (the fling is ours alone, the clock ends
+  // the quest), with it in Japanese.
   async quest() {
     for (const lang of ['en', 'ja']) {
-      const { page, client } = await openPhone(`lang=${lang}&bot=1&noads=1`);
-      const before = await leaveTitle(page, client);
-      const quests = before ? before.save && before.save.mTotalQuestNum : undefined;
-      await tap(page, client, 'BtnQuestSelect');
-      await tap(page, client, 'Row0');
-      await tap(page, client, 'Row0');
-      await shot(page, `stage-board-${lang}`);
-      await tap(page, client, 'BtnStart');
-      const inQuest = await waitFor(page, (s) => s.world && s.world.mRank === 1 && s.hero, 'the quest starts');
-      const x0 = inQuest && inQuest.hero ? inQuest.hero.x : 0;
-      // The pilot plays; a fling by touch moves the hero too.
-      await new Promise((r) => setTimeout(r, 2500));
-      await swipe(client, 206, 500, 120, 640, 10, 500);
-      await new Promise((r) => setTimeout(r, 1500));
-      const moved = await state(page);
-      check(moved.hero && Math.abs(moved.hero.x - x0) > 0.05, `the hero moves (${x0} -> ${moved.hero && moved.hero.x})`);
-      await shot(page, `quest-${lang}`);
-      const result = await waitFor(page, (s) => s.ui.buttons.includes('BtnGoTown'), 'the quest ends on the result', 90);
-      await shot(page, `result-${lang}`);
-      await tap(page, client, 'BtnGoTown');
-      const town = await waitFor(page, (s) => s.world && s.world.mRank === 0 && s.ui.buttons.includes('BtnQuestSelect'), 'back in the town');
-      if (town) check(JSON.stringify(town).length > 0, 'town state read');
-      await shot(page, `town-${lang}`);
+      const bot = lang === 'ja';
+      const { page, client } = await openPhone(`lang=${lang}&noads=1${bot ? '&bot=1' : ''}`);
+      await playOneQuest(page, client, lang, bot);
       await page.close();
-      void quests; void result;
     }
+  },
+
+  // The quest count survives a reload (the saves live in IndexedDB).
+  async reload() {
+    const { page, client } = await openPhone('lang=en&noads=1&bot=1');
+    // The browser's profile is shared by the scenarios: earlier quests count too.
+    const first = await waitFor(page, (st) => st.ui && st.ui.title === true && st.save, 'the game starts');
+    const before = first ? first.save.mTotalQuestNum : -1;
+    const town = await playOneQuest(page, client, 'reload', true);
+    const count = town && town.save ? town.save.mTotalQuestNum : -1;
+    check(count === before + 1, `one more quest counted (${before} -> ${count})`);
+    const flushed = await page.waitForFunction(() => window.tocklark.savesFlushed(), { timeout: 20000 }).then(() => true, () => false);
+    check(flushed, 'the saves reached IndexedDB');
+    await page.reload({ waitUntil: 'load' });
+    const after = await waitFor(page, (s) => s.ui && s.ui.title === true && s.frame > 30, 'the game starts again');
+    check(after && after.save && after.save.mTotalQuestNum === count, `the quest count after the reload (${after && after.save && after.save.mTotalQuestNum})`);
+    // And once more from a new tab of the same browser (a closed tab).
+    await page.close();
+    const again = await openPhone('lang=en&noads=1');
+    const third = await waitFor(again.page, (s) => s.ui && s.ui.title === true && s.frame > 30, 'the game starts in a new tab');
+    check(third && third.save && third.save.mTotalQuestNum === count, `the quest count in a new tab (${third && third.save && third.save.mTotalQuestNum})`);
+    await again.page.close();
+  },
+
+  // The browser's back closes the topmost popup and stays on the game.
+  async back() {
+    const { page, client } = await openPhone('lang=en&noads=1');
+    await leaveTitle(page, client);
+    await tap(page, client, 'BtnQuestSelect');
+    const open = await waitFor(page, (s) => s.ui.popup && s.ui.popup.list !== undefined, 'the quest list is open');
+    const url = page.url();
+    await page.goBack();
+    const closed = await waitFor(page, (s) => s.ui.popup === null, 'the back gesture closed the popup', 10);
+    check(page.url() === url, 'still on the game page');
+    await page.goBack();
+    const menu = await waitFor(page, (s) => s.ui.menu && s.ui.menu.open === false, 'a second back closes the menu board', 10);
+    await shot(page, 'after-back');
+    void open; void closed; void menu;
+    await page.close();
+  },
+
+  // Hiding the page pauses the game and saves the play time.
+  async hide() {
+    const { page, client } = await openPhone('lang=en&noads=1');
+    await leaveTitle(page, client);
+    await new Promise((r) => setTimeout(r, 2500));
+    // The page goes to the background as a phone's browser sends it: hidden, then pagehide.
+    await page.evaluate(() => {
+      Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
+      Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'hidden' });
+      document.dispatchEvent(new Event('visibilitychange'));
+    });
+    const flushed = await page.waitForFunction(() => window.tocklark.savesFlushed(), { timeout: 20000 }).then(() => true, () => false);
+    check(flushed, 'the saves reached IndexedDB on hiding');
+    const hidden = await state(page);
+    check(hidden.paused === true, `the game is paused while hidden (${hidden.paused})`);
+    const played = hidden.save.mTotalPlayTime;
+    await page.reload({ waitUntil: 'load' });
+    const after = await waitFor(page, (s) => s.ui && s.frame > 10, 'the game starts again');
+    check(after && after.save.mTotalPlayTime >= played && played >= 2, `the play time saved on hiding (${played} -> ${after && after.save.mTotalPlayTime})`);
+    await page.close();
   },
 };
 
