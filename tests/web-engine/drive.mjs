@@ -179,6 +179,65 @@ async function playOneQuest(page, client, tag, bot) {
 }
 
 const scenarios = {
+  // Only the first finger plays: a second finger's fling does nothing while
+  // the first one rests; sound starts with the first touch.
+  async fingers() {
+    const { page, client } = await openPhone('lang=en&noads=1');
+    await waitFor(page, (st) => st.ui && st.ui.title === true && st.frame > 60, 'the title is shown');
+    // Headless Chromium lets sound start without a gesture; a phone's does
+    // not: the context is held as a phone holds it until the first touch.
+    const before = await page.evaluate(async () => {
+      const a = window.tocklark.module.SDL2;
+      if (!a || !a.audioContext) return 'none';
+      await a.audioContext.suspend();
+      return a.audioContext.state;
+    });
+    check(before === 'suspended', `sound held before any touch (${before})`);
+    const point = (id, x, y) => ({ x, y, id, radiusX: 4, radiusY: 4, force: 1 });
+    await client.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [point(1, 100, 300)] });
+    await client.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [point(1, 100, 300), point(2, 206, 600)] });
+    for (let i = 1; i <= 8; ++i) {
+      await client.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [point(1, 100, 300), point(2, 206, 600 + 12 * i)] });
+      await new Promise((r) => setTimeout(r, 16));
+    }
+    await new Promise((r) => setTimeout(r, 700));
+    await client.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [point(1, 100, 300)] });
+    await new Promise((r) => setTimeout(r, 200));
+    await client.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    await new Promise((r) => setTimeout(r, 1500));
+    const s1 = await state(page);
+    check(s1.ui.title === true, 'a second finger\'s fling leaves the title as it is');
+    const after = await page.evaluate(() => { const a = window.tocklark.module.SDL2; return a && a.audioContext ? a.audioContext.state : 'none'; });
+    check(after === 'running', `sound starts on the first touch (${before} -> ${after})`);
+    // The same fling by the first finger alone swipes the title away.
+    await leaveTitle(page, client);
+    await page.close();
+  },
+
+  // A desktop browser: the mouse is the finger.
+  async mouse() {
+    const page = await browser.newPage();
+    await page.setViewport({ width: 1280, height: 800, deviceScaleFactor: 1 });
+    await page.goto(base + '?lang=en&noads=1', { waitUntil: 'load' });
+    await waitFor(page, (st) => st.ui && st.ui.title === true && st.frame > 60, 'the title is shown');
+    const size = await page.evaluate(() => { const c = document.getElementById('canvas'); return [c.width, c.height]; });
+    check(size[0] === 1280 && size[1] === 800, `the canvas fills the window (${size})`);
+    await page.mouse.move(640, 500);
+    await page.mouse.down();
+    for (let i = 1; i <= 8; ++i) { await page.mouse.move(640, 500 + 8 * i); await new Promise((r) => setTimeout(r, 16)); }
+    await new Promise((r) => setTimeout(r, 700));
+    await page.mouse.up();
+    await waitFor(page, (st) => st.ui.title === false && st.ui.menu && st.ui.menu.open, 'the title swiped away by the mouse');
+    const s = await waitFor(page, (st) => st.ui.buttonRects.BtnQuestSelect, 'the quest button shown');
+    await new Promise((r) => setTimeout(r, 800));
+    const [x, y] = (await state(page)).ui.buttonRects.BtnQuestSelect;
+    await page.mouse.click(x, y);
+    await waitFor(page, (st) => st.ui.popup && st.ui.popup.list !== undefined, 'a click opens the quest list');
+    await shot(page, 'desktop-mouse');
+    void s;
+    await page.close();
+  },
+
   // A record uploaded by the desktop game to a local server is listed by the
   // browser's ranking popup (the browser's fetch, signed by its own HMAC).
   async ranking() {
