@@ -23,10 +23,16 @@ int gFlushesDone = 0;
 bool gHidden = false;
 std::string gStateText;
 
+// Files written past the data folder's own operations (the local ranking
+// store's database) reach the storage at the latest after this long.
+constexpr double LATE_FLUSH_MS = 10000.0;
+double gLastFlushMs = 0.0;
+
 void Frame(void* arg) {
     static_cast<App*>(arg)->RunFrame();
     // A save made in this frame goes to the browser's storage now.
-    if (DataFolder::ChangeCount() != gFlushedChanges) FlushStorage();
+    const double now = emscripten_get_now();
+    if (DataFolder::ChangeCount() != gFlushedChanges || now - gLastFlushMs > LATE_FLUSH_MS) FlushStorage();
 }
 
 // Hidden, or the page going away: the game pauses (and saves) and what it
@@ -136,6 +142,7 @@ void FlushStorage() {
     }
     gFlushing = true;
     gFlushedChanges = DataFolder::ChangeCount();
+    gLastFlushMs = emscripten_get_now();
     tk_storage_sync();
 }
 

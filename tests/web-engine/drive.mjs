@@ -70,8 +70,11 @@ function check(ok, what) {
   return ok;
 }
 
+// Each scenario has a browser context of its own: its own saves (kept in
+// IndexedDB across its reloads and tabs), none of another scenario's.
+let context = null;
 async function openPhone(query) {
-  const page = await browser.newPage();
+  const page = await context.newPage();
   page.on('console', (m) => { if (m.type() === 'error' || m.type() === 'warn') console.log(`  page ${m.type()}: ${m.text()}`); });
   page.on('pageerror', (e) => console.log(`  page error: ${e.message}`));
   await page.emulate({
@@ -178,7 +181,53 @@ async function playOneQuest(page, client, tag, bot) {
   return (await state(page)) || town;
 }
 
+// Puts a star file made by a desktop career into the browser's saves and
+// reloads (a new save's beginner menu has no ranking button).
+async function useDesktopStars(page, starFile) {
+  const stars = fs.readFileSync(starFile).toString('base64');
+  const stored = await page.evaluate((b64) => new Promise((done) => {
+    const FS = window.tocklark.module.FS;
+    FS.writeFile('/save/tklark_star.bytes', Uint8Array.from(atob(b64), (c) => c.charCodeAt(0)));
+    FS.syncfs(false, (err) => done(!err));
+  }), stars);
+  check(stored, 'the desktop career\'s stars stored in the browser');
+  await page.reload({ waitUntil: 'load' });
+  const again = await waitFor(page, (st) => st.ui && st.ui.title === true && st.frame > 30, 'the game starts with the stars');
+  check(again && again.ui.menu && again.ui.menu.beginner === false, 'the town menu is no longer the beginner\'s');
+}
+
+function desktopBuild() {
+  const root = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../..');
+  return process.env.TOCKLARK_BUILD || path.join(root, 'build');
+}
+
 const scenarios = {
+  // With no server the ranking is kept in SQLite inside the browser's storage.
+  async localranking() {
+    const work = fs.mkdtempSync(path.join(os.tmpdir(), 'tk-weblocal-'));
+    const { spawnSync } = await import('node:child_process');
+    spawnSync(path.join(desktopBuild(), 'tocklark'), ['--headless', '--autoplay', '3', '--seed', '1', '--data-dir', work], { timeout: 60000 });
+    const { page, client } = await openPhone('lang=ja&noads=1');
+    await waitFor(page, (st) => st.ui && st.ui.title === true && st.frame > 30, 'the game starts');
+    await useDesktopStars(page, path.join(work, 'tklark_star.bytes'));
+    await leaveTitle(page, client);
+    await tap(page, client, 'BtnTownPage');
+    await tap(page, client, 'BtnRanking');
+    const listed = await waitFor(page, (s) => s.ui.ranking && s.ui.ranking.rows.length === 1, 'the local ranking lists the player', 20);
+    await new Promise((r) => setTimeout(r, 1000));
+    await shot(page, 'ranking-local-ja');
+    const flushed = await page.waitForFunction(() => window.tocklark.savesFlushed(), { timeout: 20000 }).then(() => true, () => false);
+    check(flushed && !!listed, 'the saves flushed');
+    // The store is written behind the data folder's back: the late flush takes it.
+    await new Promise((r) => setTimeout(r, 11000));
+    await page.reload({ waitUntil: 'load' });
+    await waitFor(page, (st) => st.ui && st.frame > 10, 'the game starts again');
+    const size = await page.evaluate(() => { try { return window.tocklark.module.FS.stat('/save/ranking_store.sqlite').size; } catch (e) { return -1; } });
+    check(size > 0, `the local ranking store is kept in the browser (${size} bytes)`);
+    await page.close();
+    fs.rmSync(work, { recursive: true, force: true });
+  },
+
   // Only the first finger plays: a second finger's fling does nothing while
   // the first one rests; sound starts with the first touch.
   async fingers() {
@@ -216,7 +265,7 @@ const scenarios = {
 
   // A desktop browser: the mouse is the finger.
   async mouse() {
-    const page = await browser.newPage();
+    const page = await context.newPage();
     await page.setViewport({ width: 1280, height: 800, deviceScaleFactor: 1 });
     await page.goto(base + '?lang=en&noads=1', { waitUntil: 'load' });
     await waitFor(page, (st) => st.ui && st.ui.title === true && st.frame > 60, 'the title is shown');
@@ -241,8 +290,7 @@ const scenarios = {
   // A record uploaded by the desktop game to a local server is listed by the
   // browser's ranking popup (the browser's fetch, signed by its own HMAC).
   async ranking() {
-    const root = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../..');
-    const bin = process.env.TOCKLARK_BUILD || path.join(root, 'build');
+    const bin = desktopBuild();
     const work = fs.mkdtempSync(path.join(os.tmpdir(), 'tk-webrank-'));
     const keys = { TOCKLARK_APP_KEY: 'web-app-key', TOCKLARK_CLIENT_KEY: 'web-client-key' };
     const { spawn, spawnSync } = await import('node:child_process');
@@ -271,19 +319,9 @@ const scenarios = {
       // The browser's game, with the same keys and the same server (through its own origin).
       const { page, client } = await openPhone(`lang=en&noads=1&bot=1&server=${encodeURIComponent(base.replace(/\/$/, ''))}&appkey=${keys.TOCKLARK_APP_KEY}&clientkey=${keys.TOCKLARK_CLIENT_KEY}`);
       await waitFor(page, (st) => st.ui && st.ui.title === true && st.frame > 30, 'the game starts');
-      // A new save's beginner menu has no ranking button: the desktop
-      // career's stars (its star file, not its identity) go into the
-      // browser's saves, as a player restoring a copy would.
-      const stars = fs.readFileSync(path.join(work, 'desktop', 'tklark_star.bytes')).toString('base64');
-      const stored = await page.evaluate((b64) => new Promise((done) => {
-        const FS = window.tocklark.module.FS;
-        FS.writeFile('/save/tklark_star.bytes', Uint8Array.from(atob(b64), (c) => c.charCodeAt(0)));
-        FS.syncfs(false, (err) => done(!err));
-      }), stars);
-      check(stored, 'the desktop career\'s stars stored in the browser');
-      await page.reload({ waitUntil: 'load' });
-      const again = await waitFor(page, (st) => st.ui && st.ui.title === true && st.frame > 30, 'the game starts with the stars');
-      check(again && again.ui.menu && again.ui.menu.beginner === false, 'the town menu is no longer the beginner\'s');
+      // The desktop career's stars (its star file, not its identity) go
+      // into the browser's saves, as a player restoring a copy would.
+      await useDesktopStars(page, path.join(work, 'desktop', 'tklark_star.bytes'));
       await leaveTitle(page, client);
       await tap(page, client, 'BtnTownPage');
       await tap(page, client, 'BtnRanking');
@@ -326,7 +364,6 @@ const scenarios = {
   // The quest count survives a reload (the saves live in IndexedDB).
   async reload() {
     const { page, client } = await openPhone('lang=en&noads=1&bot=1');
-    // The browser's profile is shared by the scenarios: earlier quests count too.
     const first = await waitFor(page, (st) => st.ui && st.ui.title === true && st.save, 'the game starts');
     const before = first ? first.save.mTotalQuestNum : -1;
     const town = await playOneQuest(page, client, 'reload', true);
@@ -389,11 +426,13 @@ const order = wanted.length ? wanted : Object.keys(scenarios);
 for (const name of order) {
   if (!scenarios[name]) { check(false, `no scenario ${name}`); continue; }
   console.log(`# ${name}`);
+  context = await browser.createBrowserContext();
   try {
     await scenarios[name]();
   } catch (e) {
     check(false, `${name}: ${e.stack || e}`);
   }
+  await context.close();
 }
 await browser.close();
 server.close();
