@@ -142,6 +142,11 @@ class Phone {
   async screenshot(name) {
     fs.mkdirSync(SHOTS, { recursive: true });
     const file = path.join(SHOTS, `${name}.png`);
+    // The loading screen fades out over the game's first frames.
+    await this.page.waitForFunction(() => {
+      const box = document.getElementById('loading');
+      return !box || box.style.display === 'none';
+    }, { timeout: 5000 }).catch(() => {});
     await this.page.screenshot({ path: file });
     return file;
   }

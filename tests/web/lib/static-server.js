@@ -19,13 +19,27 @@ const TYPES = {
 };
 const COMPRESSIBLE = new Set(['.html', '.js', '.wasm', '.data', '.webmanifest', '.json', '.css']);
 
-function startStaticServer(root, { port = 0 } = {}) {
+// proxy: { prefix, target } forwards the requests under prefix to another
+// server on loopback (the ranking server beside the page, as one origin).
+function startStaticServer(root, { port = 0, proxy = null } = {}) {
   const packed = new Map(); // path + encoding -> compressed bytes
   const log = [];
   const sockets = new Set();
   let closing = null;
   const server = http.createServer((req, res) => {
     const url = new URL(req.url, 'http://127.0.0.1');
+    if (proxy && url.pathname.startsWith(proxy.prefix)) {
+      log.push(`proxy ${req.method} ${url.pathname}`);
+      const target = new URL(proxy.target);
+      const out = http.request({ host: target.hostname, port: target.port, method: req.method,
+        path: req.url, headers: req.headers, timeout: 15000 }, (answer) => {
+        res.writeHead(answer.statusCode, answer.headers);
+        answer.pipe(res);
+      });
+      out.on('error', () => { if (!res.headersSent) res.writeHead(502); res.end(); });
+      req.pipe(out);
+      return;
+    }
     let rel = decodeURIComponent(url.pathname);
     if (rel.endsWith('/')) rel += 'index.html';
     const file = path.join(root, path.normalize(rel));
