@@ -338,6 +338,28 @@ const scenarios = {
     }
   },
 
+  // Another phone's shape: the game fills the page's width at any factor,
+  // the bars go above and below.
+  async width() {
+    const page = await context.newPage();
+    await page.emulate({ viewport: { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+      userAgent: 'Mozilla/5.0 (Linux; Android 14) Mobile' });
+    await page.goto(base + '?lang=en&noads=1', { waitUntil: 'load' });
+    await waitFor(page, (st) => st.ui && st.ui.title === true && st.frame > 60, 'the title is shown');
+    const file = path.join(outDir, 'width-390.png');
+    await page.screenshot({ path: file });
+    // Just inside the left and right edges, half way down, the game's
+    // picture, not black bars (the screenshot is in CSS pixels).
+    const { execFileSync } = await import('node:child_process');
+    const px = (x, y) => execFileSync('convert', [file, '-format', `%[fx:int(255*(r+g+b))]`, '-crop', `1x1+${x}+${y}`, 'info:']).toString();
+    const lit = (v) => Number(v) > 30;
+    const left = px(1, 422), right = px(388, 422), top = px(195, 2);
+    check(lit(left) && lit(right), `the game fills the width (edges ${left}, ${right})`);
+    check(!lit(top), `a bar above (${top})`);
+    console.log(`  screenshot ${file}`);
+    await page.close();
+  },
+
   async title() {
     for (const lang of ['en', 'ja']) {
       const { page } = await openPhone(`lang=${lang}`);
