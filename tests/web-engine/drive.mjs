@@ -360,6 +360,32 @@ const scenarios = {
     await page.close();
   },
 
+  // The name field takes a phone's keyboard: the page's own text field is
+  // focused while the game edits, and what is typed there (a composed
+  // Japanese text too) reaches the game once.
+  async keyboard() {
+    const { page, client } = await openPhone('lang=ja&noads=1');
+    await leaveTitle(page, client);
+    await tap(page, client, 'BtnOption');
+    await tap(page, client, 'InputName');
+    const focused = await page.waitForFunction(() => document.activeElement && document.activeElement.id === 'tocklark-text',
+      { timeout: 10000 }).then(() => true, () => false);
+    check(focused, 'the page\'s text field has the focus (a phone shows its keyboard)');
+    const name0 = (await state(page)).save.mPlayerName;
+    for (let i = 0; i < [...name0].length; ++i) await page.keyboard.press('Backspace');
+    await client.send('Input.insertText', { text: 'Sora' });
+    await client.send('Input.imeSetComposition', { text: 'の旅', selectionStart: 2, selectionEnd: 2 });
+    await client.send('Input.insertText', { text: 'の旅' });
+    await new Promise((r) => setTimeout(r, 300));
+    await shot(page, 'keyboard-ja');
+    await page.keyboard.press('Enter');
+    const s = await waitFor(page, (st) => st.save.mPlayerName === 'Soraの旅', 'the name typed once and kept', 10);
+    check(!!s, `the name (${(await state(page)).save.mPlayerName})`);
+    const blurred = await page.evaluate(() => !document.activeElement || document.activeElement.id !== 'tocklark-text');
+    check(blurred, 'the text field lets go once the edit ends');
+    await page.close();
+  },
+
   async title() {
     for (const lang of ['en', 'ja']) {
       const { page } = await openPhone(`lang=${lang}`);
