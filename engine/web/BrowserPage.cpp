@@ -31,8 +31,16 @@ double gLastFlushMs = 0.0;
 
 void FollowTextInput();
 
+// The work of the last frames (RunFrame alone, not the browser's drawing
+// after it), for the page's speed measures.
+constexpr int WORK_FRAMES = 120;
+double gWorkMs[WORK_FRAMES] = {};
+int gWorkCount = 0;
+
 void Frame(void* arg) {
+    const double start = emscripten_get_now();
     static_cast<App*>(arg)->RunFrame();
+    gWorkMs[gWorkCount++ % WORK_FRAMES] = emscripten_get_now() - start;
     FollowTextInput();
     // A save made in this frame goes to the browser's storage now.
     const double now = emscripten_get_now();
@@ -81,6 +89,13 @@ EMSCRIPTEN_KEEPALIVE const char* tocklark_state_json() {
     return gStateText.c_str();
 }
 EMSCRIPTEN_KEEPALIVE int tocklark_storage_flushes() { return gFlushesDone; }
+// The mean work of a frame over the last 120 frames, in milliseconds.
+EMSCRIPTEN_KEEPALIVE double tocklark_frame_work_ms() {
+    const int n = gWorkCount < WORK_FRAMES ? gWorkCount : WORK_FRAMES;
+    double sum = 0;
+    for (int i = 0; i < n; ++i) sum += gWorkMs[i];
+    return n > 0 ? sum / n : 0.0;
+}
 EMSCRIPTEN_KEEPALIVE int tocklark_storage_busy() {
     return gFlushing || DataFolder::ChangeCount() != gFlushedChanges ? 1 : 0;
 }

@@ -4,7 +4,7 @@
 // touch reaches the game, the saves survive a reload, the back gesture is
 // the back key, hiding the page pauses and saves.
 //
-//   node drive.mjs DIR OUT_DIR [scenario...]   (scenarios: title quest reload back hide; default all)
+//   node drive.mjs DIR OUT_DIR [scenario...]   (default: every scenario, see `scenarios` below)
 //
 // Exits 1 with the failed check's message. Serves DIR itself on loopback.
 import http from 'node:http';
@@ -16,7 +16,7 @@ import puppeteer from 'puppeteer-core';
 const [dirArg, outDir, ...wanted] = process.argv.slice(2);
 const dir = dirArg ? path.resolve(dirArg) : dirArg;
 if (!dir || !outDir) {
-  console.error('usage: node drive.mjs DIR OUT_DIR [title|quest|reload|back|hide ...]');
+  console.error('usage: node drive.mjs DIR OUT_DIR [scenario ...]');
   process.exit(2);
 }
 fs.mkdirSync(outDir, { recursive: true });
@@ -383,6 +383,30 @@ const scenarios = {
     check(!!s, `the name (${(await state(page)).save.mPlayerName})`);
     const blurred = await page.evaluate(() => !document.activeElement || document.activeElement.id !== 'tocklark-text');
     check(blurred, 'the text field lets go once the edit ends');
+    await page.close();
+  },
+
+  // The game's work per frame in the busiest field (stage 2-10, the pilot
+  // playing), as the page measures it.
+  async speed() {
+    const { page } = await openPhone('lang=en&noads=1&bot=1&stage=2:10&seed=1');
+    await waitFor(page, (st) => st.world && st.world.mRank === 2 && st.frame > 60, 'the quest in stage 2-10');
+    // The new save's hero falls there within seconds: samples from its first four.
+    const samples = [];
+    for (let i = 0; i < 10; ++i) {
+      await new Promise((r) => setTimeout(r, 400));
+      samples.push(await page.evaluate(() => window.tocklark.frameWorkMs()));
+    }
+    const s = await state(page);
+    const fps = await page.evaluate(() => new Promise((done) => {
+      let n = 0; const t0 = performance.now();
+      const step = () => (++n === 120 ? done(120000 / (performance.now() - t0)) : requestAnimationFrame(step));
+      requestAnimationFrame(step);
+    }));
+    samples.sort((a, b) => a - b);
+    console.log(`  frame work ms: median ${samples[5].toFixed(2)}, min ${samples[0].toFixed(2)}, max ${samples[9].toFixed(2)}; ${fps.toFixed(1)} frames a second; monsters ${s.monsters ? s.monsters.length : '?'}`);
+    check(samples[5] > 0, 'frame work measured');
+    await shot(page, 'speed-2-10');
     await page.close();
   },
 
