@@ -17,6 +17,8 @@ engine::Json BuildPageStateJson(engine::App& app) {
         rects[name] = std::move(xy);
     }
     root["ui"]["buttonRects"] = std::move(rects);
+    // In the background (the page hidden): the world stands still.
+    root["paused"] = app.IsPaused();
     return root;
 }
 

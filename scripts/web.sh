@@ -18,29 +18,13 @@ JOBS=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 [ "$JOBS" -le 6 ] || JOBS=6
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 
-# What the desktop build needs (its tools compile the resources), and
-# Emscripten.
+# What the desktop build needs (its tools compile the resources).
 scripts/install-deps.sh
-# Emscripten, and tclsh, which makes SQLite's one-file source.
-WEB_PACKAGES="emscripten tcl"
-missing=""
-for p in $WEB_PACKAGES; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
-done
-if [ -n "$missing" ]; then
-    echo "web.sh: installing$missing"
-    SUDO=""
-    [ "$(id -u)" = 0 ] || SUDO=sudo
-    $SUDO apt-get update -q
-    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q --no-install-recommends $missing
-fi
 
-# The libraries built with Emscripten, into a cache outside the tree.
-if [ -x scripts/web-deps.sh ]; then
-    PREFIX=$(scripts/web-deps.sh | tail -n 1)
-else
-    PREFIX=$(scripts/web-libs-fallback.sh | tail -n 1)
-fi
+# The libraries built with Emscripten from Debian's sources, into a cache
+# outside the tree (the script installs Emscripten and what else it needs);
+# its last line is their prefix.
+PREFIX=$(scripts/web-deps.sh | tail -n 1)
 [ -d "$PREFIX/lib/pkgconfig" ] || { echo "web.sh: no libraries at '$PREFIX'" >&2; exit 1; }
 
 # The resources, compiled by the native tools in a build of their own.

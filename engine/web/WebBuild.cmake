@@ -104,8 +104,8 @@ function(web_game_target)
     -sFETCH=1
     -sMIN_WEBGL_VERSION=1
     -sEXIT_RUNTIME=0
-    -sEXPORTED_FUNCTIONS=_main,_tocklark_state_json,_tocklark_storage_flushes,_tocklark_storage_busy,_tocklark_page_back,_tocklark_page_hidden
-    -sEXPORTED_RUNTIME_METHODS=UTF8ToString,FS
+    -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_tocklark_text_typed,_tocklark_text_backspace,_tocklark_text_enter,_tocklark_state_json,_tocklark_storage_flushes,_tocklark_frame_work_ms,_tocklark_storage_busy,_tocklark_page_back,_tocklark_page_hidden
+    -sEXPORTED_RUNTIME_METHODS=UTF8ToString,stringToUTF8,lengthBytesUTF8,FS
     -lidbfs.js
     "SHELL:--js-library ${CMAKE_SOURCE_DIR}/web/library_share.js"
     "SHELL:--pre-js ${pre}"

@@ -12,11 +12,23 @@
   if (query.get('noads') === '1') args.push('--no-ads');
   var seed = query.get('seed');
   if (seed && /^[0-9]{1,9}$/.test(seed)) args.push('--seed', seed);
+  var stage = query.get('stage');
+  if (stage && /^[0-9]{1,2}:[0-9]{1,2}$/.test(stage)) args.push('--stage', stage);
   var server = query.get('server');
   if (server && /^https?:\/\//.test(server)) args.push('--ranking-server', server);
   Module['arguments'] = args;
 
+  // The ranking server's keys: from the page (Module.tocklarkRanking =
+  // {appKey, clientKey}, an operator's setting), or from the address for
+  // tests against a local server. They reach the game as its environment.
+  var ranking = Module['tocklarkRanking'] || {};
+  var appKey = ranking.appKey || query.get('appkey');
+  var clientKey = ranking.clientKey || query.get('clientkey');
+  if (ranking.server && /^https?:\/\//.test(ranking.server) && !server) args.push('--ranking-server', ranking.server);
+
   Module['preRun'] = (Module['preRun'] || []).concat([function () {
+    if (appKey) ENV['TOCKLARK_APP_KEY'] = appKey;
+    if (clientKey) ENV['TOCKLARK_CLIENT_KEY'] = clientKey;
     FS.mkdir('/save');
     FS.mount(IDBFS, {}, '/save');
     addRunDependency('tocklark-saves');
@@ -36,6 +48,11 @@
   // Whether every save made so far has reached the browser's storage.
   page.savesFlushed = function () {
     return !!Module['calledRun'] && _tocklark_storage_busy() === 0;
+  };
+  // The mean time the game's own work took per frame over the last 120
+  // frames, in milliseconds (the browser's drawing of the frame not counted).
+  page.frameWorkMs = function () {
+    return Module['calledRun'] ? _tocklark_frame_work_ms() : null;
   };
   page.module = Module;
 })();
