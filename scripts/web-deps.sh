@@ -36,11 +36,12 @@ here="$(cd "$(dirname "$0")" && pwd)"
 log() { echo "web-deps: $*" >&2; }
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 
-# The packages this script itself runs. Emscripten's optimiser needs Debian's
-# node-acorn (pulled in by the emscripten package) through NODE_PATH.
+# The packages this script itself runs, and oggenc, which the web build's
+# sounds are encoded with. Emscripten's optimiser needs Debian's node-acorn
+# (pulled in by the emscripten package) through NODE_PATH.
 need=()
 for pair in emcc:emscripten cmake:cmake make:make dpkg-source:dpkg-dev tclsh:tcl \
-            pkg-config:pkg-config node:nodejs xz:xz-utils bzip2:bzip2; do
+            pkg-config:pkg-config node:nodejs xz:xz-utils bzip2:bzip2 oggenc:vorbis-tools; do
   command -v "${pair%%:*}" >/dev/null 2>&1 || need+=("${pair#*:}")
 done
 if [ ${#need[@]} -gt 0 ]; then

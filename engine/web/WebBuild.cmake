@@ -76,6 +76,26 @@ function(web_game_target)
       endif()
     endif()
   endforeach()
+  # Music and sounds travel as Ogg Vorbis, encoded from the synthesizer's
+  # WAV files (the game loads a sound's .ogg before its .wav).
+  find_program(TK_OGGENC oggenc REQUIRED)
+  file(GLOB web_wavs CONFIGURE_DEPENDS ${TOCKLARK_WEB_ASSETS}/Sounds/*.wav)
+  set(TK_WEB_SOUNDS ${CMAKE_BINARY_DIR}/web-sounds)
+  set(web_oggs "")
+  foreach(wav ${web_wavs})
+    get_filename_component(name ${wav} NAME_WE)
+    set(ogg ${TK_WEB_SOUNDS}/${name}.ogg)
+    add_custom_command(OUTPUT ${ogg}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${TK_WEB_SOUNDS}
+      COMMAND ${TK_OGGENC} --quiet --quality=3 -o ${ogg} ${wav}
+      DEPENDS ${wav}
+      COMMENT "Ogg Vorbis ${name}"
+      VERBATIM)
+    list(APPEND web_oggs ${ogg})
+  endforeach()
+  add_custom_target(tk_web_sounds DEPENDS ${web_oggs})
+  add_dependencies(tocklark tk_web_sounds)
+  set_property(TARGET tocklark APPEND PROPERTY LINK_DEPENDS ${web_oggs})
   set(pre ${CMAKE_SOURCE_DIR}/engine/web/tocklark-pre.js)
   target_link_options(tocklark PRIVATE
     -sENVIRONMENT=web
@@ -90,7 +110,7 @@ function(web_game_target)
     "SHELL:--js-library ${CMAKE_SOURCE_DIR}/web/library_share.js"
     "SHELL:--pre-js ${pre}"
     "SHELL:--preload-file ${TOCKLARK_WEB_ASSETS}/Sprites@/assets/Sprites"
-    "SHELL:--preload-file ${TOCKLARK_WEB_ASSETS}/Sounds@/assets/Sounds"
+    "SHELL:--preload-file ${TK_WEB_SOUNDS}@/assets/Sounds"
     "SHELL:--preload-file ${TOCKLARK_WEB_ASSETS}/Texts@/assets/Texts"
     "SHELL:--preload-file ${TOCKLARK_WEB_FONT}@${TK_RUNTIME_FONT_PATH}")
   set_property(TARGET tocklark APPEND PROPERTY LINK_DEPENDS ${pre} ${CMAKE_SOURCE_DIR}/web/library_share.js)

@@ -86,7 +86,7 @@ test('offline: with the network cut, a reload starts the game from the cache', a
       { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
     const served = server.log.length;
     await phone.page.reload({ waitUntil: 'load', timeout: 60000 });
-    const s = await phone.waitForState((st) => st.ui && st.ui.title, { what: 'the title offline' });
+    const s = await phone.waitForState((st) => st.ui && st.ui.title && st.frame > 90, { what: 'the title offline' });
     assert.equal(server.log.length, served, 'nothing reached the server');
     assert.ok(s.ui.title);
     await phone.screenshot('offline-title');

@@ -13,7 +13,7 @@ const { test } = require('node:test');
 const { Phone } = require('./lib/phone');
 const { startStaticServer } = require('./lib/static-server');
 const { ROOT, requireBuild } = require('./lib/build');
-const { leaveTitle } = require('./lib/game');
+const { leaveTitle, seedSave } = require('./lib/game');
 
 const NATIVE = process.env.TOCKLARK_NATIVE_BUILD || path.join(ROOT, 'build');
 const GAME = path.join(NATIVE, 'tocklark');
@@ -76,26 +76,7 @@ test('the ranking popup in the browser lists a record a desktop client uploaded'
   for (const f of ['ranking_store.sqlite', 'debug.log']) fs.rmSync(path.join(web, f), { force: true });
   fs.writeFileSync(path.join(web, 'ranking_settings.json'), JSON.stringify({
     server: site.url.replace(/\/$/, ''), app_key: KEYS.TOCKLARK_APP_KEY, client_key: KEYS.TOCKLARK_CLIENT_KEY }));
-  const files = Object.fromEntries(fs.readdirSync(web).map((f) => [f, fs.readFileSync(path.join(web, f)).toString('base64')]));
-  await phone.page.evaluateOnNewDocument((seed) => {
-    // After the saves' folder is read from IndexedDB (the page's own set-up
-    // holds the start until then), before the game's main runs.
-    let done = false;
-    window.Module = window.Module || {};
-    window.Module.preRun = [function () {
-      addRunDependency('test-seed');
-      Module.monitorRunDependencies = function (left) {
-        let mounted = false;
-        try { mounted = FS.lookupPath('/save').node.mount.type === IDBFS; } catch (e) { mounted = false; }
-        if (done || left !== 1 || !mounted) return;
-        done = true;
-        for (const [name, data] of Object.entries(seed)) {
-          FS.writeFile('/save/' + name, Uint8Array.from(atob(data), (c) => c.charCodeAt(0)));
-        }
-        FS.syncfs(false, () => removeRunDependency('test-seed'));
-      };
-    }];
-  }, files);
+  await seedSave(phone, web);
   await phone.goto(`${site.url}?lang=en&noads=1`);
   await leaveTitle(phone);
   await phone.tap('BtnTownPage');

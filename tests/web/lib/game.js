@@ -17,4 +17,33 @@ function questCount(state) {
   return n;
 }
 
-module.exports = { leaveTitle, questCount };
+// Puts the files of a data folder (a desktop save, settings) into the page's
+// save folder before the game starts: after the folder is read from
+// IndexedDB (the page's own set-up holds the start until then), before the
+// game's main runs, then flushed to IndexedDB. Call before goto.
+async function seedSave(phone, dir) {
+  const fs = require('node:fs');
+  const path = require('node:path');
+  const files = Object.fromEntries(fs.readdirSync(dir)
+    .filter((f) => fs.statSync(path.join(dir, f)).isFile())
+    .map((f) => [f, fs.readFileSync(path.join(dir, f)).toString('base64')]));
+  await phone.page.evaluateOnNewDocument((seed) => {
+    let done = false;
+    window.Module = window.Module || {};
+    window.Module.preRun = [function () {
+      addRunDependency('test-seed');
+      Module.monitorRunDependencies = function (left) {
+        let mounted = false;
+        try { mounted = FS.lookupPath('/save').node.mount.type === IDBFS; } catch (e) { mounted = false; }
+        if (done || left !== 1 || !mounted) return;
+        done = true;
+        for (const [name, data] of Object.entries(seed)) {
+          FS.writeFile('/save/' + name, Uint8Array.from(atob(data), (c) => c.charCodeAt(0)));
+        }
+        FS.syncfs(false, () => removeRunDependency('test-seed'));
+      };
+    }];
+  }, files);
+}
+
+module.exports = { leaveTitle, questCount, seedSave };
