@@ -70,6 +70,8 @@ EMSCRIPTEN_KEEPALIVE void tocklark_text_backspace() {
 }
 EMSCRIPTEN_KEEPALIVE void tocklark_text_enter() {
     if (UiTextInput* input = UiTextInput::Focused()) input->EndEdit();
+    // The page's field lets go now, not at the end of the next frame.
+    FollowTextInput();
 }
 EMSCRIPTEN_KEEPALIVE void tocklark_page_hidden(int hidden) { GoToBackground(hidden != 0); }
 EMSCRIPTEN_KEEPALIVE void tocklark_page_back() {

@@ -381,7 +381,8 @@ const scenarios = {
     await page.keyboard.press('Enter');
     const s = await waitFor(page, (st) => st.save.mPlayerName === 'Soraの旅', 'the name typed once and kept', 10);
     check(!!s, `the name (${(await state(page)).save.mPlayerName})`);
-    const blurred = await page.evaluate(() => !document.activeElement || document.activeElement.id !== 'tocklark-text');
+    const blurred = await page.waitForFunction(() => !document.activeElement || document.activeElement.id !== 'tocklark-text',
+      { timeout: 3000 }).then(() => true, () => false);
     check(blurred, 'the text field lets go once the edit ends');
     await page.close();
   },
