@@ -2,6 +2,7 @@
 #include "app/AutoCareer.h"
 #include "app/CommandLine.h"
 #include "app/MonkeyRun.h"
+#include "app/PageStateJson.h"
 #include "battle/AutoPilot.h"
 #include "app/StateJson.h"
 #include "engine/Browser.h"
@@ -113,6 +114,8 @@ int main(int argc, char** argv) {
     AutoPilot::SetEnabled(cl.bot);
     DebugStartOption::SetDeveloperMenu(cl.debug);
     DesktopAdSetting::SetOffByCommandLine(cl.noAds);
+    // The browser's page reads the game's state through this.
+    ProvidePageState(app);
     app.LoadScene("PreTitleScene");
     int status = app.Run();
     // The window was closed: save as on going to the background.

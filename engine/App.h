@@ -133,6 +133,9 @@ public:
     void InjectPause(bool pause);
     // The back key, pressed for this frame only.
     void InjectBack();
+    // The back key from outside the frame (the browser's back): pressed for
+    // the next frame, after its script events.
+    void PressBackNextFrame() { mBackPending = true; }
     // A finger (or mouse button) held down since before something that hid
     // the interface went away is pressed anew where it is, at the start of
     // the next frame, as if it had just come down there.
@@ -140,6 +143,9 @@ public:
     // The mouse wheel over a canvas position: the scroll view under it moves
     // its content up by dy interface pixels.
     void InjectWheel(float canvasX, float canvasY, float dy);
+    // Where a canvas position is in the window, in the window's points (the
+    // page's CSS pixels in the browser), for the page's tests to touch.
+    Vec2 CanvasToWindowPoint(Vec2 canvas) const;
 
 private:
     struct Impl;
@@ -171,6 +177,7 @@ private:
     bool mRepressPending = false;
     float mScriptOverFor = 0.0f; // game seconds since the script ended
     StartSteps mStartSteps;
+    bool mBackPending = false;
 };
 
 } // namespace engine

@@ -4,11 +4,15 @@
 
 #include <atomic>
 #include <mutex>
+#ifdef TOCKLARK_WEB
+#include "engine/web/BrowserPage.h"
+#else
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
 
 extern char** environ;
+#endif
 
 namespace engine {
 
@@ -46,6 +50,11 @@ bool Browser::OpenUrl(const std::string& url) {
         DebugLog::Write("browser: open " + url);
         return true;
     }
+#ifdef TOCKLARK_WEB
+    // In the browser: a new tab, apart from the game's page.
+    web::OpenInNewTab(url);
+    return true;
+#else
     pid_t pid = 0;
     char arg0[] = "xdg-open";
     std::string copy = url;
@@ -61,6 +70,7 @@ bool Browser::OpenUrl(const std::string& url) {
         waitpid(pid, &status, 0);
     }).detach();
     return true;
+#endif
 }
 
 } // namespace engine

@@ -196,4 +196,6 @@ std::unique_ptr<HttpClient> MakeCurlHttpClient() {
     return std::make_unique<WorkerHttpClient>(CurlTransport, MainThreadQueue::Main());
 }
 
+std::unique_ptr<HttpClient> MakeHttpClient() { return MakeCurlHttpClient(); }
+
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/DebugLog.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -19,6 +20,8 @@ std::string& Folder() {
     static std::string folder;
     return folder;
 }
+
+std::atomic<uint64_t> gChanges{0};
 
 bool NameIsSafe(const std::string& name) {
     if (name.empty()) return false;
@@ -93,6 +96,7 @@ bool DataFolder::Delete(const std::string& name) {
     std::string p = FullPath(name);
     if (p.empty()) return false;
     std::error_code ec;
+    ++gChanges;
     bool removed = fs::remove(p, ec);
     if (ec) DebugLog::Write("data folder: cannot delete " + p + ": " + ec.message());
     return removed;
@@ -101,6 +105,7 @@ bool DataFolder::Delete(const std::string& name) {
 bool DataFolder::Move(const std::string& from, const std::string& to) {
     std::string a = FullPath(from), b = FullPath(to);
     if (a.empty() || b.empty()) return false;
+    ++gChanges;
     if (std::rename(a.c_str(), b.c_str()) != 0) {
         DebugLog::Write("data folder: cannot move " + a + " to " + b + ": " + std::strerror(errno));
         return false;
@@ -182,9 +187,12 @@ DataFolder::ReadStatus DataFolder::ReadRegular(const std::string& name, size_t m
     return ReadStatus::Ok;
 }
 
+uint64_t DataFolder::ChangeCount() { return gChanges.load(); }
+
 bool DataFolder::Write(const std::string& name, const std::vector<uint8_t>& bytes, bool durable) {
     std::string p = FullPath(name);
     if (p.empty()) return false;
+    ++gChanges;
     // Not blocking: a FIFO without a reader fails the open instead of
     // waiting for one; not following a link out of the folder.
     int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0644);

@@ -41,6 +41,10 @@ public:
     // at once, without blocking.
     static bool Write(const std::string& name, const std::vector<uint8_t>& bytes,
                       bool durable = false);
+    // Grows by one with every write, move and delete done here, so that a
+    // back end whose files live in memory until flushed (the browser's)
+    // knows when there is something to flush.
+    static uint64_t ChangeCount();
 };
 
 } // namespace engine

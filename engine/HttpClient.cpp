@@ -15,6 +15,7 @@ std::atomic<int> gInFlight{0};
 } // namespace
 
 int HttpClient::InFlight() { return gInFlight.load(); }
+void HttpClient::CountInFlight(int delta) { gInFlight += delta; }
 
 WorkerHttpClient::~WorkerHttpClient() {
     {

@@ -47,6 +47,10 @@ public:
     // Requests of every worker client sent and not yet answered (their
     // answers may still wait in the queue for the frame to deliver them).
     static int InFlight();
+
+protected:
+    // For clients that carry requests themselves: one more (or fewer) out.
+    static void CountInFlight(int delta);
 };
 
 // Asked by a transport, over and over while it carries a request: true once
@@ -103,5 +107,9 @@ HttpResponse CurlTransport(const HttpRequest& request, const HttpGiveUp& giveUp 
 // A client that carries its requests with libcurl on a worker thread and
 // delivers to the application's main queue.
 std::unique_ptr<HttpClient> MakeCurlHttpClient();
+// The platform's client, delivering to the application's main queue:
+// libcurl's on a worker thread on the desktop, the browser's own
+// asynchronous fetch in the web build (engine/web/FetchHttpClient.cpp).
+std::unique_ptr<HttpClient> MakeHttpClient();
 
 } // namespace engine

@@ -56,5 +56,14 @@ void Screen::SetSize(int w, int h) {
     gScreenW = w;
     gScreenH = h;
 }
+namespace {
+int gDeviceW = 0, gDeviceH = 0;
+} // namespace
+int Screen::DeviceWidth() { return gDeviceW > 0 && gDeviceH > 0 ? gDeviceW : gScreenW; }
+int Screen::DeviceHeight() { return gDeviceW > 0 && gDeviceH > 0 ? gDeviceH : gScreenH; }
+void Screen::SetDeviceSize(int w, int h) {
+    gDeviceW = w;
+    gDeviceH = h;
+}
 
 } // namespace engine

@@ -48,6 +48,11 @@ public:
     static int Width();
     static int Height();
     static void SetSize(int width, int height);
+    // The whole display the game is shown on, letter-box bars included (a
+    // phone's browser page); the game's screen itself when none was set.
+    static int DeviceWidth();
+    static int DeviceHeight();
+    static void SetDeviceSize(int width, int height);
 };
 
 } // namespace engine

@@ -108,6 +108,17 @@ std::vector<std::string> ScriptPlayer::ListShownButtons(const std::vector<Scene*
     return names;
 }
 
+std::vector<std::pair<std::string, Vec2>> ScriptPlayer::ShownButtonCentres(const std::vector<Scene*>& scenes) {
+    std::vector<std::pair<std::string, Vec2>> out;
+    for (const std::string& name : ListShownButtons(scenes)) {
+        bool seen = false;
+        for (const auto& entry : out) seen = seen || entry.first == name;
+        if (seen) continue;
+        if (SceneObject* o = FindTapTarget(scenes, name, false)) out.emplace_back(name, CanvasCentre(o));
+    }
+    return out;
+}
+
 Vec2 ScriptPlayer::CanvasCentre(SceneObject* o) {
     Rect r = CanvasRect(o);
     return {r.x + r.w * 0.5f, r.y + r.h * 0.5f};

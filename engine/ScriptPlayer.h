@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -36,6 +37,9 @@ public:
     // The scene names of every button and text input a finger can press now (shown, still
     // or not, and not covered at its centre), in drawing order.
     static std::vector<std::string> ListShownButtons(const std::vector<Scene*>& scenes);
+    // Each name of ListShownButtons with the canvas centre of the element a
+    // tap of that name presses.
+    static std::vector<std::pair<std::string, Vec2>> ShownButtonCentres(const std::vector<Scene*>& scenes);
     // The centre of an interface element on the canvas.
     static Vec2 CanvasCentre(SceneObject* o);
 

@@ -21,7 +21,10 @@
 #include "menus/TitleScreen.h"
 
 void ApplyLongPhoneAspect(engine::SceneObject* top, engine::SceneObject* bottom) {
-    float ratio = static_cast<float>(engine::Screen::Height()) / static_cast<float>(engine::Screen::Width());
+    // The shape of the whole display: a long phone's page has bars above and
+    // below the game's screen.
+    float ratio =
+        static_cast<float>(engine::Screen::DeviceHeight()) / static_cast<float>(engine::Screen::DeviceWidth());
     bool longPhone = ratio >= 2.0f;
     auto place = [](engine::SceneObject* o, float y) {
         if (!o) return;

@@ -5,11 +5,17 @@
 #include <ctime>
 #include <mutex>
 
+#ifdef TOCKLARK_WEB
+#include "net/HmacSha256.h"
+#else
 #include <dlfcn.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
+#endif
 
 namespace {
+
+#ifndef TOCKLARK_WEB
 
 // OpenSSL's HMAC, loaded on the first signature rather than with the program:
 // the game signs only its ranking requests, and a run without them need not
@@ -36,6 +42,7 @@ const HmacLibrary& Hmac() {
     });
     return library;
 }
+#endif
 
 std::string Base64(const unsigned char* data, size_t n) {
     static const char* ABC = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -121,18 +128,28 @@ std::string CanonicalQueryFromRaw(const std::string& rawQuery) {
 }
 
 std::string BodySha256(const std::string& body) {
+    static const char* HEX = "0123456789abcdef";
+    std::string out;
+#ifdef TOCKLARK_WEB
+    // The browser build hashes with its own SHA-256.
+    const auto md = Sha256(body);
+    out.reserve(2 * md.size());
+    for (uint8_t b : md) {
+        out += HEX[b >> 4];
+        out += HEX[b & 15];
+    }
+#else
     const HmacLibrary& lib = Hmac();
     if (!lib.digest) return "";
     unsigned char md[EVP_MAX_MD_SIZE];
     unsigned int n = 0;
     if (lib.digest(body.data(), body.size(), md, &n, lib.sha256(), nullptr) != 1) return "";
-    static const char* HEX = "0123456789abcdef";
-    std::string out;
     out.reserve(2 * n);
     for (unsigned int i = 0; i < n; ++i) {
         out += HEX[md[i] >> 4];
         out += HEX[md[i] & 15];
     }
+#endif
     return out;
 }
 
@@ -141,6 +158,11 @@ std::string SignRequest(const std::string& clientKey, const std::string& method,
                         const std::string& bodySha256) {
     std::string message =
         method + "\n" + path + "\n" + sortedQuery + "\n" + timestamp + "\n" + installation + "\n" + bodySha256;
+#ifdef TOCKLARK_WEB
+    // The browser build signs with its own HMAC.
+    const auto mac = HmacSha256(clientKey, message);
+    return Base64(mac.data(), mac.size());
+#else
     const HmacLibrary& lib = Hmac();
     if (!lib.hmac) return ""; // no OpenSSL: unsigned, and the server turns the request away
     unsigned char mac[EVP_MAX_MD_SIZE];
@@ -149,6 +171,7 @@ std::string SignRequest(const std::string& clientKey, const std::string& method,
                   reinterpret_cast<const unsigned char*>(message.data()), message.size(), mac, &macLen))
         return "";
     return Base64(mac, macLen);
+#endif
 }
 
 std::string CurrentRequestTimestamp() {

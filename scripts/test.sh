@@ -9,6 +9,9 @@ scripts/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
 cmake --build build -j"$(nproc)"
 ctest --test-dir build --output-on-failure -j"$(nproc)"
+# The web build (build-web/), then its browser tests (tests/web) in Chromium.
+scripts/web.sh --no-serve
+ctest --test-dir build --output-on-failure -R '^web_browser$'
 
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS=-O1 -DTOCKLARK_SANITIZE=ON \
   -DTOCKLARK_TESTS=OFF -DTOCKLARK_BENCH=OFF

@@ -12,7 +12,7 @@ void ConfigureRankingBackend(const RankingSettings& settings) {
     MyNCMBManager& m = MyNCMBManager::Instance();
     if (settings.HasServer()) {
         engine::DebugLog::Write("ranking: using the server " + settings.serverUrl);
-        m.SetBackend(std::make_unique<HttpRankingBackend>(settings, engine::MakeCurlHttpClient()));
+        m.SetBackend(std::make_unique<HttpRankingBackend>(settings, engine::MakeHttpClient()));
         return;
     }
     std::string path = engine::DataFolder::FullPath(RankingSettings::LOCAL_STORE_NAME);

@@ -17,13 +17,18 @@
 #include "engine/sdl/PngFile.h"
 #include "engine/sdl/SceneRenderer.h"
 #include "engine/sdl/TextureStore.h"
+#ifdef TOCKLARK_WEB
+#include "engine/web/BrowserPage.h"
+#endif
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <chrono>
+#ifndef TOCKLARK_WEB
 #include <dlfcn.h>
 #include <link.h>
+#endif
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -42,6 +47,7 @@ bool HasRealDisplay() {
     return d != "offscreen" && d != "dummy" && d != "evdev" && SDL_GetNumVideoDisplays() > 0;
 }
 
+#ifndef TOCKLARK_WEB
 // The window opens as large as the display's usable area allows (see
 // OpeningWindowSize); without a usable area it keeps the configured size.
 void FitWindowToDisplay(int& w, int& h) {
@@ -49,13 +55,14 @@ void FitWindowToDisplay(int& w, int& h) {
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return;
     sdl::OpeningWindowSize(usable.w, usable.h, w, h);
 }
+#endif
 
 // In a build with AddressSanitizer, the libraries the window loaded (the GL
 // driver, the input and sound modules) stay mapped to the end: one unloaded
 // at exit takes the names of its own leaks and the pointers in its data
 // with it, so the leak check could neither name nor rule them out.
 void KeepWindowLibrariesForTheLeakCheck() {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__SANITIZE_ADDRESS__) && !defined(TOCKLARK_WEB)
     dl_iterate_phdr(
         [](dl_phdr_info* info, size_t, void*) {
             if (info->dlpi_name && *info->dlpi_name) dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
@@ -201,6 +208,7 @@ App::~App() {
 App* App::Current() { return gCurrent; }
 
 bool App::Init() {
+#ifndef TOCKLARK_WEB
     // Without a display server to reach, SDL would only find drivers that
     // draw nowhere (after asking every server type it knows, loudly).
     if (!mConfig.headless && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") &&
@@ -212,6 +220,7 @@ bool App::Init() {
     // Only an X display to reach: go straight to it.
     if (!mConfig.headless && SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER"))
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+#endif
     // Input methods: their composition comes as editing events, whole (not
     // cut at 32 bytes), and the game shows it in the field itself.
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
@@ -240,7 +249,12 @@ bool App::Init() {
     } else {
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
         int winW = mConfig.windowWidth, winH = mConfig.windowHeight;
+#ifdef TOCKLARK_WEB
+        // The page's canvas fills the page; the window is its size.
+        web::PageSize(winW, winH);
+#else
         FitWindowToDisplay(winW, winH);
+#endif
         mImpl->window = SDL_CreateWindow(mConfig.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, winW,
                                          winH, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         mStartSteps.Mark("window");
@@ -280,9 +294,15 @@ bool App::Init() {
     mImpl->WindowSize(w, h);
     sdl::Viewport v = sdl::ComputeViewport(w, h);
     Screen::SetSize(v.w, v.h);
+#ifdef TOCKLARK_WEB
+    Screen::SetDeviceSize(w, h);
+#endif
     mImpl->lastTicks = SDL_GetPerformanceCounter();
     mImpl->frameDeadline = mImpl->lastTicks;
     mStartSteps.Mark("painter");
+#ifdef TOCKLARK_WEB
+    web::AttachPage(*this);
+#endif
     return true;
 }
 
@@ -385,6 +405,23 @@ void App::DispatchPointer(ScriptEvent::Type type, float cx, float cy) {
 }
 
 void App::InjectPointer(ScriptEvent::Type type, float x, float y) { DispatchPointer(type, x, y); }
+
+Vec2 App::CanvasToWindowPoint(Vec2 canvas) const {
+    int w, h;
+    mImpl->WindowSize(w, h);
+    sdl::Viewport v = sdl::ComputeViewport(w, h);
+    const float s = static_cast<float>(v.w) / Canvas::REFERENCE_WIDTH;
+    float px = v.x + (canvas.x + Canvas::REFERENCE_WIDTH * 0.5f) * s;
+    float py = v.y + (Canvas::REFERENCE_HEIGHT * 0.5f - canvas.y) * s;
+    // The renderer may have more pixels than the window has points.
+    int pw = 0, ph = 0;
+    if (mImpl->window) SDL_GetWindowSize(mImpl->window, &pw, &ph);
+    if (pw > 0 && ph > 0) {
+        px *= static_cast<float>(pw) / w;
+        py *= static_cast<float>(ph) / h;
+    }
+    return {px, py};
+}
 
 void App::InjectWheel(float cx, float cy, float dy) {
     for (SceneObject* o = EventSystem::HitTest(ActiveScenes(), {cx, cy}); o; o = o->GetParent())
@@ -524,6 +561,9 @@ void App::RunFrame() {
                     mImpl->WindowSize(w2, h2);
                     sdl::Viewport v = sdl::ComputeViewport(w2, h2);
                     Screen::SetSize(v.w, v.h);
+#ifdef TOCKLARK_WEB
+                    Screen::SetDeviceSize(w2, h2);
+#endif
                     break;
                 }
                 default: break;
@@ -534,6 +574,10 @@ void App::RunFrame() {
         }
     }
     HandleScript();
+    if (mBackPending) {
+        mBackPending = false;
+        InjectBack();
+    }
     if (mRepressPending) {
         mRepressPending = false;
         // Only a finger that reaches nothing yet is pressed anew: one that
@@ -606,8 +650,11 @@ void App::RunFrame() {
         DebugLog::Write("app: start: " + mStartSteps.Line());
     }
     if (mImpl->window) {
+#ifndef TOCKLARK_WEB
+        // In the browser the page's animation frames pace the loop.
         if (mConfig.realTime) mImpl->PaceFrame(mConfig.targetFrameTime);
         else SDL_Delay(0);
+#endif
     }
     ++mFrame;
 }
@@ -678,6 +725,10 @@ bool App::SaveScreenshot(const std::string& path) {
 }
 
 int App::Run() {
+#ifdef TOCKLARK_WEB
+    // One frame per animation frame of the page; this never returns.
+    return web::RunPageLoop(*this);
+#endif
     while (!mQuit) {
         if (mConfig.maxFrames >= 0 && mFrame >= mConfig.maxFrames) break;
         RunFrame();

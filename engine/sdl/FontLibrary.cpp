@@ -2,7 +2,9 @@
 
 #include "engine/DebugLog.h"
 
+#ifndef __EMSCRIPTEN__
 #include <dlfcn.h>
+#endif
 
 #include <string>
 #include <type_traits>
@@ -12,6 +14,22 @@ namespace {
 FontLibrary gTtf;
 enum class State { NotTried, Loaded, Failed } gState = State::NotTried;
 
+#ifdef __EMSCRIPTEN__
+// The browser build has no shared libraries: SDL_ttf is linked in, and the
+// table points at its functions.
+bool Load() {
+    gTtf.Init = TTF_Init;
+    gTtf.Quit = TTF_Quit;
+    gTtf.WasInit = TTF_WasInit;
+    gTtf.OpenFont = TTF_OpenFont;
+    gTtf.CloseFont = TTF_CloseFont;
+    gTtf.SetFontSize = TTF_SetFontSize;
+    gTtf.SetFontWrappedAlign = TTF_SetFontWrappedAlign;
+    gTtf.RenderUTF8_Blended = TTF_RenderUTF8_Blended;
+    gTtf.RenderUTF8_Blended_Wrapped = TTF_RenderUTF8_Blended_Wrapped;
+    return true;
+}
+#else
 bool Load() {
     void* lib = nullptr;
     for (const char* name : {"libSDL2_ttf-2.0.so.0", "libSDL2_ttf.so"})
@@ -37,6 +55,7 @@ bool Load() {
     if (!all) DebugLog::Write("text: SDL_ttf lacks a function");
     return all;
 }
+#endif
 } // namespace
 
 const FontLibrary* FontLibrary::Get() {

@@ -2,7 +2,9 @@
 
 #include "engine/DebugLog.h"
 
+#ifndef __EMSCRIPTEN__
 #include <dlfcn.h>
+#endif
 
 #include <mutex>
 #include <type_traits>
@@ -12,6 +14,23 @@ namespace {
 MixerLibrary gMixer;
 bool gLoaded = false;
 
+#ifdef __EMSCRIPTEN__
+// The browser build has no shared libraries: the mixer is linked in, and the
+// table points at its functions.
+bool LoadOnce() {
+    gMixer.OpenAudio = Mix_OpenAudio;
+    gMixer.CloseAudio = Mix_CloseAudio;
+    gMixer.AllocateChannels = Mix_AllocateChannels;
+    gMixer.QuerySpec = Mix_QuerySpec;
+    gMixer.LoadWAV_RW = Mix_LoadWAV_RW;
+    gMixer.PlayChannelTimed = Mix_PlayChannelTimed;
+    gMixer.Volume = Mix_Volume;
+    gMixer.HaltChannel = Mix_HaltChannel;
+    gMixer.Playing = Mix_Playing;
+    gMixer.FreeChunk = Mix_FreeChunk;
+    return true;
+}
+#else
 bool LoadOnce() {
     void* lib = nullptr;
     for (const char* name : {"libSDL2_mixer-2.0.so.0", "libSDL2_mixer.so"})
@@ -39,6 +58,7 @@ bool LoadOnce() {
     if (!all) DebugLog::Write("sound: SDL_mixer lacks a function");
     return all;
 }
+#endif
 } // namespace
 
 const MixerLibrary* MixerLibrary::Load() {

@@ -1,6 +1,7 @@
 #include "engine/App.h"
 #include "engine/Input.h"
 #include "engine/Resources.h"
+#include "engine/ScriptPlayer.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Ui.h"
 
@@ -191,4 +192,30 @@ TEST(SceneLoading, LoadsByNameAtTheFrameEndAndKeepsPersistentObjects) {
     app.RunFrame();
     ASSERT_NE(app.GetScene(), nullptr); // an unknown name loads nothing (and is logged)
     EXPECT_EQ(app.GetScene()->GetName(), "TestSceneB");
+}
+
+// The page's tests touch targets where the game says they are: each shown
+// button's centre in window points, and a touch there presses it.
+TEST_F(Headless, TapTargetsAreListedWhereATouchPressesThem) {
+    Start();
+    app->RunFrame();
+    auto centres = engine::ScriptPlayer::ShownButtonCentres({app->GetScene(), app->GetPersistentScene()});
+    ASSERT_EQ(centres.size(), 1u);
+    EXPECT_EQ(centres[0].first, "Button");
+    EXPECT_NEAR(centres[0].second.x, -80.0f, 1e-3);
+    EXPECT_NEAR(centres[0].second.y, 150.0f, 1e-3);
+    const engine::Vec2 p = app->CanvasToWindowPoint(centres[0].second);
+    // 540 x 960 is the canvas at twice its size, with no bars.
+    EXPECT_NEAR(p.x, (135.0f - 80.0f) * 2, 1e-3);
+    EXPECT_NEAR(p.y, (240.0f - 150.0f) * 2, 1e-3);
+
+    // A scripted touch at that window point is a click of the button.
+    Start({Ev(2, engine::ScriptEvent::Type::Down, p.x, p.y), Ev(3, engine::ScriptEvent::Type::Up, p.x, p.y)});
+    for (int i = 0; i < 5; ++i) app->RunFrame();
+    EXPECT_EQ(gClicks, 1);
+
+    // A hidden button is no target.
+    gButton->GetObject()->SetActive(false);
+    app->RunFrame();
+    EXPECT_TRUE(engine::ScriptPlayer::ShownButtonCentres({app->GetScene(), app->GetPersistentScene()}).empty());
 }

@@ -159,6 +159,32 @@ TEST(CheckAspect, LongPhonesMoveTheTopAndBottomGroups) {
     engine::Screen::SetSize(540, 960);
 }
 
+// In a phone's browser the game's screen keeps its shape inside the page;
+// the page's shape decides.
+TEST(CheckAspect, TheWholeDisplayDecidesNotTheLetterBoxedScreen) {
+    struct Case {
+        int deviceW, deviceH;
+        float top;
+    } cases[] = {
+        {412, 915, GameConst::LONG_PHONE_TOP}, // 2.22
+        {1080, 2160, GameConst::LONG_PHONE_TOP},
+        {1080, 2159, 0.0f},
+        {768, 1024, 0.0f}, // a tablet: bars at the sides
+    };
+    engine::Scene scene("S");
+    engine::SceneObject* top = scene.CreateRoot("Top");
+    engine::SceneObject* bottom = scene.CreateRoot("Bottom");
+    engine::Screen::SetSize(405, 720); // the 9:16 screen inside
+    for (const Case& c : cases) {
+        engine::Screen::SetDeviceSize(c.deviceW, c.deviceH);
+        ApplyLongPhoneAspect(top, bottom);
+        EXPECT_FLOAT_EQ(top->GetLocalPosition().y, c.top) << c.deviceW << "x" << c.deviceH;
+        EXPECT_FLOAT_EQ(bottom->GetLocalPosition().y, c.top == 0.0f ? 0.0f : GameConst::LONG_PHONE_BOTTOM);
+    }
+    engine::Screen::SetDeviceSize(0, 0);
+    engine::Screen::SetSize(540, 960);
+}
+
 #include "engine/DataFolder.h"
 #include "save/Global.h"
 
