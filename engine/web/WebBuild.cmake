@@ -80,14 +80,28 @@ function(web_game_target)
       target_link_options(tocklark PRIVATE "SHELL:${archive}")
     endif()
   endforeach()
-  # Music and sounds travel as Ogg Vorbis, encoded from the synthesizer's
-  # WAV files (the game loads a sound's .ogg before its .wav).
-  find_program(TK_OGGENC oggenc REQUIRED)
+  # Music and sounds travel as Ogg Vorbis: the native build's .ogg files as
+  # they are; a sound it left as WAV only is encoded here.
+  file(GLOB web_native_oggs CONFIGURE_DEPENDS ${TOCKLARK_WEB_ASSETS}/Sounds/*.ogg)
   file(GLOB web_wavs CONFIGURE_DEPENDS ${TOCKLARK_WEB_ASSETS}/Sounds/*.wav)
   set(TK_WEB_SOUNDS ${CMAKE_BINARY_DIR}/web-sounds)
   set(web_oggs "")
+  foreach(native ${web_native_oggs})
+    get_filename_component(name ${native} NAME)
+    set(ogg ${TK_WEB_SOUNDS}/${name})
+    add_custom_command(OUTPUT ${ogg}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${TK_WEB_SOUNDS}
+      COMMAND ${CMAKE_COMMAND} -E copy ${native} ${ogg}
+      DEPENDS ${native}
+      VERBATIM)
+    list(APPEND web_oggs ${ogg})
+  endforeach()
   foreach(wav ${web_wavs})
     get_filename_component(name ${wav} NAME_WE)
+    if(EXISTS ${TOCKLARK_WEB_ASSETS}/Sounds/${name}.ogg)
+      continue()
+    endif()
+    find_program(TK_OGGENC oggenc REQUIRED)
     set(ogg ${TK_WEB_SOUNDS}/${name}.ogg)
     add_custom_command(OUTPUT ${ogg}
       COMMAND ${CMAKE_COMMAND} -E make_directory ${TK_WEB_SOUNDS}
