@@ -182,7 +182,10 @@ const SoundClip* Resources::LoadSound(const std::string& path) {
                 break;
             }
         }
-        if (!file.empty()) {
+        if (file.size() > 4 && file.compare(file.size() - 4, 4, ".ogg") == 0) {
+            // Decoded (or streamed) by the mixer when it is first played.
+            clip = std::make_unique<SoundClip>(path, nullptr, file);
+        } else if (!file.empty()) {
             void* chunk = nullptr;
             int freq = 0;
             Uint16 fmt = 0;
