@@ -11,7 +11,11 @@ PACKAGES=(
   fonts-ipafont-gothic
   # The ranking server: HTTP, JSON, signatures, its two databases, the load client.
   libcpp-httplib-dev nlohmann-json3-dev libssl-dev libsqlite3-dev libpq-dev postgresql wrk
+  # Sounds encoded to Ogg Vorbis at build time; manual pages from --help.
+  libvorbis-dev libogg-dev help2man
 )
+# A script may name more (scripts/package.sh: its checkers).
+PACKAGES+=("$@")
 
 missing=()
 for p in "${PACKAGES[@]}"; do

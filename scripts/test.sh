@@ -24,3 +24,7 @@ for seed in 1 2; do
   rm -rf "$data"
 done
 echo "monkey: 2 passed, 0 failed"
+
+# The Debian packages, from a clean Release build of their own, checked by
+# lintian and appstreamcli.
+scripts/package.sh
