@@ -19,18 +19,16 @@ bool MixerBackend::Open() {
         DebugLog::Write(std::string("sound: no audio device: ") + Mix_GetError());
         return false;
     }
-    if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) {
-        DebugLog::Write(std::string("sound: no Ogg Vorbis decoder: ") + Mix_GetError());
-    }
     Mix_AllocateChannels(32);
     mOpen = true;
-    mPrefetch.Start(SoundPrefetch::ShortSounds(Resources::GetAssetDir() + "/Sounds", SHORT_SOUND_BYTES));
+    mPrefetchStarted = false;
     return true;
 }
 
 void MixerBackend::Close() {
     if (!mOpen) return;
     mPrefetch.Stop();
+    mPrefetchStarted = false;
     Mix_HaltMusic();
     Mix_HaltChannel(-1);
     for (auto& [clip, music] : mStreams) Mix_FreeMusic(music);
@@ -39,8 +37,13 @@ void MixerBackend::Close() {
     mDecoded.clear();
     mStreamVoice = -1;
     Mix_CloseAudio();
-    Mix_Quit();
     mOpen = false;
+}
+
+void MixerBackend::StartPrefetch() {
+    if (mPrefetchStarted) return;
+    mPrefetchStarted = true;
+    mPrefetch.Start(SoundPrefetch::ShortSounds(Resources::GetAssetDir() + "/Sounds", SHORT_SOUND_BYTES));
 }
 
 Mix_Chunk* MixerBackend::ChunkOf(const SoundClip* clip) {
@@ -75,6 +78,10 @@ int MixerBackend::PlayStream(const SoundClip* clip, float volume) {
 
 int MixerBackend::Play(const SoundClip* clip, float volume, bool loop) {
     if (!mOpen || !clip) return -1;
+    // The first sound of a run (the town's music, after the first frames)
+    // starts the decoding of the rest, so that it takes nothing from the
+    // start.
+    StartPrefetch();
     if (loop && !clip->GetChunk() && !clip->GetFile().empty()) return PlayStream(clip, volume);
     Mix_Chunk* chunk = ChunkOf(clip);
     if (!chunk) return -1;

@@ -12,9 +12,9 @@ namespace engine::sdl {
 // that loops (the music) is streamed instead, decoded as it plays, so that
 // starting a piece costs no decoding of the whole file; only one streams at
 // a time, and a new one replaces it. The short compressed clips (effects,
-// jingles) of the asset folder are decoded on a thread while the game
-// starts; one played before the thread reached it is decoded on its first
-// play. Either way it is kept.
+// jingles) of the asset folder are decoded on a thread from the first play
+// of the run on; one played before the thread reached it is decoded on its
+// first play. Either way it is kept.
 class MixerBackend : public SoundBackend {
 public:
     bool Open();
@@ -23,18 +23,24 @@ public:
     void Stop(int voice) override;
     void SetVolume(int voice, float volume) override;
     bool IsPlaying(int voice) const override;
-    // Until the short sounds are decoded (benchmarks, tests).
-    void WaitForPrefetch() { mPrefetch.Wait(); }
+    // Starts decoding the short sounds now rather than at the first play,
+    // and waits until they are done (benchmarks, tests).
+    void WaitForPrefetch() {
+        StartPrefetch();
+        mPrefetch.Wait();
+    }
 
 private:
     // Handles of streamed plays start here, above every channel number.
     static constexpr int STREAM_VOICE_BASE = 1 << 20;
 
+    void StartPrefetch();
     int PlayStream(const SoundClip* clip, float volume);
     Mix_Chunk* ChunkOf(const SoundClip* clip);
 
     bool mOpen = false;
     SoundPrefetch mPrefetch;
+    bool mPrefetchStarted = false;
     std::map<const SoundClip*, Mix_Chunk*> mDecoded;
     std::map<const SoundClip*, Mix_Music*> mStreams;
     int mNextStreamVoice = STREAM_VOICE_BASE;
