@@ -60,7 +60,7 @@ Mix_Chunk* MixerBackend::ChunkOf(const SoundClip* clip) {
 int MixerBackend::PlayStream(const SoundClip* clip, float volume) {
     auto it = mStreams.find(clip);
     if (it == mStreams.end()) {
-        Mix_Music* music = Mix_LoadMUS(clip->GetFile().c_str());
+        Mix_Music* music = SoundPrefetch::OpenStream(clip->GetFile());
         if (!music) DebugLog::Write("sound: cannot stream '" + clip->GetFile() + "': " + Mix_GetError());
         it = mStreams.emplace(clip, music).first;
     }

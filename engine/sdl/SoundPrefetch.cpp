@@ -7,6 +7,22 @@
 
 namespace engine::sdl {
 
+namespace {
+// SDL_mixer's decoders are not safe to run on two threads at once (two
+// decodings at the same time fail now and then): one decodes at a time.
+std::mutex gDecodeMutex;
+
+Mix_Chunk* Decode(const std::string& file) {
+    std::lock_guard<std::mutex> lock(gDecodeMutex);
+    return Mix_LoadWAV(file.c_str());
+}
+} // namespace
+
+Mix_Music* SoundPrefetch::OpenStream(const std::string& file) {
+    std::lock_guard<std::mutex> lock(gDecodeMutex);
+    return Mix_LoadMUS(file.c_str());
+}
+
 std::vector<std::string> SoundPrefetch::ShortSounds(const std::string& dir, unsigned long maxBytes) {
     std::vector<std::string> files;
     std::error_code ec;
@@ -35,7 +51,7 @@ void SoundPrefetch::Run() {
             if (mStop) break;
             if (!mClaimed.insert(file).second) continue;
         }
-        Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+        Mix_Chunk* chunk = Decode(file);
         std::lock_guard<std::mutex> lock(mMutex);
         mDone[file] = chunk;
         mChanged.notify_all();
@@ -60,7 +76,7 @@ Mix_Chunk* SoundPrefetch::Take(const std::string& file) {
         }
         mClaimed.insert(file);
     }
-    return Mix_LoadWAV(file.c_str());
+    return Decode(file);
 }
 
 void SoundPrefetch::Wait() {

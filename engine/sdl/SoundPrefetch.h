@@ -8,18 +8,24 @@
 #include <vector>
 
 struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
 
 namespace engine::sdl {
 // Decodes the short compressed sounds (effects and jingles) on a thread of
 // its own while the game starts, so that their first play costs the frame
 // no decoding. The main thread takes a decoded sound with `Take`; a sound the
-// thread has not reached yet is decoded by the caller itself, one the thread
-// is decoding now is waited for.
+// thread has not reached yet is decoded by the caller itself (after the
+// thread's current one: decodings never overlap), one the thread is decoding
+// now is waited for.
 class SoundPrefetch {
 public:
     // The files of `dir` ending in ".ogg" and smaller than `maxBytes`, in
     // name order (longer ones are music, which streams).
     static std::vector<std::string> ShortSounds(const std::string& dir, unsigned long maxBytes);
+
+    // Opens a file for streaming, never at the same time as a decoding
+    // (SDL_mixer's loaders may not overlap).
+    static Mix_Music* OpenStream(const std::string& file);
 
     ~SoundPrefetch() { Stop(); }
     void Start(std::vector<std::string> files);
