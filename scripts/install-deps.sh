@@ -15,7 +15,11 @@ PACKAGES=(
   xvfb xauth
   # The ranking server's event-driven front end (Boost.Asio).
   libboost-dev
+  # Sounds encoded to Ogg Vorbis at build time; manual pages from --help.
+  libvorbis-dev libogg-dev help2man
 )
+# A script may name more (scripts/package.sh: its checkers).
+PACKAGES+=("$@")
 
 missing=()
 for p in "${PACKAGES[@]}"; do
