@@ -35,6 +35,13 @@ bool LoadOnce() {
     find(gMixer.HaltChannel, "Mix_HaltChannel");
     find(gMixer.Playing, "Mix_Playing");
     find(gMixer.FreeChunk, "Mix_FreeChunk");
+    find(gMixer.GetChunk, "Mix_GetChunk");
+    find(gMixer.LoadMUS, "Mix_LoadMUS");
+    find(gMixer.FreeMusic, "Mix_FreeMusic");
+    find(gMixer.PlayMusic, "Mix_PlayMusic");
+    find(gMixer.HaltMusic, "Mix_HaltMusic");
+    find(gMixer.VolumeMusic, "Mix_VolumeMusic");
+    find(gMixer.PlayingMusic, "Mix_PlayingMusic");
     // Kept open either way: the mixer may have started the audio thread.
     if (!all) DebugLog::Write("sound: SDL_mixer lacks a function");
     return all;
