@@ -24,15 +24,18 @@
 #include <iostream>
 
 namespace {
-// The compiled resources: beside the binary when installed, else the build's.
+// The compiled resources: beside the binary, then where a package puts them
+// (games/tocklark with share/games/tocklark), then an older install's
+// share/tocklark/assets, else the build's.
 std::string FindAssetDir(const char* argv0) {
     std::error_code ec;
     std::filesystem::path exe = std::filesystem::canonical("/proc/self/exe", ec);
     if (!ec) {
-        auto beside = exe.parent_path() / "assets";
-        if (std::filesystem::is_directory(beside / "Sprites", ec)) return beside.string();
-        auto shared = exe.parent_path().parent_path() / "share" / "tocklark" / "assets";
-        if (std::filesystem::is_directory(shared / "Sprites", ec)) return shared.string();
+        const auto prefix = exe.parent_path().parent_path();
+        for (const auto& dir : {exe.parent_path() / "assets", prefix / "share" / "games" / "tocklark",
+                                prefix / "share" / "tocklark" / "assets"}) {
+            if (std::filesystem::is_directory(dir / "Sprites", ec)) return dir.string();
+        }
     }
     return BuildInfo::AssetDir();
 }

@@ -8,19 +8,24 @@
 namespace engine {
 
 // A loaded sound file. Without an audio device it is known by path only and
-// plays silence.
+// plays silence. A compressed file is kept as its file name (`GetFile`): the
+// device back end streams it when it loops (music) and decodes it on its
+// first single play, keeping the samples itself until the device closes.
 class SoundClip {
 public:
-    explicit SoundClip(std::string path, void* chunk = nullptr) : mPath(std::move(path)), mChunk(chunk) {}
+    explicit SoundClip(std::string path, void* chunk = nullptr, std::string file = {})
+        : mPath(std::move(path)), mChunk(chunk), mFile(std::move(file)) {}
     const std::string& GetPath() const { return mPath; }
     void* GetChunk() const { return mChunk; }
-    // The back end's samples, given when the device opens and taken back
-    // when it closes.
+    // The back end's samples of an uncompressed file, given when the device
+    // opens and taken back before it closes.
     void SetChunk(void* chunk) { mChunk = chunk; }
+    const std::string& GetFile() const { return mFile; }
 
 private:
     std::string mPath;
     void* mChunk;
+    std::string mFile;
 };
 
 // Where sound goes: the audio device, nowhere (headless), or a recorder for

@@ -339,11 +339,11 @@ std::vector<std::vector<StageParamData>> StageParamMaster::BuildStageData() {
                           1060620001, 1058000001, 1060370001, 1084000001, 1020000030, 1003000200);
     // 4-5
     data[4].emplace_back("Lightning speed", "電光石火", "Swift as lightning. Blink and they are upon you.", "電光石火じゃ。まばたきする間に襲ってくるぞ。",
-                          1041120429, 1700065060, 1000065052, 1100065051, 1000001000,
+                          1041120429, 1700060060, 1000060052, 1100060051, 1000001000,
                           1060600001, 1060000001, 1060520001, 1059000001, 1100000020, 1003000200);
     // 4-6
     data[4].emplace_back("Confronting predators", "捕食者との対峙", "Predators are waiting in the dark forest. Who hunts whom?", "夜の森で捕食者が待ち構えておる。狩るのはどちらかのう？",
-                          1071120329, 1900056061, 1000056065, 1100056053, 1000001000,
+                          1071120329, 1900054061, 1000054065, 1100054053, 1000001000,
                           1060610001, 1084000001, 1060650001, 1059000001, 1030000010, 1003000200);
     // 4-7
     data[4].emplace_back("Demons of light and dark", "陰陽の邪心", "Demons of light and dark have come together in the temple.", "光と闇の邪心が神殿にそろったのじゃ。",
@@ -351,7 +351,7 @@ std::vector<std::vector<StageParamData>> StageParamMaster::BuildStageData() {
                           1060290001, 1062000001, 1060660001, 1061000001, 1030000010, 1003000200);
     // 4-8
     data[4].emplace_back("Counter hunter", "カウンターに気を付けろ", "This hunter waits for you to strike first. Beware the counter.", "この狩人はこちらが攻めるのを待っておる。カウンターに気を付けるのじゃ。",
-                          1231120329, 1900060019, 1000060036, 1100060049, 1000001000,
+                          1231120329, 1900057019, 1000057036, 1100057049, 1000001000,
                           1060190001, 1057000001, 1060360001, 1058000001, 1030000010, 1003000200);
     // 4-9
     data[4].emplace_back("Many kings", "王様の叩き売り", "Kings for sale! Three of them at once.", "王様の叩き売りじゃ！三人まとめてかかってくるぞ。",

@@ -17,7 +17,11 @@ PACKAGES=(
   libboost-dev
   # The proxy in front of several ranking servers (scripts/proxy-check.sh, a test).
   haproxy
+  # Sounds encoded to Ogg Vorbis at build time; manual pages from --help.
+  libvorbis-dev libogg-dev help2man
 )
+# A script may name more (scripts/package.sh: its checkers).
+PACKAGES+=("$@")
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -53,3 +53,7 @@ if ! LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0" SDL
 fi
 rm -rf "$data"
 echo "window: no leak"
+
+# The Debian packages, from a clean Release build of their own, checked by
+# lintian and appstreamcli.
+scripts/package.sh

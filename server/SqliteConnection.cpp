@@ -1,5 +1,8 @@
 #include "server/SqliteConnection.h"
 
+#include <chrono>
+#include <thread>
+
 #include <sqlite3.h>
 
 namespace tkserver {
@@ -14,7 +17,21 @@ SqliteConnection::SqliteConnection(const std::string& path) {
     }
     sqlite3_busy_timeout(mDb, 5000);
     sqlite3_extended_result_codes(mDb, 1);
-    Exec("PRAGMA journal_mode=WAL");
+    // Turning a new file to WAL needs it alone; when another server opens
+    // the same new file at that moment, SQLite answers busy at once (no
+    // busy wait can help a lock upgrade), so try again for a while.
+    for (int attempt = 0;; ++attempt) {
+        int rc = sqlite3_exec(mDb, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK) break;
+        bool busy = (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
+        if (!busy || attempt >= 200) {
+            std::string msg = sqlite3_errmsg(mDb);
+            sqlite3_close(mDb);
+            mDb = nullptr;
+            throw SqlError("cannot open " + path + " in WAL mode: " + msg, false);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    }
     Exec("PRAGMA synchronous=NORMAL");
 }
 

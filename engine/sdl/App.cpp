@@ -196,7 +196,8 @@ App::~App() {
     if (mImpl->renderer) SDL_DestroyRenderer(mImpl->renderer);
     if (mImpl->window) SDL_DestroyWindow(mImpl->window);
     if (SoundBackend* b = &SoundBackend::Current(); b == &mImpl->mixer) SoundBackend::SetCurrent(nullptr);
-    sdl::FreeLoadedSounds();
+    // Stops the short sounds' decoding thread, then frees the streams and
+    // every sound's samples before the device closes.
     mImpl->mixer.Close();
     if (mImpl->sdlStarted) {
         sdl::FontLibrary::Stop();

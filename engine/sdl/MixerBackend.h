@@ -1,9 +1,22 @@
 #pragma once
 #include "engine/Sound.h"
+#include "engine/sdl/SoundPrefetch.h"
+
+#include <map>
+
+struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
 
 namespace engine::sdl {
 struct MixerLibrary;
-// Sound through SDL_mixer: every play takes a free channel.
+// Sound through SDL_mixer (loaded when the device opens, every call through
+// its function table): every play takes a free channel. A compressed clip
+// that loops (the music) is streamed instead, decoded as it plays, so that
+// starting a piece costs no decoding of the whole file; only one streams at
+// a time, and a new one replaces it. The short compressed clips (effects,
+// jingles) of the asset folder are decoded on a thread from the first play
+// of the run on; one played before the thread reached it is decoded on its
+// first play. Either way it is kept until the device closes.
 class MixerBackend : public SoundBackend {
 public:
     bool Open();
@@ -12,9 +25,30 @@ public:
     void Stop(int voice) override;
     void SetVolume(int voice, float volume) override;
     bool IsPlaying(int voice) const override;
+    // Starts decoding the short sounds now rather than at the first play,
+    // and waits until they are done (benchmarks, tests).
+    void WaitForPrefetch() {
+        StartPrefetch();
+        mPrefetch.Wait();
+    }
 
 private:
+    // Handles of streamed plays start here, above every channel number.
+    static constexpr int STREAM_VOICE_BASE = 1 << 20;
+
+    void StartPrefetch();
+    int PlayStream(const SoundClip* clip, float volume);
+    Mix_Chunk* ChunkOf(const SoundClip* clip);
+
     bool mOpen = false;
     const MixerLibrary* mMix = nullptr;
+    SoundPrefetch mPrefetch;
+    bool mPrefetchStarted = false;
+    // The compressed clips' samples (nullptr for one that cannot be
+    // decoded: not tried again on this device, it stays silent).
+    std::map<const SoundClip*, Mix_Chunk*> mDecoded;
+    std::map<const SoundClip*, Mix_Music*> mStreams;
+    int mNextStreamVoice = STREAM_VOICE_BASE;
+    int mStreamVoice = -1;  // the handle of the stream playing now
 };
 } // namespace engine::sdl

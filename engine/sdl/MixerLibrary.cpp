@@ -28,6 +28,13 @@ bool LoadOnce() {
     gMixer.HaltChannel = Mix_HaltChannel;
     gMixer.Playing = Mix_Playing;
     gMixer.FreeChunk = Mix_FreeChunk;
+    gMixer.GetChunk = Mix_GetChunk;
+    gMixer.LoadMUS = Mix_LoadMUS;
+    gMixer.FreeMusic = Mix_FreeMusic;
+    gMixer.PlayMusic = Mix_PlayMusic;
+    gMixer.HaltMusic = Mix_HaltMusic;
+    gMixer.VolumeMusic = Mix_VolumeMusic;
+    gMixer.PlayingMusic = Mix_PlayingMusic;
     return true;
 }
 #else
@@ -54,6 +61,13 @@ bool LoadOnce() {
     find(gMixer.HaltChannel, "Mix_HaltChannel");
     find(gMixer.Playing, "Mix_Playing");
     find(gMixer.FreeChunk, "Mix_FreeChunk");
+    find(gMixer.GetChunk, "Mix_GetChunk");
+    find(gMixer.LoadMUS, "Mix_LoadMUS");
+    find(gMixer.FreeMusic, "Mix_FreeMusic");
+    find(gMixer.PlayMusic, "Mix_PlayMusic");
+    find(gMixer.HaltMusic, "Mix_HaltMusic");
+    find(gMixer.VolumeMusic, "Mix_VolumeMusic");
+    find(gMixer.PlayingMusic, "Mix_PlayingMusic");
     // Kept open either way: the mixer may have started the audio thread.
     if (!all) DebugLog::Write("sound: SDL_mixer lacks a function");
     return all;

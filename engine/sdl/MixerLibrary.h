@@ -20,6 +20,17 @@ struct MixerLibrary {
     int (*HaltChannel)(int) = nullptr;
     int (*Playing)(int) = nullptr;
     void (*FreeChunk)(Mix_Chunk*) = nullptr;
+    Mix_Chunk* (*GetChunk)(int) = nullptr;
+    // The music: one compressed piece streamed at a time.
+    Mix_Music* (*LoadMUS)(const char*) = nullptr;
+    void (*FreeMusic)(Mix_Music*) = nullptr;
+    int (*PlayMusic)(Mix_Music*, int) = nullptr;
+    int (*HaltMusic)() = nullptr;
+    int (*VolumeMusic)(int) = nullptr;
+    int (*PlayingMusic)() = nullptr;
+
+    // A sound file's samples (what SDL_mixer's Mix_LoadWAV does).
+    Mix_Chunk* LoadFile(const char* file) const { return LoadWAV_RW(SDL_RWFromFile(file, "rb"), 1); }
 
     // Loads the library on the first call; null when it cannot be loaded
     // or lacks a function (with why in the debug log, once).

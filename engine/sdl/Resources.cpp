@@ -4,6 +4,7 @@
 #include "engine/Sound.h"
 #include "engine/sdl/MixerLibrary.h"
 #include "engine/sdl/PngFile.h"
+#include "engine/sdl/SoundPrefetch.h"
 #include "engine/sdl/TextureStore.h"
 
 #include <SDL.h>
@@ -183,10 +184,10 @@ const sdl::MixerLibrary* OpenDevice() {
     return mix && mix->QuerySpec(&freq, &fmt, &ch) ? mix : nullptr;
 }
 
-// The samples of a sound file, when the audio device is open.
+// The samples of a sound file, when the audio device is open (never while
+// the short sounds' thread decodes one).
 void* LoadChunk(const std::string& file) {
-    const sdl::MixerLibrary* mix = OpenDevice();
-    return mix ? mix->LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1) : nullptr;
+    return OpenDevice() ? sdl::SoundPrefetch::Decode(file) : nullptr;
 }
 
 std::string SoundFile(const std::string& path) {
@@ -196,8 +197,13 @@ std::string SoundFile(const std::string& path) {
     }
     return "";
 }
+
+bool IsCompressed(const std::string& file) {
+    return file.size() > 4 && file.compare(file.size() - 4, 4, ".ogg") == 0;
+}
 } // namespace
 
+// Also the compressed clips' samples that the mixer back end decoded.
 void sdl::FreeLoadedSounds() {
     const sdl::MixerLibrary* mix = sdl::MixerLibrary::IfLoaded();
     for (auto& [path, clip] : Sounds())
@@ -212,16 +218,22 @@ const SoundClip* Resources::LoadSound(const std::string& path) {
     auto it = cache.find(path);
     if (it != cache.end()) {
         // Loaded before the device opened (or after an earlier one closed).
-        if (SoundClip* clip = it->second.get(); clip && !clip->GetChunk() && OpenDevice())
+        // A compressed clip waits for its first play instead.
+        if (SoundClip* clip = it->second.get(); clip && !clip->GetChunk() && clip->GetFile().empty() && OpenDevice())
             if (const std::string file = SoundFile(path); !file.empty()) clip->SetChunk(LoadChunk(file));
         return it->second.get();
     }
     std::unique_ptr<SoundClip> clip;
     if (PathIsSafe(path)) {
-        // Only with the audio device open (a window's) does a clip get its
-        // samples; headless runs keep the clip without them.
-        if (const std::string file = SoundFile(path); !file.empty())
+        if (const std::string file = SoundFile(path); IsCompressed(file)) {
+            // Decoded (or streamed) by the mixer back end when it is first
+            // played, on the device it plays on.
+            clip = std::make_unique<SoundClip>(path, nullptr, file);
+        } else if (!file.empty()) {
+            // Only with the audio device open (a window's) does a clip get
+            // its samples; headless runs keep the clip without them.
             clip = std::make_unique<SoundClip>(path, LoadChunk(file));
+        }
     }
     if (!clip) DebugLog::Write("resources: no sound '" + path + "'");
     const SoundClip* raw = clip.get();

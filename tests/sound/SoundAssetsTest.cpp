@@ -1,9 +1,11 @@
-// Every sound the game names exists in the build's asset folder as a playable
-// WAV file: 16-bit PCM at 44100 Hz, audible, not clipped, and of the length
-// its use needs (music long enough to loop, jingles a phrase, effects short).
+// Every sound the game names is made by the synthesizer as a WAV file (in the
+// build's sounds-wav folder): 16-bit PCM at 44100 Hz, audible, not clipped,
+// and of the length its use needs (music long enough to loop, jingles a
+// phrase, effects short); the asset folder holds it as Ogg Vorbis only.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "WavFile.h"
@@ -38,7 +40,8 @@ TEST(SoundAssetsTest, EverySoundIdHasAnAudibleWavOfTheRightLength) {
     for (int id = 1; id < SoundId::NUM; ++id) {
         const std::string rel = SoundId::GetResourcePath(id);
         ASSERT_FALSE(rel.empty()) << "id " << id;
-        const std::string path = std::string(TOCKLARK_ASSET_DIR) + "/" + rel + ".wav";
+        const std::string path =
+            std::string(TOCKLARK_SOUND_WAV_DIR) + "/" + rel.substr(rel.find('/') + 1) + ".wav";
         WavFile wav;
         std::string why;
         ASSERT_TRUE(ReadWav(path, wav, why)) << path << ": " << why;
@@ -64,6 +67,22 @@ TEST(SoundAssetsTest, EverySoundIdHasAnAudibleWavOfTheRightLength) {
             EXPECT_LE(wav.Seconds(), 3.0) << path;
             break;
         }
+    }
+}
+
+TEST(SoundAssetsTest, TheAssetFolderShipsEachSoundAsOggVorbisOnly) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(TOCKLARK_ASSET_DIR) / "Sounds";
+    for (int id = 1; id < SoundId::NUM; ++id) {
+        const fs::path ogg = fs::path(TOCKLARK_ASSET_DIR) / (SoundId::GetResourcePath(id) + ".ogg");
+        ASSERT_TRUE(fs::is_regular_file(ogg)) << ogg;
+        std::ifstream in(ogg, std::ios::binary);
+        char magic[4] = {};
+        in.read(magic, 4);
+        EXPECT_EQ(std::string(magic, 4), "OggS") << ogg;
+    }
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        EXPECT_EQ(entry.path().extension(), ".ogg") << entry.path() << " is no run-time sound";
     }
 }
 
