@@ -62,7 +62,7 @@ shot flying en new "$out/monster-flying.png" --frames 420 --bot --stage 1:5 --mo
 shot knight en new "$out/monster-knight.png" --frames 420 --bot --stage 1:20 --monster "skull knight:6" --weapon "Iron sword"
 shot shots en new "$out/monster-shot.png" --frames 420 --bot --stage 1:11 --monster "goblin mage:4" --weapon "Iron sword"
 
-# The screens (README: Screens).
+# The screens (README: Screens); the colosseum runs longer than a quest.
 screen title en new --frames 120
 screen menu-beginner ja new --input "$s/menu-beginner.txt"
 screen menu-town en career --input "$s/menu-town.txt"
@@ -76,7 +76,7 @@ screen upgrade-board en career --input "$s/upgrade-board.txt"
 screen shop ja career --input "$s/shop.txt"
 screen pause en career --stage 1:3 --input "$s/pause.txt"
 screen result en career --stage 1:3 --bot --frames 2800
-screen result-colosseum ja career --stage 0:2 --bot --frames 2800
+screen result-colosseum ja career --stage 0:2 --bot --frames 5300
 screen result-retire ja career --stage 1:3 --input "$s/result-retire.txt"
 screen information en career --input "$s/information.txt"
 screen credits ja career --input "$s/credits.txt"
@@ -84,7 +84,7 @@ screen options en career --input "$s/options.txt"
 screen ranking ja career --input "$s/ranking.txt"
 screen ranking-record en career --input "$s/ranking-record.txt"
 screen developer-board ja career --debug --input "$s/developer-board.txt"
-screen caption-banner ja career --debug --input "$s/caption-banner.txt"
+screen caption-banner ja new --debug --input "$s/caption-banner.txt"
 screen collection-index en career --input "$s/collection-index.txt"
 screen collection-weapon ja career --input "$s/collection-weapon.txt"
 screen collection-monster en career --input "$s/collection-monster.txt"
