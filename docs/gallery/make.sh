@@ -76,6 +76,8 @@ screen upgrade-board en career --input "$s/upgrade-board.txt"
 screen shop ja career --input "$s/shop.txt"
 screen pause en career --stage 1:3 --input "$s/pause.txt"
 screen result en career --stage 1:3 --bot --frames 2800
+screen reward-card ja career --stage 1:3 --bot --input "$s/reward-card.txt"
+screen result-doubled en career --stage 1:3 --bot --input "$s/result-doubled.txt"
 screen result-colosseum ja career --stage 0:2 --bot --frames 5300
 screen result-retire ja career --stage 1:3 --input "$s/result-retire.txt"
 screen information en career --input "$s/information.txt"
