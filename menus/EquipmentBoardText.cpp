@@ -25,8 +25,9 @@ int EquipmentBoardText::WeaponIconNo(const EquipmentStatusData& weapon) {
 }
 
 std::string EquipmentBoardText::SkillPointLine(const EquipmentStatusData& piece, bool eng) {
-    return std::string(eng ? "[Skill pt]" : "[スキルPt]") + "　" +
-           MyStringUtil::CreateEquipmentSkillPointsStr(piece, eng, "、");
+    // English keeps its own comma and space; the ideographic ones are for Japanese.
+    return std::string(eng ? "[Skill pt] " : "[スキルPt]　") +
+           MyStringUtil::CreateEquipmentSkillPointsStr(piece, eng, eng ? "," : "、");
 }
 
 void EquipmentBoardText::ShowPiece(const EquipmentStatusData& piece, engine::UiText* status, engine::UiText* skill,

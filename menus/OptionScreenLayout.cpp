@@ -203,7 +203,7 @@ void BuildOptionBody(MenusScene& s, DebugBoard*& debugBoard, ScreenshotBanner* b
         debugBoard = BuildDebugBoard(body, banner);
         popup->DEBUG_BOARD = debugBoard;
     }
-    AddLabel(body, "TxtHint", 0, kBodyBottom - (kBodyTop + kBodyBottom) / 2 + 24, kPanelW - 28, 24, 8, MenuStyle::SOFT_TEXT,
+    AddLabel(body, "TxtHint", 0, kBodyBottom - (kBodyTop + kBodyBottom) / 2 + 24, kPanelW - 28, 24, 8, MenuStyle::DIM_TEXT,
              Pick("Volumes change at once. The sling and your name are kept when you close.",
                   "音量はすぐに変わります。ひっぱり操作と名前は閉じたときに保存されます。"),
              UiText::Align::Center);

@@ -22,6 +22,7 @@
 #include "frame/ids/BulletId.h"
 #include "frame/ids/ElementId.h"
 #include "monsters/BaseMonster.h"
+#include "save/RandomManager.h"
 #include "monsters/MonsterManager.h"
 #include "save/DebugStartOption.h"
 #include "ui/SwitchCurtain.h"
@@ -146,6 +147,9 @@ struct DodgeWorld : flying::Field {
     std::vector<int> downFrames;
 
     void SetUp() override {
+        // The human-paced pilot's errors are drawn from the game's random
+        // source: a fixed seed makes every run of these worlds the same one.
+        RandomManager::Instance().SetFixedBaseSeed(SEED);
         flying::Field::SetUp();
         pilot = scene.Find("AutoPilot")->GetComponent<AutoPilot>();
         ring = world->GetPowerRing();
@@ -167,7 +171,9 @@ struct DodgeWorld : flying::Field {
         AutoPilot::SetPilot(AutoPilot::Pilot::EXPERT);
         AutoPilot::SetTouchSink(nullptr);
         flying::Field::TearDown();
+        RandomManager::Instance().UseClockSeed();
     }
+    static inline int SEED = 1;
     void ClearMonsters() {
         for (BaseMonster* m : world->MONSTER_MANAGER->GetMonsterList())
             if (m && m->IsObjEnable()) m->SetObjEnable(false);

@@ -219,7 +219,7 @@ TEST_F(EquipLists, TheCreateBoardShowsEachCostRedOnlyWhenShortAndRefusesWithoutP
             EXPECT_EQ(p.LIST_TXT_MATERIAL_VALUE[s]->GetText(), "");
         }
     EXPECT_FALSE(p.TXT_STATUS->GetText().empty());
-    EXPECT_EQ(p.TXT_SKILL_PT->GetText().rfind("[Skill pt]　", 0), 0u);
+    EXPECT_EQ(p.TXT_SKILL_PT->GetText().rfind("[Skill pt] ", 0), 0u);
     const int before = Weapons().CountDataNum();
     Tap(board->GetObject(), "BtnCreateProcess");
     Tap(board->GetObject(), "BtnCreateAndEquip");

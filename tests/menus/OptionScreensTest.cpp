@@ -32,6 +32,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 namespace {
@@ -87,6 +89,26 @@ TEST_F(Options, OpeningIsSilentAndShowsTheSavedValues) {
     EXPECT_FLOAT_EQ(option->IMG_BTN_DIR_BACKWARD->GetColor().a, PopupOption::BTN_OFF_OPACITY);
     // The effect volume is back at the saved one after the silent set-up.
     EXPECT_FLOAT_EQ(AudioManager::Instance().GetSeVolume(), 0.7f);
+}
+
+// The note at the foot of the popup lies on the board's own dark fill (38, 44,
+// 74 in the picture), not on a light panel: it must read there as plainly as
+// a caption does (a contrast of 4.5 or more).
+TEST_F(Options, TheFootNoteReadsOnTheDarkBoard) {
+    Open();
+    engine::SceneObject* hintObj = option->GetObject()->FindChild("TxtHint");
+    ASSERT_NE(hintObj, nullptr);
+    engine::UiText* hint = hintObj->GetComponent<engine::UiText>();
+    ASSERT_NE(hint, nullptr);
+    EXPECT_FALSE(hint->GetText().empty());
+    auto luminance = [](const engine::Color& c) {
+        auto lin = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+        return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
+    };
+    const float text = luminance(hint->GetColor());
+    const float board = luminance(engine::Color::FromBytes(38, 44, 74));
+    const float contrast = (std::max(text, board) + 0.05f) / (std::min(text, board) + 0.05f);
+    EXPECT_GE(contrast, 4.5f);
 }
 
 TEST_F(Options, VolumesApplyAtOnceAndEverythingIsSavedOnClose) {
