@@ -62,44 +62,59 @@ void CachedRankingStore::DropAll() {
 }
 
 CreateOutcome CachedRankingStore::Create(RankingRecord& record, long long nowMs) {
+    MemoryOnlyScope::RequireStore();
     WriteGuard guard(*this);
     return mInner.Create(record, nowMs);
 }
 
 UpdateOutcome CachedRankingStore::Update(const std::string& objectId, long long uuid1, long long uuid2,
                                          RankingRecord& record, long long nowMs) {
+    MemoryOnlyScope::RequireStore();
     WriteGuard guard(*this);
     return mInner.Update(objectId, uuid1, uuid2, record, nowMs);
 }
 
 bool CachedRankingStore::SetHidden(const std::string& objectId, bool hidden) {
+    MemoryOnlyScope::RequireStore();
     WriteGuard guard(*this);
     return mInner.SetHidden(objectId, hidden);
 }
 
 bool CachedRankingStore::SetPenaltyLevel(const std::string& objectId, long long level) {
+    MemoryOnlyScope::RequireStore();
     WriteGuard guard(*this);
     return mInner.SetPenaltyLevel(objectId, level);
 }
 
 bool CachedRankingStore::Delete(const std::string& objectId) {
+    MemoryOnlyScope::RequireStore();
     WriteGuard guard(*this);
     return mInner.Delete(objectId);
 }
 
 void CachedRankingStore::Seed(std::vector<RankingRecord>& records, long long nowMs) {
+    MemoryOnlyScope::RequireStore();
     WriteGuard guard(*this);
     mInner.Seed(records, nowMs);
 }
 
-std::optional<RankingRecord> CachedRankingStore::Get(const std::string& objectId) { return mInner.Get(objectId); }
+std::optional<RankingRecord> CachedRankingStore::Get(const std::string& objectId) {
+    MemoryOnlyScope::RequireStore();
+    return mInner.Get(objectId);
+}
 
-bool CachedRankingStore::Ping() { return mInner.Ping(); }
+bool CachedRankingStore::Ping() {
+    MemoryOnlyScope::RequireStore();
+    return mInner.Ping();
+}
 
 std::vector<RankingRecord> CachedRankingStore::Find(const RankingQuery& query) {
     // Only first pages: a deeper page is asked at a rank of the asker's
     // own, and those are too many to be worth keeping.
-    if (mMaxAgeMs == 0 || query.skip != 0 || query.limit <= 0) return mInner.Find(query);
+    if (mMaxAgeMs == 0 || query.skip != 0 || query.limit <= 0) {
+        MemoryOnlyScope::RequireStore();
+        return mInner.Find(query);
+    }
     std::string key = QueryKey(query, true);
     // The answer read below is at least as new as this moment.
     long long startMs = mNowMs();
@@ -112,6 +127,7 @@ std::vector<RankingRecord> CachedRankingStore::Find(const RankingQuery& query) {
             auto kept = it->second.records;
             return *kept;
         }
+        MemoryOnlyScope::RequireStore();
         ++mMisses;
         generation = mGeneration;
     }
@@ -128,7 +144,10 @@ std::vector<RankingRecord> CachedRankingStore::Find(const RankingQuery& query) {
 }
 
 long long CachedRankingStore::Count(const RankingQuery& query) {
-    if (mMaxAgeMs == 0) return mInner.Count(query);
+    if (mMaxAgeMs == 0) {
+        MemoryOnlyScope::RequireStore();
+        return mInner.Count(query);
+    }
     std::string key = QueryKey(query, false);
     long long startMs = mNowMs();
     unsigned long long generation;
@@ -139,6 +158,7 @@ long long CachedRankingStore::Count(const RankingQuery& query) {
             ++mHits;
             return it->second.count;
         }
+        MemoryOnlyScope::RequireStore();
         ++mMisses;
         generation = mGeneration;
     }

@@ -210,6 +210,23 @@ private:
         }
         request.body = std::move(req.body());
         request.remoteAddr = mAddr;
+        if (mMethod == "GET") {
+            // A kept list or count, or a refusal, is answered here: handing
+            // it to a worker and back cost more than the answer itself.
+            ApiResponse out;
+            bool answered = false;
+            try {
+                MemoryOnlyScope memoryOnly;
+                out = mImpl.service.Handle(request);
+                answered = true;
+            } catch (const NeedsStore&) {
+            } catch (const std::exception& e) {
+                ServerLog::Write(ServerLog::Level::Error, "handler_failed", {{"cause", e.what()}});
+                out = {500, ErrorJson(500, "the server failed")};
+                answered = true;
+            }
+            if (answered) return SendJson(out.status, out.body);
+        }
         asio::post(*mImpl.workers, [self = shared_from_this(), request = std::move(request)] {
             ApiResponse out;
             try {

@@ -324,6 +324,8 @@ ApiResponse RankingService::Handle(const ApiRequest& request) {
         if (request.method == "POST") return HandleCreate(request, uuid1, uuid2, stampSeconds);
         if (request.method == "GET") return HandleFind(request, uuid1, uuid2);
         return Error(405, "the class takes GET and POST");
+    } catch (const NeedsStore&) {
+        throw;
     } catch (const StoreUnavailable& e) {
         ServerLog::Write(ServerLog::Level::Debug, "store_unavailable", {{"cause", e.what()}});
         return Error(503, "the ranking is unavailable for a moment, try again");
@@ -491,9 +493,11 @@ ApiResponse RankingService::HandleFind(const ApiRequest& request, long long uuid
     if (query.where.size() > static_cast<size_t>(MAX_CONDITIONS)) return Error(400, "too many conditions");
 
     // Asking after a pair that is not one's own is a guess, and guesses are rationed.
-    if (asksPair && (askedUuid1 != uuid1 || askedUuid2 != uuid2) &&
-        !mGuesses.TryTake(request.remoteAddr, PairKey(uuid1, uuid2), mNowMs()))
-        return TooManyTries();
+    if (asksPair && (askedUuid1 != uuid1 || askedUuid2 != uuid2)) {
+        // Taken once, where the answer is read.
+        MemoryOnlyScope::RequireStore();
+        if (!mGuesses.TryTake(request.remoteAddr, PairKey(uuid1, uuid2), mNowMs())) return TooManyTries();
+    }
 
     // A hidden record leaves every list and count, whatever the query asks;
     // only its own installation, asking after its own pair, still finds it
