@@ -33,14 +33,6 @@ SqliteConnection::SqliteConnection(const std::string& path) {
         std::this_thread::sleep_for(std::chrono::milliseconds(25));
     }
     Exec("PRAGMA synchronous=NORMAL");
-    // Reads through a shared mapping of the file rather than a read() per
-    // page into each connection's own small cache: with a million records a
-    // list touched pages that the 2 MB default cache had dropped, and the
-    // system calls were a good part of the time. The mapping is address
-    // space only; the pages are the system's file cache, shared by every
-    // connection.
-    Exec("PRAGMA mmap_size=1073741824");
-    Exec("PRAGMA cache_size=-16384");
 }
 
 SqliteConnection::~SqliteConnection() {
