@@ -54,6 +54,19 @@ std::string InstallationTag(const std::string& installation) {
     return out;
 }
 
+// Whether the query asks for a page past the first (skip other than 0):
+// those are never kept, so they go to a worker without being tried here.
+bool AsksDeeperPage(const std::string& rawQuery) {
+    for (size_t at = rawQuery.find("skip="); at != std::string::npos; at = rawQuery.find("skip=", at + 1)) {
+        if (at != 0 && rawQuery[at - 1] != '&') continue;
+        size_t value = at + 5;
+        size_t end = rawQuery.find('&', value);
+        if (end == std::string::npos) end = rawQuery.size();
+        if (rawQuery.compare(value, end - value, "0") != 0) return true;
+    }
+    return false;
+}
+
 std::string Lower(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
@@ -210,6 +223,23 @@ private:
         }
         request.body = std::move(req.body());
         request.remoteAddr = mAddr;
+        if (mMethod == "GET" && !AsksDeeperPage(request.rawQuery)) {
+            // A kept list or count, or a refusal, is answered here: handing
+            // it to a worker and back cost more than the answer itself.
+            ApiResponse out;
+            bool answered = false;
+            try {
+                MemoryOnlyScope memoryOnly;
+                out = mImpl.service.Handle(request);
+                answered = true;
+            } catch (const NeedsStore&) {
+            } catch (const std::exception& e) {
+                ServerLog::Write(ServerLog::Level::Error, "handler_failed", {{"cause", e.what()}});
+                out = {500, ErrorJson(500, "the server failed")};
+                answered = true;
+            }
+            if (answered) return SendJson(out.status, out.body);
+        }
         asio::post(*mImpl.workers, [self = shared_from_this(), request = std::move(request)] {
             ApiResponse out;
             try {

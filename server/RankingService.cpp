@@ -1,5 +1,6 @@
 #include "server/RankingService.h"
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <set>
@@ -137,31 +138,130 @@ ApiResponse ReadUploadBody(const std::string& body, RankingRecord& record, std::
     return {0, ""};
 }
 
-json RecordJson(const RankingRecord& r, long long uuid1, long long uuid2) {
-    json out = json::object();
-    bool own = uuid1 != 0 && r.Int(K_UUID1) == uuid1 && r.Int(K_UUID2) == uuid2;
-    for (int i = 0; i < KEY_COUNT; ++i) {
-        const RankingKey& k = RANKING_KEYS[static_cast<size_t>(i)];
-        const KeyValue& v = r.values[static_cast<size_t>(i)];
-        if (k.type == KeyType::String) {
-            out[k.name] = std::get<std::string>(v);
-        } else if (k.type == KeyType::Bool) {
-            out[k.name] = std::get<long long>(v) != 0;
+// A JSON string as nlohmann's dump writes it (UTF-8 kept as it is, control
+// characters escaped), with each byte that is not part of valid UTF-8
+// replaced by U+FFFD.
+void AppendJsonString(std::string& out, const std::string& s) {
+    static const char* HEX = "0123456789abcdef";
+    out += '"';
+    size_t i = 0;
+    while (i < s.size()) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        if (c < 0x80) {
+            switch (c) {
+                case '"': out += "\\\""; break;
+                case '\\': out += "\\\\"; break;
+                case '\b': out += "\\b"; break;
+                case '\f': out += "\\f"; break;
+                case '\n': out += "\\n"; break;
+                case '\r': out += "\\r"; break;
+                case '\t': out += "\\t"; break;
+                default:
+                    if (c < 0x20) {
+                        out += "\\u00";
+                        out += HEX[c >> 4];
+                        out += HEX[c & 15];
+                    } else {
+                        out += static_cast<char>(c);
+                    }
+            }
+            ++i;
+            continue;
+        }
+        // The length of the sequence c starts, and the range of its second byte.
+        size_t len = 0;
+        unsigned char lo = 0x80, hi = 0xBF;
+        if (c >= 0xC2 && c <= 0xDF) {
+            len = 2;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            len = 3;
+            if (c == 0xE0) lo = 0xA0;
+            if (c == 0xED) hi = 0x9F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            len = 4;
+            if (c == 0xF0) lo = 0x90;
+            if (c == 0xF4) hi = 0x8F;
+        }
+        bool valid = len > 0 && i + len <= s.size();
+        for (size_t k = 1; valid && k < len; ++k) {
+            unsigned char b = static_cast<unsigned char>(s[i + k]);
+            if (k == 1 ? (b < lo || b > hi) : (b < 0x80 || b > 0xBF)) valid = false;
+        }
+        if (valid) {
+            out.append(s, i, len);
+            i += len;
         } else {
-            out[k.name] = std::get<long long>(v);
+            out += "\xEF\xBF\xBD";
+            ++i;
         }
     }
-    if (own) {
-        out["objectId"] = r.objectId;
-    } else {
-        // Another installation's pair proves ownership of its record: it
-        // never leaves the server. The public id stands in for it.
-        out["uuid1"] = r.publicId;
-        out["uuid2"] = 0;
+    out += '"';
+}
+
+// The fields of a record as the client reads them, in the order of their
+// names (as a JSON object of the library wrote them before): the keys, and
+// objectId, createDate and updateDate.
+constexpr int F_OBJECT_ID = KEY_COUNT, F_CREATE_DATE = KEY_COUNT + 1, F_UPDATE_DATE = KEY_COUNT + 2;
+const std::vector<int>& FieldOrder() {
+    static const std::vector<int> order = [] {
+        auto nameOf = [](int f) -> std::string {
+            if (f == F_OBJECT_ID) return "objectId";
+            if (f == F_CREATE_DATE) return "createDate";
+            if (f == F_UPDATE_DATE) return "updateDate";
+            return RANKING_KEYS[static_cast<size_t>(f)].name;
+        };
+        std::vector<int> fields;
+        for (int f = 0; f < KEY_COUNT + 3; ++f) fields.push_back(f);
+        std::sort(fields.begin(), fields.end(), [&](int a, int b) { return nameOf(a) < nameOf(b); });
+        return fields;
+    }();
+    return order;
+}
+
+void AppendRecordJson(std::string& out, const RankingRecord& r, long long uuid1, long long uuid2) {
+    bool own = uuid1 != 0 && r.Int(K_UUID1) == uuid1 && r.Int(K_UUID2) == uuid2;
+    out += '{';
+    bool first = true;
+    auto name = [&](const char* n) {
+        if (!first) out += ',';
+        first = false;
+        out += '"';
+        out += n;
+        out += "\":";
+    };
+    for (int f : FieldOrder()) {
+        if (f == F_OBJECT_ID) {
+            if (!own) continue;
+            name("objectId");
+            AppendJsonString(out, r.objectId);
+        } else if (f == F_CREATE_DATE) {
+            name("createDate");
+            AppendJsonString(out, FormatStampMs(r.createMs));
+        } else if (f == F_UPDATE_DATE) {
+            name("updateDate");
+            AppendJsonString(out, FormatStampMs(r.updateMs));
+        } else if (!own && f == K_UUID1) {
+            // Another installation's pair proves ownership of its record: it
+            // never leaves the server. The public id stands in for it.
+            name("uuid1");
+            out += std::to_string(r.publicId);
+        } else if (!own && f == K_UUID2) {
+            name("uuid2");
+            out += '0';
+        } else {
+            const RankingKey& k = RANKING_KEYS[static_cast<size_t>(f)];
+            const KeyValue& v = r.values[static_cast<size_t>(f)];
+            name(k.name);
+            if (k.type == KeyType::String) {
+                AppendJsonString(out, std::get<std::string>(v));
+            } else if (k.type == KeyType::Bool) {
+                out += std::get<long long>(v) != 0 ? "true" : "false";
+            } else {
+                out += std::to_string(std::get<long long>(v));
+            }
+        }
     }
-    out["createDate"] = FormatStampMs(r.createMs);
-    out["updateDate"] = FormatStampMs(r.updateMs);
-    return out;
+    out += '}';
 }
 
 }  // namespace
@@ -224,6 +324,8 @@ ApiResponse RankingService::Handle(const ApiRequest& request) {
         if (request.method == "POST") return HandleCreate(request, uuid1, uuid2, stampSeconds);
         if (request.method == "GET") return HandleFind(request, uuid1, uuid2);
         return Error(405, "the class takes GET and POST");
+    } catch (const NeedsStore&) {
+        throw;
     } catch (const StoreUnavailable& e) {
         ServerLog::Write(ServerLog::Level::Debug, "store_unavailable", {{"cause", e.what()}});
         return Error(503, "the ranking is unavailable for a moment, try again");
@@ -391,9 +493,11 @@ ApiResponse RankingService::HandleFind(const ApiRequest& request, long long uuid
     if (query.where.size() > static_cast<size_t>(MAX_CONDITIONS)) return Error(400, "too many conditions");
 
     // Asking after a pair that is not one's own is a guess, and guesses are rationed.
-    if (asksPair && (askedUuid1 != uuid1 || askedUuid2 != uuid2) &&
-        !mGuesses.TryTake(request.remoteAddr, PairKey(uuid1, uuid2), mNowMs()))
-        return TooManyTries();
+    if (asksPair && (askedUuid1 != uuid1 || askedUuid2 != uuid2)) {
+        // Taken once, where the answer is read.
+        MemoryOnlyScope::RequireStore();
+        if (!mGuesses.TryTake(request.remoteAddr, PairKey(uuid1, uuid2), mNowMs())) return TooManyTries();
+    }
 
     // A hidden record leaves every list and count, whatever the query asks;
     // only its own installation, asking after its own pair, still finds it
@@ -410,19 +514,27 @@ ApiResponse RankingService::HandleFind(const ApiRequest& request, long long uuid
         if (!hasNg) query.where.push_back({K_NG_FLG, RankingCondition::Op::Eq, 0LL});
     }
 
-    json out = json::object();
-    json results = json::array();
-    if (nothingVisible) {
-        out["results"] = std::move(results);
-        if (withCount) out["count"] = 0;
-        return {200, out.dump()};
+    // Written by hand: the library's objects are maps, and building ten
+    // records of 26 keys through them was a good part of a list's cost.
+    std::string out = "{";
+    std::vector<RankingRecord> found;
+    long long count = 0;
+    if (!nothingVisible) {
+        if (query.limit > 0) found = mStore.Find(query);
+        if (withCount) count = mStore.Count(query);
     }
-    if (query.limit > 0) {
-        for (const RankingRecord& r : mStore.Find(query)) results.push_back(RecordJson(r, uuid1, uuid2));
+    if (withCount) {
+        out += "\"count\":";
+        out += std::to_string(count);
+        out += ',';
     }
-    out["results"] = std::move(results);
-    if (withCount) out["count"] = mStore.Count(query);
-    return {200, out.dump(-1, ' ', false, json::error_handler_t::replace)};
+    out += "\"results\":[";
+    for (size_t i = 0; i < found.size(); ++i) {
+        if (i) out += ',';
+        AppendRecordJson(out, found[i], uuid1, uuid2);
+    }
+    out += "]}";
+    return {200, std::move(out)};
 }
 
 }  // namespace tkserver

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,34 @@ struct RankingQuery {
     bool orderByScore = false;  // score descending, then updateDate descending
     int limit = 100;
     long long skip = 0;
+};
+
+// Thrown by a store asked, inside a MemoryOnlyScope, for something it would
+// have to read from or write to its database: the caller then asks again
+// where waiting on the database is allowed.
+struct NeedsStore : std::exception {
+    const char* what() const noexcept override { return "the answer needs the database"; }
+};
+
+// While one is alive on a thread, the stores answer only what they hold in
+// memory (CachedRankingStore's kept answers) and throw NeedsStore for the
+// rest, before any change. The front end's I/O threads answer kept lists
+// and counts this way without handing the request to a worker.
+class MemoryOnlyScope {
+public:
+    MemoryOnlyScope() : mWas(sActive) { sActive = true; }
+    ~MemoryOnlyScope() { sActive = mWas; }
+    MemoryOnlyScope(const MemoryOnlyScope&) = delete;
+    MemoryOnlyScope& operator=(const MemoryOnlyScope&) = delete;
+    static bool Active() { return sActive; }
+    // Throws NeedsStore inside a scope.
+    static void RequireStore() {
+        if (sActive) throw NeedsStore();
+    }
+
+private:
+    bool mWas;
+    static inline thread_local bool sActive = false;
 };
 
 enum class CreateOutcome { Created, PairTaken };

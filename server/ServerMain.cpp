@@ -9,6 +9,7 @@
 
 #include "server/HttpFrontend.h"
 #include "server/RankingSeeder.h"
+#include "server/CachedRankingStore.h"
 #include "server/RankingService.h"
 #include "server/ServerLog.h"
 #include "server/ServerSettings.h"
@@ -171,7 +172,8 @@ int main(int argc, char** argv) {
             }
         }
         auto store = SqlRankingStore::Open(settings.db, settings.threads);
-        RankingService service(*store, {settings.appKey, settings.clientKey}, settings.guessesPerMinute);
+        CachedRankingStore cached(*store, settings.readCacheMs);
+        RankingService service(cached, {settings.appKey, settings.clientKey}, settings.guessesPerMinute);
         FrontendOptions options;
         options.workers = settings.threads;
         options.ioThreads = settings.ioThreads;
@@ -195,6 +197,7 @@ int main(int argc, char** argv) {
                           {"listen", settings.listenHost + ":" + std::to_string(port)},
                           {"db", settings.db.rfind("sqlite:", 0) == 0 ? settings.db : "postgresql"},
                           {"threads", std::to_string(settings.threads)},
+                          {"read_cache_ms", std::to_string(settings.readCacheMs)},
                           {"web", settings.webRoot.empty() ? "-" : settings.webRoot}});
         std::cout << "listening on " << settings.listenHost << ":" << port << std::endl;
         // SIGTERM and SIGINT stop the server cleanly.

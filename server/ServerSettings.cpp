@@ -48,6 +48,7 @@ const SettingInfo SETTINGS[] = {
     {"max_connections_per_address", "TOCKLARK_MAX_CONNECTIONS_PER_ADDRESS"},
     {"request_timeout", "TOCKLARK_REQUEST_TIMEOUT"},
     {"idle_timeout", "TOCKLARK_IDLE_TIMEOUT"},
+    {"read_cache_ms", "TOCKLARK_READ_CACHE_MS"},
 };
 
 const SettingInfo* FindByKey(const std::string& key) {
@@ -108,6 +109,13 @@ bool ApplySetting(const std::string& key, const std::string& value, ServerSettin
         return number(3600, s.requestTimeoutSeconds);
     } else if (key == "idle_timeout") {
         return number(3600, s.idleTimeoutSeconds);
+    } else if (key == "read_cache_ms") {
+        // 0 turns the cache off.
+        if (value == "0") {
+            s.readCacheMs = 0;
+            return true;
+        }
+        return number(60000, s.readCacheMs);
     } else {
         error = "unknown setting: " + key;
         return false;
@@ -278,6 +286,10 @@ Options (each also a setting of the configuration file and a variable of the env
                                         [request_timeout, TOCKLARK_REQUEST_TIMEOUT]
   --idle-timeout SECONDS                a kept-alive connection waits this long for its next request
                                         (default 60) [idle_timeout, TOCKLARK_IDLE_TIMEOUT]
+  --read-cache-ms MS                    how long the first page of a list (the top 10) and a count may be answered
+                                        from memory (default 1000; 0: never). A write through this server drops
+                                        them at once; one made by another server on the same database, or by
+                                        "admin hide", shows within MS [read_cache_ms, TOCKLARK_READ_CACHE_MS]
   --log-level debug|info|warn|error     what goes to stderr (default info: one line per request)
                                         [log_level, TOCKLARK_LOG_LEVEL]
   --web DIR                             serve the files of DIR (a web build) beside the API [web, TOCKLARK_WEB]

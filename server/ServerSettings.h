@@ -25,6 +25,7 @@ struct ServerSettings {
     int maxConnectionsPerAddress = 512;
     int requestTimeoutSeconds = 10;
     int idleTimeoutSeconds = 60;
+    int readCacheMs = 1000;  // first pages and counts answered from memory for this long (0: never)
 };
 
 // Reads argv and the environment into settings. Every setting has a key for

@@ -335,6 +335,8 @@ std::unique_ptr<SqlRankingStore> SqlRankingStore::Open(const std::string& dbSpec
 }
 
 std::unique_ptr<SqlConnection> SqlRankingStore::Acquire() {
+    // Never wait for a connection on a thread that must not block.
+    MemoryOnlyScope::RequireStore();
     std::unique_lock<std::mutex> lock(mMutex);
     auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     for (;;) {

@@ -217,3 +217,22 @@ TEST(ServerCommands, VersionAndAdminArgumentsAreChecked) {
 }
 
 }  // namespace
+
+TEST(ServerSettings, ReadCacheAgeTakesZeroToSixtySeconds) {
+    const std::vector<std::pair<std::string, std::string>> keys = {{"TOCKLARK_APP_KEY", "a"}, {"TOCKLARK_CLIENT_KEY", "c"}};
+    ServerSettings d;
+    std::string error;
+    ASSERT_TRUE(ParseServerSettings({}, keys, d, error)) << error;
+    EXPECT_EQ(d.readCacheMs, 1000);
+    ServerSettings off;
+    ASSERT_TRUE(ParseServerSettings({"--read-cache-ms", "0"}, keys, off, error)) << error;
+    EXPECT_EQ(off.readCacheMs, 0);
+    ServerSettings env;
+    ASSERT_TRUE(ParseServerSettings({}, {keys[0], keys[1], {"TOCKLARK_READ_CACHE_MS", "250"}}, env, error)) << error;
+    EXPECT_EQ(env.readCacheMs, 250);
+    for (const char* bad : {"-1", "60001", "soon", ""}) {
+        ServerSettings s;
+        EXPECT_FALSE(ParseServerSettings({"--read-cache-ms", bad}, keys, s, error)) << bad;
+    }
+    EXPECT_NE(tkserver::ServerHelpText().find("--read-cache-ms"), std::string::npos);
+}
