@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/AutoCareer.h"
 
 #include "battle/AutoPilot.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/MonkeyRun.h"
 
 #include "app/MonkeyScreens.h"

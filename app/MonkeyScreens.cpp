@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/MonkeyScreens.h"
 
 #include "battle/WorldManager.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/PageStateJson.h"
 
 #include "app/StateJson.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/StateJson.h"
 
 #include "app/UiStateJson.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/UiStateJson.h"
 
 #include "engine/App.h"

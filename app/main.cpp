@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tocklark command: the game in a window, or headless for tests and tools.
 #include "app/AutoCareer.h"
 #include "app/CommandLine.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "battle/AttackActionPoseMaster.h"
 
 #include "battle/AttackOption.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "battle/AttackData.h"
 
 #include "equipment/HeroStatusData.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Reads the digit fields of an attack action's 7-digit option d6 .. d0

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "battle/AutoPilot.h"
 
 #include "battle/BulletManager.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "battle/BackView.h"
 
 #include "engine/SpriteRenderer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "battle/Background.h"
 
 #include "battle/BackView.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "battle/BackgroundSpriteMaster.h"
 
 #include "engine/DebugLog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "battle/BaseObj.h"
 
 #include "engine/SceneObject.h"

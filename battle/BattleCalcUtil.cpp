@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "battle/BattleCalcUtil.h"
 
 #include "battle/BaseObj.h"

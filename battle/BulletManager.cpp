@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "battle/BulletManager.h"
 
 #include "battle/ObjBullet.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "battle/BulletParamData.h"
 
 #include "frame/PackedDigits.h"

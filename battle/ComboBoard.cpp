@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "battle/ComboBoard.h"
 
 #include "engine/SceneObject.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "battle/DamageLabel.h"
 
 #include "engine/SceneObject.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "battle/FinishCurtain.h"
 
 #include "battle/WorldManager.h"

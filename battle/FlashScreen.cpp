@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "battle/FlashScreen.h"
 
 #include "engine/SceneObject.h"

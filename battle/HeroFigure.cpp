@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "battle/HeroFigure.h"
 
 #include "battle/Colliders.h"

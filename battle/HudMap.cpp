@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "battle/HudMap.h"
 
 #include "engine/SceneObject.h"

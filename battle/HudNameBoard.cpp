@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "battle/HudNameBoard.h"
 
 #include "engine/Ui.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "battle/HudSceneBuilder.h"
 
 #include "battle/ComboBoard.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "battle/HudSpriteMaster.h"
 
 SpriteSheetHolder HudSpriteMaster::msBarSpriteArray("Sprites/Ui/hud_bar100x6");

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "battle/HumanHand.h"
 
 #include "save/RandomManager.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "battle/InputPanel.h"
 
 #include "battle/PowerRing.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "battle/InputSceneBuilder.h"
 
 #include "battle/InputPanel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "battle/LandChip.h"
 
 #include "engine/SpriteRenderer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "battle/LifeBar.h"
 
 #include "engine/Ui.h"

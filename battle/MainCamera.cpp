@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "battle/MainCamera.h"
 
 #include "engine/Input.h"

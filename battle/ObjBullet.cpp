@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "battle/ObjBullet.h"
 
 #include "ui/OtherSpriteMaster.h"

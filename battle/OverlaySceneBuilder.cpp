@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "battle/OverlaySceneBuilder.h"
 
 #include "battle/FinishCurtain.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "battle/PowerRing.h"
 
 #include "engine/SceneObject.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "battle/UnitHero.h"
 
 #include "battle/BulletManager.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The hero's attack actions: how each one starts (speed, jump, bullets),
 // swings the weapon while it lasts, and ends or bounces on landing.
 #include "battle/AttackActionPoseMaster.h"

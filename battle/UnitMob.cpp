@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "battle/UnitMob.h"
 
 #include "engine/SceneObject.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "battle/VirtualPad.h"
 
 #include "battle/UnitHero.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "battle/WorldManager.h"
 
 #include "battle/MainCamera.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "battle/WorldSaveLink.h"
 
 #include "equipment/HeroStatusData.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "battle/WorldSceneBuilder.h"
 
 #include "battle/BackView.h"

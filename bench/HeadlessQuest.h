@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The headless game as the benchmarks run it: a fresh data folder, the build's
 // resources, the main scene started in a stage and past its opening curtain.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The self-playing career's pace: one whole 1-1 quest played by the pilot,
 // from the town to the end of the quest (results saved as the game does) and
 // back, without drawing.

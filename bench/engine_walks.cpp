@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The engine's per-frame walks alone, on scenes shaped like the game's: the
 // pointer's hit test over an interface of many elements (most hidden, as
 // pooled rows and closed screens are), and the trigger-area step over a field

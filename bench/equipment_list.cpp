@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The longest equipment list: the weapon box at its largest size and full,
 // in the town, headless. Opening it (rows, icons, the header's status and
 // skills) and one frame while it stands open, updated alone and updated and

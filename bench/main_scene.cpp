@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Frames of the main scene, headless: the town as it stands, and the town with
 // 500 trigger areas in the field (half attacks, half bodies, spread along it).
 #include "battle/Colliders.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A frame of the main scene with the longest stage list open (the rank with
 // the most stages, every one of them cleared so that all are listed),
 // headless: the frame's update, and its update and drawing into the 540 x 960

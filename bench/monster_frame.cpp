@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The heaviest quest frame: a stage's monsters (1, 5, 10, 20), the bullet
 // pool full (50: the monsters' shots and dropped items) and the ten damage
 // labels in play, with the hero attacking back and forth and kept alive.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Peak resident memory (maximum RSS as /usr/bin/time -v gives it) of long
 # headless runs, against their short forms and against the bare SDL2 program:
 #   - the self-playing career, 20 quests and 2000 quests from new saves;

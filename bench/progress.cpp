@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The hero status refresh for a full set with skills, options and a ring,
 // and the end of a quest with its record updates and the files it writes.
 #include "battle/WorldManager.h"

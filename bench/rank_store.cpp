@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The ranking's three list queries inside the server, on 1,000,000 records:
 // the top 10, my rank (the count of better scores) and the 30 around a rank,
 // at ranks spread over the whole table. Each reports p50 and p99 in

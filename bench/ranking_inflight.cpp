@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A frame's cost with a ranking request in flight against one without: the
 // request is held by its transport for the whole run, so every measured
 // frame is one where the answer has not come; the frame must not wait.

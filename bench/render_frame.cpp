@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drawn frames of the busiest field, headless: the underwater field (land,
 // a see-through wall, the sky gradient, the distant view and decorations, the
 // most layers of the field catalog) on stage 2-10, with the stage's most

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The save codec alone: encoding and decoding each record of a folder of save
 // files, the same files the baseline (bench/baseline/SaveCodecBaseline.cs)
 // times with the runtime's own formatter. Each file is read into its record

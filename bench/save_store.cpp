@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The save store's two heavy moments: building Global from a full set of
 // save files (every record and backup present, arrays at full length), and
 // SaveAllSD with every file reserved. Writes are not flushed to the disk

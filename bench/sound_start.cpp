@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a sound costs the frame that first plays it, on SDL's dummy audio
 // device: the shipped Ogg Vorbis files through the mixer back end (music
 // streamed; effects and jingles decoded ahead on the back end's thread, or,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The busiest field (see render_frame.cpp) in the game's window, frame after
 // frame: the game's tick, the drawing on the window's renderer and the
 // present, as a windowed run does each frame (at a fixed time step, without

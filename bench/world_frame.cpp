@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One frame of a quest, headless: the hero attacking back and forth among ten
 // monsters of the stage, with its hits, damage numbers, drops and respawns.
 #include "battle/UnitHero.h"

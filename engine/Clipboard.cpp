@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/Clipboard.h"
 
 #include "engine/DebugLog.h"

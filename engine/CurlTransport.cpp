@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/HttpClient.h"
 #include "engine/MainThreadQueue.h"
 

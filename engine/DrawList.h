@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The quads of one drawn frame in drawing order, grouped into batches: a run
 // of consecutive quads from the same picture under the same clip rectangle is

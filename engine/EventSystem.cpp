@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/EventSystem.h"
 
 #include "engine/Ui.h"

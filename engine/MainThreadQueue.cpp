@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/MainThreadQueue.h"
 
 #include "engine/DebugLog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/Monkey.h"
 
 #include "engine/ScriptPlayer.h"

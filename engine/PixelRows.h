@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Pixel arithmetic of the software rasterizer on 32-bit pixels (bytes R, G,
 // B, A in memory): colouring and premultiplying texels, and source-over

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/ScriptPlayer.h"
 
 #include "engine/DebugLog.h"

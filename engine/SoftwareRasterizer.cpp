@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/SoftwareRasterizer.h"
 
 #include "engine/PixelRows.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Draws textured quads into a 32-bit picture in memory: the headless back end
 // of the scene renderer. Pixels are four bytes R, G, B, A in memory order.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/TriggerArea.h"
 
 #include "engine/SceneObject.h"

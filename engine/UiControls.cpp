@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/UiControls.h"
 
 #include "engine/Resources.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/SceneObject.h"
 #include "engine/Ui.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "equipment/AutoOutfitter.h"
 
 #include "equipment/EquipmentCraftUtil.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "equipment/BootsParamMaster.h"
 
 // Columns: id/picture/frame, HP/friction/weight, skills, from/price, recipe materials

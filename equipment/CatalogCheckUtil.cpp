@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "equipment/CatalogCheckUtil.h"
 
 #include <algorithm>

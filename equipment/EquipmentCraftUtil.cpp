@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "equipment/EquipmentCraftUtil.h"
 
 #include "equipment/ArmorParamMaster.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "equipment/EquipmentParamData.h"
 
 #include <utility>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "equipment/EquipmentSetUtil.h"
 
 #include "equipment/EquipmentStatusData.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "equipment/EquipmentStatusData.h"
 
 #include "equipment/ArmorParamMaster.h"

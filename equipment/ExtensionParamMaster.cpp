@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "equipment/ExtensionParamMaster.h"
 
 ExtensionParamMaster::Map ExtensionParamMaster::BuildParamMap() {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "equipment/GameCalcUtil.h"
 
 #include "equipment/EquipmentStatusData.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "equipment/HelmetParamMaster.h"
 
 // Columns: id/picture/frame, HP/weight, skills, from/price, recipe materials and amounts.

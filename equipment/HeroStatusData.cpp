@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "equipment/HeroStatusData.h"
 
 #include "equipment/GameCalcUtil.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "equipment/MaterialParamData.h"
 
 #include <utility>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "equipment/MaterialParamMaster.h"
 
 // Picture numbers follow the identifiers on the material sheet (identifier - 2,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "equipment/RingParamMaster.h"
 
 // Columns: id/picture/frame, capability, skills, from/price, recipe materials and amounts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "equipment/WeaponParamMaster.h"
 
 #include "save/RandomManager.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "equipment/WeaponParamMaster.h"
 
 // Columns: id/picture/frame, attack/weight, skills, from/price, recipe materials and amounts,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "frame/BaseSceneManager.h"
 
 #include "engine/Input.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the game finds its compiled resources when run from the build tree.
 #include "frame/BuildInfo.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "frame/DebugStageStart.h"
 
 #include "battle/WorldManager.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "frame/GameScenes.h"
 
 #include "engine/Scene.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Registers the game's scenes by name: "PreTitleScene" (boot), "MainScene"

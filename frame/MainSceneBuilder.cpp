@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "frame/MainSceneBuilder.h"
 
 #include "battle/AutoPilot.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "frame/MainSceneManager.h"
 
 #include "battle/WorldManager.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Reads one group of decimal digits out of a packed catalog number: the group

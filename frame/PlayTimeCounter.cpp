@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "frame/PlayTimeCounter.h"
 
 #include "frame/GameConst.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "frame/PreTitleSceneManager.h"
 
 #include "engine/App.h"

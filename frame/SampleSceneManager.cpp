@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "frame/SampleSceneManager.h"
 
 #include "frame/MainSceneManager.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "frame/SaveLink.h"
 
 #include "battle/PowerRing.h"

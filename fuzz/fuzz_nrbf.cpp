@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer target: save files (see fuzz/entries/SaveFileEntry.cpp).
 #include "fuzz/entries/FuzzEntries.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer target: see fuzz/entries/TextAssetEntry.cpp.
 #include "fuzz/entries/FuzzEntries.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "menus/CollectionDetailBoard.h"
 
 #include "battle/WorldMenus.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "menus/CollectionDetailHeaderBoard.h"
 
 #include "engine/SceneObject.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The collection book's screens: the index header with the completion, the
 // page header with the title, page number and the page buttons, and the
 // board under a book row.

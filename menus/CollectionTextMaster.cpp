@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "menus/CollectionTextMaster.h"
 
 #include "engine/DebugLog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "menus/ConfirmBoard.h"
 
 #include "engine/SceneObject.h"

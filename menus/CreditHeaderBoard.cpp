@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "menus/CreditHeaderBoard.h"
 
 #include "engine/Browser.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "menus/DebugBoard.h"
 
 #include "engine/App.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "menus/EquipSetDetailBoard.h"
 
 #include "engine/SceneObject.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "menus/EquipmentDetailBoard.h"
 
 #include "engine/DebugLog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "menus/GeneralButton.h"
 
 #include "engine/SceneObject.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "menus/HeroDoll.h"
 
 #include "engine/SceneObject.h"

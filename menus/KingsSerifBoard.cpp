@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "menus/KingsSerifBoard.h"
 
 #include "battle/UnitMob.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "menus/MenuBoard.h"
 
 #include "battle/FinishCurtain.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "menus/MenuLink.h"
 
 #include "menus/MenuBoard.h"

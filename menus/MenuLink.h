@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 #include "battle/WorldMenus.h"
 #include "engine/Component.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The menus' shared look: the palette of their texts and panels, and the
 // small parts every screen's layout builds from (labels, bilingual labels,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "menus/PopupGeneralBackButton.h"
 
 #include "engine/SceneObject.h"

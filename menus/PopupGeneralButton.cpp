@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "menus/PopupGeneralButton.h"
 
 #include "engine/SceneObject.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "menus/PopupGeneralButtonList.h"
 
 #include "battle/HudMap.h"

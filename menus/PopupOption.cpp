@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "menus/PopupOption.h"
 
 #include "battle/HudNameBoard.h"

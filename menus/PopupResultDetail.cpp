@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "menus/PopupResultDetail.h"
 
 #include "battle/FlashScreen.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "battle/UnitMob.h"
 #include "battle/WorldManager.h"
 #include "engine/Resources.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "menus/ProgressLogInfo.h"
 
 #include "battle/WorldManager.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "menus/RankingAccess.h"
 
 #include "save/SystemSaveData.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "menus/RankingRecordButton.h"
 
 #include "engine/Ui.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The ranking screens: the popup body with its record list and detail
 // board, and the header board with the player's own score.
 #include "engine/SceneObject.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "battle/WorldManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Ui.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "menus/ReviewBoard.h"
 
 #include "engine/Browser.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "menus/StageSelectDetailBoard.h"
 
 #include "battle/BackgroundSpriteMaster.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "menus/TipsBoard.h"
 
 #include "engine/SceneObject.h"

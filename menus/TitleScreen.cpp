@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "menus/TitleScreen.h"
 
 #include "battle/PowerRing.h"

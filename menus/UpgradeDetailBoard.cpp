@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "menus/UpgradeDetailBoard.h"
 
 #include "engine/DebugLog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "monsters/BaseMonster.h"
 
 #include "battle/BattleCalcUtil.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 #include "battle/BaseObj.h"
 #include "frame/ids/MaterialId.h"

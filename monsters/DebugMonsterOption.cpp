@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "monsters/DebugMonsterOption.h"
 
 #include "monsters/MonsterParamMaster.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "monsters/MagicCircle.h"
 
 #include "engine/SceneObject.h"

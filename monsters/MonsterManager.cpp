@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "monsters/MonsterManager.h"
 
 #include "engine/SceneObject.h"

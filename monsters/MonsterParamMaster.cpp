@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "monsters/MonsterParamMaster.h"
 
 // The rows, in collection-book order. Columns: size/picture/weakness/HP/attack,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "monsters/MonsterSceneBuilder.h"
 
 #include "battle/Colliders.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 #include "engine/Math.h"
 #include "frame/ids/BulletId.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Movement shared by the flying behaviour types of MonsterSimple (their own
 // routines are in monsters/kinds/). Each flyer bounces off the ground with a
 // jump; once it starts to sink, gravity lets go and it moves itself.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "monsters/MonsterSkullknight.h"
 
 #include "battle/Colliders.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "monsters/MonsterStatusData.h"
 
 #include "frame/GameConst.h"

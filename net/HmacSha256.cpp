@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "net/HmacSha256.h"
 
 #include <cstring>

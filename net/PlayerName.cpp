@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "net/PlayerName.h"
 
 namespace tknet {

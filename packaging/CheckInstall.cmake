@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Installs the build under a fresh DESTDIR and checks what the packages would hold:
 #   cmake -DBUILD_DIR=... -DDESTDIR_ROOT=... -DPREFIX=... -DENV_FILE=... -DSYSTEMD_DIR=...
 #         -DSBINDIR=... -DMETAINFO=... -P CheckInstall.cmake

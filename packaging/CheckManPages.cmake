@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Every option a program's --help names is in its manual page:
 #   cmake -DPROGRAMS="prog1|prog2" -DPAGES="page1|page2" -P CheckManPages.cmake
 # The pages are roff: "\-" is a hyphen and fonts change with \fB, \fI, \fR, \fP.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "quests/CareerStagePicker.h"
 
 #include "equipment/AutoOutfitter.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "quests/ColosseumMaster.h"
 
 #include <algorithm>

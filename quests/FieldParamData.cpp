@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "quests/FieldParamData.h"
 
 #include "frame/PackedDigits.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "quests/FieldParamMaster.h"
 
 // Columns: land/wall/sky colours/view tens, decorations/view units.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "quests/MissionCondition.h"
 
 #include "equipment/MaterialParamMaster.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "quests/QuestResultData.h"
 
 #include "equipment/HeroStatusData.h"

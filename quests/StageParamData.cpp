@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "quests/StageParamData.h"
 
 #include <utility>

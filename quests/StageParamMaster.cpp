@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "quests/StageParamMaster.h"
 
 #include "save/RandomManager.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "quests/StageParamMaster.h"
 
 // Columns: titles, the king's line, field/start/length/monster counts/music, boss,

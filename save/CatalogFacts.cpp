@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "save/CatalogFacts.h"
 
 namespace CatalogFacts {

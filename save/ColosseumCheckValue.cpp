@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "save/ColosseumCheckValue.h"
 
 #include <cstdint>

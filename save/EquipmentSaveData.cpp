@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "save/EquipmentSaveData.h"
 
 #include "equipment/ArmorParamMaster.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "save/ExtensionSaveData.h"
 
 #include "frame/ids/ExtensionId.h"

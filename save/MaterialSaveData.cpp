@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "save/MaterialSaveData.h"
 
 #include "equipment/EquipmentParamData.h"

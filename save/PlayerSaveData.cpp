@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "save/PlayerSaveData.h"
 
 #include "frame/GameConst.h"

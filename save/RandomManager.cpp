@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "save/RandomManager.h"
 
 #include <cmath>

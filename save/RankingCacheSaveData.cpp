@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "save/RankingCacheSaveData.h"
 
 #include "save/RankingRecordData.h"

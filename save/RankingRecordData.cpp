@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "save/RankingRecordData.h"
 
 #include "frame/ids/ArmorId.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "save/RecordSaveData.h"
 
 #include "equipment/HeroStatusData.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 #include "frame/ids/ArmorId.h"
 #include "frame/ids/BootsId.h"

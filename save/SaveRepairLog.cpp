@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "save/SaveRepairLog.h"
 
 #include "engine/DebugLog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "save/SaveStateJson.h"
 
 #include "frame/ids/EquipPartId.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "save/ShareData.h"
 
 #include "equipment/HeroStatusData.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "save/StarSaveData.h"
 
 #include "save/SaveArrayUtil.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "save/SystemSaveData.h"
 
 #include "engine/Clock.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Time from starting a program to its first frame on screen, and to its exit.
 
     scripts/first-frame.py [-n RUNS] -- COMMAND ... [--vs COMMAND ...]

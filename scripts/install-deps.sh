@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages that building and testing Tocklark needs, if any
 # are missing: with apt-get as root, through sudo otherwise.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the three Debian packages (tocklark, tocklark-data, tocklark-server,
 # with their -dbgsym .ddeb files) from a clean build folder with Debian's
 # hardening flags, then checks them: lintian must report no error and no
@@ -13,7 +14,7 @@ root=$PWD
 out=$root/build-pkg
 jobs=${JOBS:-$(nproc)}
 # The licence lines of the sources (scripts/spdx-headers.sh); 1 checks them.
-SPDX_CHECK=0
+SPDX_CHECK=1
 
 scripts/install-deps.sh dpkg-dev lintian appstream binutils
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Starts or stops a private PostgreSQL instance for the server's tests:
 #   pg-test-instance.sh start DIR   initdb into DIR/data, listen on a unix socket in DIR only (no TCP),
 #                                   write the connection URI to DIR/conninfo

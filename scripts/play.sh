@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds the game (Release) and starts it.
 # Extra arguments go to the game, e.g. scripts/play.sh --lang ja
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Two tocklark-server processes on one PostgreSQL behind HAProxy, on loopback:
 # records uploaded through either server are seen by a client through the
 # proxy. With a record count (and seconds), also measures the top 10 at 50

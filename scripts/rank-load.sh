@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # End-to-end load on loopback, the ranking server and a Redis sorted set side
 # by side, with one load client (build/bench/rank_load) for both:
 #   scripts/rank-load.sh sqlite|postgresql|both [RECORDS] [SECONDS] [MIX_SECONDS]

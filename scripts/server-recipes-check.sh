@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs the ranking server's set-up and backup recipes of the README, as they
 # are written there, against throw-away databases on this machine:
 #   - SQLite: the folder made, the server started on it, a record uploaded,

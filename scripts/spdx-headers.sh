@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Puts a licence line first in every source file of ours that lacks one
 # (after a shebang, or after an XML declaration): the code under MIT, our
 # art, sound and text sources under CC BY 4.0 (see LICENSE, LICENSE-assets).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds everything (Release) and runs the whole test
 # suite through CTest; then builds the game alone with AddressSanitizer and
 # UBSan (build-asan/, -O1) and lets the monkey play it for an hour of game

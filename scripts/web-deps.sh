@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the C libraries the web build links (SDL2, SDL2_ttf, SDL2_mixer,
 # SDL2_image, FreeType, libpng, zlib, SQLite) with Emscripten, from Debian's
 # own source packages, into a cache folder outside the source tree:

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Finishes the page's folder of the web build (build-web/web/), once the game
 (tocklark.js, .wasm, .data) and the files of web/ are in it:
 

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Builds the game for the browser into build-web/ and serves build-web/web/
 # on loopback: scripts/web.sh [--no-serve] [--port N]
 set -eu

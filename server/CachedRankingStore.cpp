@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "server/CachedRankingStore.h"
 
 namespace tkserver {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "server/RankingService.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // tocklark-server: serves the online ranking, and the operators' commands.
 #include <chrono>
 #include <csignal>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "services/AdMobManager.h"
 
 #include "engine/DebugLog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "services/DesktopAdSetting.h"
 
 #include "engine/DataFolder.h"

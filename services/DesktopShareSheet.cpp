@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "services/DesktopShareSheet.h"
 
 #include "engine/Clipboard.h"

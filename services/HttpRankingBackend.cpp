@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "services/HttpRankingBackend.h"
 
 #include "engine/DebugLog.h"

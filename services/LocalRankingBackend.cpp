@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "services/LocalRankingBackend.h"
 
 #include "engine/DebugLog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "services/MyNCMBManager.h"
 
 #include "engine/DebugLog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "services/RankingBackendSetup.h"
 
 #include "engine/DataFolder.h"

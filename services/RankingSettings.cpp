@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "services/RankingSettings.h"
 
 #include "engine/DataFolder.h"

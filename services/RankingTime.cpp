@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "services/RankingTime.h"
 
 #include "engine/Clock.h"

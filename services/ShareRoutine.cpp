@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "services/ShareRoutine.h"
 
 #include "engine/DebugLog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/AudioManager.h"
 
 #include "engine/Input.h"

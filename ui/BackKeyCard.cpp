@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/BackKeyCard.h"
 
 #include "engine/Component.h"

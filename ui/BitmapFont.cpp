@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/BitmapFont.h"
 
 #include "engine/SceneObject.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/ColorMaster.h"
 
 const std::map<ColorId::ID, engine::Color>& ColorMaster::COLOR_MAP() {

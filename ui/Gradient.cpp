@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/Gradient.h"
 
 #include "engine/SceneObject.h"

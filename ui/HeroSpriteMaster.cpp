@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/HeroSpriteMaster.h"
 
 #include "frame/ids/EquipPartId.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/ImageBlinker.h"
 
 #include "engine/Ui.h"

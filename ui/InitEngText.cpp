@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/InitEngText.h"
 
 #include "engine/SceneObject.h"

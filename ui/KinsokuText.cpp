@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/KinsokuText.h"
 
 #include "engine/SceneObject.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/KirakiraImage.h"
 
 #include "engine/Ui.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/MonsterSpriteMaster.h"
 
 #include "monsters/MonsterParamData.h"

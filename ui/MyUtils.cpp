@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/MyUtils.h"
 
 #include "engine/SceneObject.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/OtherSpriteMaster.h"
 
 SpriteSheetHolder OtherSpriteMaster::msBulletSpriteArray("Sprites/Unit/bullet21x21");

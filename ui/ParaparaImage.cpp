@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/ParaparaImage.h"
 
 #include "engine/Ui.h"

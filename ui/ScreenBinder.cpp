@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/ScreenBinder.h"
 
 #include <cxxabi.h>

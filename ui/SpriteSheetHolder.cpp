@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/SpriteSheetHolder.h"
 
 #include "engine/Resources.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/SwitchCurtain.h"
 
 #include "engine/App.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/TextWidth.h"
 
 #include "engine/TextMeasure.h"

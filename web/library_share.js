@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The browser's share sheet and new tabs, linked into tocklark.js with
 // --js-library. The engine's web layer calls these from C:
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page around the game: the loading screen, the offline cache's service
 // worker and the persistent-storage request. Runs before tocklark.js.
 (function () {

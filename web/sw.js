@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The offline cache. scripts/web-shell.sh writes the build's file list and
 // its version (a hash of every file) into the copy beside the game, so each
 // new build is a new worker: it fills a fresh cache, then drops the old one.

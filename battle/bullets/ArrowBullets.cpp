@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Arrows and throwing stars: they stick where they hit or land and can
 // still hurt there until they have vanished; blast arrows burst.
 #include "battle/bullets/BulletKindStep.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Balls that wobble, spin or bounce from the field's edges.
 #include "battle/bullets/BulletKindStep.h"
 #include "engine/SceneObject.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Beams, bolts, slashes and winds.
 #include "battle/bullets/BulletKindStep.h"
 #include "ui/AudioManager.h"

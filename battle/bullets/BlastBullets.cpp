@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Blasts, things that rise from the ground and fall back, and the trails of
 // blasts or smoke that some shots leave.
 #include "battle/bullets/BulletKindStep.h"

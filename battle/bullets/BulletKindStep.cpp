@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "battle/bullets/BulletKindStep.h"
 
 #include "engine/SceneObject.h"

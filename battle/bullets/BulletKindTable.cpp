@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "battle/bullets/BulletKindTable.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Dropped items: materials, coins and gems lying in the field, and the
 // little rise of one picked up.
 #include "battle/UnitHero.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Shots that fly straight or in an arc and keep their shape.
 #include "battle/bullets/BulletKindStep.h"
 #include "save/RandomManager.h"

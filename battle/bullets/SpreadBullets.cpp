@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Launchers: kinds that burst into shots of other kinds in the frame they
 // start in, and go (or become a blast).
 #include "battle/bullets/BulletKindStep.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The save codec's baseline: the runtime's own BinaryFormatter on the same
 // records as bench_save_codec. The classes below carry the names and fields
 // of the game's record classes, field for field and in the same order, and

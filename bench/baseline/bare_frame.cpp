@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // bench_bare_frame: the baseline of the start-up, memory and frame figures,
 // a bare SDL2 program (no game code, no benchmark library).
 //

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The save codec against the runtime's own BinaryFormatter, record by record.
 #
 #   bash bench/baseline/run_codec_baseline.sh [BUILD_DIR] [CORE]

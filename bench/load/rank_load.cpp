@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // rank_load: the load client of the ranking's end-to-end figures, on
 // loopback only. It drives the HTTP API of tocklark-server, or a Redis sorted
 // set answering the same queries, with the same connections and the same

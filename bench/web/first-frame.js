@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Time to the game's first frame in headless Chromium on loopback: a fresh
 // profile each run (nothing cached), the build served compressed by
 // tests/web/lib/static-server.js, a phone's viewport. The time is taken in the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A frame's work in the browser against the native headless frame, side by
 // side, in the busiest field (--stage 2:10, the pilot playing, seed 1), with
 // the same save on both sides: a 500-quest career of the native game, so the

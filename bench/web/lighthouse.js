@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Lighthouse's mobile audit (lighthouse 12.2.3 from bench/web/package.json)
 // of the web build served on loopback, against Debian's Chromium: the
 // performance and best-practices scores, and the audits that lost points.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The web build's download as a browser gets it from our static server:
 // every file of build-web/web (or the folder given), raw, gzip -9 and
 // brotli (quality 9, as tests/web/lib/static-server.js serves them).

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Retakes the README's gallery with the game itself, headless, from a clean
 # clone: builds the Release build if it is missing, makes the saves the
 # screens need and takes every picture in English and Japanese (the README

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/sdl/FontLibrary.h"
 
 #include "engine/DebugLog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // SDL_ttf, loaded the first time a text is drawn or measured: a run that
 // draws no text (a headless quest, the self-playing career) never maps it,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A drawn frame written out as plain files, for programs outside the game
 // that draw the same quads (the bare SDL2 baseline of the benchmarks):

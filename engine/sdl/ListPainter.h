@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Puts a frame's draw list on a target: the window's renderer, or a picture in
 // memory drawn by the software rasterizer (headless). One batch is one call.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 #include "engine/Sound.h"
 #include "engine/sdl/SoundPrefetch.h"

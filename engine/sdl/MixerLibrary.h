@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // SDL_mixer, loaded when a window opens its audio device: a headless run (and
 // its memory) never carries the mixer and the codecs and synthesizer it

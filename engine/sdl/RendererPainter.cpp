@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/sdl/ListPainter.h"
 #include "engine/sdl/TextureStore.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Draws a scene: the world through its camera, then the interface canvases
 // scaled by a whole number into the portrait game area. The frame is first

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/sdl/SoundPrefetch.h"
 
 #include "engine/sdl/MixerLibrary.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/DebugLog.h"
 #include "engine/sdl/ListPainter.h"
 

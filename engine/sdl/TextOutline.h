@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The dark rim under a text's letters that keeps them legible on any ground:
 // the letters' shape in the rim's colour grown by o pixels all round (a round

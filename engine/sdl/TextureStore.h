@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Pictures loaded by the engine, kept as pixel surfaces and turned into
 // textures of the current renderer on first draw. Engine-internal.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/sdl/Viewport.h"
 
 #include "engine/Ui.h"

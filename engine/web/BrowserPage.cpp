@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/web/BrowserPage.h"
 
 #include "engine/App.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The page around the game in the browser: its main loop on the page's
 // animation frames, the canvas size, the history entry that turns the

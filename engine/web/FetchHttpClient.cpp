@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The web build's HTTP client: the browser's own asynchronous requests
 // (Emscripten's fetch), so no worker thread. Their answers come back on the
 // main thread between frames and are posted to the application's queue,

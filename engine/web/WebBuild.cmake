@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The browser build: the same game on the libraries built with Emscripten
 # into TOCKLARK_WEB_PREFIX (scripts/web.sh makes them), with the resources
 # compiled by a native build's tools (TOCKLARK_WEB_ASSETS).

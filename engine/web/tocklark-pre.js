@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs in the page before the game starts: the command line from the page's
 // address, the saves' folder in the browser's storage (IndexedDB), read in
 // before the game's first frame, and the page's view of the game.

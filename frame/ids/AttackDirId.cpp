@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "frame/ids/AttackDirId.h"
 
 std::string AttackDirId::GetName(int id) {

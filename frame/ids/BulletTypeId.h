@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Whom a bullet hurts: the monsters (HERO_ATTACK) or the hero (MONSTER_ATTACK).

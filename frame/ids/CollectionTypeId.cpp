@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "frame/ids/CollectionTypeId.h"
 
 std::string CollectionTypeId::GetName(int id, bool eng) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "frame/ids/ElementId.h"
 
 std::string ElementId::GetName(int id, bool eng) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "frame/ids/EquipPartId.h"
 
 std::string EquipPartId::GetName(int id, bool eng) {

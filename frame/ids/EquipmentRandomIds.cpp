@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "frame/ids/ArmorId.h"
 #include "frame/ids/BootsId.h"
 #include "frame/ids/HelmetId.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "frame/ids/MissionId.h"
 
 std::string MissionId::GetFormat(int id, bool eng) {

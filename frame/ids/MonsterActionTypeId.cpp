@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "frame/ids/MonsterActionTypeId.h"
 
 bool MonsterActionTypeId::IsFly(int id) {

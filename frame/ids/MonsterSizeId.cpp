@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "frame/ids/MonsterSizeId.h"
 
 float MonsterSizeId::GetSize(int id) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Size classes of monsters; GetSize gives the drawn size of a class.

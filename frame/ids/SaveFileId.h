@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The saved records, one file each. Stored in file names: order is fixed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "frame/ids/SoundId.h"
 
 #include <array>

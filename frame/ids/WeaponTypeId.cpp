@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "frame/ids/WeaponTypeId.h"
 
 std::string WeaponTypeId::GetName(int id, bool eng) {

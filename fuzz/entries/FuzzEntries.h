@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The bodies of the fuzz targets: each takes one input as the outside world
 // could hand it to a reader of the game, checks what must hold of the result

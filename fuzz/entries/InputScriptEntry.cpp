@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A scripted input file with any content: refused with the number of the
 // line at fault, or read into events whose frames, positions and lengths are
 // usable as they stand.

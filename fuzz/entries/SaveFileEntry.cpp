@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Arbitrary bytes as a save file: through the format reader and every record
 // class. Whatever decodes must encode again and decode to the same bytes, and
 // the repairs made at load must leave a record that needs no further repair.

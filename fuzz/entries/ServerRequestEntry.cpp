@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A request to the ranking server with any content, handled against a real
 // SQLite store: the answer is one of the protocol's statuses with a JSON
 // object for its body, never a store failure (which is what a query or a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A sprite sheet source with any content: either the reader refuses it with
 // a line number, or it paints into a picture of exactly the size it says,
 // within the compiler's limits.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A text resource of the book as anyone could have edited it: any bytes, any
 // line ends. Every line end ends one entry, no entry holds a line break, and
 // the entries with their line ends are the whole text.

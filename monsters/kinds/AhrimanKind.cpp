@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Ahriman types: travel from target point to target point; what each monster does at a turn is its own.
 #include "monsters/MonsterSimple.h"
 

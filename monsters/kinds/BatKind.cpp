@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Bats: steer towards a point above the hero.
 #include "monsters/MonsterSimple.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Bees: bob between two heights and dash at the hero.
 #include "monsters/MonsterSimple.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Bluegills: cruise at a chosen height and bounce off the walls.
 #include "monsters/MonsterSimple.h"
 

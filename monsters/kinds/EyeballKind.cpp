@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Eyeballs: bob and keep their distance from the hero, shooting.
 #include "monsters/MonsterSimple.h"
 

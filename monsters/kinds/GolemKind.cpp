@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rollers: hop towards the hero and now and then curl up and roll; some shoot on landing.
 #include "monsters/MonsterSimple.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "monsters/MonsterSimple.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runners: run to and fro and leap at the hero from the right distance; some shoot as they land.
 #include "monsters/MonsterSimple.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Hoppers: small hops on the spot, then a big jump towards the hero; some shoot as they land or when hit.
 #include "monsters/MonsterSimple.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Slimes: hop about, turn at the walls and at the end of their run, tackle.
 #include "monsters/MonsterSimple.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Chargers: walk to and fro and charge the hero when near; some breathe fire as they walk.
 #include "monsters/MonsterSimple.h"
 

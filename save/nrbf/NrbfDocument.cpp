@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "save/nrbf/NrbfDocument.h"
 
 #include "save/nrbf/NrbfUtf8.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Links scripts/web-deps/check.c against the web prefix in $TOCKLARK_WEB_PREFIX
 # and runs it under node, with the game's font embedded.
 set -euo pipefail

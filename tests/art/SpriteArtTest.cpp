@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The compiled monster, icon, bullet and effect sheets hold a drawn picture at
 // every sprite index the game shows: each monster's picture number plus every
 // pose its behaviour switches to, each bullet kind's base picture plus its

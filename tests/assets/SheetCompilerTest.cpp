@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Sheet compiler: runs the real tk_sheetc on small sources and checks the PNG
 // pixels and slice lists it writes, its refusal of malformed sources, and the
 // sheets compiled into the build's asset folder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Field backgrounds: every land, wall, far view and scenery picture that a
 // field row names is compiled into the asset folder under the path the
 // background loads it from, is drawn at all, and has the shape the ground

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The field's backdrop as a quest sets it up: the ground strip of 22 tile
 // columns, the sky colours, the far view and the scenery of every screen,
 // the scrolling in whole tiles and the picture caches.

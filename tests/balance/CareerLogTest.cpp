@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The balance report's reading of a career log: the steps of progress along
 // the route, the walls between them (an open one at the end), when each rank
 // opens and the stars held quest by quest; and the plot's tick steps.

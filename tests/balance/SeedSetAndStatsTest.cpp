@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The report's seed sets (--seeds) as given and as named, and what it counts
 // over a career besides its steps: the fields of a quest line, coins and
 // stars per quest stretch by stretch, falls by cause and stage.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Direction classes, the action each weapon row gives per direction, and what
 // the actions do when they start, swing and land.
 #include "TestWorld.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The damage formulas: the attack's own parts, the monster side (combo bonus,
 // critical, weakness) and the hero side (critical, lethal hits).
 #include "TestWorld.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The view follows the hero without ever cutting it: at either edge of the
 // field, standing or flung there faster than the smooth scroll follows, the
 // hero's centre stays a margin inside the view.

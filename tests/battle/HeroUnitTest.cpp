@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The hero's states, sling pose, jumps, hits received and pickups.
 #include "TestWorld.h"
 #include "battle/BulletManager.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The battle's small displays: damage numbers, life bar, combo, field map,
 // flash and the talking portrait.
 #include "TestWorld.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The charge ring's geometry and charge, the touch panel, and the pad's
 // fixed angles.
 #include "TestWorld.h"

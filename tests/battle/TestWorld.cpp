@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TestWorld.h"
 
 // Before any test loads a resource.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The quest world's frame: countdown and slow motion, slow death, hit stop,
 // the view, the spawn cadence and placement, and the end of a quest.
 #include "monsters/MonsterParamData.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The town shopping of the career: it buys what raises the worn set most,
 // through the menus' own rules, wears it and sells what it replaced.
 #include "equipment/AutoOutfitter.h"

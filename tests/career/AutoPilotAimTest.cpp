@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The pilot's aim: which way and how hard the hero is flung at a target.
 #include "battle/AutoPilot.h"
 #include "battle/UnitHero.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The pilot's dodge: from what the screen shows of a monster's shot (where
 // its box is and how it moves) it tells when the shot would reach the hero,
 // picks a fling that keeps the hero out of its way, and flings through the

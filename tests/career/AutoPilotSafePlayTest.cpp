@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // When the pilot plays safe: the missions a quest has already met for good
 // (those that only grow: kills, kills of a kind, the combo), and the choice
 // to keep away from the monsters once one of them is in hand.

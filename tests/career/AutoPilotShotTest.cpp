@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The pilot's shots for bows and staves: the launch it picks, flown the way
 // the world moves a bullet frame by frame, passes through the target; it
 // keeps to the directions in which the weapon shoots; and a target out of

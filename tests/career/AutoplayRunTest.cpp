@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A short self-playing career through the binary: one line per quest and a
 // summary, the save in the data folder counting the quests and holding what
 // they brought home and what was crafted, and a second run on the same

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The command's options of the self-playing pilot and career: bad values are
 // refused with exit status 2 and a message that names the option.
 #include "common/GameRunner.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The career's choice of stage: the frontier of the saved stars, stepping
 // back to a cleared stage after a failure, and ranks opening in order.
 #include "quests/CareerStagePicker.h"

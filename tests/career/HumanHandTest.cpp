@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A person's limits for the human-paced pilot: the errors of its gestures
 // stay within a finger's bounds, spread over them, come from the game's
 // random source (a seed repeats them), and things on the screen count as

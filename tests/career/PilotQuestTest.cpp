@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The pilot plays a 1-1 quest through the charge ring: it kills monsters,
 // and the quest ends and is saved as any quest is. Without it the hero
 // stands still and kills nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Where interface elements lie on the canvas, for tests of a layout: the
 // box an element's rectangle covers once its object's transforms are applied.

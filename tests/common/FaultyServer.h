@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A ranking server that misbehaves on purpose, on a free loopback port: it
 // hangs up as soon as it accepts, hangs up after reading the request, sends

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Runs the game binary as a shell would and collects what it printed, its exit
 // status and, when asked, the state snapshot it wrote.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Stands in for the screens around the quest world and notes what the
 // world asked of them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A sound output that notes every clip handed to it, by resource path.
 #include "engine/Sound.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Reading the pictures the build makes (PNG sheets and their slice lists), for
 // the tests that check them.

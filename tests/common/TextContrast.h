@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // How well a text reads in a drawn frame: within the text's box, the most
 // common colour is taken as what lies behind the letters, and the pixels that

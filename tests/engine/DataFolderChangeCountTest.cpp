@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The browser build flushes the data folder to its storage when the change
 // count moved: every write, move and delete counts, reads never do.
 #include "engine/DataFolder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The debug log's file: a failed write (the disk full for a moment) loses
 // only its lines, and the file never grows past its cap.
 #include "engine/DebugLog.h"

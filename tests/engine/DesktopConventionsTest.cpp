@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The desktop's conventions the platform layer follows: the language from the
 // environment as gettext chooses it, and a data folder only its owner reads.
 #include "engine/DataFolder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Batching of a frame's quads: neighbours of one picture share a draw call,
 // and nothing is merged past a quad of another picture or a clip change.
 #include "engine/DrawList.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/App.h"
 #include "engine/Input.h"
 #include "engine/Resources.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the pointer meets: the last drawn element under it that catches the
 // pointer, then the nearest object upwards that takes pointer events; through
 // hidden parents, moves, copies, removals mid-frame, canvases and scroll

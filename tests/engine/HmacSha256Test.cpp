@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The browser build's own SHA-256 and HMAC, against the published test
 // vectors (FIPS 180 examples, RFC 4231) and OpenSSL-free lengths around the
 // block edges.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start waits for an active object, however the object comes to be active,
 // and the kept active-in-hierarchy answers follow every change of a flag or
 // a parent.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a long run must not do: grow with its frames, or crash at its end.
 #include "engine/App.h"
 #include "engine/Resources.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The mixer back end on SDL's dummy audio device: compressed music streams
 // as one piece at a time with handles of its own, and every compressed sound
 // decodes to the samples the synthesizer made.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The mixer is loaded only when asked (a window's audio device), sounds get
 // their samples only with the device open, and the samples are freed when it
 // closes, then loaded again on a new device. SDL's dummy audio driver stands

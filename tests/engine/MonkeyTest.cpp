@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The monkey's hold-off: while the game says so (a quest its pilot plays),
 // the monkey starts nothing; what it had begun still ends, and it carries
 // on afterwards.

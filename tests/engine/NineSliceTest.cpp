@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A nine-sliced interface image keeps its border bands at their size and
 // stretches only the middle; a copied button calls the copy's own component.
 #include "engine/App.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pictures are read with libpng: what is written reads back pixel for pixel,
 // and a file that is no PNG, or one cut short, gives no picture.
 #include "engine/sdl/PngFile.h"

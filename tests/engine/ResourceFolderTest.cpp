@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A sheet asked for before the asset folder was set (or while it was the
 // wrong one) loads once the right folder is set: a miss in one folder is not
 // kept against another.

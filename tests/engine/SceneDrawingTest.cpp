@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A small scene drawn headless: tiled and mirrored sprites land on the
 // pixels they should, a scroll view cuts its content, and sprites of one
 // picture drawn in a row share a draw call.

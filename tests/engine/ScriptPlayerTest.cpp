@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Scripted taps and drags: a tap waits until its target is shown, still and
 // uncovered, then presses its centre; +N frames count from the moment the
 // previous event was carried out; a target never shown ends the run with

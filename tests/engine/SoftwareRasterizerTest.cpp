@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The headless rasterizer on small pictures with exactly known pixels.
 #include "engine/SoftwareRasterizer.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Voice handles belong to the sound back end that gave them out: after the
 // back end changes, a source neither stops nor turns the volume of a voice of
 // the new one that happens to carry the same number.

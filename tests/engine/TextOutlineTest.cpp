@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The rim under a text's letters: the letters grown all round by the rim's
 // width, solid, soft where the letters are, nothing past it.
 #include "engine/sdl/TextOutline.h"

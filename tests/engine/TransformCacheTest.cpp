@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The kept world and canvas matrices and shown flags against the same answers
 // worked out afresh from the local transforms and flags, through moves,
 // turns, new parents, copies and removals.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/App.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the 270 x 480 canvas goes in a window of a given size: whole factors
 // where one fills the window well, else the largest factor that fits, always
 // centred and never larger than the window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How a window's frames reach its renderer. On SDL's software renderer the
 // frame is painted by the engine's rasterizer into one streaming texture;
 // the picture must be exactly the one the headless painter makes (whose own

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Bullets: the pool and its exhaustion, lifetimes, the kinds' landings and
 // hits with their children, whom they hurt, and dropped items reaching the
 // material record and the quest's result.

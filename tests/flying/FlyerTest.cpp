@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The flying behaviours driven frame by frame: gravity lets go once a flyer
 // sinks, the evil eye's countdown, the fluffy's level gate, the ahriman-type
 // move and wait, the body boxes.

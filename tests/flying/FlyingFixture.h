@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The main scene built without a window, on a quest stage that makes no
 // monsters of its own: one monster at a time is taken from the pool, born

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The skull knight and the lizardman: the move each picks by the angle at
 // which it sees the hero, the sword box of each pose, a hit ending a ground
 // tackle, the bounce after landing.

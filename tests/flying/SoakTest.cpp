@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every kind of monster in a 40 s quest of the real binary, headless, against
 // the game's own pilot (it flings the hero at the nearest monster) armed with a
 // strong lance: no crash, the quest runs to its end (the time or the hero's

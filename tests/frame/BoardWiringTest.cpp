@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tips board and the review board as the built main scene wires them:
 // the world asks for them through the screens' link, and the very boards of
 // the canvas come up and act. Nothing here is wired by hand, so a board left

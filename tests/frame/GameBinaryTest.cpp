@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs the game binary as a player's shell would: options, exit codes, the
 // headless screenshot and the state snapshot.
 #include "common/GameRunner.h"

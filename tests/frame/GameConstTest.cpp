@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "frame/GameConst.h"
 
 #include <gtest/gtest.h>

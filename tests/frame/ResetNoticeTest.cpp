@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The notice that the ranking season was reset, as the main scene builds it:
 // it speaks the language chosen when it first shows.
 #include "engine/DataFolder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/Input.h"
 #include "engine/Scene.h"
 #include "frame/BaseSceneManager.h"

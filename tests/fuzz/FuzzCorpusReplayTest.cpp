@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every committed fuzz corpus, through the same bodies the libFuzzer targets
 // run, in the normal build: an input that once broke a reader (and was kept in
 // its corpus) fails here, without the fuzzing toolchain. A body aborts on any

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Equipment by touch, through the game's binary: from a save with coins and
 // materials the player goes to the shop, creates a wood sword, equips it,
 // levels it up, evolves it into a bat and sells the old weapon; the next

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The whole loop by touch, through the game's binary: the title is swiped
 // away, a quest is chosen in the lists and started on the stage board, the
 // pilot plays it, the result's buttons retry and go back to the town; a

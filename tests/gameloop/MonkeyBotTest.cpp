@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The monkey with the pilot: from a new save, the pilot plays the quests
 // the monkey starts, so the run gets past the beginner's menu to the town's
 // second page, the equipment boards and the ranking popup, and names the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // An input method's composition in the name field, through the game's binary:
 // what is composed shows in the field but becomes the name only once the
 // input method types it; a composition cut off by the end of the edit is

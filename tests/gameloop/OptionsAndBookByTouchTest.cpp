@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The options and the collection book by touch, through the game's binary:
 // the name typed into its field and both volumes dragged survive a restart;
 // an equipment-set extension bought in the book gives a second set to wear.

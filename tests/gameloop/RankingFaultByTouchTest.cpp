@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game binary, headless, opens the ranking by touch against a ranking
 // server that misbehaves. Whatever the fault, the frames keep coming, the
 // popup shows the cached lists and one line saying the ranking could not be

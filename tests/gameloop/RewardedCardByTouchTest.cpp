@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The rewarded card after a quest, through the game's binary: a player at
 // their fifth quest is offered the card on the result, presses it, and the
 // quest's pickups (coins among them) are doubled in the result and in the

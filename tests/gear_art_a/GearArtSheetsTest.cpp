@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Weapon, shield, ring, material and equipment icon sheets against the real
 // catalogs: every row names cells that exist, have the sheet's cell size and
 // hold a picture; outlines cover their pictures; empty cells stay empty.

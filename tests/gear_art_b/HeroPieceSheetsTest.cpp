@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Head, body and foot sheets and the collaboration headgear, checked against
 // the real catalogs: every catalog row must find a drawn picture and a drawn
 // outline at its numbers, the outline must be the one that belongs to the

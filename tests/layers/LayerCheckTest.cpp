@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The layer check on small trees written for each test, against the game's
 // own table, and the table's reading.
 #include "tools/layercheck/IncludeCheck.h"

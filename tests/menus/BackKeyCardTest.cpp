@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The back key acts on what lies on top: a card over the screens (the
 // confirmation board, a piece just made, the review question, a house card,
 // a ranking record, the developer board) closes as its own close button

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The collection book: the index with its ratios, the pages and their
 // wrap-around, what a monster's kills unlock, the drop chances and the
 // completion in integers, the pieces' rows at level 1 with the try-on, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every tip and every monster's lore exists in English and Japanese and fits
 // the boxes it is shown in: each line is drawn as the renderer draws it (the
 // game's font at the window's scale, wrapped at the box's width) and its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The yes/no board grows from its centre, folds up when it closes, runs its
 // action once on OK, and a press on a closing board only hides it.
 #include "PopupFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The equipment lists and boards as a finger uses them: which rows each list
 // builds from a prepared save, what the boards say, creating and upgrading
 // through their buttons, the refusals, the status comparison in the header,

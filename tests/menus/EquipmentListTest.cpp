@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The equipment lists through the buttons a finger presses: selling writes
 // the sale when the list closes and every set keeps wearing a real piece,
 // a second upgrade press while the list reopens pays nothing.

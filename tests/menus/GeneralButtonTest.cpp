@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The menus' push button sinks its label group by a pixel and shows the
 // pressed frame while the pointer holds it, and lifts them when the pointer
 // leaves or lets go.

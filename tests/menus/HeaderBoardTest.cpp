@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The header shows exactly one board and a back button except over a
 // quest's result; the king speaks his line a character at a time.
 #include "PopupFixture.h"

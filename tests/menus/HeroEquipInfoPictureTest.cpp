@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The status header's skill window drawn headless: with more skill lines
 // than the window holds, the lines below its foot are not drawn, and scrolled
 // to its end the window shows the last lines.

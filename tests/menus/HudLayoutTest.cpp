@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The quest display against the pause button, in both languages: the combo
 // count and its damage bonus never lie under the button, however many hits
 // and however far the count pops. The quest's own words (the combo label,

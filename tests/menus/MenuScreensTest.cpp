@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The title, the main menu board with its town and pause sets, the tips and
 // the review board, driven through the buttons' own entry points in the
 // main scene built headless.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The option popup, the name rules, the developer board's absence, the
 // interstitial cadence through the screens' link, the share routine and the
 // review request.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The main scene run headless by the application loop, with the popups, the
 // confirmation board and the world at hand, a fresh save folder, and a

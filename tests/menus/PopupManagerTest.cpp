@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One popup body at a time: it opens over 0.2 s and closes over 0.1 s by the
 // horizontal scale of the whole group; opening another first closes the
 // shown one; closing wins over opening.

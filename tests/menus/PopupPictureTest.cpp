@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The popups as the player sees them, drawn headless: the rank list, the
 // stage list with a board open under a stage, a placeholder stage's board
 // and the confirmation board, in English and Japanese. With

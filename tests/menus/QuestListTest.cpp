@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The quest lists: ranks open one after another, stages up to the first one
 // without stars, the colosseum once its stage is cleared; a stage row opens
 // its board right under it and a second press closes it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "PopupFixture.h"
 #include "frame/GameConst.h"
 #include "quests/StageParamMaster.h"

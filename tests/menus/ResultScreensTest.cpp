@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The result popup and board, the information and credit pages and the
 // quest's counters, in the built main scene, driven through the buttons'
 // own entry points.

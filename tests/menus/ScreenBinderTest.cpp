@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A screen takes its parts by name path; a missing or mistyped part stops
 // the start-up with the screen and the path in the message.
 #include "engine/Scene.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The stage board: a stage with music shows its missions, rewards and
 // monsters; a placeholder stage (no music) the developer's message; Start
 // leaves for the stage without a tip.

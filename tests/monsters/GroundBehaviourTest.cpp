@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The ground behaviours driven frame by frame: a walker (slime type), hoppers
 // (rabby type, both sub-types) and the golem's hop-and-roll rhythm.
 #include "MonsterFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The small life bar over a monster and the summoning circle it rises from,
 // driven frame by frame on their own.
 #include "engine/Scene.h"

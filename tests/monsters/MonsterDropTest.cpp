@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a fallen monster leaves: how many pickups, which kinds by its drop
 // materials and their rates, and a kill by the hero's own hit whose drops
 // end in the material record.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A quest world without spawning (the world loop is not run) in which single
 // monsters are created and driven frame by frame.

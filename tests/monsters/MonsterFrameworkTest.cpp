@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The monster framework: status by level and boss flag through a created
 // monster, the life from the magic circle to the end of the death animation,
 // the hit rules, and the pool.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // --monster ID[:LEVEL] through the real binary: the world creates only that
 // kind, at that level, and the state snapshot lists the monsters; bad values
 // stop with a message.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "equipment/ArmorParamMaster.h"
 #include "equipment/EquipmentSetUtil.h"
 #include "equipment/EquipmentStatusData.h"

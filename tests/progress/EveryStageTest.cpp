@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every stage of every rank, and the colosseum, set up and played for a
 // while in the main scene: the field drawn is the stage's own, the first
 // monster is its boss at the boss level, and every monster that appears is

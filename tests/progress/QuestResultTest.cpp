@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "battle/TestWorld.h"
 #include "equipment/GameCalcUtil.h"
 #include "equipment/HeroStatusData.h"

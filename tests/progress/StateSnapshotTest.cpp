@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game binary's snapshot shows the worn set, the hero status and the
 // quest result; a weapon tried from the command line shows in the status
 // while the saved set keeps its own.

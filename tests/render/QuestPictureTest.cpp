@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The headless picture of a quest in the underwater field, drawn by the
 // software rasterizer: the HUD, the sky, the ground and the hero are where
 // the game puts them.

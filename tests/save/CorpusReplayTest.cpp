@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Replays the fuzz target's seed corpus and every golden file through the
 // reader and each record class: whatever decodes must write back and decode
 // to the same bytes. Runs without the fuzzing toolchain.

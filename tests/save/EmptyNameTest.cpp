@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A system record saved with an empty name (a pause while the options'
 // name field was empty) loads with the default name of the language the
 // game runs in, and says so in the debug log; any other name is kept.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The load sequence of Global: fresh game, fallback to the backup, repairs
 // of values that must not be trusted, language and volumes.
 #include "frame/ids/ExtensionId.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writing: backups, the reserve flags of SaveAllSD, failed writes, pause,
 // deleting everything, and the state snapshot.
 #include "frame/ids/ExtensionId.h"

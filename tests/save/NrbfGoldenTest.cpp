@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every record class against a golden file written by hand from the format's
 // description: the bytes read into the expected values and write back the same.
 #include "save/SaveDataCodec.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The reader against streams laid out the ways other standard writers lay
 // them out, and against damaged and hostile streams.
 #include "save/SaveDataCodec.h"

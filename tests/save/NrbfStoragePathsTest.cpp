@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The codec's storage behind the format: ids kept in a table or a map by
 // their size, one document read stream after stream, the per-thread
 // document of the record decoder, the writer that keeps references against

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "engine/Clock.h"
 #include "save/RandomManager.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A child process saves in a loop and is killed with SIGKILL at random
 // moments, many times over. After every kill the files must load to the
 // last state the child finished saving or the one it was saving: never a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Damaged main files of every record class: each loads the intact backup,
 // says why in the debug log, and the next save leaves that backup in place.
 #include "frame/ids/MaterialId.h"

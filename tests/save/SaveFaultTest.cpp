@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Saving onto a disk that is full, or into a data folder that cannot be
 // written: the saves fail without stopping anything, the files already on the
 // disk keep what they held, the failure is in the debug log, and once writing

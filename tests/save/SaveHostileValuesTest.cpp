@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Well-formed save files holding values no game writes: every one is kept to
 // its record's range at load, and each repair is noted in the debug log.
 #include "battle/WorldSaveLink.h"

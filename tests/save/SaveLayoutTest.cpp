@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Record files in other layouts than our own. A file whose class carries
 // fewer members than the record (an older or narrower version of it) loads
 // with the missing fields at their defaults and is not damage; a file with a

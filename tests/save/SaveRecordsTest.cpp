@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The operations of the saved records: packed set words, coin parts,
 // capped counts, lazily grown arrays.
 #include "engine/Clock.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The run-wide shared data: what a new one holds and what clearing it keeps.
 #include "equipment/HeroStatusData.h"
 #include "quests/QuestResultData.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The kept answers of the top 10 and the counts in front of either store:
 // writes through the cache drop them at once, changes made beside it show
 // within the stated age, and a read that raced a write is not kept.

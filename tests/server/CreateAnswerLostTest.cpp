@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A new player's first upload through a proxy that drops the answer to the
 // create: the server made the record, the game never heard. The game kept
 // the identity it drew before it sent the create, so its next try finds that

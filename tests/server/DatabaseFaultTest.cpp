@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The store when its database goes away and comes back, and when several
 // servers open a new database at once.
 #include <atomic>

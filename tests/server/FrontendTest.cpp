@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The sockets in front of the service, in process on loopback: slow and idle
 // clients starve nobody, deadlines and caps hold, keep-alive has no cap,
 // oversized bodies are refused unread, and the operators' checks, CORS and

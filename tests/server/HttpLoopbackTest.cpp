@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real sockets on 127.0.0.1: the server binary answers a signed request,
 // refuses an unsigned one and an oversized body, and stops on SIGTERM.
 #include <chrono>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The lists' JSON as written by hand: every key of a record, names escaped
 // as JSON needs, bytes that are not UTF-8 replaced, and the owner's own
 // record showing its objectId and pair where others see the public id.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The rank counts by score prefix against a plain sort of the same records:
 // ties, penalties, hidden records and updates that move scores.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The ranking's protocol on each store: the client's flows, and every kind
 // of bad request refused with a 4xx and nothing changed.
 #include "ServerTestSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A name typed in the options, punctuation and all, is the name the ranking
 // server lists: the player types "Tom's", opens the ranking, and the
 // server's list shows it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A player on a flaky connection: the ranking server is down when the
 // ranking button is first pressed and up before the second press. The first
 // press ends with the popup saying the ranking could not be reached; the

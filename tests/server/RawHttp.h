@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Plain sockets on loopback, for what an HTTP client library would hide:
 // requests sent byte by byte, connections held idle, answers read as sent.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The signature both the game and the server compute.
 #include <gtest/gtest.h>
 

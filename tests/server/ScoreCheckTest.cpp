@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The server's check digit must be the one the game puts into its scores.
 #include <random>
 

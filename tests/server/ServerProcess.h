@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The server binary run as its own process on a free loopback port.
 #include "ServerTestSupport.h"

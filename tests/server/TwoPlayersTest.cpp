@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Two players, two data folders, one ranking server on loopback: each opens
 // the ranking by touch and the second sees both records with their ranks.
 #include "ServerProcess.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Answers that come back as HTTP 200 but cannot be used: results that are
 // no list, hold no objects, records without numbers where their identity and
 // score go, nesting past any answer of the protocol, more records than were

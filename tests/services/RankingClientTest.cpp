@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "RankingFixture.h"
 
 #include "services/RankingBackendSetup.h"

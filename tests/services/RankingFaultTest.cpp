@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The ranking client over real sockets against a server that misbehaves:
 // refuses, hangs up, cuts its answer short or is too slow. Every fault ends
 // the request as a failure, clears the busy flag and marks the access

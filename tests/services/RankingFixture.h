@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The ranking client against a store of a test's choice: the SQLite store
 // of the data folder, or the server protocol answered by an in-memory fake

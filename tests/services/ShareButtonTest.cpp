@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The share button of the credits, pressed as a player presses it, on the
 // main scene as the game builds it: while a share runs, a second press is
 // refused with the refusal sound and starts nothing; once the share has

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Ogg Vorbis encoder tk_oggenc on small WAV files: what it writes, and
 // what it refuses (a damaged or foreign input, an impossible quality) with
 // no output file left behind. The decoded content of the game's own sounds

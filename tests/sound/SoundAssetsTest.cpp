@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every sound the game names is made by the synthesizer as a WAV file (in the
 // build's sounds-wav folder): 16-bit PCM at 44100 Hz, audible, not clipped,
 // and of the length its use needs (music long enough to loop, jingles a

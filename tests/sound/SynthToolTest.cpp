@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Sound compiler: runs the real tk_synth on small effect and score sources and
 // checks the WAV files it writes (format, length, loudness, pitch, timing and
 // the loop fold), and its refusal of malformed sources.

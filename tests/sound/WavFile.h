@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A small reader of the PCM WAV files the sound compiler writes, for tests.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The character table and the bitmap fonts, the colour table, the sprite
 // sheet look-ups with their sprite-0 fallback, and the small image effects.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Japanese line breaker: where a line may end (kana and kanji anywhere,
 // never before ー、。」）！？ or a small kana, never after an opening bracket,
 // not inside a Latin word or a number, inside katakana only when nothing else

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The skill line of the piece, creation and upgrade boards in each language:
 // English with its own punctuation, Japanese with the ideographic one.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The small behaviours attached to scene objects: sparkle, language of scene
 // texts and parts, the closer, frame-and-picture pairs, and the colour,
 // opacity and transform helpers that keep what they do not set.

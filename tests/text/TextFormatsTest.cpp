@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The texts the screens show, in both languages: times, stars, ratios,
 // coins, ranking scores, monster lines and equipment lines.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game's sounds reach the page's audio output once a touch has unlocked
 // it: music and effects are Ogg Vorbis in the web build, decoded by the
 // game's mixer. The output is read where SDL hands its samples to Web Audio

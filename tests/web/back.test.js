@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The browser's back (Android's back gesture goes through the history) is
 // the game's back key: it goes back one level in the open popup, then closes
 // it, then toggles the menu board; the page itself is never left.

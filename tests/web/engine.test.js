@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The engine's side of the page, on a phone: only the first finger plays and
 // sound starts with the first touch; hiding the page pauses the game and
 // puts its saves into IndexedDB; with no ranking server the ranking is kept

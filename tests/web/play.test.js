@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A phone plays the web build by touch: a new save, the title swiped away,
 // a quest chosen and started, a fling by touch, the quest played to its end
 // by the pilot (?bot=1), the result, the town; then a reload keeps the save.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page as an installable app: Chromium's installability check, the
 // offline cache (play with the network cut) and a new build replacing it.
 'use strict';

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The browser and the desktop share one ranking server on loopback: a desktop
 // client uploads its record, then the page (its save made by a desktop
 // career, its ranking settings pointing at the server through the page's own

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs the browser tests against the web build (build-web/web, or
 # TOCKLARK_WEB_DIR): installs puppeteer-core from the lock file when missing.
 # Exits 77 (CTest's skip) when there is no web build; scripts/web.sh

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page's share library (web/library_share.js) linked into a small
 // Emscripten program and called as the engine calls it, in Chromium: the Web
 // Share API with the screenshot file where the browser can share files, text

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A quest played by the real binary, headless, from a script of flings: the
 // hero moves and hits the monsters, and the quest ends after 40 s of game
 // time under the finish curtain. Also the start options' errors.

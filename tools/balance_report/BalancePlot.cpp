@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "BalancePlot.h"
 
 #include "PixelFont.h"

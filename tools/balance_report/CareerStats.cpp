@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "CareerStats.h"
 
 #include <algorithm>

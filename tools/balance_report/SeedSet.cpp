@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "SeedSet.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The balance report: plays careers with the self-playing career of the game
 // binary (one process per career, one core each, at most --jobs at a time),
 // reads their logs and writes a Markdown report with the pilots side by

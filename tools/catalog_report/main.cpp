@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Prints the catalogs' per-rank report (monsters at their stage levels, what
 // each rank yields and the gear it makes) and checks the cross-catalog
 // invariants; exits with 1 when one fails. With --pictures it prints the

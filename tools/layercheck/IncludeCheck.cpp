@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/layercheck/IncludeCheck.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // tk_layercheck TABLE ROOT: checks every include of the game's sources under
 // ROOT against the layer table; prints each forbidden include and exits with
 // 1 when there is one, 2 when the table cannot be read.

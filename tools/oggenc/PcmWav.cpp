@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "PcmWav.h"
 
 #include <fstream>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The 16-bit PCM WAV files the sound compiler writes, read back for encoding.
 #include <cstdint>

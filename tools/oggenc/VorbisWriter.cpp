@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "VorbisWriter.h"
 
 #include <vorbis/vorbisenc.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Encodes PCM into an Ogg Vorbis file with libvorbisenc (variable bit rate).
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // tk_oggenc: turns a sound the synthesizer made (16-bit PCM WAV) into the Ogg
 // Vorbis file the game ships.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tools/sheetc/SheetSource.h"
 
 #include <algorithm>

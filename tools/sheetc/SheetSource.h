@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The reader of sheet sources (the format is in assets/README.md) and the
 // painting of a read sheet into RGBA pixels.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // tk_sheetc: compiles a text sheet source into a PNG sprite sheet and its
 // slice list.
 //

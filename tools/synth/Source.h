@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Reads the two kinds of sound source and renders them:
 //  - effects (.sfx): layered voices given by their parameters;

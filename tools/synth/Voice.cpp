@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Voice.h"
 
 #include <algorithm>

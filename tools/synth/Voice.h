@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // One voice of the synthesizer: an oscillator with its pitch, volume and
 // filter envelopes. Effects are lists of voices; instruments and drums of a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Writes a mix as a 16-bit PCM WAV file at the synthesizer's sample rate.
 #include <string>

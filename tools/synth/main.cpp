@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // tk_synth: the game's sound compiler. Turns an effect source (.sfx) or a
 // music score (.score) into a 16-bit PCM WAV file at 44100 Hz.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the web build is, and fresh copies of it that a test may change.
 'use strict';
 const fs = require('node:fs');

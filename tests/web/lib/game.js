@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Steps of the game that several browser tests take, by touch.
 'use strict';
 const assert = require('node:assert/strict');

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Debian's Chromium, headless, as a phone held upright: 412 x 915 CSS pixels
 // at 2.625 device pixels each, touch, mobile. Touches go through the DevTools
 // protocol's Input.dispatchTouchEvent, as a finger's would.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A static server for the page's folder on loopback, as a host would serve
 // it: the right types, gzip or brotli when the browser asks, no caching
 // headers that would hide a new build. close() cuts the network for good.
