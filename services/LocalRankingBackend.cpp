@@ -92,7 +92,7 @@ std::string NewObjectId() {
 } // namespace
 
 LocalRankingBackend::LocalRankingBackend(const std::string& path, engine::MainThreadQueue& queue)
-    : mQueue(queue), mPath(path) {}
+    : mPath(path), mQueue(queue) {}
 
 bool LocalRankingBackend::Open() {
     if (mDb) return true;

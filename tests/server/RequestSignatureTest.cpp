@@ -11,7 +11,7 @@ TEST(RequestSignature, MatchesAnHmacSha256ComputedElsewhere) {
     EXPECT_EQ(BodySha256(""), emptyBody);
     // printf '{"a":1}' | sha256sum
     EXPECT_EQ(BodySha256("{\"a\":1}"), "015abd7f5cc57a2dd94b7590f04ad8084273905ee33ec5cebeae62276a97f862");
-    // printf 'GET\n/1/classes/RankingDataClassVer1\ncount=1&limit=0\n2026-12-26T03:04:05Z\n1500000001:1100000001\n'\
+    // printf 'GET\n/1/classes/RankingDataClassVer1\ncount=1&limit=0\n2026-12-26T03:04:05Z\n1500000001:1100000001\n'
     //   'e3b0...b855' | openssl dgst -sha256 -hmac test-client-key -binary | base64
     EXPECT_EQ(SignRequest("test-client-key", "GET", "/1/classes/RankingDataClassVer1", "count=1&limit=0",
                           "2026-12-26T03:04:05Z", "1500000001:1100000001", emptyBody),

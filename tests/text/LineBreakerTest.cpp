@@ -114,8 +114,12 @@ TEST(LineBreaker, TheGamesJapaneseTextsBreakByTheRenderersWidths) {
                     const std::u32string cs = Decode(lines[i]);
                     ASSERT_FALSE(cs.empty()) << t;
                     EXPECT_LE(measure(lines[i]), width) << lines[i];
-                    if (i > 0) EXPECT_FALSE(LineBreaker::IsNoLineStart(cs.front())) << t << "\n  line: " << lines[i];
-                    if (i + 1 < lines.size()) EXPECT_FALSE(LineBreaker::IsNoLineEnd(cs.back())) << lines[i];
+                    if (i > 0) {
+                        EXPECT_FALSE(LineBreaker::IsNoLineStart(cs.front())) << t << "\n  line: " << lines[i];
+                    }
+                    if (i + 1 < lines.size()) {
+                        EXPECT_FALSE(LineBreaker::IsNoLineEnd(cs.back())) << lines[i];
+                    }
                     joined += lines[i];
                 }
                 std::string unspaced;
@@ -157,8 +161,9 @@ TEST(LineBreaker, EveryStageTitleFitsTheResultHeader) {
                     const bool hardEnd = !l.empty() && l.back() == '\r';
                     if (hardEnd) l.pop_back();
                     EXPECT_LE(TextWidth::Of(l, size), 112.0f) << title << ": " << l;
-                    if (!hardStart && !l.empty())
+                    if (!hardStart && !l.empty()) {
                         EXPECT_FALSE(LineBreaker::IsNoLineStart(Decode(l).front())) << title << ": " << l;
+                    }
                     hardStart = hardEnd;
                 }
             }
