@@ -203,18 +203,20 @@ bool ParseServerSettings(const std::vector<std::string>& args,
             if (eq != std::string::npos) {
                 value = name.substr(eq + 1);
                 name = name.substr(0, eq);
-            } else if (i + 1 < args.size()) {
-                value = args[++i];
-            } else {
-                error = "--" + name + " needs a value";
-                return false;
             }
             std::string key = name;
             for (char& c : key) c = c == '-' ? '_' : c;
             // The keys stay out of the command line, where every user sees them.
             if (name != "config" && (!FindByKey(key) || key == "app_key" || key == "client_key")) {
-                error = "unknown option --" + name + " (see --help)";
+                error = "unknown option '--" + name + "'; try 'tocklark-server --help'";
                 return false;
+            }
+            if (eq == std::string::npos) {
+                if (i + 1 >= args.size()) {
+                    error = "option '--" + name + "' needs a value; try 'tocklark-server --help'";
+                    return false;
+                }
+                value = args[++i];
             }
             options[name] = value;
         } else {
@@ -243,7 +245,7 @@ bool ParseServerSettings(const std::vector<std::string>& args,
         s.command = words[0];
         s.arguments.assign(words.begin() + 1, words.end());
         if (s.command != "serve" && s.command != "admin" && s.command != "seed") {
-            error = "unknown command " + s.command + " (see --help)";
+            error = "unknown command '" + s.command + "'; try 'tocklark-server --help'";
             return false;
         }
     }
