@@ -6,7 +6,7 @@
 #include "monsters/DebugMonsterOption.h"
 #include "quests/StageParamMaster.h"
 #include "save/DebugStartOption.h"
-#include "save/RandomManager.h"
+#include "ids/RandomManager.h"
 
 #include <algorithm>
 #include <cctype>

@@ -2,11 +2,11 @@
 #include "app/MonkeyRun.h"
 
 #include "app/MonkeyScreens.h"
-#include "battle/AutoPilot.h"
+#include "bots/AutoPilot.h"
 #include "engine/DataFolder.h"
 #include "engine/DebugLog.h"
 #include "engine/Monkey.h"
-#include "frame/SaveLink.h"
+#include "app/SaveLink.h"
 
 #include <cmath>
 #include <cstring>

@@ -5,7 +5,7 @@
 #include "engine/App.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
-#include "frame/MainSceneManager.h"
+#include "app/MainSceneManager.h"
 #include "menus/BasePopup.h"
 #include "menus/CreateDetailBoard.h"
 #include "menus/EquipSetDetailBoard.h"

@@ -6,7 +6,7 @@
 #include "engine/Ui.h"
 #include "engine/Scene.h"
 #include "engine/ScriptPlayer.h"
-#include "frame/MainSceneManager.h"
+#include "app/MainSceneManager.h"
 #include "menus/BasePopup.h"
 #include "menus/MenuBoard.h"
 #include "menus/PopupGeneralButton.h"

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The tocklark command: the game in a window, or headless for tests and tools.
-#include "app/AutoCareer.h"
+#include "bots/AutoCareer.h"
 #include "app/CommandLine.h"
 #include "app/MonkeyRun.h"
 #include "app/PageStateJson.h"
-#include "battle/AutoPilot.h"
+#include "bots/AutoPilot.h"
 #include "app/StateJson.h"
 #include "engine/Browser.h"
 #include "engine/App.h"
@@ -12,12 +12,12 @@
 #include "engine/DebugLog.h"
 #include "engine/Device.h"
 #include "engine/Resources.h"
-#include "frame/BuildInfo.h"
-#include "frame/GameScenes.h"
+#include "ids/BuildInfo.h"
+#include "app/GameScenes.h"
 #include "save/DebugStartOption.h"
 #include "services/DesktopAdSetting.h"
 #include "ui/AudioManager.h"
-#include "frame/SaveLink.h"
+#include "app/SaveLink.h"
 #include "services/RankingBackendSetup.h"
 
 #include <filesystem>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-#include "frame/ids/AttackActionId.h"
+#include "ids/AttackActionId.h"
 
 class UnitHero;
 

@@ -3,8 +3,8 @@
 
 #include "equipment/HeroStatusData.h"
 #include "equipment/WeaponParamMaster.h"
-#include "monsters/MonsterStatusData.h"
-#include "save/RandomManager.h"
+#include "bestiary/MonsterStatusData.h"
+#include "ids/RandomManager.h"
 
 void AttackData::InitAttackData() { *this = AttackData(); }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-#include "frame/ids/ElementId.h"
-#include "frame/ids/SoundId.h"
+#include "ids/ElementId.h"
+#include "ids/SoundId.h"
 
 class HeroStatusData;
 class MonsterStatusData;

@@ -10,7 +10,7 @@
 #include "quests/ColosseumMaster.h"
 #include "quests/FieldParamMaster.h"
 #include "quests/StageParamData.h"
-#include "save/RandomManager.h"
+#include "ids/RandomManager.h"
 #include "ui/ColorMaster.h"
 
 #include <cmath>

@@ -2,7 +2,7 @@
 #pragma once
 #include "engine/Color.h"
 #include "engine/Component.h"
-#include "frame/ids/FieldId.h"
+#include "ids/FieldId.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 #include "battle/BaseObj.h"
 
 #include "engine/SceneObject.h"
-#include "frame/GameConst.h"
+#include "ids/GameConst.h"
 
 float BaseObj::msFieldRightEdge = 1.0f;
 

@@ -2,7 +2,7 @@
 #pragma once
 #include "battle/AttackData.h"
 #include "engine/Component.h"
-#include "frame/ids/ObjTypeId.h"
+#include "ids/ObjTypeId.h"
 
 #include <array>
 

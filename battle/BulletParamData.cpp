@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "battle/BulletParamData.h"
 
-#include "frame/PackedDigits.h"
+#include "ids/PackedDigits.h"
 
 namespace {
 using B = BulletId;

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-#include "frame/CatalogMap.h"
-#include "frame/ids/BulletId.h"
-#include "frame/ids/ElementId.h"
-#include "frame/ids/SoundId.h"
+#include "ids/CatalogMap.h"
+#include "ids/BulletId.h"
+#include "ids/ElementId.h"
+#include "ids/SoundId.h"
 
 // One bullet kind as the catalog holds it. Four packed decimal numbers, each a
 // guard digit 1 followed by nine digits split into groups:

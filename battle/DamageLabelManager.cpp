@@ -5,7 +5,7 @@
 #include "ui/ColorMaster.h"
 #include "battle/DamageLabel.h"
 #include "engine/SceneObject.h"
-#include "frame/ids/ElementId.h"
+#include "ids/ElementId.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 #include "battle/HudNameBoard.h"
 
 #include "engine/Ui.h"
-#include "frame/ids/WeaponTypeId.h"
+#include "ids/WeaponTypeId.h"
 #include "ui/HeroSpriteMaster.h"
 
 void HudNameBoard::RemapReferences(const engine::CloneMap& map) {

@@ -4,7 +4,7 @@
 #include "engine/Input.h"
 #include "engine/SceneObject.h"
 #include "engine/SpriteRenderer.h"
-#include "save/RandomManager.h"
+#include "ids/RandomManager.h"
 
 #include <utility>
 

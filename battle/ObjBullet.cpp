@@ -16,7 +16,7 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/TriggerArea.h"
 #include "equipment/HeroStatusData.h"
-#include "save/RandomManager.h"
+#include "ids/RandomManager.h"
 #include "ui/AudioManager.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 #pragma once
 #include "battle/BaseObj.h"
 #include "battle/BulletParamData.h"
-#include "frame/ids/BulletTypeId.h"
-#include "frame/ids/MaterialId.h"
+#include "ids/BulletTypeId.h"
+#include "ids/MaterialId.h"
 
 namespace engine {
 class SceneObject;

@@ -15,7 +15,7 @@
 #include "equipment/GameCalcUtil.h"
 #include "equipment/HeroStatusData.h"
 #include "equipment/WeaponParamMaster.h"
-#include "frame/GameConst.h"
+#include "ids/GameConst.h"
 #include "quests/QuestResultData.h"
 #include "ui/AudioManager.h"
 #include "ui/HeroSpriteMaster.h"

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 #include "battle/BaseObj.h"
-#include "frame/ids/AttackActionId.h"
-#include "frame/ids/AttackDirId.h"
-#include "frame/ids/BulletId.h"
-#include "frame/ids/SoundId.h"
+#include "ids/AttackActionId.h"
+#include "ids/AttackDirId.h"
+#include "ids/BulletId.h"
+#include "ids/SoundId.h"
 
 #include <array>
 #include <memory>

@@ -2,8 +2,8 @@
 #pragma once
 #include "engine/Color.h"
 #include "engine/Component.h"
-#include "frame/ids/MonsterId.h"
-#include "frame/ids/SoundId.h"
+#include "ids/MonsterId.h"
+#include "ids/SoundId.h"
 #include "quests/StageParamData.h"
 
 #include <memory>

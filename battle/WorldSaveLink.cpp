@@ -2,7 +2,7 @@
 #include "battle/WorldSaveLink.h"
 
 #include "equipment/HeroStatusData.h"
-#include "frame/GameConst.h"
+#include "ids/GameConst.h"
 #include "quests/QuestResultData.h"
 #include "save/Global.h"
 

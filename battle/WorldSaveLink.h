@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-#include "frame/ids/MaterialId.h"
-#include "frame/ids/MonsterId.h"
+#include "ids/MaterialId.h"
+#include "ids/MonsterId.h"
 
 #include <map>
 #include <memory>

@@ -15,8 +15,8 @@
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "equipment/HeroStatusData.h"
-#include "frame/BuildInfo.h"
-#include "frame/GameScenes.h"
+#include "ids/BuildInfo.h"
+#include "app/GameScenes.h"
 #include "save/DebugStartOption.h"
 
 #include <filesystem>

@@ -2,10 +2,10 @@
 // The self-playing career's pace: one whole 1-1 quest played by the pilot,
 // from the town to the end of the quest (results saved as the game does) and
 // back, without drawing.
-#include "battle/AutoPilot.h"
+#include "bots/AutoPilot.h"
 #include "battle/WorldManager.h"
-#include "equipment/AutoOutfitter.h"
-#include "frame/GameConst.h"
+#include "bots/AutoOutfitter.h"
+#include "ids/GameConst.h"
 #include "quests/QuestResultData.h"
 #include "save/SaveFileStore.h"
 

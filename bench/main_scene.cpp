@@ -7,8 +7,8 @@
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/TriggerArea.h"
-#include "frame/BuildInfo.h"
-#include "frame/GameScenes.h"
+#include "ids/BuildInfo.h"
+#include "app/GameScenes.h"
 
 #include "bench/HeadlessQuest.h"
 

@@ -8,8 +8,8 @@
 #include "engine/MainThreadQueue.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
-#include "frame/BuildInfo.h"
-#include "frame/MainSceneBuilder.h"
+#include "ids/BuildInfo.h"
+#include "app/MainSceneBuilder.h"
 #include "save/Global.h"
 
 #include <benchmark/benchmark.h>

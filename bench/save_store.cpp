@@ -6,9 +6,9 @@
 // cost. Target: both under 2 ms.
 #include "engine/DataFolder.h"
 #include "engine/Device.h"
-#include "frame/ids/ExtensionId.h"
-#include "frame/ids/MaterialId.h"
-#include "frame/ids/MonsterId.h"
+#include "ids/ExtensionId.h"
+#include "ids/MaterialId.h"
+#include "ids/MonsterId.h"
 #include "save/Global.h"
 
 #include <benchmark/benchmark.h>

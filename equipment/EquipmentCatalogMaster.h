@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-#include "frame/CatalogMap.h"
+#include "ids/CatalogMap.h"
 
 #include <string>
 

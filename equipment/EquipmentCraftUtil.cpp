@@ -11,7 +11,7 @@
 #include "equipment/RingParamMaster.h"
 #include "equipment/ShieldParamMaster.h"
 #include "equipment/WeaponParamMaster.h"
-#include "frame/ids/MaterialId.h"
+#include "ids/MaterialId.h"
 #include "save/EquipmentSaveData.h"
 #include "save/Global.h"
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-#include "frame/ids/EquipPartId.h"
-#include "frame/ids/ExtensionId.h"
-#include "frame/ids/SoundId.h"
+#include "ids/EquipPartId.h"
+#include "ids/ExtensionId.h"
+#include "ids/SoundId.h"
 
 #include <string>
 #include <vector>

@@ -2,15 +2,15 @@
 #pragma once
 #include <string>
 
-#include "frame/ids/ArmorId.h"
-#include "frame/ids/BootsId.h"
-#include "frame/ids/EquipPartId.h"
-#include "frame/ids/HelmetId.h"
-#include "frame/ids/MaterialId.h"
-#include "frame/ids/RingId.h"
-#include "frame/ids/ShieldId.h"
-#include "frame/ids/SkillId.h"
-#include "frame/ids/WeaponId.h"
+#include "ids/ArmorId.h"
+#include "ids/BootsId.h"
+#include "ids/EquipPartId.h"
+#include "ids/HelmetId.h"
+#include "ids/MaterialId.h"
+#include "ids/RingId.h"
+#include "ids/ShieldId.h"
+#include "ids/SkillId.h"
+#include "ids/WeaponId.h"
 
 // One piece of equipment as the catalog holds it. Packed numbers are
 // 1000000000 + a x 1000000 + b x 1000 + c unless said otherwise:

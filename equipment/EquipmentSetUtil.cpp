@@ -4,7 +4,7 @@
 #include "equipment/EquipmentStatusData.h"
 #include "equipment/GameCalcUtil.h"
 #include "equipment/HeroStatusData.h"
-#include "frame/ids/MaterialId.h"
+#include "ids/MaterialId.h"
 #include "save/Global.h"
 
 #include <memory>

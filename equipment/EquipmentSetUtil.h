@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-#include "frame/ids/EquipPartId.h"
+#include "ids/EquipPartId.h"
 
 #include <string>
 

@@ -2,8 +2,8 @@
 #pragma once
 #include "equipment/EquipmentParamData.h"
 #include "equipment/WeaponParamData.h"
-#include "frame/ids/EquipPartId.h"
-#include "frame/ids/SkillId.h"
+#include "ids/EquipPartId.h"
+#include "ids/SkillId.h"
 
 #include <string>
 

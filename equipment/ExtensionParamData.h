@@ -2,7 +2,7 @@
 #pragma once
 #include <string>
 
-#include "frame/ids/ExtensionId.h"
+#include "ids/ExtensionId.h"
 
 // One purchasable extension: its texts and the price rule. Reaching level l
 // costs mBasePrice + l x mIncreaseValue coins; levels run from mMinLevel to mMaxLevel.

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "equipment/ExtensionParamData.h"
-#include "frame/CatalogMap.h"
+#include "ids/CatalogMap.h"
 
 // The purchasable extensions; the first row (ZERO) is hidden from the lists.
 class ExtensionParamMaster {

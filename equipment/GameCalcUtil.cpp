@@ -3,9 +3,9 @@
 
 #include "equipment/EquipmentStatusData.h"
 #include "equipment/WeaponParamMaster.h"
-#include "frame/ids/WeaponTypeId.h"
+#include "ids/WeaponTypeId.h"
 #include "save/ColosseumCheckValue.h"
-#include "save/RandomManager.h"
+#include "ids/RandomManager.h"
 
 #include <algorithm>
 #include <cmath>

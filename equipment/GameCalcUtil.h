@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-#include "frame/ids/SkillId.h"
+#include "ids/SkillId.h"
 
 class EquipmentParamData;
 class EquipmentStatusData;

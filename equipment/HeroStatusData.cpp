@@ -4,13 +4,13 @@
 #include "equipment/GameCalcUtil.h"
 #include "equipment/SkillParamMaster.h"
 #include "equipment/WeaponParamMaster.h"
-#include "frame/GameConst.h"
-#include "frame/ids/RingId.h"
-#include "frame/ids/WeaponTypeId.h"
+#include "ids/GameConst.h"
+#include "ids/RingId.h"
+#include "ids/WeaponTypeId.h"
 #include "save/DebugStartOption.h"
 #include "save/EquipmentSaveData.h"
 #include "save/Global.h"
-#include "save/RandomManager.h"
+#include "ids/RandomManager.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 #include "equipment/EquipmentStatusData.h"
-#include "frame/ids/BulletId.h"
-#include "frame/ids/ElementId.h"
-#include "frame/ids/EquipPartId.h"
-#include "frame/ids/SkillId.h"
-#include "frame/ids/WeaponId.h"
+#include "ids/BulletId.h"
+#include "ids/ElementId.h"
+#include "ids/EquipPartId.h"
+#include "ids/SkillId.h"
+#include "ids/WeaponId.h"
 
 #include <map>
 #include <utility>

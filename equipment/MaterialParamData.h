@@ -2,7 +2,7 @@
 #pragma once
 #include <string>
 
-#include "frame/ids/MaterialId.h"
+#include "ids/MaterialId.h"
 
 // One material: identifier, picture number and drop ratio packed as
 // 1000000000 + id x 1000000 + picture x 1000 + ratio. A ratio R means a

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "equipment/MaterialParamData.h"
-#include "frame/CatalogMap.h"
+#include "ids/CatalogMap.h"
 
 // The material catalog, in the order of the collection book. A look-up of an
 // identifier without a row gives the ZERO row.

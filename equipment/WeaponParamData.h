@@ -3,11 +3,11 @@
 #include <array>
 
 #include "equipment/EquipmentParamData.h"
-#include "frame/ids/AttackActionId.h"
-#include "frame/ids/AttackDirId.h"
-#include "frame/ids/ElementId.h"
-#include "frame/ids/SoundId.h"
-#include "frame/ids/WeaponTypeId.h"
+#include "ids/AttackActionId.h"
+#include "ids/AttackDirId.h"
+#include "ids/ElementId.h"
+#include "ids/SoundId.h"
+#include "ids/WeaponTypeId.h"
 
 // A weapon row: the common equipment fields plus
 //   mTypeElmCriticalSoundYobi  T E RR SS 000: weapon type, element, ratio, hit sound

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "equipment/WeaponParamMaster.h"
 
-#include "save/RandomManager.h"
+#include "ids/RandomManager.h"
 
 WeaponId::ID WeaponParamMaster::GetRandomWeaponId() {
     const Map& map = GetParamMap();

@@ -20,7 +20,7 @@
 #include "menus/PopupGeneralButton.h"
 #include "menus/PopupHeader.h"
 #include "menus/PopupManager.h"
-#include "monsters/MonsterParamData.h"
+#include "bestiary/MonsterParamData.h"
 #include "save/Global.h"
 #include "ui/AudioManager.h"
 #include "ui/MyStringUtil.h"

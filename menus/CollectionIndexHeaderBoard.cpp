@@ -6,7 +6,7 @@
 #include "equipment/EquipmentCraftUtil.h"
 #include "equipment/ExtensionParamMaster.h"
 #include "menus/HeroDoll.h"
-#include "monsters/MonsterParamMaster.h"
+#include "bestiary/MonsterParamMaster.h"
 #include "save/Global.h"
 #include "ui/MyStringUtil.h"
 #include "ui/ScreenBinder.h"

@@ -3,7 +3,7 @@
 
 #include "engine/DebugLog.h"
 #include "engine/Resources.h"
-#include "save/RandomManager.h"
+#include "ids/RandomManager.h"
 
 CollectionTextMaster::KIND CollectionTextMaster::msKind = CollectionTextMaster::KIND::ZERO;
 bool CollectionTextMaster::msEngFlg = false;

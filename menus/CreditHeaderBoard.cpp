@@ -4,7 +4,7 @@
 #include "engine/Browser.h"
 #include "engine/SceneObject.h"
 #include "engine/Ui.h"
-#include "frame/GameConst.h"
+#include "ids/GameConst.h"
 #include "menus/HeroDoll.h"
 #include "save/Global.h"
 #include "ui/AudioManager.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 #include "engine/Component.h"
-#include "frame/ids/EquipPartId.h"
+#include "ids/EquipPartId.h"
 
 #include <array>
 #include <string>

@@ -6,7 +6,7 @@
 #include "equipment/EquipmentStatusData.h"
 #include "equipment/MaterialParamMaster.h"
 #include "equipment/WeaponParamData.h"
-#include "frame/ids/WeaponTypeId.h"
+#include "ids/WeaponTypeId.h"
 #include "save/Global.h"
 #include "ui/HeroSpriteMaster.h"
 #include "ui/MyStringUtil.h"

@@ -3,7 +3,7 @@
 #include "engine/Ui.h"
 #include "engine/UiControls.h"
 #include "equipment/MaterialParamMaster.h"
-#include "frame/ids/MaterialId.h"
+#include "ids/MaterialId.h"
 #include "menus/CreateDetailBoard.h"
 #include "menus/EquipSetDetailBoard.h"
 #include "menus/EquipmentDetailBoard.h"

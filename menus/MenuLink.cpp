@@ -6,7 +6,7 @@
 #include "menus/ProgressLogInfo.h"
 #include "menus/ReviewBoard.h"
 #include "menus/TipsBoard.h"
-#include "frame/GameConst.h"
+#include "ids/GameConst.h"
 #include "services/AdMobManager.h"
 
 void MenuLink::RemapReferences(const engine::CloneMap& map) {

@@ -2,7 +2,7 @@
 #include "battle/WorldManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Ui.h"
-#include "frame/GameConst.h"
+#include "ids/GameConst.h"
 #include "menus/ConfirmBoard.h"
 #include "menus/MenuBoard.h"
 #include "menus/MenusScene.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "engine/Resources.h"
-#include "frame/GameConst.h"
+#include "ids/GameConst.h"
 #include "engine/SceneObject.h"
 #include "engine/Ui.h"
 #include "engine/UiControls.h"

@@ -2,11 +2,11 @@
 #pragma once
 #include "engine/Component.h"
 #include "equipment/EquipmentStatusData.h"
-#include "frame/ids/CollectionTypeId.h"
-#include "frame/ids/EquipPartId.h"
-#include "frame/ids/ExtensionId.h"
-#include "frame/ids/MaterialId.h"
-#include "frame/ids/MonsterId.h"
+#include "ids/CollectionTypeId.h"
+#include "ids/EquipPartId.h"
+#include "ids/ExtensionId.h"
+#include "ids/MaterialId.h"
+#include "ids/MonsterId.h"
 
 #include <array>
 #include <string>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 #include "engine/Component.h"
-#include "frame/ids/CollectionTypeId.h"
+#include "ids/CollectionTypeId.h"
 
 #include <string>
 

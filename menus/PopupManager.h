@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 #include "engine/Component.h"
-#include "frame/ids/CollectionTypeId.h"
-#include "frame/ids/EquipPartId.h"
+#include "ids/CollectionTypeId.h"
+#include "ids/EquipPartId.h"
 
 namespace engine {
 class SceneObject;

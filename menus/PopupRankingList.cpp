@@ -4,7 +4,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Ui.h"
 #include "engine/UiControls.h"
-#include "frame/GameConst.h"
+#include "ids/GameConst.h"
 #include "menus/PopupGeneralBackButton.h"
 #include "menus/RankingRecordButton.h"
 #include "menus/RankingRecordDetailBoard.h"

@@ -5,7 +5,7 @@
 #include "battle/WorldManager.h"
 #include "engine/SceneObject.h"
 #include "engine/Ui.h"
-#include "frame/GameConst.h"
+#include "ids/GameConst.h"
 #include "menus/HeroDoll.h"
 #include "quests/QuestResultData.h"
 #include "quests/StageParamMaster.h"

@@ -3,7 +3,7 @@
 
 #include "engine/Browser.h"
 #include "engine/SceneObject.h"
-#include "frame/GameConst.h"
+#include "ids/GameConst.h"
 #include "save/Global.h"
 #include "ui/AudioManager.h"
 #include "ui/ScreenBinder.h"

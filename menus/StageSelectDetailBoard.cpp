@@ -7,7 +7,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Ui.h"
 #include "equipment/MaterialParamMaster.h"
-#include "frame/GameConst.h"
+#include "ids/GameConst.h"
 #include "menus/PopupManager.h"
 #include "quests/FieldParamMaster.h"
 #include "quests/StageParamMaster.h"

@@ -12,12 +12,12 @@
 #include "engine/SceneObject.h"
 #include "equipment/HeroStatusData.h"
 #include "equipment/MaterialParamMaster.h"
-#include "frame/GameConst.h"
+#include "ids/GameConst.h"
 #include "monsters/MagicCircle.h"
 #include "monsters/MiniLifeBar.h"
-#include "monsters/MonsterParamData.h"
+#include "bestiary/MonsterParamData.h"
 #include "quests/QuestResultData.h"
-#include "save/RandomManager.h"
+#include "ids/RandomManager.h"
 #include "ui/AudioManager.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 #include "battle/BaseObj.h"
-#include "frame/ids/MaterialId.h"
-#include "frame/ids/SoundId.h"
-#include "monsters/MonsterStatusData.h"
+#include "ids/MaterialId.h"
+#include "ids/SoundId.h"
+#include "bestiary/MonsterStatusData.h"
 
 namespace engine {
 class SceneObject;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "monsters/DebugMonsterOption.h"
 
-#include "monsters/MonsterParamMaster.h"
+#include "bestiary/MonsterParamMaster.h"
 
 #include <cctype>
 #include <cerrno>

@@ -2,7 +2,7 @@
 #pragma once
 #include "engine/Component.h"
 #include "engine/Sprite.h"
-#include "frame/ids/MonsterSizeId.h"
+#include "ids/MonsterSizeId.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 #include "engine/Component.h"
-#include "frame/ids/MonsterId.h"
+#include "ids/MonsterId.h"
 
 #include <vector>
 

@@ -6,7 +6,7 @@
 #include "battle/ObjBullet.h"
 #include "engine/SceneObject.h"
 #include "engine/SpriteRenderer.h"
-#include "monsters/MonsterParamData.h"
+#include "bestiary/MonsterParamData.h"
 #include "ui/MonsterSpriteMaster.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 #include "engine/Math.h"
-#include "frame/ids/BulletId.h"
-#include "frame/ids/MonsterActionTypeId.h"
+#include "ids/BulletId.h"
+#include "ids/MonsterActionTypeId.h"
 #include "monsters/BaseMonster.h"
 
 namespace engine {

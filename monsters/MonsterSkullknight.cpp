@@ -5,9 +5,9 @@
 #include "battle/UnitHero.h"
 #include "engine/SceneObject.h"
 #include "engine/SpriteRenderer.h"
-#include "monsters/MonsterParamData.h"
+#include "bestiary/MonsterParamData.h"
 #include "ui/MonsterSpriteMaster.h"
-#include "save/RandomManager.h"
+#include "ids/RandomManager.h"
 
 #include <cmath>
 

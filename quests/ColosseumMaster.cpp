@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "save/RandomManager.h"
+#include "ids/RandomManager.h"
 
 const std::array<int, ColosseumMaster::ZAKO_ENTRY_NUM> ColosseumMaster::ZAKO_ARRAY = {
     1000016017, 1005003010, 1011006002, 1026008024, 1023022021, 1034015012, 1030044042, 1035004032,

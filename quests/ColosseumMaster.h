@@ -2,8 +2,8 @@
 #pragma once
 #include <array>
 
-#include "frame/ids/FieldId.h"
-#include "frame/ids/MonsterId.h"
+#include "ids/FieldId.h"
+#include "ids/MonsterId.h"
 
 // The colosseum's own monster lists. Ordinary monsters come from ZAKO_ARRAY,
 // three kinds per packed entry (48 slots), a new slot opening every third

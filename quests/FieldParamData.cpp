@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "quests/FieldParamData.h"
 
-#include "frame/PackedDigits.h"
-#include "save/RandomManager.h"
+#include "ids/PackedDigits.h"
+#include "ids/RandomManager.h"
 
 FieldParamData::FieldParamData(int landWallColoruplowViewup, int deco4Viewlow)
     : mLandWallColoruplowViewup(landWallColoruplowViewup), mDeco4Viewlow(deco4Viewlow) {}

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "frame/ids/ColorId.h"
+#include "ids/ColorId.h"
 
 // One field (scenery) of the background. Two packed numbers, a guard digit 1
 // and nine digits each:

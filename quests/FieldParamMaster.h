@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "frame/CatalogMap.h"
-#include "frame/ids/FieldId.h"
+#include "ids/CatalogMap.h"
+#include "ids/FieldId.h"
 #include "quests/FieldParamData.h"
 
 // The fields, one row per FieldId; an unknown identifier gives the ZERO row.

@@ -2,9 +2,9 @@
 #include "quests/MissionCondition.h"
 
 #include "equipment/MaterialParamMaster.h"
-#include "frame/ids/MissionId.h"
-#include "frame/ids/WeaponTypeId.h"
-#include "monsters/MonsterParamMaster.h"
+#include "ids/MissionId.h"
+#include "ids/WeaponTypeId.h"
+#include "bestiary/MonsterParamMaster.h"
 #include "quests/QuestResultData.h"
 
 namespace {

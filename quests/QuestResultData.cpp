@@ -2,10 +2,10 @@
 #include "quests/QuestResultData.h"
 
 #include "equipment/HeroStatusData.h"
-#include "frame/ids/MissionId.h"
+#include "ids/MissionId.h"
 #include "quests/MissionCondition.h"
 #include "quests/StageParamData.h"
-#include "save/RandomManager.h"
+#include "ids/RandomManager.h"
 
 #include <cstdio>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-#include "frame/ids/MaterialId.h"
-#include "frame/ids/MonsterId.h"
-#include "frame/ids/WeaponTypeId.h"
+#include "ids/MaterialId.h"
+#include "ids/MonsterId.h"
+#include "ids/WeaponTypeId.h"
 
 #include <array>
 #include <cstdint>

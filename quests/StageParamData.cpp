@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "equipment/MaterialParamMaster.h"
-#include "frame/PackedDigits.h"
-#include "monsters/MonsterParamMaster.h"
+#include "ids/PackedDigits.h"
+#include "bestiary/MonsterParamMaster.h"
 #include "quests/MissionCondition.h"
-#include "save/RandomManager.h"
+#include "ids/RandomManager.h"
 
 StageParamData::StageParamData(std::string titleEng, std::string titleJpn, std::string serifEng,
                                std::string serifJpn, int fieldPosSizeMinMaxBgm, int bossInfo, int zakoInfo1,

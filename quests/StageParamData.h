@@ -2,11 +2,11 @@
 #pragma once
 #include <string>
 
-#include "frame/ids/FieldId.h"
-#include "frame/ids/MaterialId.h"
-#include "frame/ids/MissionId.h"
-#include "frame/ids/MonsterId.h"
-#include "frame/ids/SoundId.h"
+#include "ids/FieldId.h"
+#include "ids/MaterialId.h"
+#include "ids/MissionId.h"
+#include "ids/MonsterId.h"
+#include "ids/SoundId.h"
 
 // One stage. Packed numbers are a guard digit 1 and nine digits:
 //   mFieldPosSizeMinMaxBgm    FF P S N MM BB   field, hero start (x0.1, 0 = random),

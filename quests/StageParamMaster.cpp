@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "quests/StageParamMaster.h"
 
-#include "save/RandomManager.h"
+#include "ids/RandomManager.h"
 
 int StageParamMaster::msCacheRank = -1;
 int StageParamMaster::msCacheStageNo = -1;

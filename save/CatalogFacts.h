@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-#include "frame/ids/EquipPartId.h"
-#include "frame/ids/ExtensionId.h"
+#include "ids/EquipPartId.h"
+#include "ids/ExtensionId.h"
 
 #include <array>
 

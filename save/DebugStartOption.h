@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-#include "frame/ids/WeaponId.h"
+#include "ids/WeaponId.h"
 
 // Developer start settings from the command line: a stage to start in at
 // once (instead of the town under the title) and a weapon to try.

@@ -9,12 +9,12 @@
 #include "equipment/WeaponParamMaster.h"
 
 #include "engine/DebugLog.h"
-#include "frame/ids/ArmorId.h"
-#include "frame/ids/BootsId.h"
-#include "frame/ids/HelmetId.h"
-#include "frame/ids/RingId.h"
-#include "frame/ids/ShieldId.h"
-#include "frame/ids/WeaponId.h"
+#include "ids/ArmorId.h"
+#include "ids/BootsId.h"
+#include "ids/HelmetId.h"
+#include "ids/RingId.h"
+#include "ids/ShieldId.h"
+#include "ids/WeaponId.h"
 #include "save/SaveArrayUtil.h"
 #include "save/SaveRepairLog.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "save/ExtensionSaveData.h"
 
-#include "frame/ids/ExtensionId.h"
+#include "ids/ExtensionId.h"
 #include "save/SaveArrayUtil.h"
 
 #include <cstdint>

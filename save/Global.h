@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-#include "frame/ids/EquipPartId.h"
+#include "ids/EquipPartId.h"
 #include "equipment/EquipmentStatusData.h"
 #include "save/DebugData.h"
 #include "save/EquipmentSaveData.h"

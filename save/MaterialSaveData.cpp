@@ -2,8 +2,8 @@
 #include "save/MaterialSaveData.h"
 
 #include "equipment/EquipmentParamData.h"
-#include "frame/GameConst.h"
-#include "frame/ids/MaterialId.h"
+#include "ids/GameConst.h"
+#include "ids/MaterialId.h"
 #include "save/SaveRepairLog.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "save/PlayerSaveData.h"
 
-#include "frame/GameConst.h"
+#include "ids/GameConst.h"
 #include "save/SaveArrayUtil.h"
 
 #include <algorithm>

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "save/RankingRecordData.h"
 
-#include "frame/ids/ArmorId.h"
-#include "frame/ids/BootsId.h"
-#include "frame/ids/HelmetId.h"
-#include "frame/ids/RingId.h"
-#include "frame/ids/ShieldId.h"
-#include "frame/ids/WeaponId.h"
+#include "ids/ArmorId.h"
+#include "ids/BootsId.h"
+#include "ids/HelmetId.h"
+#include "ids/RingId.h"
+#include "ids/ShieldId.h"
+#include "ids/WeaponId.h"
 
 namespace {
 

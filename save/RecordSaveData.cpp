@@ -2,7 +2,7 @@
 #include "save/RecordSaveData.h"
 
 #include "equipment/HeroStatusData.h"
-#include "frame/GameConst.h"
+#include "ids/GameConst.h"
 #include "save/ColosseumCheckValue.h"
 #include "save/SaveArrayUtil.h"
 #include "save/SaveRepairLog.h"

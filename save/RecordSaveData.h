@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-#include "frame/ids/ArmorId.h"
-#include "frame/ids/BootsId.h"
-#include "frame/ids/EquipPartId.h"
-#include "frame/ids/HelmetId.h"
-#include "frame/ids/MonsterId.h"
-#include "frame/ids/RingId.h"
-#include "frame/ids/ShieldId.h"
-#include "frame/ids/WeaponId.h"
+#include "ids/ArmorId.h"
+#include "ids/BootsId.h"
+#include "ids/EquipPartId.h"
+#include "ids/HelmetId.h"
+#include "ids/MonsterId.h"
+#include "ids/RingId.h"
+#include "ids/ShieldId.h"
+#include "ids/WeaponId.h"
 
 #include <vector>
 

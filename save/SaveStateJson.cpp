@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "save/SaveStateJson.h"
 
-#include "frame/ids/EquipPartId.h"
-#include "frame/ids/ExtensionId.h"
-#include "frame/ids/MaterialId.h"
+#include "ids/EquipPartId.h"
+#include "ids/ExtensionId.h"
+#include "ids/MaterialId.h"
 #include "save/Global.h"
 
 #include <string>

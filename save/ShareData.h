@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-#include "frame/ids/CollaboId.h"
-#include "frame/ids/EquipPartId.h"
-#include "frame/ids/SaveFileId.h"
+#include "ids/CollaboId.h"
+#include "ids/EquipPartId.h"
+#include "ids/SaveFileId.h"
 
 #include <map>
 #include <memory>

@@ -2,7 +2,7 @@
 #include "save/SystemSaveData.h"
 
 #include "engine/Clock.h"
-#include "frame/GameConst.h"
+#include "ids/GameConst.h"
 #include "net/PlayerName.h"
 #include "save/SaveRepairLog.h"
 

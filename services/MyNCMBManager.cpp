@@ -3,13 +3,13 @@
 
 #include "engine/DebugLog.h"
 #include "equipment/HeroStatusData.h"
-#include "frame/GameConst.h"
-#include "frame/ids/EquipPartId.h"
-#include "frame/ids/ExtensionId.h"
+#include "ids/GameConst.h"
+#include "ids/EquipPartId.h"
+#include "ids/ExtensionId.h"
 #include "save/ColosseumCheckValue.h"
 #include "save/EquipmentSaveData.h"
 #include "save/Global.h"
-#include "save/RandomManager.h"
+#include "ids/RandomManager.h"
 #include "services/RankingTime.h"
 
 #include <climits>

@@ -2,7 +2,7 @@
 #include "services/ShareRoutine.h"
 
 #include "engine/DebugLog.h"
-#include "frame/GameConst.h"
+#include "ids/GameConst.h"
 #include "ui/MyStringUtil.h"
 
 bool ShareRoutine::Start(bool eng, int totalPlayTime) {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-#include "frame/ids/SoundId.h"
+#include "ids/SoundId.h"
 
 #include <map>
 

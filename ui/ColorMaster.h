@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 #include "engine/Color.h"
-#include "frame/ids/ColorId.h"
+#include "ids/ColorId.h"
 
 #include <map>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/HeroSpriteMaster.h"
 
-#include "frame/ids/EquipPartId.h"
+#include "ids/EquipPartId.h"
 
 SpriteSheetHolder HeroSpriteMaster::msEquipIconSpriteArray("Sprites/Ui/equip_icon8x8");
 SpriteSheetHolder HeroSpriteMaster::msWeaponSpriteArray("Sprites/Unit/weapon31x31");

@@ -2,7 +2,7 @@
 #include "ui/KirakiraImage.h"
 
 #include "engine/Ui.h"
-#include "save/RandomManager.h"
+#include "ids/RandomManager.h"
 
 namespace {
 engine::Color Sparkle(float alpha) {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/MonsterSpriteMaster.h"
 
-#include "monsters/MonsterParamData.h"
+#include "bestiary/MonsterParamData.h"
 
 SpriteSheetHolder MonsterSpriteMaster::msSize16SpriteArray("Sprites/Unit/monster16x16");
 SpriteSheetHolder MonsterSpriteMaster::msSize20SpriteArray("Sprites/Unit/monster20x20");

@@ -6,10 +6,10 @@
 #include "equipment/EquipmentStatusData.h"
 #include "equipment/SkillParamMaster.h"
 #include "equipment/WeaponParamData.h"
-#include "frame/ids/ElementId.h"
-#include "frame/ids/EquipPartId.h"
-#include "frame/ids/RingId.h"
-#include "monsters/MonsterParamData.h"
+#include "ids/ElementId.h"
+#include "ids/EquipPartId.h"
+#include "ids/RingId.h"
+#include "bestiary/MonsterParamData.h"
 #include "quests/StageParamMaster.h"
 
 #include <ctime>

@@ -2,7 +2,7 @@
 // Balls that wobble, spin or bounce from the field's edges.
 #include "battle/bullets/BulletKindStep.h"
 #include "engine/SceneObject.h"
-#include "save/RandomManager.h"
+#include "ids/RandomManager.h"
 #include "ui/AudioManager.h"
 
 #include <cmath>

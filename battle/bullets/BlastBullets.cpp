@@ -3,7 +3,7 @@
 // blasts or smoke that some shots leave.
 #include "battle/bullets/BulletKindStep.h"
 #include "engine/SceneObject.h"
-#include "save/RandomManager.h"
+#include "ids/RandomManager.h"
 
 #include <cmath>
 

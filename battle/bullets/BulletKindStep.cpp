@@ -3,7 +3,7 @@
 
 #include "engine/SceneObject.h"
 #include "engine/SpriteRenderer.h"
-#include "save/RandomManager.h"
+#include "ids/RandomManager.h"
 
 #include <cmath>
 

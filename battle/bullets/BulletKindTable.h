@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-#include "frame/ids/BulletId.h"
+#include "ids/BulletId.h"
 
 class BulletKindStep;
 

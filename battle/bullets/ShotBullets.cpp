@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Shots that fly straight or in an arc and keep their shape.
 #include "battle/bullets/BulletKindStep.h"
-#include "save/RandomManager.h"
+#include "ids/RandomManager.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 // Launchers: kinds that burst into shots of other kinds in the frame they
 // start in, and go (or become a blast).
 #include "battle/bullets/BulletKindStep.h"
-#include "save/RandomManager.h"
+#include "ids/RandomManager.h"
 
 #include <cmath>
 

@@ -2,8 +2,8 @@
 // Ahriman types: travel from target point to target point; what each monster does at a turn is its own.
 #include "monsters/MonsterSimple.h"
 
-#include "monsters/MonsterParamData.h"
-#include "save/RandomManager.h"
+#include "bestiary/MonsterParamData.h"
+#include "ids/RandomManager.h"
 
 #include <cmath>
 #include <utility>

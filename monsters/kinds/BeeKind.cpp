@@ -2,7 +2,7 @@
 // Bees: bob between two heights and dash at the hero.
 #include "monsters/MonsterSimple.h"
 
-#include "save/RandomManager.h"
+#include "ids/RandomManager.h"
 
 namespace {
 RandomManager& Rnd() { return RandomManager::Instance(); }

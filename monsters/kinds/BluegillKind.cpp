@@ -2,7 +2,7 @@
 // Bluegills: cruise at a chosen height and bounce off the walls.
 #include "monsters/MonsterSimple.h"
 
-#include "save/RandomManager.h"
+#include "ids/RandomManager.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // Eyeballs: bob and keep their distance from the hero, shooting.
 #include "monsters/MonsterSimple.h"
 
-#include "save/RandomManager.h"
+#include "ids/RandomManager.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 #include "monsters/MonsterSimple.h"
 
 #include "monsters/kinds/MonsterRoutineTable.h"
-#include "save/RandomManager.h"
+#include "ids/RandomManager.h"
 #include "ui/AudioManager.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-#include "frame/ids/MonsterId.h"
+#include "ids/MonsterId.h"
 
 #include <cstddef>
 #include <utility>

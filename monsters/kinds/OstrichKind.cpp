@@ -4,7 +4,7 @@
 
 #include "battle/UnitHero.h"
 #include "engine/Input.h"
-#include "save/RandomManager.h"
+#include "ids/RandomManager.h"
 #include "ui/AudioManager.h"
 
 #include <algorithm>

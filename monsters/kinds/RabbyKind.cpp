@@ -5,7 +5,7 @@
 #include "battle/BulletManager.h"
 #include "battle/ObjBullet.h"
 #include "monsters/kinds/MonsterRoutineTable.h"
-#include "save/RandomManager.h"
+#include "ids/RandomManager.h"
 #include "ui/AudioManager.h"
 
 #include <algorithm>

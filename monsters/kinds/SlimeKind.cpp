@@ -2,7 +2,7 @@
 // Slimes: hop about, turn at the walls and at the end of their run, tackle.
 #include "monsters/MonsterSimple.h"
 
-#include "save/RandomManager.h"
+#include "ids/RandomManager.h"
 
 namespace {
 RandomManager& Rnd() { return RandomManager::Instance(); }

@@ -3,7 +3,7 @@
 #include "monsters/MonsterSimple.h"
 
 #include "battle/UnitHero.h"
-#include "save/RandomManager.h"
+#include "ids/RandomManager.h"
 
 namespace {
 RandomManager& Rnd() { return RandomManager::Instance(); }

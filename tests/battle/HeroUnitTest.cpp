@@ -12,7 +12,7 @@
 #include "quests/QuestResultData.h"
 #include "save/Global.h"
 #include "ui/HeroSpriteMaster.h"
-#include "frame/ids/CollaboId.h"
+#include "ids/CollaboId.h"
 #include "engine/SpriteRenderer.h"
 
 #include <algorithm>

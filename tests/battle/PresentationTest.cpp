@@ -17,8 +17,8 @@
 #include "ui/HeroSpriteMaster.h"
 #include "save/DebugStartOption.h"
 #include "engine/Input.h"
-#include "frame/GameConst.h"
-#include "frame/ids/WeaponTypeId.h"
+#include "ids/GameConst.h"
+#include "ids/WeaponTypeId.h"
 #include "save/Global.h"
 #include "equipment/HeroStatusData.h"
 

@@ -15,8 +15,8 @@
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/Sound.h"
-#include "frame/MainSceneBuilder.h"
-#include "frame/ids/SoundId.h"
+#include "app/MainSceneBuilder.h"
+#include "ids/SoundId.h"
 #include "ui/SwitchCurtain.h"
 
 #include "common/SoundRecorder.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The quest world's frame: countdown and slow motion, slow death, hit stop,
 // the view, the spawn cadence and placement, and the end of a quest.
-#include "monsters/MonsterParamData.h"
+#include "bestiary/MonsterParamData.h"
 #include "TestWorld.h"
 #include "battle/FinishCurtain.h"
 #include "battle/QuestClock.h"

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 // The town shopping of the career: it buys what raises the worn set most,
 // through the menus' own rules, wears it and sells what it replaced.
-#include "equipment/AutoOutfitter.h"
+#include "bots/AutoOutfitter.h"
 #include "equipment/EquipmentCraftUtil.h"
 #include "equipment/HeroStatusData.h"
 #include "equipment/WeaponParamMaster.h"
-#include "frame/ids/ExtensionId.h"
-#include "frame/ids/MaterialId.h"
-#include "frame/ids/RingId.h"
-#include "frame/ids/WeaponId.h"
+#include "ids/ExtensionId.h"
+#include "ids/MaterialId.h"
+#include "ids/RingId.h"
+#include "ids/WeaponId.h"
 #include "save/EquipmentSaveData.h"
 #include "save/Global.h"
 #include "save/MaterialSaveData.h"

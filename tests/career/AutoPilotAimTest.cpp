@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The pilot's aim: which way and how hard the hero is flung at a target.
-#include "battle/AutoPilot.h"
+#include "bots/AutoPilot.h"
 #include "battle/UnitHero.h"
-#include "frame/ids/AttackDirId.h"
+#include "ids/AttackDirId.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // its box is and how it moves) it tells when the shot would reach the hero,
 // picks a fling that keeps the hero out of its way, and flings through the
 // ring; in the world a shot that hits a hero left standing misses a piloted one.
-#include "battle/AutoPilot.h"
+#include "bots/AutoPilot.h"
 #include "battle/BulletManager.h"
 #include "battle/ObjBullet.h"
 #include "battle/PowerRing.h"
@@ -19,11 +19,11 @@
 #include "engine/SceneObject.h"
 #include "engine/Component.h"
 #include "engine/TriggerArea.h"
-#include "frame/MainSceneBuilder.h"
-#include "frame/ids/BulletId.h"
-#include "frame/ids/ElementId.h"
+#include "app/MainSceneBuilder.h"
+#include "ids/BulletId.h"
+#include "ids/ElementId.h"
 #include "monsters/BaseMonster.h"
-#include "save/RandomManager.h"
+#include "ids/RandomManager.h"
 #include "monsters/MonsterManager.h"
 #include "save/DebugStartOption.h"
 #include "ui/SwitchCurtain.h"

@@ -2,9 +2,9 @@
 // When the pilot plays safe: the missions a quest has already met for good
 // (those that only grow: kills, kills of a kind, the combo), and the choice
 // to keep away from the monsters once one of them is in hand.
-#include "battle/AutoPilot.h"
-#include "frame/ids/MonsterId.h"
-#include "frame/ids/WeaponTypeId.h"
+#include "bots/AutoPilot.h"
+#include "ids/MonsterId.h"
+#include "ids/WeaponTypeId.h"
 #include "quests/QuestResultData.h"
 #include "quests/StageParamData.h"
 

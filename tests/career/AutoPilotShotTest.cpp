@@ -3,12 +3,12 @@
 // the world moves a bullet frame by frame, passes through the target; it
 // keeps to the directions in which the weapon shoots; and a target out of
 // reach is told apart.
-#include "battle/AutoPilot.h"
+#include "bots/AutoPilot.h"
 #include "battle/UnitHero.h"
 #include "equipment/WeaponParamMaster.h"
-#include "frame/ids/AttackDirId.h"
-#include "frame/ids/BulletId.h"
-#include "frame/ids/WeaponId.h"
+#include "ids/AttackDirId.h"
+#include "ids/BulletId.h"
+#include "ids/WeaponId.h"
 
 #include <gtest/gtest.h>
 

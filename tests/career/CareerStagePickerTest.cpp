@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The career's choice of stage: the frontier of the saved stars, stepping
 // back to a cleared stage after a failure, and ranks opening in order.
-#include "quests/CareerStagePicker.h"
-#include "frame/ids/MaterialId.h"
-#include "frame/ids/MissionId.h"
-#include "frame/GameConst.h"
+#include "bots/CareerStagePicker.h"
+#include "ids/MaterialId.h"
+#include "ids/MissionId.h"
+#include "ids/GameConst.h"
 #include "quests/ColosseumMaster.h"
 #include "quests/StageParamMaster.h"
 #include "save/Global.h"

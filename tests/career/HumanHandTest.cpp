@@ -3,8 +3,8 @@
 // stay within a finger's bounds, spread over them, come from the game's
 // random source (a seed repeats them), and things on the screen count as
 // seen only after the reaction time.
-#include "battle/HumanHand.h"
-#include "save/RandomManager.h"
+#include "bots/HumanHand.h"
+#include "ids/RandomManager.h"
 
 #include <gtest/gtest.h>
 

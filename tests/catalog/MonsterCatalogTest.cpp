@@ -4,9 +4,9 @@
 #include <set>
 #include <string>
 
-#include "frame/GameConst.h"
-#include "monsters/MonsterParamMaster.h"
-#include "monsters/MonsterStatusData.h"
+#include "ids/GameConst.h"
+#include "bestiary/MonsterParamMaster.h"
+#include "bestiary/MonsterStatusData.h"
 
 namespace {
 

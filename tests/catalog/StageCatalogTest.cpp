@@ -5,12 +5,12 @@
 #include <set>
 #include <string>
 
-#include "frame/ids/MissionId.h"
+#include "ids/MissionId.h"
 #include "quests/ColosseumMaster.h"
 #include "quests/MissionCondition.h"
 #include "quests/FieldParamMaster.h"
 #include "quests/StageParamMaster.h"
-#include "save/RandomManager.h"
+#include "ids/RandomManager.h"
 
 namespace {
 

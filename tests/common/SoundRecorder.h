@@ -2,7 +2,7 @@
 #pragma once
 // A sound output that notes every clip handed to it, by resource path.
 #include "engine/Sound.h"
-#include "frame/ids/SoundId.h"
+#include "ids/SoundId.h"
 
 #include <algorithm>
 #include <string>

@@ -3,7 +3,7 @@
 // sinks, the evil eye's countdown, the fluffy's level gate, the ahriman-type
 // move and wait, the body boxes.
 #include "FlyingFixture.h"
-#include "monsters/MonsterParamData.h"
+#include "bestiary/MonsterParamData.h"
 #include "battle/Colliders.h"
 #include "engine/SceneObject.h"
 #include "monsters/MonsterSimple.h"

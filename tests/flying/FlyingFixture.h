@@ -15,10 +15,10 @@
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
-#include "frame/MainSceneBuilder.h"
+#include "app/MainSceneBuilder.h"
 #include "monsters/BaseMonster.h"
 #include "monsters/MonsterManager.h"
-#include "save/RandomManager.h"
+#include "ids/RandomManager.h"
 #include "ui/SwitchCurtain.h"
 
 #include <gtest/gtest.h>

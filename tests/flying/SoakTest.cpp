@@ -11,7 +11,7 @@
 // fails here fails on every run and can be replayed with the same command.
 #include "common/GameRunner.h"
 #include "engine/Json.h"
-#include "frame/ids/MonsterId.h"
+#include "ids/MonsterId.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

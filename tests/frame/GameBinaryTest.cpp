@@ -3,7 +3,7 @@
 // headless screenshot and the state snapshot.
 #include "common/GameRunner.h"
 #include "engine/Json.h"
-#include "frame/BuildInfo.h"
+#include "ids/BuildInfo.h"
 
 #include <gtest/gtest.h>
 

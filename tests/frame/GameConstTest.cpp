@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "frame/GameConst.h"
+#include "ids/GameConst.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "frame/ids/AllIds.h"
+#include "ids/AllIds.h"
 
 namespace {
 

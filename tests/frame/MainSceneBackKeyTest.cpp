@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "battle/WorldManager.h"
 #include "engine/Scene.h"
-#include "frame/MainSceneManager.h"
+#include "app/MainSceneManager.h"
 #include "menus/ConfirmBoard.h"
 #include "menus/MenuBoard.h"
 #include "menus/MenusScene.h"

@@ -6,7 +6,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/Ui.h"
-#include "frame/MainSceneBuilder.h"
+#include "app/MainSceneBuilder.h"
 #include "save/Global.h"
 
 #include <gtest/gtest.h>

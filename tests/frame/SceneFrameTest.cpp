@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "engine/Input.h"
 #include "engine/Scene.h"
-#include "frame/BaseSceneManager.h"
-#include "frame/GameConst.h"
-#include "frame/MainSceneManager.h"
+#include "app/BaseSceneManager.h"
+#include "ids/GameConst.h"
+#include "app/MainSceneManager.h"
 
 #include <gtest/gtest.h>
 

@@ -6,10 +6,10 @@
 #include "common/GameRunner.h"
 
 #include "engine/DataFolder.h"
-#include "frame/ids/EquipPartId.h"
-#include "frame/ids/MaterialId.h"
-#include "frame/ids/SaveFileId.h"
-#include "frame/ids/WeaponId.h"
+#include "ids/EquipPartId.h"
+#include "ids/MaterialId.h"
+#include "ids/SaveFileId.h"
+#include "ids/WeaponId.h"
 #include "save/Global.h"
 
 #include <gtest/gtest.h>

@@ -4,8 +4,8 @@
 // an equipment-set extension bought in the book gives a second set to wear.
 #include "common/GameRunner.h"
 #include "engine/DataFolder.h"
-#include "frame/ids/MaterialId.h"
-#include "frame/ids/SaveFileId.h"
+#include "ids/MaterialId.h"
+#include "ids/SaveFileId.h"
 #include "save/Global.h"
 
 #include <gtest/gtest.h>

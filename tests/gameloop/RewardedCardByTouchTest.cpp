@@ -5,7 +5,7 @@
 // saved materials, whether the card counts down or is skipped.
 #include "common/GameRunner.h"
 #include "engine/DataFolder.h"
-#include "frame/ids/MaterialId.h"
+#include "ids/MaterialId.h"
 #include "save/Global.h"
 
 #include <gtest/gtest.h>

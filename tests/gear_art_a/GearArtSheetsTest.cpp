@@ -15,8 +15,8 @@
 #include "equipment/RingParamMaster.h"
 #include "equipment/ShieldParamMaster.h"
 #include "equipment/WeaponParamMaster.h"
-#include "frame/ids/EquipPartId.h"
-#include "frame/ids/WeaponTypeId.h"
+#include "ids/EquipPartId.h"
+#include "ids/WeaponTypeId.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "equipment/ArmorParamMaster.h"
 #include "equipment/BootsParamMaster.h"
 #include "equipment/HelmetParamMaster.h"
-#include "frame/ids/CollaboId.h"
+#include "ids/CollaboId.h"
 
 namespace fs = std::filesystem;
 

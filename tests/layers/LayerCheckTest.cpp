@@ -50,27 +50,28 @@ TEST(LayerTableOfTheGame, EveryFolderAndExceptionLandsInItsLayer) {
     const std::vector<std::pair<const char*, const char*>> cases = {
         {"engine/Scene.h", "tk_engine"},
         {"engine/sdl/App.cpp", "tk_engine"},
-        {"frame/ids/MissionId.cpp", "tk_ids"},
-        {"frame/GameConst.h", "tk_ids"},
-        {"frame/CatalogMap.h", "tk_ids"},
-        {"frame/PackedDigits.h", "tk_ids"},
-        {"frame/BuildInfo.cpp", "tk_ids"},
-        {"save/RandomManager.h", "tk_ids"},
+        {"ids/MissionId.cpp", "tk_ids"},
+        {"ids/GameConst.h", "tk_ids"},
+        {"ids/CatalogMap.h", "tk_ids"},
+        {"ids/PackedDigits.h", "tk_ids"},
+        {"ids/BuildInfo.cpp", "tk_ids"},
+        {"ids/RandomManager.h", "tk_ids"},
         {"save/Global.cpp", "tk_records"},
         {"save/nrbf/NrbfReader.h", "tk_records"},
         {"equipment/HeroStatusData.cpp", "tk_records"},
         {"quests/MissionCondition.cpp", "tk_records"},
-        {"monsters/MonsterParamMaster.h", "tk_records"},
-        {"monsters/MonsterParamData.cpp", "tk_records"},
-        {"monsters/MonsterStatusData.h", "tk_records"},
+        {"bestiary/MonsterParamMaster.h", "tk_records"},
+        {"bestiary/MonsterParamData.cpp", "tk_records"},
+        {"bestiary/MonsterStatusData.h", "tk_records"},
         {"ui/MyStringUtil.cpp", "tk_kit"},
         {"battle/WorldManager.h", "tk_world"},
         {"monsters/BaseMonster.cpp", "tk_world"},
         {"monsters/MonsterSceneBuilder.cpp", "tk_world"},
         {"services/AdMobManager.h", "tk_world"},
         {"menus/TownMenu.cpp", "tk_menus"},
-        {"frame/MainSceneBuilder.cpp", "tk_app"},
-        {"frame/GameScenes.h", "tk_app"},
+        {"bots/AutoPilot.cpp", "tk_bots"},
+        {"app/MainSceneBuilder.cpp", "tk_app"},
+        {"app/GameScenes.h", "tk_app"},
         {"app/main.cpp", "tk_app"},
     };
     for (const auto& [path, layer] : cases) {
@@ -83,18 +84,18 @@ TEST(LayerTableOfTheGame, EveryFolderAndExceptionLandsInItsLayer) {
 }
 
 TEST_F(Tree, IncludesOfTheSameLayerAndBelowPass) {
-    Write("frame/ids/SoundId.h", "#pragma once\n");
-    Write("save/RandomManager.h", "#pragma once\n");
-    Write("frame/ids/RingId.cpp", "#include \"frame/ids/SoundId.h\"\n#include \"save/RandomManager.h\"\n");
-    Write("save/Global.h", "#pragma once\n#include \"frame/ids/SoundId.h\"\n#include <map>\n");
+    Write("ids/SoundId.h", "#pragma once\n");
+    Write("ids/RandomManager.h", "#pragma once\n");
+    Write("ids/RingId.cpp", "#include \"ids/SoundId.h\"\n#include \"ids/RandomManager.h\"\n");
+    Write("save/Global.h", "#pragma once\n#include \"ids/SoundId.h\"\n#include <map>\n");
     Write("ui/AudioManager.cpp", "#include \"save/Global.h\"\n#include \"Local.h\"\n");
     Write("ui/Local.h", "#pragma once\n");
     Write("battle/World.cpp", "#include \"ui/AudioManager.cpp\"\n  #  include \"save/Global.h\"\n");
-    Write("frame/Scene.cpp", "#include \"battle/World.cpp\"\n// #include \"tests/x.h\" is only a comment\n");
+    Write("app/Scene.cpp", "#include \"battle/World.cpp\"\n// #include \"tests/x.h\" is only a comment\n");
     Write("engine/sdl/App.cpp", "#include <SDL.h>\n#include \"engine/sdl/Painter.h\"\n");
     Write("engine/sdl/Painter.h", "#pragma once\n");
     // Outside the layers nothing is checked.
-    Write("tests/x/Test.cpp", "#include \"frame/Scene.cpp\"\n#include <SDL.h>\n");
+    Write("tests/x/Test.cpp", "#include \"app/Scene.cpp\"\n#include <SDL.h>\n");
     EXPECT_EQ(Check(), std::vector<std::string>{});
 }
 
@@ -104,24 +105,24 @@ TEST_F(Tree, APlantedUpwardIncludeIsNamedWithItsLineAndBothLayers) {
     Write("equipment/Craft.cpp", "#include \"equipment/Craft.h\"\n\n#include \"ui/AudioManager.h\"\n");
     Write("equipment/Craft.h", "#pragma once\n");
     Write("equipment/Hero.cpp", "#include \"battle/DebugStartOption.h\"\n");
-    // Sideways within one folder is one layer; the catalogs of monsters/ are not the world.
-    Write("monsters/MonsterParamMaster.cpp", "#include \"monsters/BaseMonster.h\"\n");
-    Write("monsters/BaseMonster.h", "#pragma once\n#include \"monsters/MonsterParamMaster.h\"\n");
-    Write("monsters/MonsterParamMaster.h", "#pragma once\n");
+    // The monster catalog is a record: it may not reach the monsters at play.
+    Write("bestiary/MonsterParamMaster.cpp", "#include \"monsters/BaseMonster.h\"\n");
+    Write("monsters/BaseMonster.h", "#pragma once\n#include \"bestiary/MonsterParamMaster.h\"\n");
+    Write("bestiary/MonsterParamMaster.h", "#pragma once\n");
     // The identifiers may use the random source, not the rest of save/.
-    Write("frame/ids/MonsterId.cpp", "#include \"save/RandomManager.h\"\n#include \"save/Global.h\"\n");
-    Write("save/RandomManager.h", "#pragma once\n");
+    Write("ids/MonsterId.cpp", "#include \"ids/RandomManager.h\"\n#include \"save/Global.h\"\n");
+    Write("ids/RandomManager.h", "#pragma once\n");
     Write("save/Global.h", "#pragma once\n");
     // Reached through a path beside the file.
     Write("save/SaveAudio.cpp", "#include \"../ui/AudioManager.h\"\n");
-    Write("engine/Scene.cpp", "#include \"frame/ids/SoundId.h\"\n");
+    Write("engine/Scene.cpp", "#include \"ids/SoundId.h\"\n");
     EXPECT_EQ(Check(), (std::vector<std::string>{
-                           "engine/Scene.cpp:1 includes frame/ids/SoundId.h of layer tk_ids from layer tk_engine",
+                           "bestiary/MonsterParamMaster.cpp:1 includes monsters/BaseMonster.h of layer tk_world from "
+                           "layer tk_records",
+                           "engine/Scene.cpp:1 includes ids/SoundId.h of layer tk_ids from layer tk_engine",
                            "equipment/Craft.cpp:3 includes ui/AudioManager.h of layer tk_kit from layer tk_records",
                            "equipment/Hero.cpp:1 includes battle/DebugStartOption.h of layer tk_world from layer tk_records",
-                           "frame/ids/MonsterId.cpp:2 includes save/Global.h of layer tk_records from layer tk_ids",
-                           "monsters/MonsterParamMaster.cpp:1 includes monsters/BaseMonster.h of layer tk_world from "
-                           "layer tk_records",
+                           "ids/MonsterId.cpp:2 includes save/Global.h of layer tk_records from layer tk_ids",
                            "save/SaveAudio.cpp:1 includes ui/AudioManager.h of layer tk_kit from layer tk_records",
                        }));
 }

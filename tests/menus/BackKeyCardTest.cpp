@@ -6,7 +6,7 @@
 #include "battle/TestWorld.h"
 #include "engine/SceneObject.h"
 #include "equipment/EquipmentStatusData.h"
-#include "frame/MainSceneManager.h"
+#include "app/MainSceneManager.h"
 #include "menus/ConfirmBoard.h"
 #include "menus/DebugBoard.h"
 #include "menus/HouseAdBoard.h"

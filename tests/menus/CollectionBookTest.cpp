@@ -7,7 +7,7 @@
 
 #include "equipment/ExtensionParamMaster.h"
 #include "equipment/MaterialParamMaster.h"
-#include "frame/ids/CollaboId.h"
+#include "ids/CollaboId.h"
 #include "menus/MenuBoard.h"
 #include "battle/UnitHero.h"
 #include <cmath>
@@ -17,7 +17,7 @@
 #include "menus/CollectionTextMaster.h"
 #include "monsters/BaseMonster.h"
 #include "monsters/MonsterManager.h"
-#include "monsters/MonsterParamMaster.h"
+#include "bestiary/MonsterParamMaster.h"
 #include "equipment/EquipmentCraftUtil.h"
 #include "ui/MyStringUtil.h"
 

@@ -7,7 +7,7 @@
 
 #include "engine/TextMeasure.h"
 #include "menus/CollectionTextMaster.h"
-#include "monsters/MonsterParamMaster.h"
+#include "bestiary/MonsterParamMaster.h"
 
 using popuptest::Popups;
 

@@ -4,7 +4,7 @@
 // its board right under it and a second press closes it.
 #include "PopupFixture.h"
 
-#include "frame/GameConst.h"
+#include "ids/GameConst.h"
 #include "menus/KingsSerifBoard.h"
 #include "menus/PopupGeneralBackButton.h"
 #include "menus/StageSelectDetailBoard.h"

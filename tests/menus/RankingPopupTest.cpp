@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "PopupFixture.h"
-#include "frame/GameConst.h"
+#include "ids/GameConst.h"
 #include "quests/StageParamMaster.h"
 #include "menus/PopupRankingList.h"
 #include "menus/RankingHeaderBoard.h"

@@ -6,7 +6,7 @@
 
 #include "battle/WorldSaveLink.h"
 #include "equipment/MaterialParamMaster.h"
-#include "monsters/MonsterParamMaster.h"
+#include "bestiary/MonsterParamMaster.h"
 
 #include <map>
 

@@ -4,7 +4,7 @@
 // stop with a message.
 #include "engine/Json.h"
 #include "monsters/DebugMonsterOption.h"
-#include "monsters/MonsterParamMaster.h"
+#include "bestiary/MonsterParamMaster.h"
 
 #include <gtest/gtest.h>
 #include "common/GameRunner.h"

@@ -3,8 +3,8 @@
 #include "equipment/ExtensionParamMaster.h"
 #include "equipment/HeroStatusData.h"
 #include "equipment/WeaponParamMaster.h"
-#include "frame/ids/ExtensionId.h"
-#include "frame/ids/MaterialId.h"
+#include "ids/ExtensionId.h"
+#include "ids/MaterialId.h"
 #include "save/Global.h"
 #include "save/SaveTestUtil.h"
 

@@ -3,8 +3,8 @@
 #include "equipment/EquipmentSetUtil.h"
 #include "equipment/EquipmentStatusData.h"
 #include "equipment/HeroStatusData.h"
-#include "frame/ids/ArmorId.h"
-#include "frame/ids/MaterialId.h"
+#include "ids/ArmorId.h"
+#include "ids/MaterialId.h"
 #include "save/Global.h"
 #include "save/SaveTestUtil.h"
 

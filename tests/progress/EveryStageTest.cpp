@@ -5,7 +5,7 @@
 // one of the stage's kinds at one of its levels.
 #include "battle/Background.h"
 #include "battle/TestWorld.h"
-#include "frame/GameConst.h"
+#include "ids/GameConst.h"
 #include "monsters/BaseMonster.h"
 #include "monsters/MonsterManager.h"
 #include "quests/FieldParamMaster.h"

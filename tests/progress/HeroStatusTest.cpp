@@ -4,7 +4,7 @@
 #include "equipment/HeroStatusData.h"
 #include "equipment/RingParamMaster.h"
 #include "equipment/SkillParamMaster.h"
-#include "frame/ids/RingId.h"
+#include "ids/RingId.h"
 #include "save/EquipmentSaveData.h"
 
 #include <gtest/gtest.h>

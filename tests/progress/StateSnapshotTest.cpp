@@ -3,7 +3,7 @@
 // quest result; a weapon tried from the command line shows in the status
 // while the saved set keeps its own.
 #include "engine/Json.h"
-#include "frame/ids/WeaponId.h"
+#include "ids/WeaponId.h"
 
 #include <gtest/gtest.h>
 

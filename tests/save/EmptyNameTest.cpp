@@ -2,7 +2,7 @@
 // A system record saved with an empty name (a pause while the options'
 // name field was empty) loads with the default name of the language the
 // game runs in, and says so in the debug log; any other name is kept.
-#include "frame/GameConst.h"
+#include "ids/GameConst.h"
 #include "save/Global.h"
 #include "tests/save/SaveTestUtil.h"
 

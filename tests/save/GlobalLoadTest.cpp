@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The load sequence of Global: fresh game, fallback to the backup, repairs
 // of values that must not be trusted, language and volumes.
-#include "frame/ids/ExtensionId.h"
-#include "frame/ids/MaterialId.h"
+#include "ids/ExtensionId.h"
+#include "ids/MaterialId.h"
 #include "save/Global.h"
 #include "tests/save/SaveTestUtil.h"
 #include "ui/AudioManager.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Writing: backups, the reserve flags of SaveAllSD, failed writes, pause,
 // deleting everything, and the state snapshot.
-#include "frame/ids/ExtensionId.h"
-#include "frame/ids/MaterialId.h"
+#include "ids/ExtensionId.h"
+#include "ids/MaterialId.h"
 #include "save/Global.h"
 #include "save/SaveStateJson.h"
 #include "tests/save/SaveTestUtil.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "engine/Clock.h"
-#include "save/RandomManager.h"
+#include "ids/RandomManager.h"
 
 #include <gtest/gtest.h>
 

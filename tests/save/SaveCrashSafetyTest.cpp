@@ -3,7 +3,7 @@
 // moments, many times over. After every kill the files must load to the
 // last state the child finished saving or the one it was saving: never a
 // fresh game, never a record holding parts of two states.
-#include "frame/ids/MaterialId.h"
+#include "ids/MaterialId.h"
 #include "save/Global.h"
 #include "tests/save/SaveTestUtil.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Damaged main files of every record class: each loads the intact backup,
 // says why in the debug log, and the next save leaves that backup in place.
-#include "frame/ids/MaterialId.h"
+#include "ids/MaterialId.h"
 #include "save/Global.h"
 #include "tests/save/SaveTestUtil.h"
 

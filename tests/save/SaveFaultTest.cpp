@@ -3,7 +3,7 @@
 // written: the saves fail without stopping anything, the files already on the
 // disk keep what they held, the failure is in the debug log, and once writing
 // works again the next save writes what was kept back.
-#include "frame/ids/MaterialId.h"
+#include "ids/MaterialId.h"
 #include "save/Global.h"
 #include "tests/save/SaveTestUtil.h"
 

@@ -3,8 +3,8 @@
 // its record's range at load, and each repair is noted in the debug log.
 #include "battle/WorldSaveLink.h"
 #include "equipment/HeroStatusData.h"
-#include "frame/ids/ExtensionId.h"
-#include "frame/ids/MaterialId.h"
+#include "ids/ExtensionId.h"
+#include "ids/MaterialId.h"
 #include "save/Global.h"
 #include "tests/save/SaveTestUtil.h"
 #include "ui/MyStringUtil.h"

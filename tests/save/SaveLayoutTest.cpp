@@ -6,7 +6,7 @@
 // the backup loads. The Mono-written files are in tests/data/save/layouts
 // (MakeLayouts.cs there writes them); the table below also drops each field
 // of every record class in turn through our own writer.
-#include "frame/ids/MonsterId.h"
+#include "ids/MonsterId.h"
 #include "save/Global.h"
 #include "tests/save/SaveTestUtil.h"
 

@@ -3,7 +3,7 @@
 // capped counts, lazily grown arrays.
 #include "engine/Clock.h"
 #include "equipment/EquipmentParamData.h"
-#include "frame/ids/MaterialId.h"
+#include "ids/MaterialId.h"
 #include "save/ColosseumCheckValue.h"
 #include "save/EquipmentSaveData.h"
 #include "save/ExtensionSaveData.h"

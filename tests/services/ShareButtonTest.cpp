@@ -5,8 +5,8 @@
 // ended the button shares again.
 #include "menus/PopupFixture.h"
 
-#include "frame/GameConst.h"
-#include "frame/MainSceneManager.h"
+#include "ids/GameConst.h"
+#include "app/MainSceneManager.h"
 #include "menus/CreditHeaderBoard.h"
 #include "menus/PopupHeader.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "WavFile.h"
-#include "frame/ids/SoundId.h"
+#include "ids/SoundId.h"
 
 using soundtest::ReadWav;
 using soundtest::WavFile;

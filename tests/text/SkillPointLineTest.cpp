@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "equipment/EquipmentStatusData.h"
-#include "frame/ids/WeaponId.h"
+#include "ids/WeaponId.h"
 #include "menus/EquipmentBoardText.h"
 #include "save/EquipmentSaveData.h"
 

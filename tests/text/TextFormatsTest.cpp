@@ -6,9 +6,9 @@
 #include "equipment/EquipmentParamData.h"
 #include "equipment/EquipmentStatusData.h"
 #include "save/EquipmentSaveData.h"
-#include "frame/ids/WeaponId.h"
+#include "ids/WeaponId.h"
 #include "equipment/WeaponParamData.h"
-#include "monsters/MonsterParamData.h"
+#include "bestiary/MonsterParamData.h"
 #include "quests/StageParamMaster.h"
 #include "ui/MyStringUtil.h"
 

@@ -22,7 +22,7 @@
 #include "CareerStats.h"
 #include "SeedSet.h"
 
-#include "frame/ids/MonsterId.h"
+#include "ids/MonsterId.h"
 #include "quests/StageParamMaster.h"
 
 #include <sys/wait.h>

@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: MIT
+#include "menus/DebugStageStart.h"
+
+#include "battle/WorldManager.h"
+#include "menus/TitleScreen.h"
+#include "save/DebugStartOption.h"
+
+void DebugStageStart::RemapReferences(const engine::CloneMap& map) {
+    WORLD_MANAGER = map.Map(WORLD_MANAGER);
+    TITLE_SCREEN = map.Map(TITLE_SCREEN);
+}
+
+void DebugStageStart::Start() {
+    if (!DebugStartOption::HasStartStage() || !WORLD_MANAGER) return;
+    WORLD_MANAGER->InitWorldManager(DebugStartOption::GetStartRank(), DebugStartOption::GetStartStageNo(), false);
+    if (TITLE_SCREEN) TITLE_SCREEN->CloseTitleScreen(true);
+}
