@@ -18,7 +18,8 @@
 #include "menus/ScreenshotBanner.h"
 #include "menus/TipsBoard.h"
 #include "save/DebugStartOption.h"
-#include "save/Global.h"
+#include "menus/ScreenContext.h"
+#include "save/PlayerRecords.h"
 #include "save/SystemSaveData.h"
 #include "services/AdMobManager.h"
 #include "services/DesktopAdSetting.h"
@@ -42,7 +43,10 @@ constexpr float kBodyH = kBodyTop - kBodyBottom;
 const Color kTrack = Color::FromBytes(70, 62, 96);
 const Color kFill = Color::FromBytes(255, 184, 92);
 
-bool Eng() { return Global::Instance().IsEnglish(); }
+// The context of the scene being laid out (set by BuildOptionScreens): the
+// language of the labels.
+const ScreenContext* gContext = nullptr;
+bool Eng() { return gContext->Eng(); }
 const char* Pick(const char* en, const char* ja) { return Eng() ? en : ja; }
 
 UiText* AddLabel(SceneObject* parent, const char* name, float x, float y, float w, float h, int size, Color c,
@@ -262,7 +266,7 @@ void BuildHouseAds(MenusScene& s) {
     UiBuild::AddPicture(inter, "Pic", -26, 50, king && !king->sprites.empty() ? &king->sprites[0] : nullptr, 44, 44);
     SceneObject* doll = inter->CreateChild("Doll");
     doll->SetLocalPosition(26, 50);
-    BuildHeroDoll(doll, 1.6f)->InitHeroDoll(Global::Instance().GetShareData().mHeroStatusData.get());
+    BuildHeroDoll(doll, 1.6f)->InitHeroDoll(s.context->Records().Session().mHeroStatusData.get());
     AddFrame(inter, "TipFrame", 0, -20, 196, 52, MenuSpriteMaster::FRAME_INSET);
     AddLabel(inter, "TxtTip", 0, -20, 186, 46, 9, MenuStyle::DARK_TEXT);
     AddLabel(inter, "TxtCount", 0, -58, 200, 12, 8, MenuStyle::LIGHT_TEXT, "", UiText::Align::Center);
@@ -296,6 +300,7 @@ void BuildHouseAds(MenusScene& s) {
 } // namespace
 
 void BuildOptionScreens(MenusScene& s) {
+    gContext = s.context;
     BuildOptionHeader(s);
     BuildCreditHeader(s);
     ScreenshotBanner* caption = nullptr;

@@ -10,7 +10,7 @@
 #include "menus/PopupResultDetail.h"
 #include "menus/ProgressLogInfo.h"
 #include "menus/QuestResultBoard.h"
-#include "save/Global.h"
+#include "menus/ScreenContext.h"
 #include "ui/BitmapFont.h"
 #include "ui/KirakiraImage.h"
 #include "ui/MenuSpriteMaster.h"
@@ -29,7 +29,10 @@ const Color kButtonText = Color::FromBytes(58, 36, 20);
 const Color kGold = Color::FromBytes(255, 214, 90);
 const Color kText = Color::FromBytes(250, 244, 230);
 
-bool Eng() { return Global::Instance().IsEnglish(); }
+// The context of the scene being laid out (set by BuildResultScreens): the
+// language of the labels.
+const ScreenContext* gContext = nullptr;
+bool Eng() { return gContext->Eng(); }
 
 SceneObject* Frame(SceneObject* parent, const char* name, float x, float y, float w, float h,
                    MenuSpriteMaster::FRAME frame, Color tint) {
@@ -173,6 +176,7 @@ ProgressLogInfo* BuildProgressLog(MenusScene& s) {
 } // namespace
 
 void BuildResultScreens(MenusScene& s) {
+    gContext = s.context;
     // The board hangs in the popup header with the other header boards, the
     // body beside the other popup bodies.
     QuestResultBoard* board = BuildResultBoard(s, s.popupHeaderBoards);
