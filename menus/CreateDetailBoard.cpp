@@ -41,10 +41,7 @@ void CreateDetailBoard::OpenCloseCreateDetailBoard(PopupGeneralButton* targetBtn
 void CreateDetailBoard::BtnCreateProcess(bool equipFlg) {
     if (!mTargetBtn) return;
     AudioManager& audio = AudioManager::Instance();
-    if (!mEnableCreateFlg) {
-        audio.PlayOneShotSe(SoundId::SE_NG);
-        return;
-    }
+    // The rule refuses what cannot be paid (LACKING), whatever the board showed.
     const int id = mTargetBtn->GetEquipmentStatus().GetEquipmentId();
     const bool newFlg = !CONTEXT->Records().IsCreated(mPartId, id);
     int position = -1;

@@ -51,12 +51,9 @@ void UpgradeDetailBoard::BtnUpgradeProcess(bool equipFlg) {
     AudioManager& audio = AudioManager::Instance();
     const EquipPartId::ID part = mTargetBtn->GetEquipPartId();
     const int target = mTargetBtn->GetEquipmentStatus().GetDataValue();
-    // A second press while the list reopens after a level-up finds the
-    // owned piece already at the target: the rule refuses it (NOT_POSSIBLE).
-    if (!mEnableUpgradeFlg) {
-        audio.PlayOneShotSe(SoundId::SE_NG);
-        return;
-    }
+    // The rule refuses what cannot be paid (LACKING), and a second press
+    // while the list reopens after a level-up, which finds the owned piece
+    // already at the target (NOT_POSSIBLE).
     const int id = mTargetBtn->GetEquipmentStatus().GetEquipmentId();
     const bool newFlg = !CONTEXT->Records().IsCreated(part, id);
     const bool rolled = EquipmentSaveData::DataValue2Opt(target) == 1;
