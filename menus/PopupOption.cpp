@@ -126,7 +126,9 @@ void PopupOption::OnValueChangedPullLength(float value) {
     CONTEXT->Records().SetPullLength(static_cast<int>(value));
     UpdatePullLengthValueStr();
 }
-void PopupOption::UpdatePullLengthValueStr() { PULL_LENGTH_VALUE->SetText(Percent(CONTEXT->Records().System().mPullLength)); }
+void PopupOption::UpdatePullLengthValueStr() {
+    PULL_LENGTH_VALUE->SetText(Percent(CONTEXT->Records().System().mPullLength));
+}
 
 void PopupOption::OnValueChangedVolumeBgm(float value) {
     AudioManager& audio = AudioManager::Instance();
@@ -135,7 +137,9 @@ void PopupOption::OnValueChangedVolumeBgm(float value) {
     UpdateVolumeBgmValueStr();
     audio.SetBgmVolume(Volume(CONTEXT->Records().System().mBgmVolume));
 }
-void PopupOption::UpdateVolumeBgmValueStr() { VOLUME_BGM_VALUE->SetText(Percent(CONTEXT->Records().System().mBgmVolume)); }
+void PopupOption::UpdateVolumeBgmValueStr() {
+    VOLUME_BGM_VALUE->SetText(Percent(CONTEXT->Records().System().mBgmVolume));
+}
 
 void PopupOption::OnValueChangedVolumeSe(float value) {
     AudioManager& audio = AudioManager::Instance();
@@ -144,7 +148,9 @@ void PopupOption::OnValueChangedVolumeSe(float value) {
     UpdateVolumeSeValueStr();
     audio.SetSeVolume(Volume(CONTEXT->Records().System().mSeVolume));
 }
-void PopupOption::UpdateVolumeSeValueStr() { VOLUME_SE_VALUE->SetText(Percent(CONTEXT->Records().System().mSeVolume)); }
+void PopupOption::UpdateVolumeSeValueStr() {
+    VOLUME_SE_VALUE->SetText(Percent(CONTEXT->Records().System().mSeVolume));
+}
 
 void PopupOption::BtnAdCards() {
     AudioManager::Instance().PlayOneShotSe(SoundId::SE_OK);
