@@ -13,6 +13,8 @@
 #include "menus/DebugStageStart.h"
 #include "app/MainSceneManager.h"
 #include "menus/MenusScene.h"
+#include "menus/ScreenContext.h"
+#include "save/PlayerRecords.h"
 #include "ui/SwitchCurtainBuilder.h"
 #include "ui/UiBuild.h"
 
@@ -37,7 +39,12 @@ void BuildMainScene(engine::Scene& scene) {
     BuildFinishCurtain(canvasObj, world);
 
     // The screens: popups, results, title and menu board.
+    // The screens' one context for the whole run: the records' query
+    // follows the save loaded at each moment, so it outlives any scene.
+    static PlayerRecords records;
+    static const ScreenContext context(records);
     MenusScene menus;
+    menus.context = &context;
     menus.world = world;
     menus.canvas = canvasObj;
     menus.top = top;

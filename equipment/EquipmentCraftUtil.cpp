@@ -198,14 +198,23 @@ EquipmentCraftUtil::Result EquipmentCraftUtil::UpgradeEquipment(EquipPartId::ID 
     return DONE;
 }
 
-EquipmentCraftUtil::Result EquipmentCraftUtil::BuyExtension(ExtensionId::ID id) {
+EquipmentCraftUtil::Result EquipmentCraftUtil::CheckExtension(ExtensionId::ID id) {
     if (id <= ExtensionId::ZERO || id >= ExtensionId::NUM) return NOT_POSSIBLE;
     Global& g = Global::Instance();
     const ExtensionParamData& x = ExtensionParamMaster::GetParam(id);
     int level = g.GetExtensionSD().GetLevel(id);
-    int price = x.CalcExtendPrice(level + 1);
     if (level >= x.mMaxLevel) return NOT_POSSIBLE;
-    if (g.GetMaterialSD().GetCoinNum() < price) return LACKING;
+    if (g.GetMaterialSD().GetCoinNum() < x.CalcExtendPrice(level + 1)) return LACKING;
+    return DONE;
+}
+
+EquipmentCraftUtil::Result EquipmentCraftUtil::BuyExtension(ExtensionId::ID id) {
+    const Result check = CheckExtension(id);
+    if (check != DONE) return check;
+    Global& g = Global::Instance();
+    const ExtensionParamData& x = ExtensionParamMaster::GetParam(id);
+    int level = g.GetExtensionSD().GetLevel(id);
+    int price = x.CalcExtendPrice(level + 1);
     g.GetMaterialSD().UseNum(MaterialId::COIN, price);
     g.GetExtensionSD().SetLevel(id, level + 1);
     ShareData& s = g.GetShareData();

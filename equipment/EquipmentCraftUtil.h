@@ -55,6 +55,10 @@ public:
     static Result CreateEquipment(EquipPartId::ID part, int id, bool equip, int* outPosition = nullptr);
     // Replaces the piece at `position` with `target`; an option of 1 on the target is rolled anew.
     static Result UpgradeEquipment(EquipPartId::ID part, int position, int target, bool equip);
+    // The guard of an extension purchase, without buying: DONE when the next
+    // level can be bought now, NOT_POSSIBLE at the top level (or for no such
+    // extension), LACKING when the coins fall short.
+    static Result CheckExtension(ExtensionId::ID id);
     static Result BuyExtension(ExtensionId::ID id);
 
     // The sound of a creation or upgrade result: the creation sound when

@@ -51,10 +51,29 @@ void EquipmentSetUtil::EquipPiece(EquipPartId::ID part, int position) {
     status.RefreshHeroStatusData();
 }
 
+EquipmentSetUtil::SaleOutcome EquipmentSetUtil::CheckSale(EquipPartId::ID part, int position, int shownValue) {
+    EquipmentSaveData* box = Global::Instance().GetEquipmentSD(part);
+    if (!box) return SaleOutcome::NoSuchPiece;
+    const int value = position >= 0 ? box->GetDataValue(position) : 0;
+    if (shownValue != 0 && value != shownValue) return SaleOutcome::Changed;
+    if (value <= 0) return SaleOutcome::NoSuchPiece;
+    if (position < 1 || EquipmentSaveData::DataValue2Id(value) <= 1) return SaleOutcome::BarePiece;
+    const int first = box->GetDataValue(0);
+    if (first <= 0 || EquipmentSaveData::DataValue2Id(first) > 1) return SaleOutcome::NoBareFallback;
+    return SaleOutcome::Sold;
+}
+
 int EquipmentSetUtil::SellEquipment(EquipPartId::ID part, int position) {
+    const Sale sale = SellPiece(part, position);
+    return sale.outcome == SaleOutcome::Sold ? sale.coins : -1;
+}
+
+EquipmentSetUtil::Sale EquipmentSetUtil::SellPiece(EquipPartId::ID part, int position, int shownValue) {
+    Sale sale;
+    sale.outcome = CheckSale(part, position, shownValue);
+    if (sale.outcome != SaleOutcome::Sold) return sale;
     Global& g = Global::Instance();
     EquipmentSaveData* box = g.GetEquipmentSD(part);
-    if (!box || position < 1 || box->GetDataValue(position) <= 0) return -1;
     EquipmentStatusData sold;
     sold.InitEquipmentStatusData(part, box->GetDataValue(position));
     int price = GameCalcUtil::CalcEquipmentSellPrice(sold);
@@ -78,7 +97,8 @@ int EquipmentSetUtil::SellEquipment(EquipPartId::ID part, int position) {
     share.SetSaveReserveFlg(SaveFileId::EQUIPMENT, true);
     share.SetEquipmentEditFlg(part, true);
     share.SetSaveReserveFlg(SaveFileId::MATERIAL, true);
-    return price;
+    sale.coins = price;
+    return sale;
 }
 
 std::string EquipmentSetUtil::CreateSellConfirmStr(EquipPartId::ID part, int position, bool eng) {

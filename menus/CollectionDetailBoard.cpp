@@ -21,7 +21,7 @@
 #include "menus/PopupHeader.h"
 #include "menus/PopupManager.h"
 #include "bestiary/MonsterParamData.h"
-#include "save/Global.h"
+#include "save/PlayerRecords.h"
 #include "ui/AudioManager.h"
 #include "ui/MyStringUtil.h"
 #include "ui/OtherSpriteMaster.h"
@@ -30,7 +30,6 @@
 namespace {
 const engine::Color kWhite = engine::Color::White();
 const engine::Color kShort = engine::Color::FromBytes(255, 84, 84, 255);
-bool Eng() { return Global::Instance().IsEnglish(); }
 } // namespace
 
 void CollectionDetailBoard::BindScreen(const ScreenBinder& b) {
@@ -97,9 +96,9 @@ void CollectionDetailBoard::OpenCloseCollectionDetailBoard(PopupGeneralButton* t
 }
 
 void CollectionDetailBoard::InitEquipmentStyle(const EquipmentStatusData& piece) {
-    const bool eng = Eng();
+    const bool eng = CONTEXT->Eng();
     TXT_BTN_LABEL->SetText(eng ? "Fitting" : "試着");
-    EquipmentBoardText::ShowPiece(piece, TXT_STATUS, TXT_SKILL_PT, IMG_WEAPON_TYPE_ICON);
+    EquipmentBoardText::ShowPiece(piece, TXT_STATUS, TXT_SKILL_PT, IMG_WEAPON_TYPE_ICON, eng);
     TXT_MATERIAL_TITLE->SetText((eng ? "[Material] " : "[必要素材] ") + CreateFromEquipmentName(piece, eng));
     TXT_COIN->SetText(std::to_string(piece.GetParam().mFromPrice % 1000000) + "G");
     TXT_COIN->SetColor(kWhite);
@@ -111,8 +110,8 @@ void CollectionDetailBoard::InitEquipmentStyle(const EquipmentStatusData& piece)
 }
 
 void CollectionDetailBoard::InitMonsterStyle(const MonsterParamData& param) {
-    const bool eng = Eng();
-    const int kills = Global::Instance().GetRecordSD().GetKillNum(param.GetMonsterId());
+    const bool eng = CONTEXT->Eng();
+    const int kills = CONTEXT->Records().Record().GetKillNum(param.GetMonsterId());
     TXT_BTN_LABEL->SetText(eng ? "Summon" : "召喚");
     TXT_COIN->SetText("");
     IMG_WEAPON_TYPE_ICON->GetObject()->SetActive(false);
@@ -143,16 +142,16 @@ void CollectionDetailBoard::InitMonsterStyle(const MonsterParamData& param) {
 }
 
 void CollectionDetailBoard::InitExtensionStyle(const ExtensionParamData& param) {
-    const bool eng = Eng();
-    Global& g = Global::Instance();
-    const int level = g.GetExtensionSD().GetLevel(param.mExtensionId);
+    const bool eng = CONTEXT->Eng();
+    PlayerRecords& g = CONTEXT->Records();
+    const int level = g.Extensions().GetLevel(param.mExtensionId);
     const int top = param.mMaxLevel;
     TXT_BTN_LABEL->SetText(eng ? "Buy" : "拡張");
     TXT_STATUS->SetText(eng ? std::to_string(level) + " / " + std::to_string(top)
                             : "現在 " + std::to_string(level) + " （上限 " + std::to_string(top) + "）");
     TXT_SKILL_PT->SetText(param.GetInfo(eng));
     if (level < top) {
-        const int64_t coins = g.GetMaterialSD().GetCoinNum();
+        const int64_t coins = g.Coins();
         const int price = param.CalcExtendPrice(level + 1);
         TXT_MATERIAL_TITLE->SetText(eng ? "[Price] " : "[価格] ");
         TXT_COIN->SetText(std::to_string(coins) + "G / " + std::to_string(price) + "G");
@@ -171,7 +170,7 @@ void CollectionDetailBoard::SetMaterialValue(int index, int materialId, const st
     const MaterialParamData& m = MaterialParamMaster::GetParam(materialId);
     LIST_IMG_MATERIAL_ICON[index]->GetObject()->SetActive(true);
     LIST_IMG_MATERIAL_ICON[index]->SetSprite(OtherSpriteMaster::GetMaterialSprite(m.GetPicNo()));
-    LIST_TXT_MATERIAL_NAME[index]->SetText(m.GetName(Eng()));
+    LIST_TXT_MATERIAL_NAME[index]->SetText(m.GetName(CONTEXT->Eng()));
     LIST_TXT_MATERIAL_VALUE[index]->SetText(valueStr);
 }
 
@@ -214,16 +213,16 @@ void CollectionDetailBoard::BtnAction() {
 void CollectionDetailBoard::BuyExtension() {
     const ExtensionParamData* param = mTargetBtn->GetExtensionParam();
     if (!param) return;
-    Global& g = Global::Instance();
-    const int level = g.GetExtensionSD().GetLevel(param->mExtensionId);
+    const int level = CONTEXT->Records().Extensions().GetLevel(param->mExtensionId);
     const int price = param->CalcExtendPrice(level + 1);
     AudioManager& audio = AudioManager::Instance();
-    if (level >= param->mMaxLevel || g.GetMaterialSD().GetCoinNum() < price) {
+    // At the top level, or short of coins: refused before the question.
+    if (EquipmentCraftUtil::CheckExtension(param->mExtensionId) != EquipmentCraftUtil::DONE) {
         audio.PlayOneShotSe(SoundId::SE_NG);
         return;
     }
     audio.PlayOneShotSe(SoundId::SE_OK);
-    const bool eng = Eng();
+    const bool eng = CONTEXT->Eng();
     const std::string name = param->GetName(eng);
     const std::string msg = eng ? "Raise " + name + " to level " + std::to_string(level + 1) + "\r\nfor " +
                                       std::to_string(price) + "G?"
@@ -255,8 +254,7 @@ void CollectionDetailBoard::Summon() {
 
 void CollectionDetailBoard::TryOn() {
     AudioManager::Instance().PlayOneShotSe(SoundId::SE_EQUIP);
-    Global& g = Global::Instance();
-    auto& shared = g.GetShareData().mHeroStatusData;
+    auto& shared = CONTEXT->Records().Session().mHeroStatusData;
     if (!shared) shared = std::make_shared<HeroStatusData>();
     const EquipmentStatusData& piece = mTargetBtn->GetEquipmentStatus();
     shared->ChangeEquipment(piece.GetPartId(),

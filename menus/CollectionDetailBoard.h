@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 #include "engine/Component.h"
+#include "menus/ScreenContext.h"
 
 #include <string>
 
@@ -23,7 +24,7 @@ class WorldManager;
 // unlocked (figures at 10, lore at 20, drops and the summon at 30). An
 // extension: its level, what it does, the next level's price and the
 // purchase (asked on the confirmation board).
-class CollectionDetailBoard : public engine::Component {
+class CollectionDetailBoard : public engine::Component, public UsesScreenContext {
     ENGINE_COMPONENT(CollectionDetailBoard)
 public:
     static constexpr float BOARD_HEIGHT = 104.0f;

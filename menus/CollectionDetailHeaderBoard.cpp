@@ -5,7 +5,7 @@
 #include "engine/Ui.h"
 #include "menus/HeroDoll.h"
 #include "menus/PopupGeneralButtonList.h"
-#include "save/Global.h"
+#include "save/PlayerRecords.h"
 #include "ui/AudioManager.h"
 #include "ui/ScreenBinder.h"
 
@@ -28,7 +28,7 @@ void CollectionDetailHeaderBoard::RemapReferences(const engine::CloneMap& map) {
 
 void CollectionDetailHeaderBoard::InitCollectionDetailHeaderBoard(CollectionTypeId::ID typeId) {
     mTypeId = typeId;
-    Global& g = Global::Instance();
+    PlayerRecords& g = CONTEXT->Records();
     const bool eng = g.IsEnglish();
     TXT_TITLE->SetText(CollectionTypeId::GetName(typeId, eng));
     if (typeId == CollectionTypeId::EXTENSION) {
@@ -43,7 +43,7 @@ void CollectionDetailHeaderBoard::InitCollectionDetailHeaderBoard(CollectionType
     TXT_PAGE->SetText("1 / " + std::to_string(PopupGeneralButtonList::CalcCollectionPageNum(list->TMP_TYPE, list->TMP_EQUIP_PART)));
     HERO_DOLL->GetObject()->SetLocalPosition(DOLL_X, DOLL_Y);
     HERO_DOLL->GetObject()->SetLocalScale(-1.0f, 1.0f);
-    HERO_DOLL->InitHeroDoll(g.GetShareData().mHeroStatusData.get());
+    HERO_DOLL->InitHeroDoll(g.Session().mHeroStatusData.get());
     PAGE_BTN_GROUP->SetActive(true);
 }
 

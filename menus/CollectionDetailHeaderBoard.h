@@ -2,6 +2,7 @@
 #pragma once
 #include "engine/Component.h"
 #include "ids/CollectionTypeId.h"
+#include "menus/ScreenContext.h"
 
 namespace engine {
 class SceneObject;
@@ -13,7 +14,7 @@ class ScreenBinder;
 
 // The header of a page of the book: its title, the page number with the
 // previous and next buttons, and the hero dressed as now (a try-on shows).
-class CollectionDetailHeaderBoard : public engine::Component {
+class CollectionDetailHeaderBoard : public engine::Component, public UsesScreenContext {
     ENGINE_COMPONENT(CollectionDetailHeaderBoard)
 public:
     // Where the figure stands on the board, facing left towards the title.

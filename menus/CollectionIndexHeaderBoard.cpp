@@ -7,7 +7,7 @@
 #include "equipment/ExtensionParamMaster.h"
 #include "menus/HeroDoll.h"
 #include "bestiary/MonsterParamMaster.h"
-#include "save/Global.h"
+#include "save/PlayerRecords.h"
 #include "ui/MyStringUtil.h"
 #include "ui/ScreenBinder.h"
 
@@ -23,9 +23,9 @@ void CollectionIndexHeaderBoard::RemapReferences(const engine::CloneMap& map) {
     IMG_RATE_BAR = map.Map(IMG_RATE_BAR);
 }
 
-void CollectionIndexHeaderBoard::CountCollection(int64_t& numerator, int64_t& denominator) {
-    Global& g = Global::Instance();
-    const RecordSaveData& record = g.GetRecordSD();
+void CollectionIndexHeaderBoard::CountCollection(const PlayerRecords& records, int64_t& numerator,
+                                                 int64_t& denominator) {
+    const RecordSaveData& record = records.Record();
     numerator = 0;
     denominator = 0;
     for (EquipPartId::ID part : EquipPartId::EQUIP_PART_ORDER_ARRAY) {
@@ -34,7 +34,7 @@ void CollectionIndexHeaderBoard::CountCollection(int64_t& numerator, int64_t& de
     }
     numerator += record.CountCollectMonsterNum();
     denominator += MonsterParamMaster::GetVisibleMonsterNum();
-    numerator += g.GetExtensionSD().CalcTotalLevel();
+    numerator += records.Extensions().CalcTotalLevel();
     denominator += ExtensionParamMaster::CalcTotalLevel();
 }
 
@@ -47,8 +47,8 @@ std::string CollectionIndexHeaderBoard::CreateRateStr(int64_t numerator, int64_t
 void CollectionIndexHeaderBoard::InitCollectionIndexHeaderBoard() {
     int64_t numerator = 0;
     int64_t denominator = 0;
-    CountCollection(numerator, denominator);
-    const bool eng = Global::Instance().IsEnglish();
+    CountCollection(CONTEXT->Records(), numerator, denominator);
+    const bool eng = CONTEXT->Eng();
     TXT_RATE->SetText(std::string(eng ? "Rate" : "収集率") + "\r\n" + CreateRateStr(numerator, denominator));
     IMG_RATE_BAR->SetFillAmount(denominator > 0 ? static_cast<float>(numerator) / static_cast<float>(denominator) : 0.0f);
     // The index shows the figures of the book, not the hero.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 #include "engine/Component.h"
+#include "menus/ScreenContext.h"
 
 #include <string>
 
@@ -8,11 +9,12 @@ namespace engine {
 class UiImage;
 class UiText;
 } // namespace engine
+class PlayerRecords;
 class HeroDoll;
 class ScreenBinder;
 
 // The collection index's header: the overall completion of the book.
-class CollectionIndexHeaderBoard : public engine::Component {
+class CollectionIndexHeaderBoard : public engine::Component, public UsesScreenContext {
     ENGINE_COMPONENT(CollectionIndexHeaderBoard)
 public:
     HeroDoll* HERO_DOLL = nullptr;
@@ -29,5 +31,5 @@ public:
     // (a float ratio times 10000 reads 12.04 for 12.05).
     static std::string CreateRateStr(int64_t numerator, int64_t denominator);
     // What the book holds against what it can hold, over every kind.
-    static void CountCollection(int64_t& numerator, int64_t& denominator);
+    static void CountCollection(const PlayerRecords& records, int64_t& numerator, int64_t& denominator);
 };

@@ -3,7 +3,7 @@
 
 #include "engine/SceneObject.h"
 #include "engine/Ui.h"
-#include "save/Global.h"
+#include "save/PlayerRecords.h"
 #include "ui/AudioManager.h"
 #include "ui/ScreenBinder.h"
 
@@ -29,7 +29,7 @@ void ConfirmBoard::RemapReferences(const engine::CloneMap& map) {
 
 void ConfirmBoard::OpenConfirmBoard(const std::string& msg, BtnOkAction action) {
     if (TXT_MSG) {
-        const bool eng = Global::Instance().IsEnglish();
+        const bool eng = CONTEXT->Eng();
         TXT_MSG->SetText(msg);
         TXT_OK->SetText("OK");
         TXT_CANCEL->SetText(eng ? "Cancel" : "キャンセル");

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 #include "engine/Component.h"
+#include "menus/ScreenContext.h"
 #include "ui/BackKeyCard.h"
 
 #include <functional>
@@ -17,7 +18,7 @@ class ScreenBinder;
 // opens (0.1 s) and folds up vertically when it closes (0.1 s), over a
 // dimmer that catches every touch. OK runs the stored action; Cancel only
 // closes. A press on a board that is already closing just hides it.
-class ConfirmBoard : public engine::Component, public BackKeyCard {
+class ConfirmBoard : public engine::Component, public BackKeyCard, public UsesScreenContext {
     ENGINE_COMPONENT(ConfirmBoard)
 public:
     // The back key: as the card's close button.

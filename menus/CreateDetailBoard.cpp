@@ -7,7 +7,7 @@
 #include "menus/NewEquipScreen.h"
 #include "menus/PopupGeneralButton.h"
 #include "menus/PopupManager.h"
-#include "save/Global.h"
+#include "save/PlayerRecords.h"
 #include "ui/AudioManager.h"
 #include "ui/ScreenBinder.h"
 
@@ -34,28 +34,25 @@ void CreateDetailBoard::OpenCloseCreateDetailBoard(PopupGeneralButton* targetBtn
     GetObject()->SetActive(true);
     const EquipmentStatusData& piece = targetBtn->GetEquipmentStatus();
     mPartId = targetBtn->GetEquipPartId();
-    EquipmentBoardText::ShowPiece(piece, PARTS.TXT_STATUS, PARTS.TXT_SKILL_PT, PARTS.IMG_WEAPON_TYPE_ICON);
-    mEnableCreateFlg = PARTS.ShowCosts(piece.GetParam(), piece.GetParam().GetPrice());
+    EquipmentBoardText::ShowPiece(piece, PARTS.TXT_STATUS, PARTS.TXT_SKILL_PT, PARTS.IMG_WEAPON_TYPE_ICON, CONTEXT->Eng());
+    mEnableCreateFlg = PARTS.ShowCosts(*CONTEXT, piece.GetParam(), piece.GetParam().GetPrice());
 }
 
 void CreateDetailBoard::BtnCreateProcess(bool equipFlg) {
     if (!mTargetBtn) return;
     AudioManager& audio = AudioManager::Instance();
-    if (!mEnableCreateFlg) {
-        audio.PlayOneShotSe(SoundId::SE_NG);
-        return;
-    }
+    // The rule refuses what cannot be paid (LACKING), whatever the board showed.
     const int id = mTargetBtn->GetEquipmentStatus().GetEquipmentId();
-    const bool newFlg = !IsEquipmentCreated(mPartId, id);
+    const bool newFlg = !CONTEXT->Records().IsCreated(mPartId, id);
     int position = -1;
     const EquipmentCraftUtil::Result result = EquipmentCraftUtil::CreateEquipment(mPartId, id, equipFlg, &position);
     const SoundId::ID se = EquipmentCraftUtil::GetCraftSe(result);
     audio.PlayOneShotSe(se != SoundId::SE_ZERO ? se : SoundId::SE_NG);
-    const bool eng = Global::Instance().IsEnglish();
+    const bool eng = CONTEXT->Eng();
     switch (result) {
     case EquipmentCraftUtil::DONE: {
         EquipmentStatusData made;
-        made.InitEquipmentStatusData(mPartId, Global::Instance().GetEquipmentSD(mPartId)->GetDataValue(position));
+        made.InitEquipmentStatusData(mPartId, CONTEXT->Records().BoxValue(mPartId, position));
         NEW_EQUIP_SCREEN->OpenNewEquipScreen(made, made.GetOpt(), newFlg);
         mTargetBtn = nullptr;
         // Back to the equipment list, or to the shop when the list came from it.

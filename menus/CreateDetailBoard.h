@@ -3,6 +3,7 @@
 #include "engine/Component.h"
 #include "ids/EquipPartId.h"
 #include "menus/EquipmentBoardText.h"
+#include "menus/ScreenContext.h"
 
 namespace engine {
 class SceneObject;
@@ -15,7 +16,7 @@ class PopupManager;
 // The board under a creation row: the piece that would be made, what it
 // costs against what the player holds (short amounts in red), and creating
 // it alone or creating and wearing it at once.
-class CreateDetailBoard : public engine::Component {
+class CreateDetailBoard : public engine::Component, public UsesScreenContext {
     ENGINE_COMPONENT(CreateDetailBoard)
 public:
     static constexpr float BOARD_HEIGHT = 104.0f;

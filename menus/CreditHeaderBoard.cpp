@@ -6,7 +6,7 @@
 #include "engine/Ui.h"
 #include "ids/GameConst.h"
 #include "menus/HeroDoll.h"
-#include "save/Global.h"
+#include "save/PlayerRecords.h"
 #include "ui/AudioManager.h"
 #include "ui/ScreenBinder.h"
 
@@ -30,7 +30,7 @@ std::string CreditHeaderBoard::CreateVersionStr(bool eng) {
 }
 
 void CreditHeaderBoard::InitCreditHeaderBoard() {
-    TXT_VERSION->SetText(CreateVersionStr(Global::Instance().IsEnglish()));
+    TXT_VERSION->SetText(CreateVersionStr(CONTEXT->Eng()));
     // The figure is not shown here.
     engine::SceneObject* doll = HERO_DOLL->GetObject();
     const engine::Vec3& s = doll->GetLocalScale();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 #include "engine/Component.h"
+#include "menus/ScreenContext.h"
 
 #include <functional>
 #include <string>
@@ -13,7 +14,7 @@ class ScreenBinder;
 
 // The credits' header board: the version and date, the privacy policy, the
 // store page and the share button (bound by the scene controller).
-class CreditHeaderBoard : public engine::Component {
+class CreditHeaderBoard : public engine::Component, public UsesScreenContext {
     ENGINE_COMPONENT(CreditHeaderBoard)
 public:
     HeroDoll* HERO_DOLL = nullptr;

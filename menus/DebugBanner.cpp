@@ -3,7 +3,7 @@
 
 #include "engine/SceneObject.h"
 #include "engine/Ui.h"
-#include "save/Global.h"
+#include "save/PlayerRecords.h"
 
 #include <chrono>
 #include <cstdio>
@@ -22,7 +22,7 @@ void DebugBanner::Start() {
 }
 
 void DebugBanner::Update(float) {
-    TEXT_DEBUG->GetObject()->SetActive(Global::Instance().IsDebug());
+    TEXT_DEBUG->GetObject()->SetActive(CONTEXT->Records().IsDebug());
     UpdateDebugBanner(RealTime());
 }
 

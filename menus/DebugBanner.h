@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 #include "engine/Component.h"
+#include "menus/ScreenContext.h"
 
 namespace engine {
 class UiText;
@@ -8,7 +9,7 @@ class UiText;
 
 // The frame-rate line in a corner, shown while the debug flag is on: the
 // frames counted over at least half a second of real time.
-class DebugBanner : public engine::Component {
+class DebugBanner : public engine::Component, public UsesScreenContext {
     ENGINE_COMPONENT(DebugBanner)
 public:
     static constexpr float MEASURE_TIME = 0.5f;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 #include "engine/Component.h"
+#include "menus/ScreenContext.h"
 #include "ui/BackKeyCard.h"
 
 #include <functional>
@@ -15,7 +16,7 @@ class ScreenshotBanner;
 // switch, prepared progress for store pictures and movies, a test button,
 // the banner advertisement and the caption banner. It is built only where
 // the developer menu is allowed (a debug build, or --debug).
-class DebugBoard : public engine::Component, public BackKeyCard {
+class DebugBoard : public engine::Component, public BackKeyCard, public UsesScreenContext {
     ENGINE_COMPONENT(DebugBoard)
 public:
     // The back key: as the card's close button.

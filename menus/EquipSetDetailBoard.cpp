@@ -6,7 +6,7 @@
 #include "menus/EquipmentBoardText.h"
 #include "menus/PopupGeneralButton.h"
 #include "menus/PopupManager.h"
-#include "save/Global.h"
+#include "save/PlayerRecords.h"
 #include "ui/AudioManager.h"
 #include "ui/ScreenBinder.h"
 
@@ -42,10 +42,10 @@ void EquipSetDetailBoard::OpenCloseEquipSetDetailBoard(PopupGeneralButton* targe
         return;
     }
     GetObject()->SetActive(true);
-    Global& g = Global::Instance();
+    PlayerRecords& g = CONTEXT->Records();
     const bool eng = g.IsEnglish();
     for (size_t i = 0; i < TXT_PART_NAME.size(); ++i) {
-        const EquipmentStatusData piece = g.GetEquipmentStatusBySet(targetBtn->GetIndex(), EquipPartId::EQUIP_PART_ORDER_ARRAY[i]);
+        const EquipmentStatusData piece = g.PieceOfSet(targetBtn->GetIndex(), EquipPartId::EQUIP_PART_ORDER_ARRAY[i]);
         TXT_PART_NAME[i]->SetText(CreateLabelStr(piece.GetParam().GetName(eng), eng));
     }
 }

@@ -2,6 +2,7 @@
 #pragma once
 #include "engine/Component.h"
 #include "ids/EquipPartId.h"
+#include "menus/ScreenContext.h"
 
 #include <array>
 #include <string>
@@ -15,7 +16,7 @@ class ScreenBinder;
 
 // The board under an equipment set's row: the set's six pieces, one button
 // per part; a button opens the owned pieces of that part.
-class EquipSetDetailBoard : public engine::Component {
+class EquipSetDetailBoard : public engine::Component, public UsesScreenContext {
     ENGINE_COMPONENT(EquipSetDetailBoard)
 public:
     static constexpr float BOARD_HEIGHT = 60.0f;

@@ -7,7 +7,8 @@
 #include "equipment/MaterialParamMaster.h"
 #include "equipment/WeaponParamData.h"
 #include "ids/WeaponTypeId.h"
-#include "save/Global.h"
+#include "menus/ScreenContext.h"
+#include "save/PlayerRecords.h"
 #include "ui/HeroSpriteMaster.h"
 #include "ui/MyStringUtil.h"
 #include "ui/OtherSpriteMaster.h"
@@ -32,8 +33,7 @@ std::string EquipmentBoardText::SkillPointLine(const EquipmentStatusData& piece,
 }
 
 void EquipmentBoardText::ShowPiece(const EquipmentStatusData& piece, engine::UiText* status, engine::UiText* skill,
-                                   engine::UiImage* weaponIcon) {
-    const bool eng = Global::Instance().IsEnglish();
+                                   engine::UiImage* weaponIcon, bool eng) {
     status->SetText(MyStringUtil::CreateEquipmentStatusStr(piece, eng));
     skill->SetText(SkillPointLine(piece, eng));
     const bool weapon = piece.GetPartId() == EquipPartId::WEAPON;
@@ -63,8 +63,7 @@ void EquipmentBoardText::SetPiecePicture(engine::UiImage* frame, engine::UiImage
 }
 
 bool EquipmentBoardText::SetCostLine(engine::UiImage* icon, engine::UiText* name, engine::UiText* value, int index,
-                                     int materialId, long long has, int use) {
-    const bool eng = Global::Instance().IsEnglish();
+                                     int materialId, long long has, int use, bool eng) {
     const bool enough = has >= use;
     const engine::Color c = enough ? kPaidColor : kShortColor;
     if (index < 0) {
@@ -122,15 +121,17 @@ void CraftBoardParts::Remap(const engine::CloneMap& map) {
     }
 }
 
-bool CraftBoardParts::ShowCosts(const EquipmentParamData& row, int price) {
-    MaterialSaveData& m = Global::Instance().GetMaterialSD();
-    bool enough = EquipmentBoardText::SetCostLine(nullptr, nullptr, TXT_COIN, -1, MaterialId::COIN, m.GetCoinNum(), price);
+bool CraftBoardParts::ShowCosts(const ScreenContext& context, const EquipmentParamData& row, int price) {
+    const PlayerRecords& m = context.Records();
+    const bool eng = context.Eng();
+    bool enough =
+        EquipmentBoardText::SetCostLine(nullptr, nullptr, TXT_COIN, -1, MaterialId::COIN, m.Coins(), price, eng);
     for (int i = 0; i < MATERIAL_NUM; ++i) {
         const MaterialId::ID id = row.GetNeedMaterialId(i);
         if (id > MaterialId::ZERO && id < MaterialId::NUM)
             enough = EquipmentBoardText::SetCostLine(LIST_IMG_MATERIAL_ICON[i], LIST_TXT_MATERIAL_NAME[i],
-                                                     LIST_TXT_MATERIAL_VALUE[i], i, id, m.GetHasNum(id),
-                                                     row.GetNeedMaterialNum(i)) &&
+                                                     LIST_TXT_MATERIAL_VALUE[i], i, id, m.MaterialNum(id),
+                                                     row.GetNeedMaterialNum(i), eng) &&
                      enough;
         else
             EquipmentBoardText::UnsetCostLine(LIST_IMG_MATERIAL_ICON[i], LIST_TXT_MATERIAL_NAME[i], LIST_TXT_MATERIAL_VALUE[i]);
@@ -138,15 +139,4 @@ bool CraftBoardParts::ShowCosts(const EquipmentParamData& row, int price) {
     return enough;
 }
 
-bool IsEquipmentCreated(EquipPartId::ID part, int id) {
-    const RecordSaveData& r = Global::Instance().GetRecordSD();
-    switch (part) {
-    case EquipPartId::WEAPON: return r.IsCreated(static_cast<WeaponId::ID>(id));
-    case EquipPartId::SHIELD: return r.IsCreated(static_cast<ShieldId::ID>(id));
-    case EquipPartId::HELMET: return r.IsCreated(static_cast<HelmetId::ID>(id));
-    case EquipPartId::ARMOR: return r.IsCreated(static_cast<ArmorId::ID>(id));
-    case EquipPartId::BOOTS: return r.IsCreated(static_cast<BootsId::ID>(id));
-    case EquipPartId::RING: return r.IsCreated(static_cast<RingId::ID>(id));
-    default: return false;
-    }
-}
+bool IsEquipmentCreated(EquipPartId::ID part, int id) { return PlayerRecords().IsCreated(part, id); }

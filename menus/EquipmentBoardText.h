@@ -23,7 +23,7 @@ public:
     static std::string SkillPointLine(const EquipmentStatusData& piece, bool eng);
     // The status, skill and weapon kind of a piece on a board; the icon only for weapons.
     static void ShowPiece(const EquipmentStatusData& piece, engine::UiText* status, engine::UiText* skill,
-                          engine::UiImage* weaponIcon);
+                          engine::UiImage* weaponIcon, bool eng);
     // A piece's outline and picture at the part's pixel size, placed as the
     // part's pictures sit in a list row; black for a piece not yet revealed.
     static void SetPiecePicture(engine::UiImage* frame, engine::UiImage* pic, EquipPartId::ID part,
@@ -31,7 +31,7 @@ public:
     // A cost line: index -1 the coins, 0..2 a material. Red when short.
     // Returns whether the cost can be paid.
     static bool SetCostLine(engine::UiImage* icon, engine::UiText* name, engine::UiText* value, int index,
-                            int materialId, long long has, int use);
+                            int materialId, long long has, int use, bool eng);
     static void UnsetCostLine(engine::UiImage* icon, engine::UiText* name, engine::UiText* value);
     // A name cut to its first `n` characters (whole characters, no ellipsis).
     static std::string CutChars(const std::string& text, size_t n);
@@ -41,6 +41,7 @@ namespace engine {
 class CloneMap;
 }
 class ScreenBinder;
+class ScreenContext;
 
 // The parts that the creation and upgrade boards share: the piece's texts,
 // the coin line and three material lines.
@@ -60,8 +61,9 @@ struct CraftBoardParts {
     void Remap(const engine::CloneMap& map);
     // The coin line and the material lines of a recipe at a price; whether
     // everything can be paid.
-    bool ShowCosts(const EquipmentParamData& row, int price);
+    bool ShowCosts(const ScreenContext& context, const EquipmentParamData& row, int price);
 };
 
-// Whether a piece of a part was ever made (the collection's record).
+// Whether a piece of a part was ever made (the collection's record), for the
+// list rows; the boards ask their context's records (PlayerRecords::IsCreated).
 bool IsEquipmentCreated(EquipPartId::ID part, int id);

@@ -9,7 +9,6 @@
 #include "menus/EquipmentBoardText.h"
 #include "menus/PopupGeneralButton.h"
 #include "menus/PopupManager.h"
-#include "save/Global.h"
 #include "ui/AudioManager.h"
 #include "ui/ScreenBinder.h"
 
@@ -45,7 +44,7 @@ void EquipmentDetailBoard::OpenCloseEquipmentDetailBoard(PopupGeneralButton* tar
     }
     GetObject()->SetActive(true);
     const EquipmentStatusData& piece = targetBtn->GetEquipmentStatus();
-    EquipmentBoardText::ShowPiece(piece, TXT_STATUS, TXT_SKILL_PT, IMG_WEAPON_TYPE_ICON);
+    EquipmentBoardText::ShowPiece(piece, TXT_STATUS, TXT_SKILL_PT, IMG_WEAPON_TYPE_ICON, CONTEXT->Eng());
     // The bare piece (id 1) stays in every box; a ring has no levels.
     const bool bare = piece.GetEquipmentId() <= 1;
     BTN_SELL->SetActive(!bare);
@@ -56,7 +55,7 @@ void EquipmentDetailBoard::OpenCloseEquipmentDetailBoard(PopupGeneralButton* tar
 void EquipmentDetailBoard::BtnSell() {
     if (!mTargetBtn) return;
     AudioManager::Instance().PlayOneShotSe(SoundId::SE_OK);
-    const bool eng = Global::Instance().IsEnglish();
+    const bool eng = CONTEXT->Eng();
     CONFIRM_BOARD->OpenConfirmBoard(
         EquipmentSetUtil::CreateSellConfirmStr(mTargetBtn->GetEquipPartId(), mTargetBtn->GetIndex(), eng),
         [this] { SellAction(); });
@@ -66,18 +65,13 @@ void EquipmentDetailBoard::SellAction() {
     if (!mTargetBtn) return;
     const EquipPartId::ID part = mTargetBtn->GetEquipPartId();
     const int position = mTargetBtn->GetIndex();
-    Global& g = Global::Instance();
-    EquipmentSaveData* box = g.GetEquipmentSD(part);
-    // The sets that wear the piece fall back to the bare piece in place 0:
-    // without it in its place the sale would leave them wearing nothing.
-    const bool bareKept = box && box->GetDataValue(0) > 0 && EquipmentSaveData::DataValue2Id(box->GetDataValue(0)) <= 1;
-    if (!bareKept || mTargetBtn->GetEquipmentStatus().GetEquipmentId() <= 1 ||
-        box->GetDataValue(position) != mTargetBtn->GetEquipmentStatus().GetDataValue()) {
-        engine::DebugLog::Write("equipment: sale refused, part " + std::to_string(part) + " place " + std::to_string(position));
-        AudioManager::Instance().PlayOneShotSe(SoundId::SE_NG);
-        return;
-    }
-    if (EquipmentSetUtil::SellEquipment(part, position) < 0) {
+    // The rule refuses what must not be sold, and a place that no longer
+    // holds the piece shown under the question.
+    const EquipmentSetUtil::Sale sale =
+        EquipmentSetUtil::SellPiece(part, position, mTargetBtn->GetEquipmentStatus().GetDataValue());
+    if (sale.outcome != EquipmentSetUtil::SaleOutcome::Sold) {
+        if (sale.outcome != EquipmentSetUtil::SaleOutcome::NoSuchPiece)
+            engine::DebugLog::Write("equipment: sale refused, part " + std::to_string(part) + " place " + std::to_string(position));
         AudioManager::Instance().PlayOneShotSe(SoundId::SE_NG);
         return;
     }
@@ -95,9 +89,6 @@ void EquipmentDetailBoard::BtnUpgrade() {
 void EquipmentDetailBoard::BtnEquip() {
     if (!mTargetBtn) return;
     AudioManager::Instance().PlayOneShotSe(SoundId::SE_EQUIP);
-    Global& g = Global::Instance();
-    PlayerSaveData& player = g.GetPlayerSD();
-    player.SetEquipSetIndexes(player.mEquipSetIndex, mTargetBtn->GetEquipPartId(), mTargetBtn->GetIndex());
-    g.GetShareData().SetSaveReserveFlg(SaveFileId::PLAYER, true);
+    EquipmentSetUtil::EquipPiece(mTargetBtn->GetEquipPartId(), mTargetBtn->GetIndex());
     POPUP_MANAGER->OpenPopupSelectEquipSet();
 }

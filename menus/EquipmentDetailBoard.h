@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 #include "engine/Component.h"
+#include "menus/ScreenContext.h"
 
 namespace engine {
 class SceneObject;
@@ -14,7 +15,7 @@ class ScreenBinder;
 
 // The board under an owned piece's row: its status and skill points, and
 // wearing it, upgrading it or selling it (after a question).
-class EquipmentDetailBoard : public engine::Component {
+class EquipmentDetailBoard : public engine::Component, public UsesScreenContext {
     ENGINE_COMPONENT(EquipmentDetailBoard)
 public:
     static constexpr float BOARD_HEIGHT = 63.0f;

@@ -10,7 +10,7 @@
 #include "ids/WeaponTypeId.h"
 #include "menus/EquipmentBoardText.h"
 #include "menus/HeroDoll.h"
-#include "save/Global.h"
+#include "save/PlayerRecords.h"
 #include "ui/AudioManager.h"
 #include "ui/HeroSpriteMaster.h"
 #include "ui/ScreenBinder.h"
@@ -18,7 +18,7 @@
 #include <string>
 
 namespace {
-bool Eng() { return Global::Instance().IsEnglish(); }
+
 
 std::string ReplaceFirst(std::string text, const std::string& key, const std::string& value) {
     const size_t at = text.find(key);
@@ -133,7 +133,7 @@ int HeroEquipInfoBoard::CountSkillLines() const {
 }
 
 void HeroEquipInfoBoard::UpdatePageItems0() {
-    const bool eng = Eng();
+    const bool eng = CONTEXT->Eng();
     const HeroStatusData& now = *mNowSt;
     const HeroStatusData& next = *mNextSt;
     auto value = [&](int i) { return LIST_TXT_STATUS_VALUE[static_cast<size_t>(i)]; };
@@ -172,7 +172,7 @@ void HeroEquipInfoBoard::UpdatePageItems0() {
 }
 
 void HeroEquipInfoBoard::UpdatePageItems1() {
-    const bool eng = Eng();
+    const bool eng = CONTEXT->Eng();
     const HeroStatusData& now = *mNowSt;
     const HeroStatusData& next = *mNextSt;
     const std::string weight = std::to_string(next.mWeight / 10) + "." + std::to_string(next.mWeight % 10) + "kg";

@@ -2,6 +2,7 @@
 #pragma once
 #include "engine/Color.h"
 #include "engine/Component.h"
+#include "menus/ScreenContext.h"
 
 #include <vector>
 
@@ -19,7 +20,7 @@ class ScreenBinder;
 // kind, and two pages that compare the current status with the status after
 // a change (the status and its skills; the weight, the worn pieces and the
 // skill points). A rise shows in the good colour, a fall in the bad one.
-class HeroEquipInfoBoard : public engine::Component {
+class HeroEquipInfoBoard : public engine::Component, public UsesScreenContext {
     ENGINE_COMPONENT(HeroEquipInfoBoard)
 public:
     static constexpr float TXT_POS_DIFF_Y = 10.0f;

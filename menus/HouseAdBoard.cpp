@@ -5,7 +5,7 @@
 #include "engine/Ui.h"
 #include "menus/CollectionTextMaster.h"
 #include "menus/PopupManager.h"
-#include "save/Global.h"
+#include "save/PlayerRecords.h"
 #include "services/AdMobManager.h"
 #include "ui/AudioManager.h"
 #include "ui/ScreenBinder.h"
@@ -41,7 +41,7 @@ void HouseAdBoard::BindScreen(const ScreenBinder& b) {
 }
 
 std::string HouseAdBoard::NextTip() {
-    const bool eng = Global::Instance().IsEnglish();
+    const bool eng = CONTEXT->Eng();
     std::string tip = CollectionTextMaster::GetTipsText(mTipIndex, eng);
     if (tip.empty()) {
         mTipIndex = 0;
@@ -52,7 +52,7 @@ std::string HouseAdBoard::NextTip() {
 }
 
 void HouseAdBoard::Update(float deltaTime) {
-    const bool eng = Global::Instance().IsEnglish();
+    const bool eng = CONTEXT->Eng();
     if (mBannerLoaded) {
         // The strip steps aside for the popups, the cards and the tips.
         const bool covered = (POPUP_MANAGER && POPUP_MANAGER->IsOpenPopup()) || IsShowingVideo() ||

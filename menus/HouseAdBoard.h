@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 #include "engine/Component.h"
+#include "menus/ScreenContext.h"
 #include "ui/BackKeyCard.h"
 #include "services/AdProvider.h"
 
@@ -18,7 +19,7 @@ class PopupManager;
 // steps aside while a popup, a card or the tips board is shown; the interstitial is a card that closes
 // itself; the rewarded "video" is a card with a countdown and a skip. None
 // of them pauses or blocks play.
-class HouseAdBoard : public engine::Component, public BackKeyCard, public AdProvider {
+class HouseAdBoard : public engine::Component, public BackKeyCard, public AdProvider, public UsesScreenContext {
     ENGINE_COMPONENT(HouseAdBoard)
 public:
     // The back key: as the card's close button.

@@ -5,7 +5,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Ui.h"
 #include "menus/HeroDoll.h"
-#include "save/Global.h"
+#include "save/PlayerRecords.h"
 #include "ui/AudioManager.h"
 #include "ui/ScreenBinder.h"
 
@@ -44,7 +44,7 @@ void KingsSerifBoard::InitKingsSerifBoard(const std::string& serifStr) {
     mSpeakCount = SPEAK_SPEED;
     HERO_DOLL->GetObject()->SetLocalPosition(HERO_DOLL_X, HERO_DOLL_Y);
     HERO_DOLL->GetObject()->SetLocalScale(1.0f, 1.0f);
-    HERO_DOLL->InitHeroDoll(Global::Instance().GetShareData().mHeroStatusData.get());
+    HERO_DOLL->InitHeroDoll(CONTEXT->Records().Session().mHeroStatusData.get());
 }
 
 void KingsSerifBoard::Update(float deltaTime) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 #include "engine/Component.h"
+#include "menus/ScreenContext.h"
 
 #include <string>
 
@@ -14,7 +15,7 @@ class UnitMob;
 // The header board in which the king speaks: his line appears one character
 // every 0.1 s with a voice blip while his mouth moves; the dressed hero
 // stands beside him.
-class KingsSerifBoard : public engine::Component {
+class KingsSerifBoard : public engine::Component, public UsesScreenContext {
     ENGINE_COMPONENT(KingsSerifBoard)
 public:
     static constexpr float SPEAK_SPEED = 0.1f;

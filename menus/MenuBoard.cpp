@@ -11,7 +11,7 @@
 #include "equipment/WeaponParamData.h"
 #include "menus/PopupManager.h"
 #include "menus/RankingAccess.h"
-#include "save/Global.h"
+#include "save/PlayerRecords.h"
 #include "ui/AudioManager.h"
 #include "ui/BitmapFont.h"
 #include "ui/ScreenBinder.h"
@@ -87,7 +87,7 @@ float MenuBoard::GetHideDistance() const {
 
 void MenuBoard::SetPauseFlg(bool flg) {
     mPauseFlg = flg;
-    mBeginnerFlg = Global::Instance().GetStarSD().GetStarNum(1, 1) <= 0;
+    mBeginnerFlg = CONTEXT->Records().Stars().GetStarNum(1, 1) <= 0;
     if (flg) {
         BEGINNER_BTN_GROUP->SetActive(false);
         TOWN_BTN_GROUP->SetActive(false);
@@ -220,7 +220,7 @@ void MenuBoard::RefreshToggle() {
     // Always there in a quest (the pause button); in the town only while the
     // board is away.
     BTN_OPEN_CLOSE->SetActive(mPauseFlg || !mOpenFlg);
-    bool eng = Global::Instance().IsEnglish();
+    bool eng = CONTEXT->Eng();
     TXT_OPEN_CLOSE->SetText(mPauseFlg ? (mOpenFlg ? "▶" : "II") : (eng ? "MENU" : "メニュー"));
 }
 
@@ -260,11 +260,11 @@ void MenuBoard::BtnCredit() {
 
 void MenuBoard::BtnRanking() {
     Act(*this, [this] {
-        Global& g = Global::Instance();
-        int score = g.CreateRankingScore();
-        RankingAccess access = RankingAccess::Decide(g.GetSystemSD(), score, g.IsDebug());
+        PlayerRecords& g = CONTEXT->Records();
+        int score = g.RankingScore();
+        RankingAccess access = RankingAccess::Decide(g.System(), score, g.IsDebug());
         if (access.upload) {
-            g.GetSystemSD().UpdateLastNcmbAccessTime();
+            g.NoteRankingSent();
             if (RANKING_UPLOADER) RANKING_UPLOADER->UploadMyRankData(score);
         }
         POPUP_MANAGER->OpenPopupRankingList(access.useCache);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 #include "engine/Component.h"
+#include "menus/ScreenContext.h"
 
 namespace engine {
 class SceneObject;
@@ -20,7 +21,7 @@ class WorldManager;
 // during a quest it is the pause menu with the retire button, over a dimmer.
 // Opening first slides the quest display up and darkens the screen, then
 // slides the buttons in from the left; closing does the reverse.
-class MenuBoard : public engine::Component {
+class MenuBoard : public engine::Component, public UsesScreenContext {
     ENGINE_COMPONENT(MenuBoard)
 public:
     MenuBoard() { SetTicked(true); }

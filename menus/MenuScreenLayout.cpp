@@ -10,7 +10,7 @@
 #include "menus/ReviewBoard.h"
 #include "menus/TipsBoard.h"
 #include "menus/TitleScreen.h"
-#include "save/Global.h"
+#include "menus/ScreenContext.h"
 #include "ui/BitmapFont.h"
 #include "ui/InitEngText.h"
 #include "ui/MenuSpriteMaster.h"
@@ -107,7 +107,7 @@ void BuildMenuBoard(MenusScene& s) {
     pause->FONT_ALIGN = BitmapFont::ALIGN::CENTER;
     pause->SetColor(kGold);
     pauseObj->SetLocalScale(3.0f, 0.0f);
-    if (Global::Instance().IsEnglish()) {
+    if (s.context->Eng()) {
         pause->DEFAULT_TEXT = "PAUSE";
     } else {
         // The pixel font has no kana: the Japanese word in the scalable

@@ -12,6 +12,7 @@ class PopupManager;
 class PowerRing;
 class ProgressLogInfo;
 class ReviewBoard;
+class ScreenContext;
 class TipsBoard;
 class TitleScreen;
 class WorldManager;
@@ -38,6 +39,8 @@ struct MenusScene {
     engine::SceneObject* bottom = nullptr; // the lower group
     PowerRing* powerRing = nullptr;
     HudNameBoard* nameBoard = nullptr;
+    // The language and the records that every screen is handed (required).
+    const ScreenContext* context = nullptr;
     // Made by the screens' builders.
     PopupManager* popups = nullptr;
     ConfirmBoard* confirm = nullptr;

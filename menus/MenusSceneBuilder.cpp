@@ -5,7 +5,7 @@
 #include "menus/MenuLink.h"
 #include "menus/MenusScene.h"
 #include "menus/PopupManager.h"
-#include "save/Global.h"
+#include "menus/ScreenContext.h"
 #include "ui/KinsokuText.h"
 
 void BuildMenusScene(MenusScene& s) {
@@ -33,6 +33,8 @@ void BuildMenusScene(MenusScene& s) {
     s.link->TIPS_BOARD = s.tips;
     s.link->REVIEW_BOARD = s.review;
     s.world->MENUS = s.link;
+    // Every screen gets the language and the records it reads.
+    HandScreenContext(s.canvas, s.context);
     // Japanese lines break where Japanese may break.
-    if (!Global::Instance().IsEnglish()) KinsokuText::AttachToWrappedTexts(s.canvas);
+    if (!s.context->Eng()) KinsokuText::AttachToWrappedTexts(s.canvas);
 }

@@ -6,7 +6,7 @@
 #include "equipment/EquipmentStatusData.h"
 #include "equipment/GameCalcUtil.h"
 #include "equipment/SkillParamMaster.h"
-#include "save/Global.h"
+#include "save/PlayerRecords.h"
 #include "ui/AudioManager.h"
 #include "ui/HeroSpriteMaster.h"
 #include "ui/KirakiraImage.h"
@@ -44,7 +44,7 @@ void NewEquipScreen::RemapReferences(const engine::CloneMap& map) {
 bool NewEquipScreen::IsOpen() const { return GetObject()->IsActiveSelf(); }
 
 void NewEquipScreen::OpenNewEquipScreen(const EquipmentStatusData& piece, int newOptValue, bool newFlg) {
-    const bool eng = Global::Instance().IsEnglish();
+    const bool eng = CONTEXT->Eng();
     TXT_NAME->SetText(piece.GetParam().GetName(eng));
     std::string info = MyStringUtil::CreateEquipmentStatusStr(piece, eng) + "\r\n\r\n" +
                        (eng ? "[Skill pt]" : "[スキルPt]") + "\r\n" +

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 #include "engine/Component.h"
+#include "menus/ScreenContext.h"
 #include "ui/BackKeyCard.h"
 
 namespace engine {
@@ -15,7 +16,7 @@ class ScreenBinder;
 // The screen that presents a piece just made: the piece grows out of a
 // turning light, with its name, status and skill points, and a sparkling
 // mark when it is new to the collection.
-class NewEquipScreen : public engine::Component, public BackKeyCard {
+class NewEquipScreen : public engine::Component, public BackKeyCard, public UsesScreenContext {
     ENGINE_COMPONENT(NewEquipScreen)
 public:
     // The back key: as the card's close button.

@@ -4,7 +4,7 @@
 #include "engine/SceneObject.h"
 #include "engine/UiControls.h"
 #include "menus/HeroDoll.h"
-#include "save/Global.h"
+#include "save/PlayerRecords.h"
 #include "save/SystemSaveData.h"
 #include "ui/ScreenBinder.h"
 
@@ -24,18 +24,18 @@ void OptionHeaderBoard::BindScreen(const ScreenBinder& b) {
 }
 
 void OptionHeaderBoard::InitOptionHeaderBoard() {
-    Global& g = Global::Instance();
-    INPUT_FIELD->SetText(g.GetSystemSD().mPlayerName);
+    PlayerRecords& g = CONTEXT->Records();
+    INPUT_FIELD->SetText(g.System().mPlayerName);
     engine::SceneObject* doll = HERO_DOLL->GetObject();
     doll->SetLocalPosition(HERO_DOLL_X, HERO_DOLL_Y);
     const engine::Vec3& s = doll->GetLocalScale();
     doll->SetLocalScale(-std::abs(s.x), s.y, s.z);
-    HERO_DOLL->InitHeroDoll(g.GetShareData().mHeroStatusData.get());
+    HERO_DOLL->InitHeroDoll(g.Session().mHeroStatusData.get());
 }
 
 // The record keeps what the rules allow: control characters dropped, at most
 // 16 characters (never cut inside one). An empty name stays empty until the
 // popup closes, where it becomes the default name.
 void OptionHeaderBoard::OnValueChangedPlayerName(const std::string& str) {
-    Global::Instance().GetSystemSD().mPlayerName = SystemSaveData::ToAllowedPlayerName(str);
+    CONTEXT->Records().SetPlayerName(str);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 #include "engine/Component.h"
+#include "menus/ScreenContext.h"
 
 #include <string>
 
@@ -13,7 +14,7 @@ class ScreenBinder;
 // The option popup's header board: the player's name in a one-line input
 // (every change goes into the system record, kept to the name rules) and the
 // dressed hero facing it.
-class OptionHeaderBoard : public engine::Component {
+class OptionHeaderBoard : public engine::Component, public UsesScreenContext {
     ENGINE_COMPONENT(OptionHeaderBoard)
 public:
     static constexpr float SPEAK_SPEED = 0.1f;

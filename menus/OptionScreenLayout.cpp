@@ -18,7 +18,8 @@
 #include "menus/ScreenshotBanner.h"
 #include "menus/TipsBoard.h"
 #include "save/DebugStartOption.h"
-#include "save/Global.h"
+#include "menus/ScreenContext.h"
+#include "save/PlayerRecords.h"
 #include "save/SystemSaveData.h"
 #include "services/AdMobManager.h"
 #include "services/DesktopAdSetting.h"
@@ -42,8 +43,8 @@ constexpr float kBodyH = kBodyTop - kBodyBottom;
 const Color kTrack = Color::FromBytes(70, 62, 96);
 const Color kFill = Color::FromBytes(255, 184, 92);
 
-bool Eng() { return Global::Instance().IsEnglish(); }
-const char* Pick(const char* en, const char* ja) { return Eng() ? en : ja; }
+// A label in the language of the scene being laid out.
+const char* Pick(const MenusScene& s, const char* en, const char* ja) { return s.context->Eng() ? en : ja; }
 
 UiText* AddLabel(SceneObject* parent, const char* name, float x, float y, float w, float h, int size, Color c,
                  const std::string& text = "", UiText::Align align = UiText::Align::Left) {
@@ -104,7 +105,7 @@ void BuildOptionHeader(MenusScene& s) {
     SceneObject* o = s.popupHeaderBoards->CreateChild("OptionHeaderBoard");
     auto* board = o->AddComponent<OptionHeaderBoard>();
     AddFrame(o, "Inset", 0, 0, kPanelW - 12, kHeaderH - 12, MenuSpriteMaster::FRAME_INSET);
-    AddLabel(o, "TxtNameTitle", -44, 34, 150, 12, 9, MenuStyle::SOFT_TEXT, Pick("Your name", "なまえ"));
+    AddLabel(o, "TxtNameTitle", -44, 34, 150, 12, 9, MenuStyle::SOFT_TEXT, Pick(s, "Your name", "なまえ"));
     AddFrame(o, "InputFace", -38, 14, 160, 24, MenuSpriteMaster::FRAME_BUTTON);
     // The input shows its text itself, over the face.
     UiText* shown = AddLabel(o, "InputName", -38, 14, 150, 20, 11, MenuStyle::DARK_TEXT);
@@ -113,7 +114,7 @@ void BuildOptionHeader(MenusScene& s) {
     field->SetSize(160, 24);
     field->SetRaycastTarget(true);
     AddLabel(o, "TxtNameHint", -38, -8, 160, 20, 8, MenuStyle::SOFT_TEXT,
-             Pick("Tap to type. Up to 16 characters; an empty name becomes \"Player\".",
+             Pick(s, "Tap to type. Up to 16 characters; an empty name becomes \"Player\".",
                   "タップして入力（16文字まで）。空のときは「トクラークさん」になります。"));
     BuildHeroDoll(o, 1.5f);
     board->BindScreen(ScreenBinder(o, "OptionHeaderBoard"));
@@ -126,9 +127,9 @@ void BuildCreditHeader(MenusScene& s) {
     AddFrame(o, "Inset", 0, 0, kPanelW - 12, kHeaderH - 12, MenuSpriteMaster::FRAME_INSET);
     AddLabel(o, "TxtTitle", -12, 30, 220, 18, 16, MenuStyle::DARK_TEXT, "Tocklark", UiText::Align::Center);
     AddLabel(o, "TxtVersion", -12, 12, 220, 12, 9, MenuStyle::SOFT_TEXT, "", UiText::Align::Center);
-    AddButton(o, "BtnPrivacyPolicy", -88, -5, 66, 20, Pick("Privacy", "プライバシー"), 9);
-    AddButton(o, "BtnCheckUpdate", -18, -5, 66, 20, Pick("Store page", "ストア"), 9);
-    SceneObject* share = AddButton(o, "BtnTweet", 52, -5, 66, 20, Pick("Share", "シェア"), 9,
+    AddButton(o, "BtnPrivacyPolicy", -88, -5, 66, 20, Pick(s, "Privacy", "プライバシー"), 9);
+    AddButton(o, "BtnCheckUpdate", -18, -5, 66, 20, Pick(s, "Store page", "ストア"), 9);
+    SceneObject* share = AddButton(o, "BtnTweet", 52, -5, 66, 20, Pick(s, "Share", "シェア"), 9,
                                    Color::FromBytes(190, 226, 255));
     BuildHeroDoll(o, 1.5f);
     board->BindScreen(ScreenBinder(o, "CreditHeaderBoard"));
@@ -136,14 +137,14 @@ void BuildCreditHeader(MenusScene& s) {
     o->SetActive(false);
 }
 
-DebugBoard* BuildDebugBoard(SceneObject* body, ScreenshotBanner* banner) {
+DebugBoard* BuildDebugBoard(const MenusScene& s, SceneObject* body, ScreenshotBanner* banner) {
     SceneObject* o = body->CreateChild("DebugBoard");
     auto* board = o->AddComponent<DebugBoard>();
     board->SCREENSHOT_BANNER = banner;
     SceneObject* b = o->CreateChild("Board");
     UiImage* back = AddFrame(b, "Frame", 0, 0, kPanelW - 8, kBodyH - 8, MenuSpriteMaster::FRAME_BOARD);
     back->SetRaycastTarget(true);
-    AddLabel(b, "TxtTitle", 0, kBodyH / 2 - 20, 200, 14, 11, MenuStyle::LIGHT_TEXT, Pick("Developer", "開発者メニュー"),
+    AddLabel(b, "TxtTitle", 0, kBodyH / 2 - 20, 200, 14, 11, MenuStyle::LIGHT_TEXT, Pick(s, "Developer", "開発者メニュー"),
              UiText::Align::Center);
     struct Item { const char* name; const char* en; const char* ja; };
     const Item items[] = {
@@ -159,7 +160,7 @@ DebugBoard* BuildDebugBoard(SceneObject* body, ScreenshotBanner* banner) {
     };
     float y = kBodyH / 2 - 46;
     for (const Item& it : items) {
-        AddButton(b, it.name, 0, y, 200, 26, Pick(it.en, it.ja), 10);
+        AddButton(b, it.name, 0, y, 200, 26, Pick(s, it.en, it.ja), 10);
         y -= 32;
     }
     board->BindScreen(ScreenBinder(o, "DebugBoard"));
@@ -177,35 +178,35 @@ void BuildOptionBody(MenusScene& s, DebugBoard*& debugBoard, ScreenshotBanner* b
     AddFrame(body, "Frame", 0, 0, kPanelW, kBodyH, MenuSpriteMaster::FRAME_BOARD);
     const float top = kBodyH / 2 - 8;
 
-    SceneObject* sling = AddSection(body, "Sling", top, 118, Pick("Sling", "ひっぱり操作"));
-    AddValueRow(sling, Pick("Pull direction", "ひっぱる方向"), "TxtPullDirValue", top - 26);
+    SceneObject* sling = AddSection(body, "Sling", top, 118, Pick(s, "Sling", "ひっぱり操作"));
+    AddValueRow(sling, Pick(s, "Pull direction", "ひっぱる方向"), "TxtPullDirValue", top - 26);
     AddButton(sling, "BtnPullDirBackward", -58, top - 48, 104, 24, "", 10);
     AddButton(sling, "BtnPullDirForward", 58, top - 48, 104, 24, "", 10);
-    AddValueRow(sling, Pick("Pull length", "ひっぱる長さ"), "PullLengthValue", top - 74);
+    AddValueRow(sling, Pick(s, "Pull length", "ひっぱる長さ"), "PullLengthValue", top - 74);
     AddSlider(sling, "SliderPullLength", 0, top - 96, 200, SystemSaveData::MIN_PULL_LENGTH,
               SystemSaveData::MAX_PULL_LENGTH);
 
     const float soundTop = top - 126;
-    SceneObject* sound = AddSection(body, "Sound", soundTop, 104, Pick("Sound", "サウンド"));
-    AddValueRow(sound, Pick("Music", "BGM 音量"), "VolumeBgmValue", soundTop - 26);
+    SceneObject* sound = AddSection(body, "Sound", soundTop, 104, Pick(s, "Sound", "サウンド"));
+    AddValueRow(sound, Pick(s, "Music", "BGM 音量"), "VolumeBgmValue", soundTop - 26);
     AddSlider(sound, "SliderVolumeBgm", 0, soundTop - 44, 200, 0, GameConst::MAX_VOLUME_VALUE);
-    AddValueRow(sound, Pick("Effects", "効果音 音量"), "VolumeSeValue", soundTop - 64);
+    AddValueRow(sound, Pick(s, "Effects", "効果音 音量"), "VolumeSeValue", soundTop - 64);
     AddSlider(sound, "SliderVolumeSe", 0, soundTop - 82, 200, 0, GameConst::MAX_VOLUME_VALUE);
 
     const float otherTop = soundTop - 112;
     const bool developer = DebugStartOption::IsDeveloperMenuAllowed();
-    SceneObject* other = AddSection(body, "Other", otherTop, developer ? 90 : 58, Pick("Other", "その他"));
+    SceneObject* other = AddSection(body, "Other", otherTop, developer ? 90 : 58, Pick(s, "Other", "その他"));
     AddLabel(other, "TxtAdCardsLabel", -52, otherTop - 28, 130, 24, 9, MenuStyle::DARK_TEXT,
-             Pick("House cards (our tips and art in place of advertising)", "お知らせカード（広告の代わりのヒント）"));
+             Pick(s, "House cards (our tips and art in place of advertising)", "お知らせカード（広告の代わりのヒント）"));
     AddButton(other, "BtnAdCards", 78, otherTop - 28, 72, 22, "", 9);
     if (developer) {
-        AddButton(other, "BtnOpenDebugBoard", 0, otherTop - 62, 200, 24, Pick("Developer menu", "開発者メニュー"),
+        AddButton(other, "BtnOpenDebugBoard", 0, otherTop - 62, 200, 24, Pick(s, "Developer menu", "開発者メニュー"),
                   10, Color::FromBytes(255, 210, 200));
-        debugBoard = BuildDebugBoard(body, banner);
+        debugBoard = BuildDebugBoard(s, body, banner);
         popup->DEBUG_BOARD = debugBoard;
     }
     AddLabel(body, "TxtHint", 0, kBodyBottom - (kBodyTop + kBodyBottom) / 2 + 24, kPanelW - 28, 24, 8, MenuStyle::DIM_TEXT,
-             Pick("Volumes change at once. The sling and your name are kept when you close.",
+             Pick(s, "Volumes change at once. The sling and your name are kept when you close.",
                   "音量はすぐに変わります。ひっぱり操作と名前は閉じたときに保存されます。"),
              UiText::Align::Center);
     popup->BindScreen(ScreenBinder(body, "PopupOption"));
@@ -239,7 +240,7 @@ void BuildHouseAds(MenusScene& s) {
     SceneObject* o = s.popups->GetObject()->CreateChild("HouseAdBoard");
     auto* board = o->AddComponent<HouseAdBoard>();
     board->POPUP_MANAGER = s.popups;
-    const bool eng = Eng();
+    const bool eng = s.context->Eng();
 
     // The tip wraps onto a second line rather than running off the edge.
     SceneObject* banner = UiBuild::AddBox(o, "Banner", 0, -228, 270, 24, Color(0.10f, 0.08f, 0.20f, 0.88f));
@@ -262,7 +263,7 @@ void BuildHouseAds(MenusScene& s) {
     UiBuild::AddPicture(inter, "Pic", -26, 50, king && !king->sprites.empty() ? &king->sprites[0] : nullptr, 44, 44);
     SceneObject* doll = inter->CreateChild("Doll");
     doll->SetLocalPosition(26, 50);
-    BuildHeroDoll(doll, 1.6f)->InitHeroDoll(Global::Instance().GetShareData().mHeroStatusData.get());
+    BuildHeroDoll(doll, 1.6f)->InitHeroDoll(s.context->Records().Session().mHeroStatusData.get());
     AddFrame(inter, "TipFrame", 0, -20, 196, 52, MenuSpriteMaster::FRAME_INSET);
     AddLabel(inter, "TxtTip", 0, -20, 186, 46, 9, MenuStyle::DARK_TEXT);
     AddLabel(inter, "TxtCount", 0, -58, 200, 12, 8, MenuStyle::LIGHT_TEXT, "", UiText::Align::Center);

@@ -4,7 +4,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Ui.h"
 #include "menus/PopupManager.h"
-#include "save/Global.h"
+#include "save/PlayerRecords.h"
 #include "ui/ScreenBinder.h"
 
 void PopupGeneralBackButton::BindScreen(const ScreenBinder& b) {
@@ -19,7 +19,7 @@ void PopupGeneralBackButton::RemapReferences(const engine::CloneMap& map) {
 
 void PopupGeneralBackButton::InitButton(bool closeFlg) {
     mCloseFlg = closeFlg;
-    const bool eng = Global::Instance().IsEnglish();
+    const bool eng = CONTEXT->Eng();
     TXT_LABEL->SetText(closeFlg ? (eng ? "Close" : "閉じる") : (eng ? "Back" : "戻る"));
     GetObject()->SetActive(true);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 #include "engine/Component.h"
+#include "menus/ScreenContext.h"
 
 namespace engine {
 class UiText;
@@ -9,7 +10,7 @@ class PopupManager;
 class ScreenBinder;
 
 // The back/close button at the foot of the lists.
-class PopupGeneralBackButton : public engine::Component {
+class PopupGeneralBackButton : public engine::Component, public UsesScreenContext {
     ENGINE_COMPONENT(PopupGeneralBackButton)
 public:
     PopupManager* POPUP_MANAGER = nullptr;

@@ -11,7 +11,7 @@
 #include "ids/GameConst.h"
 #include "menus/DebugBoard.h"
 #include "ids/CollaboId.h"
-#include "save/Global.h"
+#include "save/PlayerRecords.h"
 #include "services/AdMobManager.h"
 #include "services/DesktopAdSetting.h"
 #include "ui/AudioManager.h"
@@ -20,7 +20,6 @@
 namespace {
 float Volume(int percent) { return static_cast<float>(percent) / GameConst::MAX_VOLUME_VALUE; }
 std::string Percent(int v) { return std::to_string(v) + "%"; }
-SystemSaveData& System() { return Global::Instance().GetSystemSD(); }
 } // namespace
 
 void PopupOption::RemapReferences(const engine::CloneMap& map) {
@@ -66,13 +65,13 @@ void PopupOption::BindScreen(const ScreenBinder& b) {
 
 void PopupOption::SubInitProcess() {
     AudioManager& audio = AudioManager::Instance();
-    const SystemSaveData& sd = System();
+    const SystemSaveData& sd = CONTEXT->Records().System();
     // Positioning the sliders fires their events: keep those silent.
     audio.SetSeVolume(0.0f);
     SLIDER_PULL_LENGTH->SetValue(static_cast<float>(sd.mPullLength));
     SLIDER_VOLUME_BGM->SetValue(static_cast<float>(sd.mBgmVolume));
     SLIDER_VOLUME_SE->SetValue(static_cast<float>(sd.mSeVolume));
-    audio.SetSeVolume(Volume(System().mSeVolume));
+    audio.SetSeVolume(Volume(sd.mSeVolume));
     UpdatePullDirButtons();
     UpdatePullLengthValueStr();
     UpdateVolumeBgmValueStr();
@@ -82,31 +81,29 @@ void PopupOption::SubInitProcess() {
 }
 
 void PopupOption::SubFinishProcess() {
-    Global& g = Global::Instance();
-    SystemSaveData& sd = g.GetSystemSD();
-    if (sd.mPlayerName.empty())
-        sd.mPlayerName = g.IsEnglish() ? GameConst::DEFAULT_PLAYER_NAME_ENG : GameConst::DEFAULT_PLAYER_NAME_JPN;
-    g.GetShareData().mCollaboId = CollaboId::CheckCollaboId(sd.mPlayerName);
+    PlayerRecords& records = CONTEXT->Records();
+    // An empty name becomes the default one; the system file is written.
+    records.FinishOptions();
+    const SystemSaveData& sd = records.System();
     // The hero wears the collaboration's headgear (or its helmet again) and
     // the name board shows the name from now on, not from the next quest.
     if (WORLD_MANAGER) {
         if (WORLD_MANAGER->UNIT_HERO) WORLD_MANAGER->UNIT_HERO->RefreshEquipmentPictures();
         if (WORLD_MANAGER->HUD_NAME_BOARD) WORLD_MANAGER->HUD_NAME_BOARD->ChangeName(sd.mPlayerName);
     }
-    g.SaveSystemSD();
     if (POWER_RING) POWER_RING->InitPowerRing(sd.mPullLength, sd.mPullReverseFlg);
     if (DEBUG_BOARD) DEBUG_BOARD->CloseDebugBoard();
 }
 
 void PopupOption::BtnPullDir(bool forward) {
     AudioManager::Instance().PlayOneShotSe(SoundId::SE_OK);
-    System().mPullReverseFlg = forward;
+    CONTEXT->Records().SetPullReverse(forward);
     UpdatePullDirButtons();
 }
 
 void PopupOption::UpdatePullDirButtons() {
-    const bool eng = Global::Instance().IsEnglish();
-    const bool forward = System().mPullReverseFlg;
+    const bool eng = CONTEXT->Eng();
+    const bool forward = CONTEXT->Records().System().mPullReverseFlg;
     TXT_PULL_DIR_VALUE->SetText(forward ? (eng ? "Forward" : "前方") : (eng ? "Backward" : "後方"));
     TXT_BTN_DIR_BACKWARD->SetText(eng ? "Backward" : "後方");
     TXT_BTN_DIR_FORWARD->SetText(eng ? "Forward" : "前方");
@@ -126,28 +123,34 @@ void PopupOption::UpdatePullDirButtons() {
 // Each step clicks at the effect volume in force before it.
 void PopupOption::OnValueChangedPullLength(float value) {
     AudioManager::Instance().PlayOneShotSe(SoundId::SE_KATI);
-    System().mPullLength = static_cast<int>(value);
+    CONTEXT->Records().SetPullLength(static_cast<int>(value));
     UpdatePullLengthValueStr();
 }
-void PopupOption::UpdatePullLengthValueStr() { PULL_LENGTH_VALUE->SetText(Percent(System().mPullLength)); }
+void PopupOption::UpdatePullLengthValueStr() {
+    PULL_LENGTH_VALUE->SetText(Percent(CONTEXT->Records().System().mPullLength));
+}
 
 void PopupOption::OnValueChangedVolumeBgm(float value) {
     AudioManager& audio = AudioManager::Instance();
     audio.PlayOneShotSe(SoundId::SE_KATI);
-    System().mBgmVolume = static_cast<int>(value);
+    CONTEXT->Records().SetBgmVolume(static_cast<int>(value));
     UpdateVolumeBgmValueStr();
-    audio.SetBgmVolume(Volume(System().mBgmVolume));
+    audio.SetBgmVolume(Volume(CONTEXT->Records().System().mBgmVolume));
 }
-void PopupOption::UpdateVolumeBgmValueStr() { VOLUME_BGM_VALUE->SetText(Percent(System().mBgmVolume)); }
+void PopupOption::UpdateVolumeBgmValueStr() {
+    VOLUME_BGM_VALUE->SetText(Percent(CONTEXT->Records().System().mBgmVolume));
+}
 
 void PopupOption::OnValueChangedVolumeSe(float value) {
     AudioManager& audio = AudioManager::Instance();
     audio.PlayOneShotSe(SoundId::SE_KATI);
-    System().mSeVolume = static_cast<int>(value);
+    CONTEXT->Records().SetSeVolume(static_cast<int>(value));
     UpdateVolumeSeValueStr();
-    audio.SetSeVolume(Volume(System().mSeVolume));
+    audio.SetSeVolume(Volume(CONTEXT->Records().System().mSeVolume));
 }
-void PopupOption::UpdateVolumeSeValueStr() { VOLUME_SE_VALUE->SetText(Percent(System().mSeVolume)); }
+void PopupOption::UpdateVolumeSeValueStr() {
+    VOLUME_SE_VALUE->SetText(Percent(CONTEXT->Records().System().mSeVolume));
+}
 
 void PopupOption::BtnAdCards() {
     AudioManager::Instance().PlayOneShotSe(SoundId::SE_OK);
@@ -158,7 +161,7 @@ void PopupOption::BtnAdCards() {
 }
 
 void PopupOption::UpdateAdCardsStr() {
-    const bool eng = Global::Instance().IsEnglish();
+    const bool eng = CONTEXT->Eng();
     const bool on = DesktopAdSetting::IsOn();
     TXT_AD_CARDS->SetText(on ? (eng ? "On" : "表示する") : (eng ? "Off" : "表示しない"));
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 #include "menus/BasePopup.h"
+#include "menus/ScreenContext.h"
 
 namespace engine {
 class UiImage;
@@ -15,7 +16,7 @@ class ScreenBinder;
 // The option popup: the sling's pull direction and length, the music and
 // effect volumes (heard at once), all written into the system record while
 // open and saved when it closes; the sling takes the new settings then.
-class PopupOption : public BasePopup {
+class PopupOption : public BasePopup, public UsesScreenContext {
     ENGINE_COMPONENT(PopupOption)
 public:
     static constexpr float BTN_ON_OPACITY = 1.0f;

@@ -8,7 +8,7 @@
 #include "menus/PopupGeneralBackButton.h"
 #include "menus/RankingRecordButton.h"
 #include "menus/RankingRecordDetailBoard.h"
-#include "save/Global.h"
+#include "save/PlayerRecords.h"
 #include "save/RankingRecordData.h"
 #include "services/MyNCMBManager.h"
 #include "ui/ScreenBinder.h"
@@ -62,7 +62,7 @@ void PopupRankingList::Update(float) {
     const bool unreachable = m.IsAccessFailed() && !m.IsUploading() && !m.IsDownloading();
     if (NET_NOTE && NET_NOTE->IsActiveSelf() != unreachable) {
         if (unreachable)
-            TXT_NET_NOTE->SetText(Global::Instance().IsEnglish() ? "The ranking could not be reached"
+            TXT_NET_NOTE->SetText(CONTEXT->Eng() ? "The ranking could not be reached"
                                                                  : "ランキングに接続できませんでした");
         NET_NOTE->SetActive(unreachable);
     }
@@ -84,17 +84,12 @@ RankingRecordButton* PopupRankingList::GetOrCreateRecordBtn(int index) {
 }
 
 int PopupRankingList::ListCache(bool top10, int index, float& y, int& myRank) {
-    Global& g = Global::Instance();
-    RankingCacheSaveData& cache = top10 ? g.GetRankingTop10SD() : g.GetRankingAroundSD();
-    cache.CheckRecordDataArray();
-    RankingRecordData record;
-    for (int k = 0; k < cache.mMaxRecordNum; ++k) {
-        cache.GetRecordData(k, record);
-        if (record.mUuid1 == 0) break;
+    PlayerRecords& g = CONTEXT->Records();
+    for (const RankingRecordData& record : g.RankingList(top10)) {
         RankingRecordButton* btn = GetOrCreateRecordBtn(index++);
         btn->GetObject()->SetLocalPosition(0.0f, y);
         btn->InitRankingRecordButton(record);
-        const bool mine = g.GetSystemSD().CheckUuid(record.mUuid1, record.mUuid2);
+        const bool mine = g.System().CheckUuid(record.mUuid1, record.mUuid2);
         if (mine) myRank = record.mRank;
         btn->SetButtonColor(mine ? GameConst::BTN_COLOR_SELECT_ON : GameConst::BTN_COLOR_SELECT_OFF);
         y -= BTN_DIFF_Y;
@@ -110,7 +105,7 @@ void PopupRankingList::RefreshRankingList() {
     LABEL_GROUP_2->SetLocalPosition(0.0f, y);
     y -= LABEL_DIFF_Y;
     index = ListCache(false, index, y, myRank);
-    const bool eng = Global::Instance().IsEnglish();
+    const bool eng = CONTEXT->Eng();
     TXT_MY_RANK->SetText((myRank > 0 ? std::to_string(myRank) : std::string("???")) + (eng ? "" : "位"));
     BACK_BTN->InitButton(true);
     BACK_BTN->GetObject()->SetLocalPosition(0.0f, y);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 #include "menus/BasePopup.h"
+#include "menus/ScreenContext.h"
 
 #include <vector>
 
@@ -18,7 +19,7 @@ class ScreenBinder;
 // its rank shown. It never talks to the ranking store itself: while open it
 // watches the client's busy flags, starts the download once an upload is
 // over and redraws once the download is over.
-class PopupRankingList : public BasePopup {
+class PopupRankingList : public BasePopup, public UsesScreenContext {
     ENGINE_COMPONENT(PopupRankingList)
 public:
     static constexpr float LABEL_DIFF_Y = 12.0f;

@@ -12,7 +12,7 @@
 #include "bestiary/MonsterParamMaster.h"
 #include "quests/QuestResultData.h"
 #include "quests/StageParamMaster.h"
-#include "save/Global.h"
+#include "save/PlayerRecords.h"
 #include "ids/RandomManager.h"
 #include "services/AdMobManager.h"
 #include "ui/AudioManager.h"
@@ -159,7 +159,7 @@ void PopupResultDetail::BeginLines() {
 void PopupResultDetail::EndLines() { HideFrom(mLeftNum, mRightNum, mIconNum); }
 
 void PopupResultDetail::MaterialLine(float iconX, float y, int materialId, int num, const std::string& indent) {
-    const bool eng = Global::Instance().IsEnglish();
+    const bool eng = CONTEXT->Eng();
     const MaterialParamData& param = MaterialParamMaster::GetParam(materialId);
     Icon(iconX, y, param.GetPicNo());
     Left(y, indent + param.GetName(eng));
@@ -186,10 +186,9 @@ void PopupResultDetail::SubBtnBackAction() {
 }
 
 void PopupResultDetail::InitInformation() {
-    Global& g = Global::Instance();
+    PlayerRecords& g = CONTEXT->Records();
     const bool eng = g.IsEnglish();
-    SystemSaveData& sys = g.GetSystemSD();
-    MaterialSaveData& mat = g.GetMaterialSD();
+    const SystemSaveData& sys = g.System();
     BeginLines();
     float y = 0.0f;
     Left(y, Pick(eng, "[System]", "[システム]"));
@@ -209,7 +208,7 @@ void PopupResultDetail::InitInformation() {
     Right(y, Num(sys.mTotalQuestNum, eng, "回"));
     y -= L;
     Left(y, Pick(eng, "Max combo num", "最大コンボ数"));
-    Right(y, Num(g.GetRecordSD().mMaxComboNum, eng, "回"));
+    Right(y, Num(g.Record().mMaxComboNum, eng, "回"));
     y -= L;
     Left(y, Pick(eng, "Kill num", "キル数"));
     Right(y, Num(sys.mTotalKillNum, eng, "体"));
@@ -218,10 +217,10 @@ void PopupResultDetail::InitInformation() {
     y -= L;
     Icon(0, y, MaterialParamMaster::GetParam(MaterialId::COIN).GetPicNo());
     Left(y, std::string(IDEO_SPACE) + Pick(eng, "Coin", "コイン"));
-    Right(y, std::to_string(mat.GetCoinNum()) + (eng ? "G" : "Ｇ"));
+    Right(y, std::to_string(g.Coins()) + (eng ? "G" : "Ｇ"));
     for (const auto& [id, param] : MaterialParamMaster::GetParamMap()) {
         if (static_cast<int>(id) < 4) continue;
-        const int has = mat.GetHasNum(id);
+        const int has = g.MaterialNum(id);
         if (has <= 0) continue;
         y -= L;
         MaterialLine(0, y, id, has, IDEO_SPACE);
@@ -231,10 +230,10 @@ void PopupResultDetail::InitInformation() {
 }
 
 void PopupResultDetail::InitResultDetail(bool adEnableFlg) {
-    Global& g = Global::Instance();
+    PlayerRecords& g = CONTEXT->Records();
     const bool eng = g.IsEnglish();
-    const QuestResultData& result = *g.GetShareData().mQuestResultData;
-    const int totalQuestNum = g.GetSystemSD().mTotalQuestNum;
+    const QuestResultData& result = *g.Session().mQuestResultData;
+    const int totalQuestNum = g.System().mTotalQuestNum;
     if (BTN_AD) {
         // The draw is made last, so results that cannot offer a video leave
         // the random source alone.
@@ -318,7 +317,7 @@ void PopupResultDetail::InitResultDetail(bool adEnableFlg) {
 }
 
 void PopupResultDetail::InitCredit() {
-    const bool eng = Global::Instance().IsEnglish();
+    const bool eng = CONTEXT->Eng();
     if (BTN_FOLLOW) BTN_FOLLOW->SetActive(true);
     BeginLines();
     float y = 0.0f;
@@ -359,17 +358,7 @@ void PopupResultDetail::BtnAdByQuestResult() {
 }
 
 void PopupResultDetail::AdsCallbackSuccess(int) {
-    Global& g = Global::Instance();
-    QuestResultData& result = *g.GetShareData().mQuestResultData;
-    MaterialSaveData& mat = g.GetMaterialSD();
-    // A copy: the loop adds to the map it reads.
-    const std::vector<MaterialId::ID> ids = result.mGetMaterialOrder;
-    for (MaterialId::ID id : ids) {
-        const int num = result.GetGetMaterialNum(id);
-        result.AddGetMaterial(id, num);
-        mat.AddHasNum(id, num);
-    }
-    g.SaveMaterialSD();
+    CONTEXT->Records().DoubleQuestMaterials();
     AudioManager::Instance().PlayOneShotSe(SoundId::SE_REWARD);
     if (FLASH_SCREEN) FLASH_SCREEN->DoFlash(engine::Color::White(), 1.0f);
     InitResultDetail(false);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 #include "menus/BasePopup.h"
+#include "menus/ScreenContext.h"
 
 #include <string>
 #include <vector>
@@ -16,7 +17,7 @@ class QuestResultBoard;
 // information page and the credits. Labels run down the left column and
 // values down the right one, with material icons beside them; lines are
 // copies of the first text and icon, kept as hidden spares when unused.
-class PopupResultDetail : public BasePopup {
+class PopupResultDetail : public BasePopup, public UsesScreenContext {
     ENGINE_COMPONENT(PopupResultDetail)
 public:
     enum TYPE { ZERO = 0, INFORMATION = 1, QUEST_RESULT = 2, EQUIP_INFO = 3, CREDIT = 4 };

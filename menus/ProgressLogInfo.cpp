@@ -4,7 +4,7 @@
 #include "battle/WorldManager.h"
 #include "engine/SceneObject.h"
 #include "quests/QuestResultData.h"
-#include "save/Global.h"
+#include "save/PlayerRecords.h"
 #include "ui/BitmapFont.h"
 
 void ProgressLogInfo::RemapReferences(const engine::CloneMap& map) {
@@ -32,7 +32,7 @@ void ProgressLogInfo::Update(float dt) {
     mBfUpdateWaitCount -= dt;
     if (mBfUpdateWaitCount > 0.0f) return;
     mBfUpdateWaitCount = BF_UPDATE_INTERVAL;
-    const QuestResultData& result = *Global::Instance().GetShareData().mQuestResultData;
+    const QuestResultData& result = *CONTEXT->Records().Session().mQuestResultData;
     if (result.mTotalKillNum != mCacheKillNum) {
         mCacheKillNum = result.mTotalKillNum;
         Draw(BF_KILL_NUM, KILL_PREFIX, mCacheKillNum);

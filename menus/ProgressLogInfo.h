@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 #include "engine/Component.h"
+#include "menus/ScreenContext.h"
 
 #include <string>
 
@@ -10,7 +11,7 @@ class WorldManager;
 // The running quest's counters on the quest display: kills, coins and
 // materials, each an icon of the pixel font and a number, redrawn ten times
 // a second when they change. Hidden in the town.
-class ProgressLogInfo : public engine::Component {
+class ProgressLogInfo : public engine::Component, public UsesScreenContext {
     ENGINE_COMPONENT(ProgressLogInfo)
 public:
     static constexpr float BF_UPDATE_INTERVAL = 0.1f;

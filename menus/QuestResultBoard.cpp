@@ -9,7 +9,7 @@
 #include "menus/HeroDoll.h"
 #include "quests/QuestResultData.h"
 #include "quests/StageParamMaster.h"
-#include "save/Global.h"
+#include "save/PlayerRecords.h"
 #include "ui/AudioManager.h"
 #include "ui/FitText.h"
 #include "ui/KirakiraImage.h"
@@ -35,9 +35,9 @@ void QuestResultBoard::SetStarNewScale(float scaleY) {
 }
 
 void QuestResultBoard::InitQuestResultBoard() {
-    Global& g = Global::Instance();
+    PlayerRecords& g = CONTEXT->Records();
     const bool eng = g.IsEnglish();
-    const QuestResultData& result = *g.GetShareData().mQuestResultData;
+    const QuestResultData& result = *g.Session().mQuestResultData;
     const bool colosseum =
         result.mRank == GameConst::COLOSSEUM_RANK && result.mStageNo == GameConst::COLOSSEUM_STAGE_NO;
     mStarActionCount = 0.0f;
@@ -51,7 +51,7 @@ void QuestResultBoard::InitQuestResultBoard() {
                      TITLE_MIN_FONT_SIZE);
         TITLE_INSET->SetActive(true);
         TXT_LEFT_BOTTOM->SetText("");
-        const int saved = g.GetStarSD().GetStarNum(result.mRank, result.mStageNo - 1);
+        const int saved = g.Stars().GetStarNum(result.mRank, result.mStageNo - 1);
         TXT_STAR_RECORD->SetText(MyStringUtil::CreateStarStr(saved, 3, true, true));
         const int n = result.CountStarNum();
         if (n > 0) {
@@ -69,7 +69,7 @@ void QuestResultBoard::InitQuestResultBoard() {
             TXT_LEFT_BOTTOM->SetText(eng ? "New record !" : "自己ベスト更新！");
         else
             TXT_LEFT_BOTTOM->SetText((eng ? "Best " : "自己ベスト ") +
-                                     std::to_string(g.GetRecordSD().mColosseumScore));
+                                     std::to_string(g.Record().mColosseumScore));
         TXT_STAR_RECORD->SetText("");
         TXT_STAR_NEW->SetText((eng ? MyStringUtil::CreateCountStr(result.mTotalKillNum, "kill", "kills")
                                    : std::to_string(result.mTotalKillNum) + "体討伐") +
@@ -83,7 +83,7 @@ void QuestResultBoard::InitQuestResultBoard() {
     engine::SceneObject* doll = HERO_DOLL->GetObject();
     doll->SetLocalPosition(HERO_DOLL_X, HERO_DOLL_Y);
     doll->SetLocalScale(-1.0f, 1.0f);
-    HERO_DOLL->InitHeroDoll(g.GetShareData().mHeroStatusData.get());
+    HERO_DOLL->InitHeroDoll(g.Session().mHeroStatusData.get());
     mBgmWaitCount = mStarActionCount + BGM_WAIT_TIME;
 }
 
@@ -109,12 +109,12 @@ void QuestResultBoard::Update(float dt) {
 
 void QuestResultBoard::BtnGoTown() {
     AudioManager::Instance().PlayOneShotSe(SoundId::SE_MOVE);
-    Global::Instance().GetShareData().mQuestResultData->mRetryNum = 0;
+    CONTEXT->Records().Session().mQuestResultData->mRetryNum = 0;
     WORLD_MANAGER->InitWorldManager(GameConst::TOWN_RANK, GameConst::TOWN_STAGE_NO, true);
 }
 
 void QuestResultBoard::BtnRetry() {
     AudioManager::Instance().PlayOneShotSe(SoundId::SE_OK);
-    ++Global::Instance().GetShareData().mQuestResultData->mRetryNum;
+    ++CONTEXT->Records().Session().mQuestResultData->mRetryNum;
     WORLD_MANAGER->DoRetryQuest();
 }

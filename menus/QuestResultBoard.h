@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 #include "engine/Component.h"
+#include "menus/ScreenContext.h"
 
 namespace engine {
 class UiText;
@@ -15,7 +16,7 @@ class WorldManager;
 // and the stars of this quest revealed after a moment (or the colosseum's
 // kills and best), the hero, and the retry and town buttons. The result
 // music starts once the reveal is over.
-class QuestResultBoard : public engine::Component {
+class QuestResultBoard : public engine::Component, public UsesScreenContext {
     ENGINE_COMPONENT(QuestResultBoard)
 public:
     static constexpr float BGM_WAIT_TIME = 0.5f;

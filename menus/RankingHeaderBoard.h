@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 #include "engine/Component.h"
+#include "menus/ScreenContext.h"
 
 namespace engine {
 class UiText;
@@ -12,7 +13,7 @@ class ScreenBinder;
 // The ranking popup's header board: the player's own stars and colosseum
 // score beside two figures (the current set and the colosseum record's
 // equipment), with a note while the lists do not show the latest score.
-class RankingHeaderBoard : public engine::Component {
+class RankingHeaderBoard : public engine::Component, public UsesScreenContext {
     ENGINE_COMPONENT(RankingHeaderBoard)
 public:
     HeroDoll* HERO_DOLL = nullptr;

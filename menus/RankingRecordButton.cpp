@@ -4,7 +4,7 @@
 #include "engine/Ui.h"
 #include "menus/HeroDoll.h"
 #include "menus/RankingRecordDetailBoard.h"
-#include "save/Global.h"
+#include "save/PlayerRecords.h"
 #include "ui/AudioManager.h"
 #include "ui/MyStringUtil.h"
 #include "ui/ScreenBinder.h"
@@ -27,7 +27,7 @@ void RankingRecordButton::RemapReferences(const engine::CloneMap& map) {
 
 void RankingRecordButton::InitRankingRecordButton(const RankingRecordData& record) {
     mRankingRecordData.CopyRankingRecordData(record);
-    const bool eng = Global::Instance().IsEnglish();
+    const bool eng = CONTEXT->Eng();
     const std::string rank = std::to_string(record.mRank);
     TXT_NAME->SetText(eng ? rank + ". " + record.mName : rank + "位\u3000" + record.mName);
     TXT_STAR->SetText(

@@ -2,6 +2,7 @@
 #pragma once
 #include "engine/Color.h"
 #include "engine/Component.h"
+#include "menus/ScreenContext.h"
 #include "save/RankingRecordData.h"
 
 namespace engine {
@@ -14,7 +15,7 @@ class ScreenBinder;
 
 // One record of the ranking list: rank and name, the score, the player's
 // figure in the record's equipment; a press opens the record's details.
-class RankingRecordButton : public engine::Component {
+class RankingRecordButton : public engine::Component, public UsesScreenContext {
     ENGINE_COMPONENT(RankingRecordButton)
 public:
     RankingRecordDetailBoard* RANKING_RECORD_DETAIL_BOARD = nullptr;

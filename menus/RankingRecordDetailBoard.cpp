@@ -5,7 +5,7 @@
 #include "engine/Ui.h"
 #include "menus/HeroDoll.h"
 #include "quests/StageParamMaster.h"
-#include "save/Global.h"
+#include "save/PlayerRecords.h"
 #include "save/RankingRecordData.h"
 #include "ui/AudioManager.h"
 #include "ui/MyStringUtil.h"
@@ -46,7 +46,7 @@ void RankingRecordDetailBoard::SetTextStr(bool left, int index, float y, const s
 
 void RankingRecordDetailBoard::OpenRankingRecordDetailBoard(const RankingRecordData& r) {
     COLOSSEUM_HERO_DOLL->InitHeroDoll(r, true);
-    const bool eng = Global::Instance().IsEnglish();
+    const bool eng = CONTEXT->Eng();
     const std::string rank = std::to_string(r.mRank);
     const int stars = r.GetScoreStarNum();
     const std::string starText = stars == StageParamMaster::CountAllStarNum()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 #include "engine/Component.h"
+#include "menus/ScreenContext.h"
 #include "ui/BackKeyCard.h"
 
 #include <string>
@@ -16,7 +17,7 @@ class ScreenBinder;
 // The details of one ranking record over the list: rank and date, name,
 // score, the colosseum figure, and the record's totals, as a column of
 // labels and a column of values.
-class RankingRecordDetailBoard : public engine::Component, public BackKeyCard {
+class RankingRecordDetailBoard : public engine::Component, public BackKeyCard, public UsesScreenContext {
     ENGINE_COMPONENT(RankingRecordDetailBoard)
 public:
     // The back key: as the card's close button.

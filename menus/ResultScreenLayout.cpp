@@ -10,7 +10,7 @@
 #include "menus/PopupResultDetail.h"
 #include "menus/ProgressLogInfo.h"
 #include "menus/QuestResultBoard.h"
-#include "save/Global.h"
+#include "menus/ScreenContext.h"
 #include "ui/BitmapFont.h"
 #include "ui/KirakiraImage.h"
 #include "ui/MenuSpriteMaster.h"
@@ -29,7 +29,6 @@ const Color kButtonText = Color::FromBytes(58, 36, 20);
 const Color kGold = Color::FromBytes(255, 214, 90);
 const Color kText = Color::FromBytes(250, 244, 230);
 
-bool Eng() { return Global::Instance().IsEnglish(); }
 
 SceneObject* Frame(SceneObject* parent, const char* name, float x, float y, float w, float h,
                    MenuSpriteMaster::FRAME frame, Color tint) {
@@ -39,12 +38,12 @@ SceneObject* Frame(SceneObject* parent, const char* name, float x, float y, floa
 }
 
 // A framed button with its label; the object is named after its handler.
-SceneObject* Button(SceneObject* parent, const char* name, float x, float y, float w, float h, const char* eng,
-                    const char* jpn, int fontSize = 10) {
+SceneObject* Button(const MenusScene& s, SceneObject* parent, const char* name, float x, float y, float w, float h,
+                    const char* eng, const char* jpn, int fontSize = 10) {
     SceneObject* o = Frame(parent, name, x, y, w, h, MenuSpriteMaster::FRAME_BUTTON, kButtonTint);
     o->GetComponent<engine::UiImage>()->SetRaycastTarget(true);
     o->AddComponent<engine::UiButton>();
-    UiText* t = UiBuild::AddText(o, "Label", 0, 0, w - 6, h - 4, Eng() ? eng : jpn, fontSize, kButtonText);
+    UiText* t = UiBuild::AddText(o, "Label", 0, 0, w - 6, h - 4, s.context->Eng() ? eng : jpn, fontSize, kButtonText);
     t->SetOutline(false);
     return o;
 }
@@ -75,8 +74,8 @@ QuestResultBoard* BuildResultBoard(MenusScene& s, SceneObject* parent) {
     kira->TXT_TARGET = starNew;
     Text(body, "TxtLeftBottom", 62, 10, 116, 14, 10, kGold, UiText::Align::Center);
     BuildHeroDoll(body, 1.5f);
-    Button(body, "BtnRetry", 212, 70, 88, 28, "Retry", "リトライ", 11);
-    Button(body, "BtnGoTown", 212, 32, 88, 28, "Town", "街へ戻る", 11);
+    Button(s, body, "BtnRetry", 212, 70, 88, 28, "Retry", "リトライ", 11);
+    Button(s, body, "BtnGoTown", 212, 32, 88, 28, "Town", "街へ戻る", 11);
 
     ScreenBinder b(boardObj, "QuestResultBoard");
     b.Bind(board->TXT_TITLE, "Body/TitleInset/TxtTitle");
@@ -121,9 +120,9 @@ PopupResultDetail* BuildResultDetail(MenusScene& s, SceneObject* parent, QuestRe
 
     const float btnY = -H / 2 + 22;
     // The desktop's reward is one of our own cards, not a video.
-    Button(popupObj, "BtnAdByQuestResult", 0, btnY, 220, 28, "See a reward card: items x2",
+    Button(s, popupObj, "BtnAdByQuestResult", 0, btnY, 220, 28, "See a reward card: items x2",
            "ごほうびカードで拾得アイテム２倍", 10);
-    Button(popupObj, "BtnFollow", 0, btnY, 160, 28, "Follow the developer", "開発者をフォロー", 10);
+    Button(s, popupObj, "BtnFollow", 0, btnY, 160, 28, "Follow the developer", "開発者をフォロー", 10);
 
     ScreenBinder b(popupObj, "PopupResultDetail");
     b.Bind(popup->SCROLL_VIEW, "ScrollView");

@@ -4,7 +4,7 @@
 #include "engine/Browser.h"
 #include "engine/SceneObject.h"
 #include "ids/GameConst.h"
-#include "save/Global.h"
+#include "save/PlayerRecords.h"
 #include "ui/AudioManager.h"
 #include "ui/ScreenBinder.h"
 
@@ -19,7 +19,7 @@ void ReviewBoard::OpenReviewBoard() { GetObject()->SetActive(true); }
 bool ReviewBoard::IsOpen() const { return GetObject()->IsActiveSelf(); }
 
 void ReviewBoard::BtnReviewYes() {
-    Global::Instance().GetSystemSD().mReviewRequestFlg = true;
+    CONTEXT->Records().SetReviewAnswered();
     AudioManager::Instance().PlayOneShotSe(SoundId::SE_OK);
     if (OPEN_URL) OPEN_URL(GameConst::APP_URL);
     else engine::Browser::OpenUrl(GameConst::APP_URL);
@@ -27,7 +27,7 @@ void ReviewBoard::BtnReviewYes() {
 }
 
 void ReviewBoard::BtnReviewNo() {
-    Global::Instance().GetSystemSD().mReviewRequestFlg = true;
+    CONTEXT->Records().SetReviewAnswered();
     AudioManager::Instance().PlayOneShotSe(SoundId::SE_CANCEL);
     GetObject()->SetActive(false);
 }

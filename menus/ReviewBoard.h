@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 #include "engine/Component.h"
+#include "menus/ScreenContext.h"
 #include "ui/BackKeyCard.h"
 
 #include <functional>
@@ -11,7 +12,7 @@ class ScreenBinder;
 // Asks now and then, back in the town, for a review in the store. Yes or no
 // is an answer (never asked again); later leaves the question for another
 // time.
-class ReviewBoard : public engine::Component, public BackKeyCard {
+class ReviewBoard : public engine::Component, public BackKeyCard, public UsesScreenContext {
     ENGINE_COMPONENT(ReviewBoard)
 public:
     // The back key: as the card's close button.

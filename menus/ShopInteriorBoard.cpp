@@ -9,7 +9,7 @@
 #include "equipment/ShieldParamMaster.h"
 #include "equipment/WeaponParamMaster.h"
 #include "menus/HeroDoll.h"
-#include "save/Global.h"
+#include "save/PlayerRecords.h"
 #include "ui/FramePicImage.h"
 #include "ui/HeroSpriteMaster.h"
 #include "ui/ScreenBinder.h"
@@ -61,5 +61,5 @@ void ShopInteriorBoard::InitShopInteriorBoard() {
     }
     HERO_DOLL->GetObject()->SetLocalPosition(52, 15);
     HERO_DOLL->GetObject()->SetLocalScale(1, 1);
-    HERO_DOLL->InitHeroDoll(Global::Instance().GetShareData().mHeroStatusData.get());
+    HERO_DOLL->InitHeroDoll(CONTEXT->Records().Session().mHeroStatusData.get());
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 #include "engine/Component.h"
+#include "menus/ScreenContext.h"
 
 #include <vector>
 
@@ -14,7 +15,7 @@ class ScreenBinder;
 // The shop's header board: weapons on the wall and shields, helmets, armors
 // and boots on the shelves, chosen at random once per run, with the dressed
 // hero standing in the shop.
-class ShopInteriorBoard : public engine::Component {
+class ShopInteriorBoard : public engine::Component, public UsesScreenContext {
     ENGINE_COMPONENT(ShopInteriorBoard)
 public:
     static constexpr int WEAPON_NUM = 3;

@@ -11,7 +11,7 @@
 #include "menus/PopupManager.h"
 #include "quests/FieldParamMaster.h"
 #include "quests/StageParamMaster.h"
-#include "save/Global.h"
+#include "save/PlayerRecords.h"
 #include "ui/AudioManager.h"
 #include "ui/ColorMaster.h"
 #include "ui/OtherSpriteMaster.h"
@@ -83,7 +83,7 @@ void StageSelectDetailBoard::InitStageSelectDetailBoard(int rank, int stageNo) {
         return;
     }
     GetObject()->SetActive(true);
-    const bool eng = Global::Instance().IsEnglish();
+    const bool eng = CONTEXT->Eng();
     const StageParamData& stage = StageParamMaster::GetStageParam(rank, stageNo);
     mBoardType = stage.GetStageBgm() != SoundId::SE_ZERO ? STAGE_INFO : MSG_FROM_QUENBY;
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 #include "engine/Component.h"
+#include "menus/ScreenContext.h"
 
 #include <array>
 
@@ -17,7 +18,7 @@ class WorldManager;
 // stage's field, its three missions with their rewards, its monsters and the
 // button that starts the quest. A stage without music is a placeholder: its
 // board carries the developer's message and links instead of missions.
-class StageSelectDetailBoard : public engine::Component {
+class StageSelectDetailBoard : public engine::Component, public UsesScreenContext {
     ENGINE_COMPONENT(StageSelectDetailBoard)
 public:
     enum BOARD_TYPE { ZERO = 0, STAGE_INFO = 1, MSG_FROM_QUENBY = 2 };

@@ -4,7 +4,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Ui.h"
 #include "menus/CollectionTextMaster.h"
-#include "save/Global.h"
+#include "save/PlayerRecords.h"
 #include "ui/AudioManager.h"
 #include "ui/ScreenBinder.h"
 
@@ -20,18 +20,17 @@ void TipsBoard::BindScreen(const ScreenBinder& b) {
 }
 
 void TipsBoard::OpenTipsBoard(int tipsIndex) {
-    const bool eng = Global::Instance().IsEnglish();
+    const bool eng = CONTEXT->Eng();
     std::string text;
     if (tipsIndex < 0) {
-        SystemSaveData& ssd = Global::Instance().GetSystemSD();
-        tipsIndex = ssd.mTipsIndex;
+        tipsIndex = CONTEXT->Records().System().mTipsIndex;
         text = CollectionTextMaster::GetTipsText(tipsIndex, eng);
         if (text.empty()) {
             // Every tip has been shown once: a random one, and more on request.
             tipsIndex = CollectionTextMaster::GetRandomTipsIndex();
             BTN_NEXT->SetActive(true);
         } else {
-            ssd.mTipsIndex = tipsIndex + 1;
+            CONTEXT->Records().SetNextTip(tipsIndex + 1);
             BTN_NEXT->SetActive(false);
         }
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 #include "engine/Component.h"
+#include "menus/ScreenContext.h"
 
 namespace engine {
 class SceneObject;
@@ -11,7 +12,7 @@ class ScreenBinder;
 // A tip at the foot of the screen when a world is set up: the tips come in
 // order, one a set-up, until every one has been shown; after that a random
 // one comes with a button to read the next.
-class TipsBoard : public engine::Component {
+class TipsBoard : public engine::Component, public UsesScreenContext {
     ENGINE_COMPONENT(TipsBoard)
 public:
     engine::UiText* TXT_INFO = nullptr;

@@ -8,16 +8,9 @@
 #include "menus/NewEquipScreen.h"
 #include "menus/PopupGeneralButton.h"
 #include "menus/PopupManager.h"
-#include "save/Global.h"
+#include "save/PlayerRecords.h"
 #include "ui/AudioManager.h"
 #include "ui/ScreenBinder.h"
-
-namespace {
-int OwnedValue(EquipPartId::ID part, int index) {
-    EquipmentSaveData* box = Global::Instance().GetEquipmentSD(part);
-    return box && index >= 0 ? box->GetDataValue(index) : 0;
-}
-} // namespace
 
 void UpgradeDetailBoard::BindScreen(const ScreenBinder& b) {
     PARTS.Bind(b);
@@ -45,12 +38,12 @@ void UpgradeDetailBoard::OpenCloseUpgradeDetailBoard(PopupGeneralButton* targetB
     GetObject()->SetActive(true);
     const EquipmentStatusData& piece = targetBtn->GetEquipmentStatus();
     const EquipPartId::ID part = targetBtn->GetEquipPartId();
-    EquipmentBoardText::ShowPiece(piece, PARTS.TXT_STATUS, PARTS.TXT_SKILL_PT, PARTS.IMG_WEAPON_TYPE_ICON);
-    const int owned = OwnedValue(part, equipmentIndex);
+    EquipmentBoardText::ShowPiece(piece, PARTS.TXT_STATUS, PARTS.TXT_SKILL_PT, PARTS.IMG_WEAPON_TYPE_ICON, CONTEXT->Eng());
+    const int owned = CONTEXT->Records().BoxValue(part, equipmentIndex);
     // The owned piece at a level that cannot rise offers nothing.
     UPGRADE_BUTTONS->SetActive(owned != piece.GetDataValue());
     mUpgradePrice = EquipmentCraftUtil::CalcUpgradePrice(owned, part, piece.GetDataValue());
-    mEnableUpgradeFlg = PARTS.ShowCosts(piece.GetParam(), mUpgradePrice);
+    mEnableUpgradeFlg = PARTS.ShowCosts(*CONTEXT, piece.GetParam(), mUpgradePrice);
 }
 
 void UpgradeDetailBoard::BtnUpgradeProcess(bool equipFlg) {
@@ -58,24 +51,21 @@ void UpgradeDetailBoard::BtnUpgradeProcess(bool equipFlg) {
     AudioManager& audio = AudioManager::Instance();
     const EquipPartId::ID part = mTargetBtn->GetEquipPartId();
     const int target = mTargetBtn->GetEquipmentStatus().GetDataValue();
-    // Checked again at the press: a second press while the list reopens
-    // after a level-up finds the owned piece already at the target.
-    if (!mEnableUpgradeFlg || OwnedValue(part, mEquipmentIndex) == target) {
-        audio.PlayOneShotSe(SoundId::SE_NG);
-        return;
-    }
+    // The rule refuses what cannot be paid (LACKING), and a second press
+    // while the list reopens after a level-up, which finds the owned piece
+    // already at the target (NOT_POSSIBLE).
     const int id = mTargetBtn->GetEquipmentStatus().GetEquipmentId();
-    const bool newFlg = !IsEquipmentCreated(part, id);
+    const bool newFlg = !CONTEXT->Records().IsCreated(part, id);
     const bool rolled = EquipmentSaveData::DataValue2Opt(target) == 1;
     const EquipmentCraftUtil::Result result = EquipmentCraftUtil::UpgradeEquipment(part, mEquipmentIndex, target, equipFlg);
     const SoundId::ID se = EquipmentCraftUtil::GetCraftSe(result);
     audio.PlayOneShotSe(se != SoundId::SE_ZERO ? se : SoundId::SE_NG);
-    const bool eng = Global::Instance().IsEnglish();
+    const bool eng = CONTEXT->Eng();
     switch (result) {
     case EquipmentCraftUtil::DONE:
         if (rolled) {
             EquipmentStatusData made;
-            made.InitEquipmentStatusData(part, OwnedValue(part, mEquipmentIndex));
+            made.InitEquipmentStatusData(part, CONTEXT->Records().BoxValue(part, mEquipmentIndex));
             NEW_EQUIP_SCREEN->OpenNewEquipScreen(made, made.GetOpt(), newFlg);
         }
         POPUP_MANAGER->OpenPopupSelectUpgrade(part, mEquipmentIndex);

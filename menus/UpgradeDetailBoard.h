@@ -2,6 +2,7 @@
 #pragma once
 #include "engine/Component.h"
 #include "menus/EquipmentBoardText.h"
+#include "menus/ScreenContext.h"
 
 namespace engine {
 class SceneObject;
@@ -14,7 +15,7 @@ class PopupManager;
 // The board under an upgrade row: the owned piece after the upgrade (one
 // level more, or evolved into another piece at the same level), its price
 // and materials, and upgrading it alone or upgrading and wearing it.
-class UpgradeDetailBoard : public engine::Component {
+class UpgradeDetailBoard : public engine::Component, public UsesScreenContext {
     ENGINE_COMPONENT(UpgradeDetailBoard)
 public:
     static constexpr float BOARD_HEIGHT = 104.0f;

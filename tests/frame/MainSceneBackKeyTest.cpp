@@ -2,6 +2,8 @@
 #include "battle/WorldManager.h"
 #include "engine/Scene.h"
 #include "app/MainSceneManager.h"
+#include "menus/ScreenContext.h"
+#include "save/PlayerRecords.h"
 #include "menus/ConfirmBoard.h"
 #include "menus/MenuBoard.h"
 #include "menus/MenusScene.h"
@@ -25,11 +27,14 @@ struct BackKey : ::testing::Test {
     MenuBoard* menu = nullptr;
     ConfirmBoard* confirm = nullptr;
     BackKeyMain* mgr = nullptr;
+    PlayerRecords records;
+    const ScreenContext context{records};
     void SetUp() override {
         engine::SceneObject* root = scene.CreateRoot("Root");
         world = root->CreateChild("World")->AddComponent<WorldManager>();
         confirm = root->CreateChild("Confirm")->AddComponent<ConfirmBoard>();
         MenusScene ms;
+        ms.context = &context;
         ms.world = world;
         ms.canvas = root;
         ms.top = root->CreateChild("Top");
@@ -37,6 +42,7 @@ struct BackKey : ::testing::Test {
         ms.confirm = confirm;
         ms.popups = root->CreateChild("Popups")->AddComponent<PopupManager>();
         BuildMenuBoard(ms);
+        HandScreenContext(root, &context);
         menu = ms.menu;
         mgr = root->CreateChild("Manager")->AddComponent<BackKeyMain>();
         mgr->WORLD_MANAGER = world;

@@ -70,3 +70,41 @@ TEST_F(Popups, ASecondUpgradePressWhileTheListReopensPaysNothing) {
     EXPECT_EQ(EquipmentSaveData::DataValue2Level(Shields().GetDataValue(1)), 6);
     EXPECT_EQ(sound.Count(SoundId::SE_NG), 1);
 }
+
+// The detail board shows what the sale's rule answers: with the bare piece
+// gone from place 0, or the place holding another piece by the time the
+// question is answered, the press is refused and nothing is sold or paid.
+TEST_F(Popups, TheDetailBoardShowsARefusedSaleAndSellsNothing) {
+    struct Case {
+        const char* what;
+        bool bareGone;     // place 0 holds a real piece when the list opens
+        bool changedUnder; // place 1 changes while the question is open
+    } cases[] = {
+        {"no bare piece to fall back to", true, false},
+        {"the piece changed under the question", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ThreeShields();
+        Shields().SetDataValue(0, c.bareGone ? EquipmentSaveData::CreateDataValue(6, 1, 0) : EquipmentSaveData::BARE_DATA_VALUE);
+        MaterialSaveData& m = Global::Instance().GetMaterialSD();
+        m.SetHasNum(MaterialId::COIN, 0);
+        OpenAndSettle([&] { popups->OpenPopupSelectEquipment(EquipPartId::SHIELD); });
+        const int ng = sound.Count(SoundId::SE_NG);
+        Tap(list->SCROLL_CONTENT, "Row2");
+        ASSERT_EQ(list->EQUIPMENT_DETAIL_BOARD->GetTargetBtn(), Row(2));
+        Tap(list->SCROLL_CONTENT, "EquipmentDetailBoard/BtnSell");
+        ASSERT_TRUE(confirm->IsOpen());
+        if (c.changedUnder) Shields().SetDataValue(1, EquipmentSaveData::CreateDataValue(5, 3, 0));
+        const std::vector<int> box = {Shields().GetDataValue(0), Shields().GetDataValue(1), Shields().GetDataValue(2)};
+        confirm->BtnOk();
+        EXPECT_EQ(sound.Count(SoundId::SE_NG), ng + 1);
+        EXPECT_EQ(sound.Count(SoundId::SE_SALE), 0);
+        EXPECT_EQ(m.GetCoinNum(), 0);
+        EXPECT_EQ(std::vector<int>({Shields().GetDataValue(0), Shields().GetDataValue(1), Shields().GetDataValue(2)}), box);
+        // The board stays on the piece: the list was not reopened.
+        EXPECT_EQ(list->EQUIPMENT_DETAIL_BOARD->GetTargetBtn(), Row(2));
+        popups->ClosePopup();
+        StepPopups(0.05f, 10);
+    }
+}

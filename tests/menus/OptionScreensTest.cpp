@@ -15,6 +15,8 @@
 #include "battle/UnitHero.h"
 #include "engine/SpriteRenderer.h"
 #include "ids/CollaboId.h"
+#include "menus/ScreenContext.h"
+#include "save/PlayerRecords.h"
 #include "menus/DebugBoard.h"
 #include "ui/HeroSpriteMaster.h"
 #include "menus/HouseAdBoard.h"
@@ -438,7 +440,10 @@ TEST(DeveloperBoardStars, EachButtonStarsTheStagesItNames) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Global::ResetInstance();
+        PlayerRecords records;
+        const ScreenContext context(records);
         DebugBoard board;
+        board.CONTEXT = &context;
         (board.*c.press)();
         const StarSaveData& stars = Global::Instance().GetStarSD();
         for (int rank = 0; rank <= 3; ++rank) {

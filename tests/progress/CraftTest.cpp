@@ -196,3 +196,34 @@ TEST(CraftSound, EachResultNamesTheSoundItsScreenPlays) {
         EXPECT_EQ(EquipmentCraftUtil::GetExtensionSe(c.result), c.extension) << c.result;
     }
 }
+
+// The guard of an extension purchase answers as the purchase would, and
+// asking it changes nothing.
+TEST_F(Craft, TheExtensionGuardAnswersAsThePurchaseWould) {
+    struct Case {
+        const char* what;
+        ExtensionId::ID id;
+        int level; // set before asking (0: as a new game has it)
+        int coins;
+        EquipmentCraftUtil::Result result;
+    } cases[] = {
+        {"enough coins", ExtensionId::EQUIPSETEXTEND, 0, 200, Result::DONE},
+        {"one coin short", ExtensionId::EQUIPSETEXTEND, 0, 199, Result::LACKING},
+        {"at the top level", ExtensionId::EQUIPSETEXTEND, 9, 100000, Result::NOT_POSSIBLE},
+        {"the box, enough coins", ExtensionId::EQUIPBOXEXTEND, 0, 100000, Result::DONE},
+        {"no such extension", ExtensionId::ZERO, 0, 100000, Result::NOT_POSSIBLE},
+        {"past the last extension", ExtensionId::NUM, 0, 100000, Result::NOT_POSSIBLE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.level) g->GetExtensionSD().SetLevel(c.id, c.level);
+        Give(MaterialId::COIN, c.coins);
+        const int level = c.id > ExtensionId::ZERO && c.id < ExtensionId::NUM ? g->GetExtensionSD().GetLevel(c.id) : 0;
+        EXPECT_EQ(EquipmentCraftUtil::CheckExtension(c.id), c.result);
+        EXPECT_EQ(m->GetHasNum(MaterialId::COIN), c.coins);
+        EXPECT_EQ(EquipmentCraftUtil::BuyExtension(c.id), c.result);
+        if (c.result == Result::DONE) EXPECT_EQ(g->GetExtensionSD().GetLevel(c.id), level + 1);
+        else EXPECT_EQ(m->GetHasNum(MaterialId::COIN), c.coins);
+        if (c.id > ExtensionId::ZERO && c.id < ExtensionId::NUM) g->GetExtensionSD().SetLevel(c.id, level);
+    }
+}

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 struct Sets : savetest::SaveFolderTest {
     Global* g = nullptr;
@@ -134,4 +136,63 @@ TEST(PieceStatus, LevelsNamesAndDamagedValues) {
     EXPECT_EQ(s.CreateNameLevelStr(true), "-");
     s.InitEquipmentStatusData(EquipPartId::ARMOR, EquipmentSaveData::BARE_DATA_VALUE);
     EXPECT_EQ(s.CreateNameLevelStr(false), "パンツ");
+}
+
+// The sale's guard, place by place: what the rule answers, and that a refused
+// sale changes nothing (the box, the sets, the coins, the reserved files).
+TEST_F(Sets, TheSaleGuardRefusesWhatMustNotBeSoldAndChangesNothing) {
+    using Outcome = EquipmentSetUtil::SaleOutcome;
+    const int clothes = armor->GetDataValue(1);
+    const int bareAgain = EquipmentSaveData::BARE_DATA_VALUE;
+    const int other = EquipmentSaveData::CreateArmorDataValue(ArmorId::CLOTHES + 1, 2, 0);
+    struct Case {
+        const char* what;
+        int first;     // the value put in place 0 (0: as a new game has it)
+        int second;    // the value put in place 2 (0: left empty)
+        int position;  // the place sold
+        int shown;     // the piece the player chose (0: whatever the place holds)
+        Outcome outcome;
+    } cases[] = {
+        {"an owned piece", 0, 0, 1, 0, Outcome::Sold},
+        {"the piece that was shown", 0, 0, 1, clothes, Outcome::Sold},
+        {"the bare piece in place 0", 0, 0, 0, 0, Outcome::BarePiece},
+        {"a bare piece in a later place", 0, bareAgain, 2, 0, Outcome::BarePiece},
+        {"an empty place", 0, 0, 2, 0, Outcome::NoSuchPiece},
+        {"a place past the box", 0, 0, 40, 0, Outcome::NoSuchPiece},
+        {"a place before the box", 0, 0, -1, 0, Outcome::NoSuchPiece},
+        {"without the bare piece to fall back to", clothes, 0, 1, 0, Outcome::NoBareFallback},
+        {"a place that now holds another piece", 0, 0, 1, other, Outcome::Changed},
+        {"a place emptied under the question", 0, 0, 2, other, Outcome::Changed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Global::ResetInstance();
+        g = &Global::Instance();
+        armor = g->GetEquipmentSD(EquipPartId::ARMOR);
+        if (c.first) armor->SetDataValue(0, c.first);
+        if (c.second) ASSERT_EQ(armor->AddDataValue(c.second), 2);
+        g->GetShareData().ResetSaveReserveFlgs();
+        const std::vector<int> before = {armor->GetDataValue(0), armor->GetDataValue(1), armor->GetDataValue(2)};
+        const int coins = g->GetMaterialSD().GetHasNum(MaterialId::COIN);
+        const int worn = g->GetPlayerSD().GetIndexAtCurrentEquipSet(EquipPartId::ARMOR);
+
+        EXPECT_EQ(EquipmentSetUtil::CheckSale(EquipPartId::ARMOR, c.position, c.shown), c.outcome);
+        const EquipmentSetUtil::Sale sale = EquipmentSetUtil::SellPiece(EquipPartId::ARMOR, c.position, c.shown);
+        EXPECT_EQ(sale.outcome, c.outcome);
+        if (c.outcome == Outcome::Sold) {
+            EXPECT_EQ(sale.coins, ArmorParamMaster::GetParam(ArmorId::CLOTHES).GetPrice() / 2);
+            EXPECT_EQ(g->GetMaterialSD().GetHasNum(MaterialId::COIN), coins + sale.coins);
+            EXPECT_EQ(armor->GetDataValue(1), 0);
+            EXPECT_TRUE(g->GetShareData().IsReservedSave(SaveFileId::EQUIPMENT));
+            continue;
+        }
+        EXPECT_EQ(sale.coins, 0);
+        EXPECT_EQ(std::vector<int>({armor->GetDataValue(0), armor->GetDataValue(1), armor->GetDataValue(2)}), before);
+        EXPECT_EQ(g->GetMaterialSD().GetHasNum(MaterialId::COIN), coins);
+        EXPECT_EQ(g->GetPlayerSD().GetIndexAtCurrentEquipSet(EquipPartId::ARMOR), worn);
+        EXPECT_FALSE(g->GetShareData().IsReservedSave(SaveFileId::EQUIPMENT));
+        EXPECT_FALSE(g->GetShareData().IsReservedSave(SaveFileId::MATERIAL));
+        // The plain sale (whatever the place holds) is held by the same guard.
+        if (!c.shown) EXPECT_EQ(EquipmentSetUtil::SellEquipment(EquipPartId::ARMOR, c.position), -1);
+    }
 }
