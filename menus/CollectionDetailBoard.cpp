@@ -12,14 +12,14 @@
 #include "equipment/ExtensionParamData.h"
 #include "equipment/HeroStatusData.h"
 #include "equipment/MaterialParamMaster.h"
-#include "menus/CollectionDetailHeaderBoard.h"
 #include "menus/CollectionTextMaster.h"
 #include "menus/ConfirmBoard.h"
 #include "menus/EquipmentBoardText.h"
 #include "menus/HeroDoll.h"
 #include "menus/PopupGeneralButton.h"
-#include "menus/PopupHeader.h"
-#include "menus/PopupManager.h"
+#include "menus/MapInterface.h"
+#include "menus/PopupListLinks.h"
+#include "menus/PopupRoutes.h"
 #include "bestiary/MonsterParamData.h"
 #include "save/Global.h"
 #include "ui/AudioManager.h"
@@ -55,7 +55,7 @@ void CollectionDetailBoard::BindScreen(const ScreenBinder& b) {
 
 void CollectionDetailBoard::RemapReferences(const engine::CloneMap& map) {
     WORLD_MANAGER = map.Map(WORLD_MANAGER);
-    POPUP_MANAGER = map.Map(POPUP_MANAGER);
+    POPUP_MANAGER = MapInterface(map, POPUP_MANAGER);
     CONFIRM_BOARD = map.Map(CONFIRM_BOARD);
     IMG_WEAPON_TYPE_ICON = map.Map(IMG_WEAPON_TYPE_ICON);
     TXT_STATUS = map.Map(TXT_STATUS);
@@ -238,7 +238,7 @@ void CollectionDetailBoard::BuyExtension() {
             return;
         }
         AudioManager::Instance().PlayOneShotSe(SoundId::SE_STAR);
-        row->InitCollectionExtensionButton(id);
+        row->POPUP_GENERAL_BTN_LIST->RefreshRow(*row);
         if (mTargetBtn == row) OpenCloseCollectionDetailBoard(row);
     });
 }
@@ -263,5 +263,5 @@ void CollectionDetailBoard::TryOn() {
                             EquipmentSaveData::CreateDataValue(piece.GetEquipmentId(), 1, 0));
     shared->RefreshHeroStatusData();
     if (WORLD_MANAGER->UNIT_HERO) WORLD_MANAGER->UNIT_HERO->InitHero(shared);
-    POPUP_MANAGER->POPUP_HEADER->COLLECTION_DETAIL_HEADER_BOARD->HERO_DOLL->InitHeroDoll(shared.get());
+    POPUP_MANAGER->DressCollectionDoll(shared.get());
 }

@@ -14,7 +14,7 @@ class EquipmentStatusData;
 class ExtensionParamData;
 class MonsterParamData;
 class PopupGeneralButton;
-class PopupManager;
+class PopupRoutes;
 class ScreenBinder;
 class WorldManager;
 
@@ -33,7 +33,7 @@ public:
     static constexpr int UNLOCK_DROP_KILL_NUM = 30;
 
     WorldManager* WORLD_MANAGER = nullptr;
-    PopupManager* POPUP_MANAGER = nullptr;
+    PopupRoutes* POPUP_MANAGER = nullptr;
     ConfirmBoard* CONFIRM_BOARD = nullptr;
     engine::UiImage* IMG_WEAPON_TYPE_ICON = nullptr;
     engine::UiText* TXT_STATUS = nullptr;

@@ -4,7 +4,8 @@
 #include "engine/SceneObject.h"
 #include "engine/Ui.h"
 #include "menus/HeroDoll.h"
-#include "menus/PopupGeneralButtonList.h"
+#include "menus/MapInterface.h"
+#include "menus/PopupListLinks.h"
 #include "save/Global.h"
 #include "ui/AudioManager.h"
 #include "ui/ScreenBinder.h"
@@ -19,7 +20,7 @@ void CollectionDetailHeaderBoard::BindScreen(const ScreenBinder& b) {
 }
 
 void CollectionDetailHeaderBoard::RemapReferences(const engine::CloneMap& map) {
-    POPUP_GEN_BTN_LIST = map.Map(POPUP_GEN_BTN_LIST);
+    POPUP_GEN_BTN_LIST = MapInterface(map, POPUP_GEN_BTN_LIST);
     HERO_DOLL = map.Map(HERO_DOLL);
     TXT_TITLE = map.Map(TXT_TITLE);
     TXT_PAGE = map.Map(TXT_PAGE);
@@ -39,8 +40,7 @@ void CollectionDetailHeaderBoard::InitCollectionDetailHeaderBoard(CollectionType
         return;
     }
     // The list is opened with this kind just before its header.
-    const PopupGeneralButtonList* list = POPUP_GEN_BTN_LIST;
-    TXT_PAGE->SetText("1 / " + std::to_string(PopupGeneralButtonList::CalcCollectionPageNum(list->TMP_TYPE, list->TMP_EQUIP_PART)));
+    TXT_PAGE->SetText("1 / " + std::to_string(POPUP_GEN_BTN_LIST->CalcOpeningPageNum()));
     HERO_DOLL->GetObject()->SetLocalPosition(DOLL_X, DOLL_Y);
     HERO_DOLL->GetObject()->SetLocalScale(-1.0f, 1.0f);
     HERO_DOLL->InitHeroDoll(g.GetShareData().mHeroStatusData.get());

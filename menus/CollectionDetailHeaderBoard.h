@@ -8,7 +8,7 @@ class SceneObject;
 class UiText;
 } // namespace engine
 class HeroDoll;
-class PopupGeneralButtonList;
+class PopupListPages;
 class ScreenBinder;
 
 // The header of a page of the book: its title, the page number with the
@@ -20,7 +20,8 @@ public:
     static constexpr float DOLL_X = 92.0f;
     static constexpr float DOLL_Y = 4.0f;
 
-    PopupGeneralButtonList* POPUP_GEN_BTN_LIST = nullptr;
+    // The list of the book's rows.
+    PopupListPages* POPUP_GEN_BTN_LIST = nullptr;
     HeroDoll* HERO_DOLL = nullptr;
     engine::UiText* TXT_TITLE = nullptr;
     engine::UiText* TXT_PAGE = nullptr;

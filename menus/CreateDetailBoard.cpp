@@ -6,7 +6,8 @@
 #include "menus/ConfirmBoard.h"
 #include "menus/NewEquipScreen.h"
 #include "menus/PopupGeneralButton.h"
-#include "menus/PopupManager.h"
+#include "menus/MapInterface.h"
+#include "menus/PopupRoutes.h"
 #include "save/Global.h"
 #include "ui/AudioManager.h"
 #include "ui/ScreenBinder.h"
@@ -20,7 +21,7 @@ void CreateDetailBoard::BindScreen(const ScreenBinder& b) {
 void CreateDetailBoard::RemapReferences(const engine::CloneMap& map) {
     CONFIRM_BOARD = map.Map(CONFIRM_BOARD);
     NEW_EQUIP_SCREEN = map.Map(NEW_EQUIP_SCREEN);
-    POPUP_MANAGER = map.Map(POPUP_MANAGER);
+    POPUP_MANAGER = MapInterface(map, POPUP_MANAGER);
     PARTS.Remap(map);
     mTargetBtn = map.Map(mTargetBtn);
 }

@@ -10,7 +10,7 @@ class SceneObject;
 class ConfirmBoard;
 class NewEquipScreen;
 class PopupGeneralButton;
-class PopupManager;
+class PopupRoutes;
 
 // The board under a creation row: the piece that would be made, what it
 // costs against what the player holds (short amounts in red), and creating
@@ -22,7 +22,7 @@ public:
 
     ConfirmBoard* CONFIRM_BOARD = nullptr;
     NewEquipScreen* NEW_EQUIP_SCREEN = nullptr;
-    PopupManager* POPUP_MANAGER = nullptr;
+    PopupRoutes* POPUP_MANAGER = nullptr;
     CraftBoardParts PARTS;
 
     // Parts by path from the board's object: those of CraftBoardParts and

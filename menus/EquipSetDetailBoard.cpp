@@ -5,7 +5,8 @@
 #include "engine/Ui.h"
 #include "menus/EquipmentBoardText.h"
 #include "menus/PopupGeneralButton.h"
-#include "menus/PopupManager.h"
+#include "menus/MapInterface.h"
+#include "menus/PopupRoutes.h"
 #include "save/Global.h"
 #include "ui/AudioManager.h"
 #include "ui/ScreenBinder.h"
@@ -26,7 +27,7 @@ void EquipSetDetailBoard::BindScreen(const ScreenBinder& b) {
 }
 
 void EquipSetDetailBoard::RemapReferences(const engine::CloneMap& map) {
-    POPUP_MANAGER = map.Map(POPUP_MANAGER);
+    POPUP_MANAGER = MapInterface(map, POPUP_MANAGER);
     for (auto& t : TXT_PART_NAME) t = map.Map(t);
     mTargetBtn = map.Map(mTargetBtn);
 }

@@ -10,7 +10,7 @@ namespace engine {
 class UiText;
 }
 class PopupGeneralButton;
-class PopupManager;
+class PopupRoutes;
 class ScreenBinder;
 
 // The board under an equipment set's row: the set's six pieces, one button
@@ -20,7 +20,7 @@ class EquipSetDetailBoard : public engine::Component {
 public:
     static constexpr float BOARD_HEIGHT = 60.0f;
 
-    PopupManager* POPUP_MANAGER = nullptr;
+    PopupRoutes* POPUP_MANAGER = nullptr;
     // Weapon, shield, helmet, armor, boots, ring.
     std::array<engine::UiText*, 6> TXT_PART_NAME{};
 

@@ -8,7 +8,8 @@
 #include "menus/ConfirmBoard.h"
 #include "menus/EquipmentBoardText.h"
 #include "menus/PopupGeneralButton.h"
-#include "menus/PopupManager.h"
+#include "menus/MapInterface.h"
+#include "menus/PopupRoutes.h"
 #include "save/Global.h"
 #include "ui/AudioManager.h"
 #include "ui/ScreenBinder.h"
@@ -27,7 +28,7 @@ void EquipmentDetailBoard::BindScreen(const ScreenBinder& b) {
 
 void EquipmentDetailBoard::RemapReferences(const engine::CloneMap& map) {
     CONFIRM_BOARD = map.Map(CONFIRM_BOARD);
-    POPUP_MANAGER = map.Map(POPUP_MANAGER);
+    POPUP_MANAGER = MapInterface(map, POPUP_MANAGER);
     IMG_WEAPON_TYPE_ICON = map.Map(IMG_WEAPON_TYPE_ICON);
     TXT_STATUS = map.Map(TXT_STATUS);
     TXT_SKILL_PT = map.Map(TXT_SKILL_PT);

@@ -9,7 +9,7 @@ class UiText;
 } // namespace engine
 class ConfirmBoard;
 class PopupGeneralButton;
-class PopupManager;
+class PopupRoutes;
 class ScreenBinder;
 
 // The board under an owned piece's row: its status and skill points, and
@@ -20,7 +20,7 @@ public:
     static constexpr float BOARD_HEIGHT = 63.0f;
 
     ConfirmBoard* CONFIRM_BOARD = nullptr;
-    PopupManager* POPUP_MANAGER = nullptr;
+    PopupRoutes* POPUP_MANAGER = nullptr;
     engine::UiImage* IMG_WEAPON_TYPE_ICON = nullptr;
     engine::UiText* TXT_STATUS = nullptr;
     engine::UiText* TXT_SKILL_PT = nullptr;

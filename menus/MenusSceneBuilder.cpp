@@ -5,11 +5,35 @@
 #include "menus/MenuLink.h"
 #include "menus/MenusScene.h"
 #include "menus/PopupManager.h"
+#include "menus/PopupRecords.h"
 #include "save/Global.h"
 #include "ui/KinsokuText.h"
 
+namespace {
+// The popups' records are the game's: read at every call, since a new game
+// replaces the records while the scene stays.
+class GlobalPopupRecords final : public PopupRecords {
+public:
+    bool IsEnglish() const override { return Global::Instance().IsEnglish(); }
+    bool IsDebug() const override { return Global::Instance().IsDebug(); }
+    StarSaveData& Stars() override { return Global::Instance().GetStarSD(); }
+    PlayerSaveData& Player() override { return Global::Instance().GetPlayerSD(); }
+    EquipmentSaveData* EquipmentBox(EquipPartId::ID part) override { return Global::Instance().GetEquipmentSD(part); }
+    RecordSaveData& Record() override { return Global::Instance().GetRecordSD(); }
+    ExtensionSaveData& Extensions() override { return Global::Instance().GetExtensionSD(); }
+    SystemSaveData& System() override { return Global::Instance().GetSystemSD(); }
+    ShareData& Share() override { return Global::Instance().GetShareData(); }
+    int EquipmentDataValueBySet(int setIndex, EquipPartId::ID part) override {
+        return Global::Instance().GetEquipmentDataValueBySet(setIndex, part);
+    }
+    void SaveAll() override { Global::Instance().SaveAllSD(); }
+};
+GlobalPopupRecords gPopupRecords;
+} // namespace
+
 void BuildMenusScene(MenusScene& s) {
     BuildPopupScreens(s);
+    s.popups->RECORDS = &gPopupRecords;
     BuildResultScreens(s);
     BuildEquipmentScreens(s);
     BuildCollectionScreens(s);

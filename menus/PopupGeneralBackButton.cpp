@@ -3,8 +3,9 @@
 
 #include "engine/SceneObject.h"
 #include "engine/Ui.h"
-#include "menus/PopupManager.h"
-#include "save/Global.h"
+#include "menus/MapInterface.h"
+#include "menus/PopupRecords.h"
+#include "menus/PopupRoutes.h"
 #include "ui/ScreenBinder.h"
 
 void PopupGeneralBackButton::BindScreen(const ScreenBinder& b) {
@@ -13,13 +14,18 @@ void PopupGeneralBackButton::BindScreen(const ScreenBinder& b) {
 }
 
 void PopupGeneralBackButton::RemapReferences(const engine::CloneMap& map) {
-    POPUP_MANAGER = map.Map(POPUP_MANAGER);
+    POPUP_MANAGER = MapInterface(map, POPUP_MANAGER);
     TXT_LABEL = map.Map(TXT_LABEL);
+}
+
+// A button not yet wired to the popups is labelled when its list first opens.
+void PopupGeneralBackButton::Awake() {
+    if (POPUP_MANAGER) InitButton(true);
 }
 
 void PopupGeneralBackButton::InitButton(bool closeFlg) {
     mCloseFlg = closeFlg;
-    const bool eng = Global::Instance().IsEnglish();
+    const bool eng = POPUP_MANAGER->Records().IsEnglish();
     TXT_LABEL->SetText(closeFlg ? (eng ? "Close" : "閉じる") : (eng ? "Back" : "戻る"));
     GetObject()->SetActive(true);
 }

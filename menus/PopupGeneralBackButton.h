@@ -5,21 +5,21 @@
 namespace engine {
 class UiText;
 }
-class PopupManager;
+class PopupRoutes;
 class ScreenBinder;
 
 // The back/close button at the foot of the lists.
 class PopupGeneralBackButton : public engine::Component {
     ENGINE_COMPONENT(PopupGeneralBackButton)
 public:
-    PopupManager* POPUP_MANAGER = nullptr;
+    PopupRoutes* POPUP_MANAGER = nullptr;
     engine::UiText* TXT_LABEL = nullptr;
 
     // Parts by path from the button's own object: "LabelGroup/TxtLabel", and
     // the button itself bound to BtnBack.
     void BindScreen(const ScreenBinder& b);
     void RemapReferences(const engine::CloneMap& map) override;
-    void Awake() override { InitButton(true); }
+    void Awake() override;
 
     // "Close" when closeFlg, else "Back"; shows the button.
     void InitButton(bool closeFlg);

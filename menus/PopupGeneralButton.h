@@ -17,12 +17,13 @@ class UiText;
 } // namespace engine
 class ExtensionParamData;
 class MonsterParamData;
-class PopupGeneralButtonList;
+class PopupRowHost;
 class ScreenBinder;
 
 // One row of the general list: a left and a right text, three small icons,
 // a new-item label and its own background, which the list paints to show
-// the selected row. What a press does depends on what the row stands for.
+// the selected row. The list's kind (menus/lists/) fills it, says what it
+// stands for, and decides what a press on it does.
 class PopupGeneralButton : public engine::Component {
     ENGINE_COMPONENT(PopupGeneralButton)
 public:
@@ -45,7 +46,8 @@ public:
     };
     static constexpr int ICON_NUM = 3;
 
-    PopupGeneralButtonList* POPUP_GENERAL_BTN_LIST = nullptr;
+    // The list the row belongs to (a press goes to it).
+    PopupRowHost* POPUP_GENERAL_BTN_LIST = nullptr;
     engine::UiImage* IMG_BACK = nullptr;
     engine::UiText* TXT_LEFT = nullptr;
     engine::UiText* TXT_RIGHT = nullptr;
@@ -60,27 +62,18 @@ public:
     void BindScreen(const ScreenBinder& b);
     void RemapReferences(const engine::CloneMap& map) override;
 
-    void InitColosseumButton();
-    void InitQuestRankSelectButton(int rank);
-    void InitQuestStageSelectButton(int rank, int stageNo, int starNum);
-    void InitEquipSetSelectButton(int setIdx);
-    void InitEquipmentSelectButton(EquipPartId::ID part, int index);
-    void InitEquipmentCreateButton(EquipPartId::ID part);
-    // A part's shop, or the extension shop for ZERO.
-    void InitShopSelectButton(EquipPartId::ID part);
-    void InitCreateSelectButton(EquipPartId::ID part, int dataValue);
-    // levelUp: the owned piece's level-up row (see the list's upgrade kind).
-    void InitUpgradeSelectButton(EquipPartId::ID part, int dataValue, bool levelUp);
-    void InitUnknownEquipmentButton(EquipPartId::ID part, int dataValue);
-    // A row of the collection index: the book's name and its completion.
-    void InitSelectCollection(CollectionTypeId::ID typeId);
-    // A book row of a piece (standing for level 1, option 0): its name once
-    // it was ever made, else "???".
-    void InitCollectionEquipmentButton(int no, EquipPartId::ID part, int dataValue);
-    // A book row of a monster: its name once killed, its icon in colour
-    // from UNLOCK_ICON_KILL_NUM kills on.
-    void InitCollectionMonsterButton(int no, MonsterId::ID id);
-    void InitCollectionExtensionButton(ExtensionId::ID id);
+    // What the row stands for, and its two texts.
+    void InitRow(PGB_TYPE type, const std::string& left, const std::string& right);
+    void SetRank(int rank) { mRank = rank; }
+    void SetStageNo(int stageNo) { mStageNo = stageNo; }
+    void SetIndex(int index) { mIndex = index; }
+    void SetEquipPartId(EquipPartId::ID part) { mEquipPartId = part; }
+    void SetCollectionTypeId(CollectionTypeId::ID typeId) { mCollectionTypeId = typeId; }
+    // The piece the row stands for.
+    EquipmentStatusData& EquipmentStatus() { return mEquipmentStatus; }
+    void SetMonsterParam(const MonsterParamData* param) { mMonsterParam = param; }
+    void SetExtensionParam(const ExtensionParamData* param) { mExtensionParam = param; }
+    // A press: the list's kind acts on it.
     void BtnAction();
 
     void SetSelectColor(bool select);

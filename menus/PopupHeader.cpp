@@ -8,7 +8,8 @@
 #include "menus/CollectionDetailHeaderBoard.h"
 #include "menus/CollectionIndexHeaderBoard.h"
 #include "menus/OptionHeaderBoard.h"
-#include "menus/PopupManager.h"
+#include "menus/MapInterface.h"
+#include "menus/PopupRoutes.h"
 #include "menus/QuestResultBoard.h"
 #include "menus/ShopInteriorBoard.h"
 #include "menus/RankingHeaderBoard.h"
@@ -29,7 +30,7 @@ void PopupHeader::BindScreen(const ScreenBinder& b) {
 }
 
 void PopupHeader::RemapReferences(const engine::CloneMap& map) {
-    POPUP_MANAGER = map.Map(POPUP_MANAGER);
+    POPUP_MANAGER = MapInterface(map, POPUP_MANAGER);
     BTN_BACK = map.Map(BTN_BACK);
     KINGS_SERIF_BOARD = map.Map(KINGS_SERIF_BOARD);
     SHOP_INTERIOR_BOARD = map.Map(SHOP_INTERIOR_BOARD);

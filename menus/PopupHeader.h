@@ -15,7 +15,7 @@ class HeroEquipInfoBoard;
 class HeroStatusData;
 class KingsSerifBoard;
 class OptionHeaderBoard;
-class PopupManager;
+class PopupRoutes;
 class QuestResultBoard;
 class RankingHeaderBoard;
 class ScreenBinder;
@@ -40,7 +40,7 @@ public:
         COLLECTION_DETAIL = 9,
     };
 
-    PopupManager* POPUP_MANAGER = nullptr;
+    PopupRoutes* POPUP_MANAGER = nullptr;
     engine::SceneObject* BTN_BACK = nullptr;
     KingsSerifBoard* KINGS_SERIF_BOARD = nullptr;
     ShopInteriorBoard* SHOP_INTERIOR_BOARD = nullptr;

@@ -6,18 +6,20 @@
 #include "engine/Ui.h"
 #include "equipment/HeroStatusData.h"
 #include "menus/BasePopup.h"
+#include "menus/CollectionDetailHeaderBoard.h"
+#include "menus/HeroDoll.h"
 #include "menus/PopupGeneralButtonList.h"
 #include "menus/PopupHeader.h"
+#include "menus/PopupRecords.h"
 #include "menus/PopupResultDetail.h"
-#include "save/Global.h"
+#include "save/ShareData.h"
+#include "save/SystemSaveData.h"
 #include "ui/AudioManager.h"
 #include "ui/ScreenBinder.h"
 
 #include <algorithm>
 
-namespace {
-const HeroStatusData* CurrentStatus() { return Global::Instance().GetShareData().mHeroStatusData.get(); }
-} // namespace
+const HeroStatusData* PopupManager::CurrentStatus() const { return RECORDS->Share().mHeroStatusData.get(); }
 
 void PopupManager::RemapReferences(const engine::CloneMap& map) {
     IMG_BACK = map.Map(IMG_BACK);
@@ -155,10 +157,9 @@ void PopupManager::OpenPopupResult() {
 }
 
 void PopupManager::OpenPopupSelectQuestRank() {
-    const bool eng = Global::Instance().IsEnglish();
+    const bool eng = RECORDS->IsEnglish();
     POPUP_HEADER->OpenKingsSerifBoard(eng ? "Do you have a minute? Challenge the quest?"
-                                          : Global::Instance().GetSystemSD().mPlayerName +
-                                                "よ、今日も抜群に暇そうじゃのう。よきよき。");
+                                          : RECORDS->System().mPlayerName + "よ、今日も抜群に暇そうじゃのう。よきよき。");
     OpenGeneralList(PopupGeneralButtonList::SELECT_QUEST_RANK);
 }
 
@@ -219,4 +220,14 @@ void PopupManager::OpenPopupSelectCollectionDetail(CollectionTypeId::ID typeId, 
     }
     OpenGeneralList(kind);
     POPUP_HEADER->OpenCollectionDetailHeaderBoard(typeId);
+}
+
+void PopupManager::ShowKingsSerif(const std::string& serif) { POPUP_HEADER->OpenKingsSerifBoard(serif); }
+
+void PopupManager::ShowHeroEquipInfo(const HeroStatusData* nowSt, const HeroStatusData* nextSt) {
+    POPUP_HEADER->OpenHeroEquipInfo(nowSt, nextSt);
+}
+
+void PopupManager::DressCollectionDoll(const HeroStatusData* status) {
+    POPUP_HEADER->COLLECTION_DETAIL_HEADER_BOARD->HERO_DOLL->InitHeroDoll(status);
 }

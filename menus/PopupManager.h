@@ -3,6 +3,7 @@
 #include "engine/Component.h"
 #include "ids/CollectionTypeId.h"
 #include "ids/EquipPartId.h"
+#include "menus/PopupRoutes.h"
 
 namespace engine {
 class SceneObject;
@@ -11,13 +12,15 @@ class UiImage;
 class BasePopup;
 class PopupGeneralButtonList;
 class PopupHeader;
+class PopupRecords;
 class PopupResultDetail;
 class ScreenBinder;
 
 // Shows one popup body at a time over the world, under the header strip:
 // opening another one first closes the shown one (0.1 s) and then opens the
 // new one (0.2 s), both animated by the horizontal scale of the whole group.
-class PopupManager : public engine::Component {
+// The bodies, rows and boards reach it through PopupRoutes.
+class PopupManager : public engine::Component, public PopupRoutes {
     ENGINE_COMPONENT(PopupManager)
 public:
     PopupManager() { SetTicked(true); }
@@ -31,6 +34,8 @@ public:
     PopupResultDetail* POPUP_RESULT_DETAIL = nullptr;
     PopupGeneralButtonList* POPUP_GENERAL_BTN_LIST = nullptr;
     BasePopup* POPUP_RANKING_LIST = nullptr;
+    // The records the popups read, handed in by the scene's builder.
+    PopupRecords* RECORDS = nullptr;
 
     void RemapReferences(const engine::CloneMap& map) override;
     // Parts by path from the manager's object: "ImgBack", "AllGroup",
@@ -41,9 +46,9 @@ public:
 
     bool IsOpenPopup() const { return mCurrentPopup != nullptr; }
     void OpenPopup(BasePopup* popup);
-    void ClosePopup();
+    void ClosePopup() override;
     void SetPopupEnable(bool flg);
-    void BtnBack();
+    void BtnBack() override;
     BasePopup* GetCurrentPopup() const { return mCurrentPopup; }
     // Whether the open or close animation runs.
     bool IsAnimating() const { return mOpenCount > 0.0f || mCloseCount > 0.0f; }
@@ -53,15 +58,19 @@ public:
     void OpenPopupOption();
     void OpenPopupRankingList(bool useCache);
     void OpenPopupResult();
-    void OpenPopupSelectQuestRank();
-    void OpenPopupSelectQuestStage(int rank);
-    void OpenPopupSelectEquipSet();
-    void OpenPopupSelectEquipment(EquipPartId::ID partId);
-    void OpenPopupSelectCreate(EquipPartId::ID partId, bool backToShop);
-    void OpenPopupSelectUpgrade(EquipPartId::ID partId, int equipmentIndex);
-    void OpenPopupSelectShop();
-    void OpenPopupSelectCollection();
-    void OpenPopupSelectCollectionDetail(CollectionTypeId::ID typeId, bool backToShop);
+    void OpenPopupSelectQuestRank() override;
+    void OpenPopupSelectQuestStage(int rank) override;
+    void OpenPopupSelectEquipSet() override;
+    void OpenPopupSelectEquipment(EquipPartId::ID partId) override;
+    void OpenPopupSelectCreate(EquipPartId::ID partId, bool backToShop) override;
+    void OpenPopupSelectUpgrade(EquipPartId::ID partId, int equipmentIndex) override;
+    void OpenPopupSelectShop() override;
+    void OpenPopupSelectCollection() override;
+    void OpenPopupSelectCollectionDetail(CollectionTypeId::ID typeId, bool backToShop) override;
+    void ShowKingsSerif(const std::string& serif) override;
+    void ShowHeroEquipInfo(const HeroStatusData* nowSt, const HeroStatusData* nextSt) override;
+    void DressCollectionDoll(const HeroStatusData* status) override;
+    PopupRecords& Records() override { return *RECORDS; }
 
     BasePopup* mCurrentPopup = nullptr;
     BasePopup* mNextPopup = nullptr;
@@ -73,4 +82,6 @@ private:
     // Opens the general list with a kind (its other parameters set first).
     void OpenGeneralList(int listType);
     void SetGroupScaleX(float scaleX);
+    // The hero's status as the popups show it.
+    const HeroStatusData* CurrentStatus() const;
 };

@@ -7,7 +7,7 @@
 #include "engine/Ui.h"
 #include "equipment/MaterialParamMaster.h"
 #include "ids/GameConst.h"
-#include "menus/PopupManager.h"
+#include "menus/PopupRoutes.h"
 #include "menus/QuestResultBoard.h"
 #include "bestiary/MonsterParamMaster.h"
 #include "quests/QuestResultData.h"

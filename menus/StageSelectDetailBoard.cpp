@@ -8,7 +8,8 @@
 #include "engine/Ui.h"
 #include "equipment/MaterialParamMaster.h"
 #include "ids/GameConst.h"
-#include "menus/PopupManager.h"
+#include "menus/MapInterface.h"
+#include "menus/PopupRoutes.h"
 #include "quests/FieldParamMaster.h"
 #include "quests/StageParamMaster.h"
 #include "save/Global.h"
@@ -59,7 +60,7 @@ void StageSelectDetailBoard::BindScreen(const ScreenBinder& b) {
 
 void StageSelectDetailBoard::RemapReferences(const engine::CloneMap& map) {
     WORLD_MANAGER = map.Map(WORLD_MANAGER);
-    POPUP_MANAGER = map.Map(POPUP_MANAGER);
+    POPUP_MANAGER = MapInterface(map, POPUP_MANAGER);
     IMG_LAND = map.Map(IMG_LAND);
     IMG_AIR = map.Map(IMG_AIR);
     IMG_WALL = map.Map(IMG_WALL);

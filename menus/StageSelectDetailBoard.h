@@ -9,7 +9,7 @@ class SceneObject;
 class UiImage;
 class UiText;
 } // namespace engine
-class PopupManager;
+class PopupRoutes;
 class ScreenBinder;
 class WorldManager;
 
@@ -25,7 +25,7 @@ public:
     static constexpr int MISSION_NUM = 3;
 
     WorldManager* WORLD_MANAGER = nullptr;
-    PopupManager* POPUP_MANAGER = nullptr;
+    PopupRoutes* POPUP_MANAGER = nullptr;
     engine::UiImage* IMG_LAND = nullptr;
     engine::UiImage* IMG_AIR = nullptr;
     engine::UiImage* IMG_WALL = nullptr;

@@ -9,7 +9,7 @@ class SceneObject;
 class ConfirmBoard;
 class NewEquipScreen;
 class PopupGeneralButton;
-class PopupManager;
+class PopupRoutes;
 
 // The board under an upgrade row: the owned piece after the upgrade (one
 // level more, or evolved into another piece at the same level), its price
@@ -21,7 +21,7 @@ public:
 
     ConfirmBoard* CONFIRM_BOARD = nullptr;
     NewEquipScreen* NEW_EQUIP_SCREEN = nullptr;
-    PopupManager* POPUP_MANAGER = nullptr;
+    PopupRoutes* POPUP_MANAGER = nullptr;
     engine::SceneObject* UPGRADE_BUTTONS = nullptr;
     CraftBoardParts PARTS;
 

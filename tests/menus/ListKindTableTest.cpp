@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: MIT
+// The general list's kinds come from one table: every type of the list has
+// a kind with its rows, its press and its back action (the books their
+// pages); the lists read the records the scene's builder hands the popup
+// manager; and a copied popup tree points at its own copies through the
+// narrow interfaces.
+#include "PopupFixture.h"
+
+#include "menus/PopupGeneralBackButton.h"
+#include "menus/PopupListLinks.h"
+#include "menus/PopupRecords.h"
+#include "menus/lists/PopupListKind.h"
+#include "save/StarSaveData.h"
+
+using popuptest::Popups;
+
+TEST(ListKindTable, EveryListTypeHasAKindAndOnlyTheBooksHavePages) {
+    using L = PopupGeneralButtonList;
+    struct Case {
+        L::LIST_TYPE type;
+        bool book;
+        bool dresses;
+    };
+    const Case cases[] = {
+        {L::SELECT_QUEST_RANK, false, false}, {L::SELECT_QUEST_STAGE, false, false},
+        {L::SELECT_EQUIP_SET, false, true},   {L::SELECT_EQUIPMENT, false, false},
+        {L::SELECT_CREATE, false, false},     {L::SELECT_UPGRADE, false, false},
+        {L::SELECT_SHOP, false, true},        {L::SELECT_COLLECTION, false, false},
+        {L::COLLECTION_EQUIPMENT, true, false}, {L::COLLECTION_MONSTER, true, false},
+        {L::COLLECTION_EXTENSION, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        const PopupListKind* kind = FindPopupListKind(c.type);
+        ASSERT_NE(kind, nullptr);
+        EXPECT_NE(kind->build, nullptr);
+        EXPECT_NE(kind->press, nullptr);
+        EXPECT_NE(kind->back, nullptr);
+        EXPECT_EQ(kind->showPage != nullptr, c.book);
+        EXPECT_EQ(kind->countBookRows != nullptr, c.book);
+        EXPECT_EQ(kind->dressHeroOnClose, c.dresses);
+        // Each type has a kind of its own.
+        for (const Case& other : cases) {
+            if (other.type != c.type) {
+                EXPECT_NE(FindPopupListKind(other.type), kind);
+            }
+        }
+    }
+    EXPECT_EQ(FindPopupListKind(L::ZERO), nullptr);
+    EXPECT_EQ(FindPopupListKind(L::COLLECTION_EXTENSION + 1), nullptr);
+    EXPECT_EQ(FindPopupListKind(-1), nullptr);
+}
+
+namespace {
+// The game's records, but in Japanese and with every stage open.
+class JapaneseDebugRecords final : public PopupRecords {
+public:
+    explicit JapaneseDebugRecords(PopupRecords& real) : mReal(real) {}
+    bool IsEnglish() const override { return false; }
+    bool IsDebug() const override { return true; }
+    StarSaveData& Stars() override { return mReal.Stars(); }
+    PlayerSaveData& Player() override { return mReal.Player(); }
+    EquipmentSaveData* EquipmentBox(EquipPartId::ID part) override { return mReal.EquipmentBox(part); }
+    RecordSaveData& Record() override { return mReal.Record(); }
+    ExtensionSaveData& Extensions() override { return mReal.Extensions(); }
+    SystemSaveData& System() override { return mReal.System(); }
+    ShareData& Share() override { return mReal.Share(); }
+    int EquipmentDataValueBySet(int setIndex, EquipPartId::ID part) override {
+        return mReal.EquipmentDataValueBySet(setIndex, part);
+    }
+    void SaveAll() override { mReal.SaveAll(); }
+
+private:
+    PopupRecords& mReal;
+};
+} // namespace
+
+TEST_F(Popups, TheListsReadTheRecordsHandedToTheManager) {
+    ASSERT_NE(popups->RECORDS, nullptr);
+    ASSERT_TRUE(Global::Instance().IsEnglish());
+    JapaneseDebugRecords records(*popups->RECORDS);
+    PopupRecords* real = popups->RECORDS;
+    popups->RECORDS = &records;
+    OpenAndSettle([&] { popups->OpenPopupSelectQuestRank(); });
+    // A new player in the game's records sees rank 1 alone, in English; the
+    // handed records open every rank, in Japanese.
+    const std::vector<PopupGeneralButton*> rows = list->GetShownButtons();
+    ASSERT_GT(rows.size(), 1u);
+    EXPECT_EQ(rows[0]->GetLeftText(), "ランク 1");
+    EXPECT_EQ(list->BACK_BTN->TXT_LABEL->GetText(), "閉じる");
+    popups->RECORDS = real;
+}
+
+TEST_F(Popups, ACopiedPopupTreePointsAtItsOwnListAndManager) {
+    OpenAndSettle([&] { popups->OpenPopupSelectShop(); });
+    engine::SceneObject* copy = popups->GetObject()->Copy();
+    auto* manager = copy->GetComponent<PopupManager>();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_NE(manager, popups);
+    PopupGeneralButtonList* copiedList = manager->POPUP_GENERAL_BTN_LIST;
+    ASSERT_NE(copiedList, list);
+    PopupGeneralButton* row = copiedList->LIST_BTN.front();
+    ASSERT_NE(row, list->LIST_BTN.front());
+    EXPECT_EQ(row->POPUP_GENERAL_BTN_LIST, static_cast<PopupRowHost*>(copiedList));
+    EXPECT_EQ(copiedList->POPUP_MANAGER, static_cast<PopupRoutes*>(manager));
+    EXPECT_EQ(copiedList->BACK_BTN->POPUP_MANAGER, static_cast<PopupRoutes*>(manager));
+    EXPECT_EQ(manager->POPUP_HEADER->POPUP_MANAGER, static_cast<PopupRoutes*>(manager));
+    // A row copied alone still belongs to the list it was copied in.
+    engine::SceneObject* rowCopy = list->LIST_BTN.front()->GetObject()->Copy();
+    EXPECT_EQ(rowCopy->GetComponent<PopupGeneralButton>()->POPUP_GENERAL_BTN_LIST, static_cast<PopupRowHost*>(list));
+    rowCopy->Destroy();
+    copy->Destroy();
+}
