@@ -115,7 +115,7 @@ void PopupManager::BtnBack() {
     mCurrentPopup->BtnBack();
 }
 
-void PopupManager::OpenGeneralList(int listType) {
+void PopupManager::OpenPopupList(int listType) {
     POPUP_GENERAL_BTN_LIST->TMP_TYPE = static_cast<PopupGeneralButtonList::LIST_TYPE>(listType);
     OpenPopup(POPUP_GENERAL_BTN_LIST);
 }
@@ -160,47 +160,47 @@ void PopupManager::OpenPopupSelectQuestRank() {
     const bool eng = RECORDS->IsEnglish();
     POPUP_HEADER->OpenKingsSerifBoard(eng ? "Do you have a minute? Challenge the quest?"
                                           : RECORDS->System().mPlayerName + "よ、今日も抜群に暇そうじゃのう。よきよき。");
-    OpenGeneralList(PopupGeneralButtonList::SELECT_QUEST_RANK);
+    OpenPopupList(PopupGeneralButtonList::SELECT_QUEST_RANK);
 }
 
 void PopupManager::OpenPopupSelectQuestStage(int rank) {
     POPUP_GENERAL_BTN_LIST->TMP_RANK = rank;
-    OpenGeneralList(PopupGeneralButtonList::SELECT_QUEST_STAGE);
+    OpenPopupList(PopupGeneralButtonList::SELECT_QUEST_STAGE);
 }
 
 void PopupManager::OpenPopupSelectEquipSet() {
     POPUP_HEADER->OpenHeroEquipInfo(CurrentStatus(), nullptr);
-    OpenGeneralList(PopupGeneralButtonList::SELECT_EQUIP_SET);
+    OpenPopupList(PopupGeneralButtonList::SELECT_EQUIP_SET);
 }
 
 void PopupManager::OpenPopupSelectEquipment(EquipPartId::ID partId) {
     POPUP_HEADER->OpenHeroEquipInfo(CurrentStatus(), nullptr);
     POPUP_GENERAL_BTN_LIST->TMP_EQUIP_PART = partId;
-    OpenGeneralList(PopupGeneralButtonList::SELECT_EQUIPMENT);
+    OpenPopupList(PopupGeneralButtonList::SELECT_EQUIPMENT);
 }
 
 void PopupManager::OpenPopupSelectCreate(EquipPartId::ID partId, bool backToShop) {
     POPUP_HEADER->OpenHeroEquipInfo(CurrentStatus(), nullptr);
     POPUP_GENERAL_BTN_LIST->TMP_EQUIP_PART = partId;
     POPUP_GENERAL_BTN_LIST->TMP_BACK = backToShop ? PopupGeneralButtonList::SELECT_SHOP : PopupGeneralButtonList::ZERO;
-    OpenGeneralList(PopupGeneralButtonList::SELECT_CREATE);
+    OpenPopupList(PopupGeneralButtonList::SELECT_CREATE);
 }
 
 void PopupManager::OpenPopupSelectUpgrade(EquipPartId::ID partId, int equipmentIndex) {
     POPUP_HEADER->OpenHeroEquipInfo(CurrentStatus(), nullptr);
     POPUP_GENERAL_BTN_LIST->TMP_EQUIP_PART = partId;
     POPUP_GENERAL_BTN_LIST->TMP_EQUIPMENT_INDEX = equipmentIndex;
-    OpenGeneralList(PopupGeneralButtonList::SELECT_UPGRADE);
+    OpenPopupList(PopupGeneralButtonList::SELECT_UPGRADE);
 }
 
 void PopupManager::OpenPopupSelectShop() {
     POPUP_HEADER->OpenShopInteriorBoard();
-    OpenGeneralList(PopupGeneralButtonList::SELECT_SHOP);
+    OpenPopupList(PopupGeneralButtonList::SELECT_SHOP);
 }
 
 void PopupManager::OpenPopupSelectCollection() {
     POPUP_HEADER->OpenCollectionIndexHeaderBoard();
-    OpenGeneralList(PopupGeneralButtonList::SELECT_COLLECTION);
+    OpenPopupList(PopupGeneralButtonList::SELECT_COLLECTION);
 }
 
 void PopupManager::OpenPopupSelectCollectionDetail(CollectionTypeId::ID typeId, bool backToShop) {
@@ -218,7 +218,7 @@ void PopupManager::OpenPopupSelectCollectionDetail(CollectionTypeId::ID typeId, 
     case CollectionTypeId::EXTENSION: kind = PopupGeneralButtonList::COLLECTION_EXTENSION; break;
     default: break;
     }
-    OpenGeneralList(kind);
+    OpenPopupList(kind);
     POPUP_HEADER->OpenCollectionDetailHeaderBoard(typeId);
 }
 

@@ -67,6 +67,8 @@ public:
     void OpenPopupSelectShop() override;
     void OpenPopupSelectCollection() override;
     void OpenPopupSelectCollectionDetail(CollectionTypeId::ID typeId, bool backToShop) override;
+    // Opens the general list as a kind (its other parameters set first).
+    void OpenPopupList(int listType) override;
     void ShowKingsSerif(const std::string& serif) override;
     void ShowHeroEquipInfo(const HeroStatusData* nowSt, const HeroStatusData* nextSt) override;
     void DressCollectionDoll(const HeroStatusData* status) override;
@@ -79,8 +81,6 @@ public:
 
 private:
     void OpenPopupNow(BasePopup* popup);
-    // Opens the general list with a kind (its other parameters set first).
-    void OpenGeneralList(int listType);
     void SetGroupScaleX(float scaleX);
     // The hero's status as the popups show it.
     const HeroStatusData* CurrentStatus() const;

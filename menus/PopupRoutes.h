@@ -29,6 +29,9 @@ public:
     virtual void OpenPopupSelectShop() = 0;
     virtual void OpenPopupSelectCollection() = 0;
     virtual void OpenPopupSelectCollectionDetail(CollectionTypeId::ID typeId, bool backToShop) = 0;
+    // The general list as a kind of PopupGeneralButtonList::LIST_TYPE (its
+    // other parameters set first).
+    virtual void OpenPopupList(int listType) = 0;
 
     // The header strip: the king's line, or the hero's numbers (with a
     // candidate's beside them when nextSt is given).
