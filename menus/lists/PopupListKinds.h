@@ -15,4 +15,5 @@
     KIND(SELECT_COLLECTION, 8, CollectionIndexList)     \
     KIND(COLLECTION_EQUIPMENT, 9, EquipmentBookList)    \
     KIND(COLLECTION_MONSTER, 10, MonsterBookList)       \
-    KIND(COLLECTION_EXTENSION, 11, ExtensionBookList)
+    KIND(COLLECTION_EXTENSION, 11, ExtensionBookList)   \
+    /* a new kind: one line above this one */
