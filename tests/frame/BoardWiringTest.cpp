@@ -7,6 +7,7 @@
 #include "battle/WorldSaveLink.h"
 #include "engine/DataFolder.h"
 #include "engine/Input.h"
+#include "engine/References.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
@@ -167,4 +168,21 @@ TEST_F(BoardWiring, ACopyOfTheScreensReachesItsOwnBoards) {
     EXPECT_FALSE(review->IsOpen());
     link->CloseTipsBoard();
     EXPECT_FALSE(Shown(copiedTips));
+}
+
+// The built scene requires the link's boards: one left unwired stops the
+// start-up with the link, its object and the field.
+TEST_F(BoardWiring, TheStartUpCheckNamesABoardTheLinkWasNotGiven) {
+    EXPECT_NO_THROW(engine::RequireReferences(scene));
+    MenuLink* link = canvas->GetComponentInChildren<MenuLink>();
+    ASSERT_NE(link, nullptr);
+    link->TIPS_BOARD = nullptr;
+    link->REVIEW_BOARD = nullptr;
+    try {
+        engine::RequireReferences(scene);
+        ADD_FAILURE() << "the check let an unwired link pass";
+    } catch (const engine::UnwiredReferenceError& e) {
+        EXPECT_EQ(std::string(e.what()), "MenuLink on \"Canvas/MenuLink\": reference TIPS_BOARD is not wired\n"
+                                         "MenuLink on \"Canvas/MenuLink\": reference REVIEW_BOARD is not wired");
+    }
 }
