@@ -19,6 +19,11 @@ public:
     engine::SceneObject* SCROLL_CONTENT = nullptr;
     engine::UiScrollView* SCROLL_VIEW = nullptr;
 
+    // A body's own list (see engine/References.h) starts with this one.
+    template <class V> void References(V& v) { v(ENGINE_REF(POPUP_MANAGER)); }
+    // The manager is reached through its interface, which a copy cannot map
+    // by address; the scrolled view too, for the bodies that do not declare
+    // their references yet.
     void RemapReferences(const engine::CloneMap& map) override;
 
     void InitProcess();

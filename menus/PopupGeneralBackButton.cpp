@@ -9,18 +9,12 @@
 #include "ui/ScreenBinder.h"
 
 void PopupGeneralBackButton::BindScreen(const ScreenBinder& b) {
-    b.Bind(TXT_LABEL, "LabelGroup/TxtLabel");
+    b.BindReferences(*this);
     b.Button("", this, &PopupGeneralBackButton::BtnBack);
 }
 
 void PopupGeneralBackButton::RemapReferences(const engine::CloneMap& map) {
     POPUP_MANAGER = MapInterface(map, POPUP_MANAGER);
-    TXT_LABEL = map.Map(TXT_LABEL);
-}
-
-// A button not yet wired to the popups is labelled when its list first opens.
-void PopupGeneralBackButton::Awake() {
-    if (POPUP_MANAGER) InitButton(true);
 }
 
 void PopupGeneralBackButton::InitButton(bool closeFlg) {

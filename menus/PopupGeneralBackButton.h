@@ -17,9 +17,14 @@ public:
 
     // Parts by path from the button's own object: "LabelGroup/TxtLabel", and
     // the button itself bound to BtnBack.
+    template <class V> void References(V& v) {
+        v(ENGINE_REF(POPUP_MANAGER));
+        v(ENGINE_REF(TXT_LABEL), "LabelGroup/TxtLabel");
+    }
     void BindScreen(const ScreenBinder& b);
+    // The manager is reached through its interface, which a copy maps here.
     void RemapReferences(const engine::CloneMap& map) override;
-    void Awake() override;
+    void Awake() override { InitButton(true); }
 
     // "Close" when closeFlg, else "Back"; shows the button.
     void InitButton(bool closeFlg);

@@ -29,26 +29,12 @@ constexpr float kMonsterIconMaxSize = 22.0f;
 } // namespace
 
 void PopupGeneralButton::BindScreen(const ScreenBinder& b) {
-    b.Bind(IMG_BACK, "");
+    b.BindReferences(*this);
     b.Button("", this, &PopupGeneralButton::BtnAction);
-    b.Bind(TXT_LEFT, "LabelGroup/TxtLeft");
-    b.Bind(TXT_RIGHT, "LabelGroup/TxtRight");
-    for (int i = 0; i < ICON_NUM; ++i) {
-        const std::string frame = "LabelGroup/Icons/Icon" + std::to_string(i + 1) + "Frame";
-        b.Bind(IMG_ICON_FRAME[static_cast<size_t>(i)], frame);
-        b.Bind(IMG_ICON_PIC[static_cast<size_t>(i)], frame + "/Pic");
-    }
-    b.Bind(IMG_NEW_LABEL, "LabelGroup/ImgNewLabel");
 }
 
 void PopupGeneralButton::RemapReferences(const engine::CloneMap& map) {
     POPUP_GENERAL_BTN_LIST = MapInterface(map, POPUP_GENERAL_BTN_LIST);
-    IMG_BACK = map.Map(IMG_BACK);
-    TXT_LEFT = map.Map(TXT_LEFT);
-    TXT_RIGHT = map.Map(TXT_RIGHT);
-    for (auto& img : IMG_ICON_FRAME) img = map.Map(img);
-    for (auto& img : IMG_ICON_PIC) img = map.Map(img);
-    IMG_NEW_LABEL = map.Map(IMG_NEW_LABEL);
 }
 
 void PopupGeneralButton::InitRow(PGB_TYPE type, const std::string& left, const std::string& right) {

@@ -59,7 +59,21 @@ public:
     // (bound to BtnAction), "LabelGroup/TxtLeft", "LabelGroup/TxtRight",
     // "LabelGroup/Icons/Icon<n>Frame", "LabelGroup/Icons/Icon<n>Frame/Pic"
     // (n = 1..3), "LabelGroup/ImgNewLabel".
+    template <class V> void References(V& v) {
+        v(ENGINE_REF(POPUP_GENERAL_BTN_LIST));
+        v(ENGINE_REF(IMG_BACK), "");
+        v(ENGINE_REF(TXT_LEFT), "LabelGroup/TxtLeft");
+        v(ENGINE_REF(TXT_RIGHT), "LabelGroup/TxtRight");
+        v(IMG_ICON_FRAME[0], "IMG_ICON_FRAME[0]", "LabelGroup/Icons/Icon1Frame");
+        v(IMG_ICON_FRAME[1], "IMG_ICON_FRAME[1]", "LabelGroup/Icons/Icon2Frame");
+        v(IMG_ICON_FRAME[2], "IMG_ICON_FRAME[2]", "LabelGroup/Icons/Icon3Frame");
+        v(IMG_ICON_PIC[0], "IMG_ICON_PIC[0]", "LabelGroup/Icons/Icon1Frame/Pic");
+        v(IMG_ICON_PIC[1], "IMG_ICON_PIC[1]", "LabelGroup/Icons/Icon2Frame/Pic");
+        v(IMG_ICON_PIC[2], "IMG_ICON_PIC[2]", "LabelGroup/Icons/Icon3Frame/Pic");
+        v(ENGINE_REF(IMG_NEW_LABEL), "LabelGroup/ImgNewLabel");
+    }
     void BindScreen(const ScreenBinder& b);
+    // The list is reached through its interface, which a copy maps here.
     void RemapReferences(const engine::CloneMap& map) override;
 
     // What the row stands for, and its two texts.

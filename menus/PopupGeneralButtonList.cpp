@@ -34,26 +34,8 @@ void PlayOpenClose(bool sound, bool open) {
 } // namespace
 
 void PopupGeneralButtonList::BindScreen(const ScreenBinder& b) {
-    b.Bind(SCROLL_VIEW, "ScrollView");
-    b.Bind(SCROLL_CONTENT, "ScrollView/Content");
+    b.BindReferences(*this);
     LIST_BTN.assign(1, b.Get<PopupGeneralButton>("ScrollView/Content/Row0"));
-    b.Bind(BACK_BTN, "ScrollView/Content/BtnBack");
-    b.Bind(STAGE_SELECT_DETAIL_BOARD, "ScrollView/Content/StageSelectDetailBoard");
-    b.Bind(IMG_BUTTON_BLINK, "ScrollView/Content/ImgButtonBlink");
-}
-
-void PopupGeneralButtonList::RemapReferences(const engine::CloneMap& map) {
-    BasePopup::RemapReferences(map);
-    WORLD_MANAGER = map.Map(WORLD_MANAGER);
-    IMG_BUTTON_BLINK = map.Map(IMG_BUTTON_BLINK);
-    for (auto& btn : LIST_BTN) btn = map.Map(btn);
-    BACK_BTN = map.Map(BACK_BTN);
-    STAGE_SELECT_DETAIL_BOARD = map.Map(STAGE_SELECT_DETAIL_BOARD);
-    EQUIP_SET_DETAIL_BOARD = map.Map(EQUIP_SET_DETAIL_BOARD);
-    EQUIPMENT_DETAIL_BOARD = map.Map(EQUIPMENT_DETAIL_BOARD);
-    CREATE_DETAIL_BOARD = map.Map(CREATE_DETAIL_BOARD);
-    UPGRADE_DETAIL_BOARD = map.Map(UPGRADE_DETAIL_BOARD);
-    COLLECTION_DETAIL_BOARD = map.Map(COLLECTION_DETAIL_BOARD);
 }
 
 void PopupGeneralButtonList::BindCollectionBoard(const ScreenBinder& b) {

@@ -76,8 +76,23 @@ public:
     // "ScrollView/Content", "ScrollView/Content/Row0" (the row template),
     // "ScrollView/Content/BtnBack", "ScrollView/Content/StageSelectDetailBoard",
     // "ScrollView/Content/ImgButtonBlink".
+    template <class V> void References(V& v) {
+        BasePopup::References(v);
+        v(ENGINE_REF(SCROLL_VIEW), "ScrollView");
+        v(ENGINE_REF(SCROLL_CONTENT), "ScrollView/Content");
+        v(ENGINE_REF(BACK_BTN), "ScrollView/Content/BtnBack");
+        v(ENGINE_REF(STAGE_SELECT_DETAIL_BOARD), "ScrollView/Content/StageSelectDetailBoard");
+        v(ENGINE_REF(IMG_BUTTON_BLINK), "ScrollView/Content/ImgButtonBlink");
+        v.Each(ENGINE_REF(LIST_BTN));
+        v(ENGINE_REF(WORLD_MANAGER));
+        // Built after the list, bound by BindEquipmentBoards and BindCollectionBoard.
+        v(ENGINE_REF(EQUIP_SET_DETAIL_BOARD));
+        v(ENGINE_REF(EQUIPMENT_DETAIL_BOARD));
+        v(ENGINE_REF(CREATE_DETAIL_BOARD));
+        v(ENGINE_REF(UPGRADE_DETAIL_BOARD));
+        v(ENGINE_REF(COLLECTION_DETAIL_BOARD));
+    }
     void BindScreen(const ScreenBinder& b);
-    void RemapReferences(const engine::CloneMap& map) override;
     // The equipment boards, built after the list: "ScrollView/Content/
     // EquipSetDetailBoard", "…/EquipmentDetailBoard", "…/CreateDetailBoard",
     // "…/UpgradeDetailBoard".

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "menus/PopupManager.h"
 
-#include "engine/DebugLog.h"
 #include "engine/SceneObject.h"
 #include "engine/Ui.h"
 #include "equipment/HeroStatusData.h"
@@ -21,22 +20,7 @@
 
 const HeroStatusData* PopupManager::CurrentStatus() const { return RECORDS->Share().mHeroStatusData.get(); }
 
-void PopupManager::RemapReferences(const engine::CloneMap& map) {
-    IMG_BACK = map.Map(IMG_BACK);
-    ALL_GROUP = map.Map(ALL_GROUP);
-    POPUP_HEADER = map.Map(POPUP_HEADER);
-    POPUP_OPTION = map.Map(POPUP_OPTION);
-    POPUP_RESULT_DETAIL = map.Map(POPUP_RESULT_DETAIL);
-    POPUP_GENERAL_BTN_LIST = map.Map(POPUP_GENERAL_BTN_LIST);
-    POPUP_RANKING_LIST = map.Map(POPUP_RANKING_LIST);
-}
-
-void PopupManager::BindScreen(const ScreenBinder& b) {
-    b.Bind(IMG_BACK, "ImgBack");
-    b.Bind(ALL_GROUP, "AllGroup");
-    b.Bind(POPUP_HEADER, "AllGroup/PopupHeader");
-    b.Bind(POPUP_GENERAL_BTN_LIST, "AllGroup/PopupGeneralButtonList");
-}
+void PopupManager::BindScreen(const ScreenBinder& b) { b.BindReferences(*this); }
 
 void PopupManager::Start() { SetPopupEnable(false); }
 
@@ -106,7 +90,7 @@ void PopupManager::SetPopupEnable(bool flg) {
     if (flg) return;
     for (BasePopup* body : {POPUP_OPTION, static_cast<BasePopup*>(POPUP_RESULT_DETAIL),
                             static_cast<BasePopup*>(POPUP_GENERAL_BTN_LIST), POPUP_RANKING_LIST})
-        if (body) body->GetObject()->SetActive(false);
+        body->GetObject()->SetActive(false);
 }
 
 void PopupManager::BtnBack() {
@@ -120,37 +104,29 @@ void PopupManager::OpenPopupList(int listType) {
     OpenPopup(POPUP_GENERAL_BTN_LIST);
 }
 
-// The option, result and ranking bodies are made by their own screens; until
-// one is there, its opening does nothing (the header stays as it is).
-
 void PopupManager::OpenPopupData() {
-    if (!POPUP_RESULT_DETAIL) return engine::DebugLog::Write("popups: no information body yet");
     POPUP_HEADER->OpenHeroEquipInfo(CurrentStatus(), nullptr);
     POPUP_RESULT_DETAIL->TMP_TYPE = PopupResultDetail::INFORMATION;
     OpenPopup(POPUP_RESULT_DETAIL);
 }
 
 void PopupManager::OpenPopupCredit() {
-    if (!POPUP_RESULT_DETAIL) return engine::DebugLog::Write("popups: no credit body yet");
     POPUP_HEADER->OpenCreditHeaderBoard();
     POPUP_RESULT_DETAIL->TMP_TYPE = PopupResultDetail::CREDIT;
     OpenPopup(POPUP_RESULT_DETAIL);
 }
 
 void PopupManager::OpenPopupOption() {
-    if (!POPUP_OPTION) return engine::DebugLog::Write("popups: no option body yet");
     POPUP_HEADER->OpenOptionBoard();
     OpenPopup(POPUP_OPTION);
 }
 
 void PopupManager::OpenPopupRankingList(bool useCache) {
-    if (!POPUP_RANKING_LIST) return engine::DebugLog::Write("popups: no ranking body yet");
     POPUP_HEADER->OpenRankingHeaderBoard(useCache);
     OpenPopup(POPUP_RANKING_LIST);
 }
 
 void PopupManager::OpenPopupResult() {
-    if (!POPUP_RESULT_DETAIL) return engine::DebugLog::Write("popups: no result body yet");
     POPUP_HEADER->OpenQuestResultBoard();
     POPUP_RESULT_DETAIL->TMP_TYPE = PopupResultDetail::QUEST_RESULT;
     OpenPopup(POPUP_RESULT_DETAIL);

@@ -37,9 +37,21 @@ public:
     // The records the popups read, handed in by the scene's builder.
     PopupRecords* RECORDS = nullptr;
 
-    void RemapReferences(const engine::CloneMap& map) override;
     // Parts by path from the manager's object: "ImgBack", "AllGroup",
-    // "AllGroup/PopupHeader", "AllGroup/PopupGeneralButtonList".
+    // "AllGroup/PopupHeader", "AllGroup/PopupGeneralButtonList"; the other
+    // bodies and the records are handed in by their builders.
+    template <class V> void References(V& v) {
+        v(ENGINE_REF(IMG_BACK), "ImgBack");
+        v(ENGINE_REF(ALL_GROUP), "AllGroup");
+        v(ENGINE_REF(POPUP_HEADER), "AllGroup/PopupHeader");
+        v(ENGINE_REF(POPUP_GENERAL_BTN_LIST), "AllGroup/PopupGeneralButtonList");
+        v(ENGINE_REF(POPUP_OPTION));
+        v(ENGINE_REF(POPUP_RESULT_DETAIL));
+        v(ENGINE_REF(POPUP_RANKING_LIST));
+        v(ENGINE_REF(RECORDS));
+        v.Optional(ENGINE_REF(mCurrentPopup));
+        v.Optional(ENGINE_REF(mNextPopup));
+    }
     void BindScreen(const ScreenBinder& b);
     void Start() override;
     void Update(float deltaTime) override;
