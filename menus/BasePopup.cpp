@@ -5,12 +5,6 @@
 #include "engine/UiControls.h"
 #include "menus/PopupManager.h"
 
-void BasePopup::RemapReferences(const engine::CloneMap& map) {
-    POPUP_MANAGER = map.Map(POPUP_MANAGER);
-    SCROLL_CONTENT = map.Map(SCROLL_CONTENT);
-    SCROLL_VIEW = map.Map(SCROLL_VIEW);
-}
-
 void BasePopup::InitProcess() {
     SubInitProcess();
     SetScrollPosition(1.0f);

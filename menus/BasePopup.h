@@ -19,7 +19,12 @@ public:
     engine::SceneObject* SCROLL_CONTENT = nullptr;
     engine::UiScrollView* SCROLL_VIEW = nullptr;
 
-    void RemapReferences(const engine::CloneMap& map) override;
+    template <class V> void References(V& v) {
+        v(ENGINE_REF(POPUP_MANAGER));
+        // A popup that does not scroll (the options) has neither.
+        v.Optional(ENGINE_REF(SCROLL_CONTENT));
+        v.Optional(ENGINE_REF(SCROLL_VIEW));
+    }
 
     void InitProcess();
     void FinishProcess() { SubFinishProcess(); }

@@ -29,7 +29,13 @@ public:
     // Parts by path from the board's object: "HeroDoll", "TxtTitle",
     // "TxtPage", "PageBtnGroup", "PageBtnGroup/BtnPrev", "PageBtnGroup/BtnNext".
     void BindScreen(const ScreenBinder& b);
-    void RemapReferences(const engine::CloneMap& map) override;
+    template <class V> void References(V& v) {
+        v(ENGINE_REF(POPUP_GEN_BTN_LIST));
+        v(ENGINE_REF(HERO_DOLL), "HeroDoll");
+        v(ENGINE_REF(TXT_TITLE), "TxtTitle");
+        v(ENGINE_REF(TXT_PAGE), "TxtPage");
+        v(ENGINE_REF(PAGE_BTN_GROUP), "PageBtnGroup");
+    }
     void InitCollectionDetailHeaderBoard(CollectionTypeId::ID typeId);
     void BtnPrev();
     void BtnNext();

@@ -17,14 +17,6 @@ void CreateDetailBoard::BindScreen(const ScreenBinder& b) {
     b.Button("BtnCreateAndEquip", this, &CreateDetailBoard::BtnCreateAndEquip);
 }
 
-void CreateDetailBoard::RemapReferences(const engine::CloneMap& map) {
-    CONFIRM_BOARD = map.Map(CONFIRM_BOARD);
-    NEW_EQUIP_SCREEN = map.Map(NEW_EQUIP_SCREEN);
-    POPUP_MANAGER = map.Map(POPUP_MANAGER);
-    PARTS.Remap(map);
-    mTargetBtn = map.Map(mTargetBtn);
-}
-
 void CreateDetailBoard::OpenCloseCreateDetailBoard(PopupGeneralButton* targetBtn) {
     mTargetBtn = targetBtn;
     if (!targetBtn) {

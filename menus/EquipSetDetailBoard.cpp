@@ -25,12 +25,6 @@ void EquipSetDetailBoard::BindScreen(const ScreenBinder& b) {
         b.Bind(TXT_PART_NAME[i], std::string(kBtnNames[i]) + "/LabelGroup/TxtName");
 }
 
-void EquipSetDetailBoard::RemapReferences(const engine::CloneMap& map) {
-    POPUP_MANAGER = map.Map(POPUP_MANAGER);
-    for (auto& t : TXT_PART_NAME) t = map.Map(t);
-    mTargetBtn = map.Map(mTargetBtn);
-}
-
 std::string EquipSetDetailBoard::CreateLabelStr(const std::string& name, bool eng) {
     return EquipmentBoardText::CutChars(name, eng ? 12 : 8);
 }

@@ -18,7 +18,10 @@ public:
     // Parts by path from the button's own object: "LabelGroup/TxtLabel", and
     // the button itself bound to BtnBack.
     void BindScreen(const ScreenBinder& b);
-    void RemapReferences(const engine::CloneMap& map) override;
+    template <class V> void References(V& v) {
+        v(ENGINE_REF(POPUP_MANAGER));
+        v(ENGINE_REF(TXT_LABEL), "LabelGroup/TxtLabel");
+    }
     void Awake() override { InitButton(true); }
 
     // "Close" when closeFlg, else "Back"; shows the button.
