@@ -36,18 +36,6 @@ void ApplyLongPhoneAspect(engine::SceneObject* top, engine::SceneObject* bottom)
     place(bottom, longPhone ? GameConst::LONG_PHONE_BOTTOM : 0.0f);
 }
 
-void MainSceneManager::RemapReferences(const engine::CloneMap& map) {
-    TITLE_SCREEN = map.Map(TITLE_SCREEN);
-    MENU_BOARD = map.Map(MENU_BOARD);
-    POPUP_MANAGER = map.Map(POPUP_MANAGER);
-    CONFIRM_BOARD = map.Map(CONFIRM_BOARD);
-    TOP_GROUP = map.Map(TOP_GROUP);
-    BOTTOM_GROUP = map.Map(BOTTOM_GROUP);
-    WORLD_MANAGER = map.Map(WORLD_MANAGER);
-    RESET_MSG_BOARD = map.Map(RESET_MSG_BOARD);
-    CARD_ROOT = map.Map(CARD_ROOT);
-}
-
 void MainSceneManager::CheckAspect() { ApplyLongPhoneAspect(TOP_GROUP, BOTTOM_GROUP); }
 
 void MainSceneManager::SubStart() {

@@ -45,15 +45,6 @@ const engine::Sprite* SkySprite(const engine::Color& top, const engine::Color& b
 }
 } // namespace
 
-void Background::RemapReferences(const engine::CloneMap& map) {
-    BACKGROUND_COLOR_MATERIAL = map.Map(BACKGROUND_COLOR_MATERIAL);
-    BASE_GROUP = map.Map(BASE_GROUP);
-    LAND_BACK = map.Map(LAND_BACK);
-    for (auto*& c : LIST_LAND_CHIP) c = map.Map(c);
-    BACK_VIEW = map.Map(BACK_VIEW);
-    for (auto*& d : LIST_DECO) d = map.Map(d);
-}
-
 void Background::InitBackground(const StageParamData& param) {
     FieldId::ID id = param.GetFieldId();
     if (id == FieldId::COLOSSEUM) id = ColosseumMaster::LotteryColosseumField();

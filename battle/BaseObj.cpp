@@ -17,12 +17,6 @@ void BaseObj::Awake() {
 
 void BaseObj::Start() { SubStart(); }
 
-void BaseObj::RemapReferences(const engine::CloneMap& map) {
-    DIR_GROUP = map.Map(DIR_GROUP);
-    // Attackers in the inbox belong to the original; a copy starts empty.
-    mCollideReserveNum = 0;
-}
-
 float BaseObj::SubGetGravity() const { return GameConst::GRAVITY; }
 
 void BaseObj::UpdateObj(float deltaTime) {
@@ -86,11 +80,11 @@ void BaseObj::DoJump(float jumpPower) {
 }
 
 void BaseObj::AddCollideReserveAttacker(BaseObj* attacker) {
-    if (mCollideReserveNum >= MAX_COLLIDE_RESERVE_NUM) return;
-    mCollideReserveArray[mCollideReserveNum++] = attacker;
+    if (mCollideReserveNum.n >= MAX_COLLIDE_RESERVE_NUM) return;
+    mCollideReserveArray[mCollideReserveNum.n++] = attacker;
 }
 
 BaseObj* BaseObj::GetCollideReserveAttacker() {
-    if (mCollideReserveNum <= 0) return nullptr;
-    return mCollideReserveArray[--mCollideReserveNum];
+    if (mCollideReserveNum.n <= 0) return nullptr;
+    return mCollideReserveArray[--mCollideReserveNum.n];
 }

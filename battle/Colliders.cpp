@@ -5,10 +5,6 @@
 #include "engine/SceneObject.h"
 #include "engine/TriggerArea.h"
 
-void AttackCollider::RemapReferences(const engine::CloneMap& map) { OWNER = map.Map(OWNER); }
-
-void BodyCollider::RemapReferences(const engine::CloneMap& map) { OWNER = map.Map(OWNER); }
-
 void BodyCollider::OnTriggerStay(engine::TriggerArea* mine, engine::TriggerArea* other) {
     if (!OWNER || !other) return;
     // Only this object's own body area reports, not other areas beside it.

@@ -14,13 +14,6 @@ constexpr float kHalfPi = 1.57079632679f;
 constexpr float kPi = 3.14159265359f;
 } // namespace
 
-void ComboBoard::RemapReferences(const engine::CloneMap& map) {
-    BF_NUMBER = map.Map(BF_NUMBER);
-    BF_BONUS = map.Map(BF_BONUS);
-    IMG_COMBO_LABEL_BACK = map.Map(IMG_COMBO_LABEL_BACK);
-    IMG_COMBO_LABEL_FRONT = map.Map(IMG_COMBO_LABEL_FRONT);
-}
-
 void ComboBoard::KeepBasePositions() {
     if (mBaseKept) return;
     mBaseKept = true;

@@ -15,11 +15,6 @@ constexpr int QUESTION_INDEX = 31;
 
 } // namespace
 
-void DamageLabel::RemapReferences(const engine::CloneMap& map) {
-    GROUP = map.Map(GROUP);
-    for (auto*& s : LIST_SPRITE) s = map.Map(s);
-}
-
 void DamageLabel::InitDamageLabel(const std::string& str, const engine::Color& color) {
     mText = str;
     mColor = color;

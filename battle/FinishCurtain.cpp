@@ -5,11 +5,6 @@
 #include "engine/SceneObject.h"
 #include "engine/Ui.h"
 
-void FinishCurtain::RemapReferences(const engine::CloneMap& map) {
-    WORLD_MANGER = map.Map(WORLD_MANGER);
-    IMG_CURTAIN = map.Map(IMG_CURTAIN);
-}
-
 void FinishCurtain::OpenCurtain() {
     mOpenFlg = true;
     mActionCount = ACTION_TIME;

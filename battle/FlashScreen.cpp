@@ -6,8 +6,6 @@
 
 #include <algorithm>
 
-void FlashScreen::RemapReferences(const engine::CloneMap& map) { IMG_FLASH = map.Map(IMG_FLASH); }
-
 void FlashScreen::DoFlash(const engine::Color& color, float time) {
     if (time <= 0.0f) time = 0.0001f;
     mColor = color;

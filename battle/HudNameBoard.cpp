@@ -5,11 +5,6 @@
 #include "ids/WeaponTypeId.h"
 #include "ui/HeroSpriteMaster.h"
 
-void HudNameBoard::RemapReferences(const engine::CloneMap& map) {
-    IMG_ICON = map.Map(IMG_ICON);
-    TXT_NAME = map.Map(TXT_NAME);
-}
-
 void HudNameBoard::InitHudNameBoard(int weaponTypeId, const std::string& name) {
     ChangeWeaponType(weaponTypeId);
     ChangeName(name);

@@ -11,11 +11,6 @@
 
 #include <algorithm>
 
-void InputPanel::RemapReferences(const engine::CloneMap& map) {
-    WORLD_MANAGER = map.Map(WORLD_MANAGER);
-    POWER_RING = map.Map(POWER_RING);
-}
-
 engine::Vec2 InputPanel::ToPanel(engine::Vec2 canvasPos) const {
     engine::PointerEvent e;
     e.canvasPosition = canvasPos;

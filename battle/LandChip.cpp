@@ -3,12 +3,6 @@
 
 #include "engine/SpriteRenderer.h"
 
-void LandChip::RemapReferences(const engine::CloneMap& map) {
-    WALL = map.Map(WALL);
-    LAND_A = map.Map(LAND_A);
-    LAND_B = map.Map(LAND_B);
-}
-
 void LandChip::Awake() {
     if (LAND_B) {
         LAND_B->SetDrawMode(engine::SpriteRenderer::DrawMode::Tiled);

@@ -6,12 +6,6 @@
 
 #include <string>
 
-void LifeBar::RemapReferences(const engine::CloneMap& map) {
-    IMG_METER_BACK = map.Map(IMG_METER_BACK);
-    IMG_METER_FRONT = map.Map(IMG_METER_FRONT);
-    BF_LIFE_VALUE = map.Map(BF_LIFE_VALUE);
-}
-
 float LifeBar::GetFrontRatio() const { return IMG_METER_FRONT ? IMG_METER_FRONT->GetFillAmount() : 0.0f; }
 float LifeBar::GetBackRatio() const { return IMG_METER_BACK ? IMG_METER_BACK->GetFillAmount() : 0.0f; }
 

@@ -41,15 +41,6 @@ bool IsBlastKind(BulletId::ID id) {
 
 } // namespace
 
-void ObjBullet::RemapReferences(const engine::CloneMap& map) {
-    BaseObj::RemapReferences(map);
-    BULLET_MANAGER = map.Map(BULLET_MANAGER);
-    TARGET_HERO = map.Map(TARGET_HERO);
-    BODY_GROUP = map.Map(BODY_GROUP);
-    SPRITE_BODY = map.Map(SPRITE_BODY);
-    ATTACK_COLLIDER = map.Map(ATTACK_COLLIDER);
-}
-
 void ObjBullet::InitCommon(BulletTypeId::ID type, int id) {
     mBulletType = type;
     mParam = &BulletParamMaster::GetParam(id);

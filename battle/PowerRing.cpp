@@ -38,13 +38,6 @@ const ChipDirection& ChipDirectionOf(int index) {
 }
 } // namespace
 
-void PowerRing::RemapReferences(const engine::CloneMap& map) {
-    for (auto*& c : LIST_IMG_CHIP) c = map.Map(c);
-    CIRCLE_SIZE_GROUP = map.Map(CIRCLE_SIZE_GROUP);
-    IMG_CIRCLE = map.Map(IMG_CIRCLE);
-    IMG_POINTER = map.Map(IMG_POINTER);
-}
-
 void PowerRing::InitPowerRing(int pullLength, bool pullReverseFlg) {
     InitPowerRing(static_cast<float>(pullLength) / 100.0f * 0.5f, pullReverseFlg);
 }

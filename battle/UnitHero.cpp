@@ -67,23 +67,6 @@ const float kSlingPose[4][11][2] = {
 
 UnitHero::UnitHero() : mStatus(std::make_shared<HeroStatusData>()), mWeaponParam(&WeaponParamMaster::GetParam(0)) {}
 
-void UnitHero::RemapReferences(const engine::CloneMap& map) {
-    BaseObj::RemapReferences(map);
-    BULLET_MANAGER = map.Map(BULLET_MANAGER);
-    DMG_LBL_MANAGER = map.Map(DMG_LBL_MANAGER);
-    LIFE_BAR = map.Map(LIFE_BAR);
-    BODY_GROUP = map.Map(BODY_GROUP);
-    ROTATE_GROUP = map.Map(ROTATE_GROUP);
-    WEAPON_GROUP = map.Map(WEAPON_GROUP);
-    for (auto*& o : LIST_EQUIP_SLOT) o = map.Map(o);
-    for (auto*& o : LIST_EQUIP_OBJECT) o = map.Map(o);
-    for (auto*& o : LIST_EQUIP_FRAME) o = map.Map(o);
-    EQUIP_BOW = map.Map(EQUIP_BOW);
-    BODY_COLLIDER = map.Map(BODY_COLLIDER);
-    ATTACK_COLLIDER = map.Map(ATTACK_COLLIDER);
-    BODY_ATTACK_COLLIDER = map.Map(BODY_ATTACK_COLLIDER);
-}
-
 float UnitHero::SubGetGravity() const { return mStatus ? mStatus->mMyGravity : GameConst::GRAVITY; }
 
 void UnitHero::InitHero(std::shared_ptr<HeroStatusData> status) {

@@ -6,16 +6,6 @@
 #include "engine/Input.h"
 #include "engine/Ui.h"
 
-void VirtualPad::RemapReferences(const engine::CloneMap& map) {
-    WORLD_MANAGER = map.Map(WORLD_MANAGER);
-    IMG_LEFT_GROUP = map.Map(IMG_LEFT_GROUP);
-    IMG_RIGHT_GROUP = map.Map(IMG_RIGHT_GROUP);
-    IMG_BTN_LEFT = map.Map(IMG_BTN_LEFT);
-    IMG_BTN_RIGHT = map.Map(IMG_BTN_RIGHT);
-    IMG_BTN_UP = map.Map(IMG_BTN_UP);
-    IMG_BTN_DOWN = map.Map(IMG_BTN_DOWN);
-}
-
 void VirtualPad::SetOpacity(engine::UiImage* img, float a) {
     if (!img) return;
     engine::Color c = img->GetColor();

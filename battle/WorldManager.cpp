@@ -32,23 +32,6 @@
 #include <algorithm>
 #include <cmath>
 
-void WorldManager::RemapReferences(const engine::CloneMap& map) {
-    SWITCH_CURTAIN = map.Map(SWITCH_CURTAIN);
-    FINISH_CURTAIN = map.Map(FINISH_CURTAIN);
-    FLASH_SCREEN = map.Map(FLASH_SCREEN);
-    HUD_NAME_BOARD = map.Map(HUD_NAME_BOARD);
-    HUD_MAP = map.Map(HUD_MAP);
-    COMBO_BOARD = map.Map(COMBO_BOARD);
-    QUEST_CLOCK = map.Map(QUEST_CLOCK);
-    POWER_RING = map.Map(POWER_RING);
-    SCROLL_GROUP = map.Map(SCROLL_GROUP);
-    BACKGROUND = map.Map(BACKGROUND);
-    UNIT_HERO = map.Map(UNIT_HERO);
-    MONSTER_MANAGER = map.Map(MONSTER_MANAGER);
-    BULLET_MANAGER = map.Map(BULLET_MANAGER);
-    DMG_LBL_MANAGER = map.Map(DMG_LBL_MANAGER);
-}
-
 WorldManager::STAGE_TYPE WorldManager::StageTypeOf(int rank, int stageNo) {
     if (rank == GameConst::TOWN_RANK && stageNo == GameConst::TOWN_STAGE_NO) return TOWN;
     if (rank == GameConst::COLOSSEUM_RANK && stageNo == GameConst::COLOSSEUM_STAGE_NO) return COLOSSEUM;

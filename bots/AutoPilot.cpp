@@ -74,11 +74,6 @@ void AutoPilot::LookAround() {
     mSight.Look(mClock, shown);
 }
 
-void AutoPilot::RemapReferences(const engine::CloneMap& map) {
-    WORLD_MANAGER = map.Map(WORLD_MANAGER);
-    POWER_RING = map.Map(POWER_RING);
-}
-
 void AutoPilot::CalcAim(float heroX, float heroY, float targetX, float targetY, float& deg, float& power) {
     float dx = targetX - heroX;
     float dy = targetY - heroY;

@@ -118,26 +118,6 @@ template <class T> const T* ComponentCast(const Component* c) { return Component
 
 } // namespace engine
 
-namespace engine {
-
-// What ENGINE_COMPONENT generates from a class's References declaration (a
-// class without one has nothing to remap or require).
-template <class C> void RemapDeclared(C& c, const CloneMap& map) {
-    if constexpr (DeclaresReferences<C, RemapVisitor<CloneMap>>) {
-        RemapVisitor<CloneMap> v(map);
-        c.References(v);
-    }
-}
-template <class C> void CheckDeclared(const C& c, ReferenceCheck& check) {
-    if constexpr (DeclaresReferences<C, RequireVisitor<C>>) {
-        RequireVisitor<C> v(c, check);
-        // The walk only reads the fields; References takes them by reference.
-        const_cast<C&>(c).References(v);
-    }
-}
-
-} // namespace engine
-
 // Gives a component class its copy operation, and the remapping and the
 // start-up check of its declared references.
 #define ENGINE_COMPONENT(Class)                                                    \
@@ -145,11 +125,20 @@ public:                                                                         
     std::unique_ptr<engine::Component> Clone() const override {                    \
         return std::make_unique<Class>(*this);                                     \
     }                                                                              \
+    /* A class without a References declaration has nothing to remap or */        \
+    /* require; the generic lambdas look it up from inside the class. */          \
     void RemapDeclaredReferences(const engine::CloneMap& map) override {          \
-        engine::RemapDeclared(*this, map);                                         \
+        engine::RemapVisitor<engine::CloneMap> v(map);                             \
+        [&v](auto& self) {                                                         \
+            if constexpr (requires { self.References(v); }) self.References(v);    \
+        }(*this);                                                                  \
     }                                                                              \
     void CheckReferences(engine::ReferenceCheck& check) const override {           \
-        engine::CheckDeclared(*this, check);                                       \
+        engine::RequireVisitor<Class> v(*this, check);                             \
+        /* The walk only reads the fields; References takes them by reference. */ \
+        [&v](auto& self) {                                                         \
+            if constexpr (requires { self.References(v); }) self.References(v);    \
+        }(const_cast<Class&>(*this));                                              \
     }                                                                              \
                                                                                    \
 private:

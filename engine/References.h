@@ -12,7 +12,7 @@
 //         v(ENGINE_REF(TXT_INFO), "Board/Info");      // required, bound by path
 //         v(ENGINE_REF(TIPS_BOARD));                  // required, wired by hand
 //         v.Optional(ENGINE_REF(PET));                // may stay empty
-//         v.Each(ENGINE_REF(mImageList));             // a list, remapped only
+//         v.Each(ENGINE_REF(mImageList));             // a list or array, remapped only
 //     }
 //
 // The one list serves every walk over the references: a copy of a template
@@ -25,7 +25,7 @@
 //     void operator()(T*& field, const char* name, const char* path);
 //     void Optional(T*& field, const char* name);
 //     void Optional(T*& field, const char* name, const char* path);
-//     void Each(std::vector<T*>& fields, const char* name);
+//     void Each(List& fields, const char* name);   // a vector or an array of T*
 
 // Spells a field and its name once: v(ENGINE_REF(TXT_INFO)).
 #define ENGINE_REF(field) field, #field
@@ -37,10 +37,6 @@ class Component;
 class Scene;
 class SceneObject;
 
-// Whether a class declares its references.
-template <class C, class V>
-concept DeclaresReferences = requires(C& c, V& v) { c.References(v); };
-
 // Maps every declared reference into the copy of its template.
 template <class Map> class RemapVisitor {
 public:
@@ -49,8 +45,8 @@ public:
     template <class T> void operator()(T*& field, const char*, const char*) { field = mMap.Map(field); }
     template <class T> void Optional(T*& field, const char*) { field = mMap.Map(field); }
     template <class T> void Optional(T*& field, const char*, const char*) { field = mMap.Map(field); }
-    template <class T> void Each(std::vector<T*>& fields, const char*) {
-        for (T*& f : fields) f = mMap.Map(f);
+    template <class List> void Each(List& fields, const char*) {
+        for (auto& f : fields) f = mMap.Map(f);
     }
 
 private:
@@ -83,7 +79,7 @@ public:
     template <class T> void operator()(T*& field, const char* name, const char*) { (*this)(field, name); }
     template <class T> void Optional(T*&, const char*) {}
     template <class T> void Optional(T*&, const char*, const char*) {}
-    template <class T> void Each(std::vector<T*>&, const char*) {}
+    template <class List> void Each(List&, const char*) {}
 
 private:
     const C& mComponent;

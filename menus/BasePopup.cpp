@@ -3,14 +3,7 @@
 
 #include "engine/SceneObject.h"
 #include "engine/UiControls.h"
-#include "menus/MapInterface.h"
 #include "menus/PopupRoutes.h"
-
-void BasePopup::RemapReferences(const engine::CloneMap& map) {
-    POPUP_MANAGER = MapInterface(map, POPUP_MANAGER);
-    SCROLL_CONTENT = map.Map(SCROLL_CONTENT);
-    SCROLL_VIEW = map.Map(SCROLL_VIEW);
-}
 
 void BasePopup::InitProcess() {
     SubInitProcess();

@@ -19,12 +19,12 @@ public:
     engine::SceneObject* SCROLL_CONTENT = nullptr;
     engine::UiScrollView* SCROLL_VIEW = nullptr;
 
-    // A body's own list (see engine/References.h) starts with this one.
-    template <class V> void References(V& v) { v(ENGINE_REF(POPUP_MANAGER)); }
-    // The manager is reached through its interface, which a copy cannot map
-    // by address; the scrolled view too, for the bodies that do not declare
-    // their references yet.
-    void RemapReferences(const engine::CloneMap& map) override;
+    template <class V> void References(V& v) {
+        v(ENGINE_REF(POPUP_MANAGER));
+        // A popup that does not scroll (the options) has neither.
+        v.Optional(ENGINE_REF(SCROLL_CONTENT));
+        v.Optional(ENGINE_REF(SCROLL_VIEW));
+    }
 
     void InitProcess();
     void FinishProcess() { SubFinishProcess(); }

@@ -4,27 +4,15 @@
 #include "engine/SceneObject.h"
 #include "engine/Ui.h"
 #include "menus/HeroDoll.h"
-#include "menus/MapInterface.h"
-#include "menus/PopupListLinks.h"
+#include "menus/PopupListLink.h"
 #include "save/Global.h"
 #include "ui/AudioManager.h"
 #include "ui/ScreenBinder.h"
 
 void CollectionDetailHeaderBoard::BindScreen(const ScreenBinder& b) {
-    b.Bind(HERO_DOLL, "HeroDoll");
-    b.Bind(TXT_TITLE, "TxtTitle");
-    b.Bind(TXT_PAGE, "TxtPage");
-    b.Bind(PAGE_BTN_GROUP, "PageBtnGroup");
+    b.BindReferences(*this);
     b.Button("PageBtnGroup/BtnPrev", this, &CollectionDetailHeaderBoard::BtnPrev);
     b.Button("PageBtnGroup/BtnNext", this, &CollectionDetailHeaderBoard::BtnNext);
-}
-
-void CollectionDetailHeaderBoard::RemapReferences(const engine::CloneMap& map) {
-    POPUP_GEN_BTN_LIST = MapInterface(map, POPUP_GEN_BTN_LIST);
-    HERO_DOLL = map.Map(HERO_DOLL);
-    TXT_TITLE = map.Map(TXT_TITLE);
-    TXT_PAGE = map.Map(TXT_PAGE);
-    PAGE_BTN_GROUP = map.Map(PAGE_BTN_GROUP);
 }
 
 void CollectionDetailHeaderBoard::InitCollectionDetailHeaderBoard(CollectionTypeId::ID typeId) {

@@ -10,21 +10,9 @@
 #include <algorithm>
 
 void ConfirmBoard::BindScreen(const ScreenBinder& b) {
-    b.Bind(IMG_BACK, "ImgBack");
-    b.Bind(BOARD, "Board");
-    b.Bind(TXT_MSG, "Board/TxtMsg");
-    b.Bind(TXT_OK, "Board/BtnOk/LabelGroup/TxtLabel");
-    b.Bind(TXT_CANCEL, "Board/BtnCancel/LabelGroup/TxtLabel");
+    b.BindReferences(*this);
     b.Button("Board/BtnOk", this, &ConfirmBoard::BtnOk);
     b.Button("Board/BtnCancel", this, &ConfirmBoard::BtnCancel);
-}
-
-void ConfirmBoard::RemapReferences(const engine::CloneMap& map) {
-    IMG_BACK = map.Map(IMG_BACK);
-    BOARD = map.Map(BOARD);
-    TXT_MSG = map.Map(TXT_MSG);
-    TXT_OK = map.Map(TXT_OK);
-    TXT_CANCEL = map.Map(TXT_CANCEL);
 }
 
 void ConfirmBoard::OpenConfirmBoard(const std::string& msg, BtnOkAction action) {

@@ -6,7 +6,6 @@
 #include "menus/ConfirmBoard.h"
 #include "menus/NewEquipScreen.h"
 #include "menus/PopupGeneralButton.h"
-#include "menus/MapInterface.h"
 #include "menus/PopupRoutes.h"
 #include "save/Global.h"
 #include "ui/AudioManager.h"
@@ -16,14 +15,6 @@ void CreateDetailBoard::BindScreen(const ScreenBinder& b) {
     PARTS.Bind(b);
     b.Button("BtnCreateProcess", this, &CreateDetailBoard::BtnCreate);
     b.Button("BtnCreateAndEquip", this, &CreateDetailBoard::BtnCreateAndEquip);
-}
-
-void CreateDetailBoard::RemapReferences(const engine::CloneMap& map) {
-    CONFIRM_BOARD = map.Map(CONFIRM_BOARD);
-    NEW_EQUIP_SCREEN = map.Map(NEW_EQUIP_SCREEN);
-    POPUP_MANAGER = MapInterface(map, POPUP_MANAGER);
-    PARTS.Remap(map);
-    mTargetBtn = map.Map(mTargetBtn);
 }
 
 void CreateDetailBoard::OpenCloseCreateDetailBoard(PopupGeneralButton* targetBtn) {

@@ -28,7 +28,13 @@ public:
     // Parts by path from the board's object: those of CraftBoardParts and
     // "BtnCreateProcess" (create), "BtnCreateAndEquip".
     void BindScreen(const ScreenBinder& b);
-    void RemapReferences(const engine::CloneMap& map) override;
+    template <class V> void References(V& v) {
+        v(ENGINE_REF(CONFIRM_BOARD));
+        v(ENGINE_REF(NEW_EQUIP_SCREEN));
+        v(ENGINE_REF(POPUP_MANAGER));
+        PARTS.References(v);
+        v.Optional(ENGINE_REF(mTargetBtn)); // the row the board is open under, none while closed
+    }
 
     void OpenCloseCreateDetailBoard(PopupGeneralButton* targetBtn);
     PopupGeneralButton* GetTargetBtn() const { return mTargetBtn; }

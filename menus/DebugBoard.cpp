@@ -41,13 +41,8 @@ void PutPiece(EquipPartId::ID part, int slot, int id) {
 }
 } // namespace
 
-void DebugBoard::RemapReferences(const engine::CloneMap& map) {
-    BTN_DEBUG_FLG = map.Map(BTN_DEBUG_FLG);
-    SCREENSHOT_BANNER = map.Map(SCREENSHOT_BANNER);
-}
-
 void DebugBoard::BindScreen(const ScreenBinder& b) {
-    b.Bind(BTN_DEBUG_FLG, "Board/BtnDebugFlg");
+    b.BindReferences(*this);
     b.Button("Board/BtnDebugFlg", this, &DebugBoard::BtnDebugFlg);
     b.Button("Board/BtnSwitchLang", this, &DebugBoard::BtnSwitchLang);
     b.Button("Board/BtnPreparePicture", this, &DebugBoard::BtnPreparePicture);

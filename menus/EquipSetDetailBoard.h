@@ -28,7 +28,11 @@ public:
     // "BtnHelmet", "BtnArmor", "BtnBoots", "BtnRing", each with its name at
     // "<Btn>/LabelGroup/TxtName".
     void BindScreen(const ScreenBinder& b);
-    void RemapReferences(const engine::CloneMap& map) override;
+    template <class V> void References(V& v) {
+        v(ENGINE_REF(POPUP_MANAGER));
+        v.Each(ENGINE_REF(TXT_PART_NAME));
+        v.Optional(ENGINE_REF(mTargetBtn)); // the row the board is open under, none while closed
+    }
 
     // None hides the board.
     void OpenCloseEquipSetDetailBoard(PopupGeneralButton* targetBtn);

@@ -31,7 +31,17 @@ public:
     // Parts by path from the board's object: "ImgWeaponTypeIcon",
     // "TxtStatus", "TxtSkillPt", "BtnSell", "BtnUpgrade", "BtnEquip".
     void BindScreen(const ScreenBinder& b);
-    void RemapReferences(const engine::CloneMap& map) override;
+    template <class V> void References(V& v) {
+        v(ENGINE_REF(CONFIRM_BOARD));
+        v(ENGINE_REF(POPUP_MANAGER));
+        v(ENGINE_REF(IMG_WEAPON_TYPE_ICON), "ImgWeaponTypeIcon");
+        v(ENGINE_REF(TXT_STATUS), "TxtStatus");
+        v(ENGINE_REF(TXT_SKILL_PT), "TxtSkillPt");
+        v(ENGINE_REF(BTN_SELL), "BtnSell");
+        v(ENGINE_REF(BTN_UPGRADE), "BtnUpgrade");
+        v(ENGINE_REF(BTN_EQUIP), "BtnEquip");
+        v.Optional(ENGINE_REF(mTargetBtn)); // the row the board is open under, none while closed
+    }
 
     void OpenCloseEquipmentDetailBoard(PopupGeneralButton* targetBtn);
     PopupGeneralButton* GetTargetBtn() const { return mTargetBtn; }

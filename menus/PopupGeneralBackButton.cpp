@@ -3,7 +3,6 @@
 
 #include "engine/SceneObject.h"
 #include "engine/Ui.h"
-#include "menus/MapInterface.h"
 #include "menus/PopupRecords.h"
 #include "menus/PopupRoutes.h"
 #include "ui/ScreenBinder.h"
@@ -11,10 +10,6 @@
 void PopupGeneralBackButton::BindScreen(const ScreenBinder& b) {
     b.BindReferences(*this);
     b.Button("", this, &PopupGeneralBackButton::BtnBack);
-}
-
-void PopupGeneralBackButton::RemapReferences(const engine::CloneMap& map) {
-    POPUP_MANAGER = MapInterface(map, POPUP_MANAGER);
 }
 
 void PopupGeneralBackButton::InitButton(bool closeFlg) {

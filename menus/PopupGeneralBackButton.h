@@ -22,8 +22,6 @@ public:
         v(ENGINE_REF(TXT_LABEL), "LabelGroup/TxtLabel");
     }
     void BindScreen(const ScreenBinder& b);
-    // The manager is reached through its interface, which a copy maps here.
-    void RemapReferences(const engine::CloneMap& map) override;
     void Awake() override { InitButton(true); }
 
     // "Close" when closeFlg, else "Back"; shows the button.

@@ -8,8 +8,7 @@
 #include "ids/GameConst.h"
 #include "ids/MonsterSizeId.h"
 #include "menus/EquipmentBoardText.h"
-#include "menus/MapInterface.h"
-#include "menus/PopupListLinks.h"
+#include "menus/PopupListLink.h"
 #include "ui/HeroSpriteMaster.h"
 #include "ui/MonsterSpriteMaster.h"
 #include "ui/OtherSpriteMaster.h"
@@ -31,10 +30,6 @@ constexpr float kMonsterIconMaxSize = 22.0f;
 void PopupGeneralButton::BindScreen(const ScreenBinder& b) {
     b.BindReferences(*this);
     b.Button("", this, &PopupGeneralButton::BtnAction);
-}
-
-void PopupGeneralButton::RemapReferences(const engine::CloneMap& map) {
-    POPUP_GENERAL_BTN_LIST = MapInterface(map, POPUP_GENERAL_BTN_LIST);
 }
 
 void PopupGeneralButton::InitRow(PGB_TYPE type, const std::string& left, const std::string& right) {

@@ -17,7 +17,7 @@ class UiText;
 } // namespace engine
 class ExtensionParamData;
 class MonsterParamData;
-class PopupRowHost;
+class PopupListLink;
 class ScreenBinder;
 
 // One row of the general list: a left and a right text, three small icons,
@@ -47,7 +47,7 @@ public:
     static constexpr int ICON_NUM = 3;
 
     // The list the row belongs to (a press goes to it).
-    PopupRowHost* POPUP_GENERAL_BTN_LIST = nullptr;
+    PopupListLink* POPUP_GENERAL_BTN_LIST = nullptr;
     engine::UiImage* IMG_BACK = nullptr;
     engine::UiText* TXT_LEFT = nullptr;
     engine::UiText* TXT_RIGHT = nullptr;
@@ -73,8 +73,6 @@ public:
         v(ENGINE_REF(IMG_NEW_LABEL), "LabelGroup/ImgNewLabel");
     }
     void BindScreen(const ScreenBinder& b);
-    // The list is reached through its interface, which a copy maps here.
-    void RemapReferences(const engine::CloneMap& map) override;
 
     // What the row stands for, and its two texts.
     void InitRow(PGB_TYPE type, const std::string& left, const std::string& right);

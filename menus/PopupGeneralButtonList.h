@@ -2,8 +2,7 @@
 #pragma once
 #include "ids/EquipPartId.h"
 #include "equipment/HeroStatusData.h"
-#include "menus/BasePopup.h"
-#include "menus/PopupListLinks.h"
+#include "menus/PopupListLink.h"
 #include "menus/lists/PopupListKinds.h"
 
 #include <vector>
@@ -34,7 +33,7 @@ class WorldManager;
 // the popup manager or opens a detail board inserted right under the pressed
 // row (a second press on the same row closes it); the boards, their
 // placement and the rows' colours are the list's.
-class PopupGeneralButtonList : public BasePopup, public PopupRowHost, public PopupListPages {
+class PopupGeneralButtonList : public PopupListLink {
     ENGINE_COMPONENT(PopupGeneralButtonList)
 public:
 #define POPUP_LIST_TYPE_VALUE(name, value, kind) name = value,
@@ -78,6 +77,7 @@ public:
     // "ScrollView/Content/ImgButtonBlink".
     template <class V> void References(V& v) {
         BasePopup::References(v);
+        // The list always scrolls: its scroll parts are required, by path.
         v(ENGINE_REF(SCROLL_VIEW), "ScrollView");
         v(ENGINE_REF(SCROLL_CONTENT), "ScrollView/Content");
         v(ENGINE_REF(BACK_BTN), "ScrollView/Content/BtnBack");

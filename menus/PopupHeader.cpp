@@ -8,7 +8,6 @@
 #include "menus/CollectionDetailHeaderBoard.h"
 #include "menus/CollectionIndexHeaderBoard.h"
 #include "menus/OptionHeaderBoard.h"
-#include "menus/MapInterface.h"
 #include "menus/PopupRoutes.h"
 #include "menus/QuestResultBoard.h"
 #include "menus/ShopInteriorBoard.h"
@@ -19,8 +18,6 @@ void PopupHeader::BindScreen(const ScreenBinder& b) {
     b.BindReferences(*this);
     b.Button("BtnBack", this, &PopupHeader::BtnBack);
 }
-
-void PopupHeader::RemapReferences(const engine::CloneMap& map) { POPUP_MANAGER = MapInterface(map, POPUP_MANAGER); }
 
 engine::SceneObject* PopupHeader::GetBoardObject(BOARD_TYPE bType) const {
     switch (bType) {

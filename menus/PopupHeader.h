@@ -71,8 +71,6 @@ public:
         v(ENGINE_REF(COLLECTION_DETAIL_HEADER_BOARD), "CollectionDetailHeaderBoard");
     }
     void BindScreen(const ScreenBinder& b);
-    // The manager is reached through its interface, which a copy maps here.
-    void RemapReferences(const engine::CloneMap& map) override;
     void OpenBoard(BOARD_TYPE bType);
     BOARD_TYPE GetBoardType() const { return mBoardType; }
     // The scene object of a board type (none for ZERO).

@@ -20,7 +20,7 @@ class ScreenBinder;
 // opening another one first closes the shown one (0.1 s) and then opens the
 // new one (0.2 s), both animated by the horizontal scale of the whole group.
 // The bodies, rows and boards reach it through PopupRoutes.
-class PopupManager : public engine::Component, public PopupRoutes {
+class PopupManager : public PopupRoutes {
     ENGINE_COMPONENT(PopupManager)
 public:
     PopupManager() { SetTicked(true); }

@@ -84,17 +84,6 @@ const std::vector<PopupResultDetail::LibraryGroup>& PopupResultDetail::LIBRARY_C
     return groups;
 }
 
-void PopupResultDetail::RemapReferences(const engine::CloneMap& map) {
-    BasePopup::RemapReferences(map);
-    for (auto*& t : LIST_TXT_LEFT) t = map.Map(t);
-    for (auto*& t : LIST_TXT_RIGHT) t = map.Map(t);
-    for (auto*& i : LIST_IMG_MATERIAL_ICON) i = map.Map(i);
-    BTN_AD = map.Map(BTN_AD);
-    BTN_FOLLOW = map.Map(BTN_FOLLOW);
-    QUEST_RESULT_BOARD = map.Map(QUEST_RESULT_BOARD);
-    FLASH_SCREEN = map.Map(FLASH_SCREEN);
-}
-
 std::string PopupResultDetail::CreateValueStr(int num, bool coinFlg, bool eng) {
     if (coinFlg) return std::to_string(num) + (eng ? "G" : "Ｇ");
     return std::to_string(num) + (eng ? "" : "個");

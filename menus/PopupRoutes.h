@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
+#include "engine/Component.h"
 #include "ids/CollectionTypeId.h"
 #include "ids/EquipPartId.h"
 
@@ -12,10 +13,10 @@ class PopupRecords;
 // foot button may ask of the popup manager: which popup comes next, what the
 // header strip over it shows, and the records the popups read. The manager
 // implements it; the parts hold a pointer to this, never to the manager, so
-// none of them includes the manager.
-class PopupRoutes {
+// none of them includes the manager. It is the manager's component base, so
+// a copy maps a pointer to it like a pointer to any other component.
+class PopupRoutes : public engine::Component {
 public:
-    virtual ~PopupRoutes() = default;
 
     virtual void ClosePopup() = 0;
     // The back key or the header's back button: the shown body's back action.
@@ -43,4 +44,8 @@ public:
     // The records and language the popups read, handed to the manager by
     // the scene's builder.
     virtual PopupRecords& Records() = 0;
+
+protected:
+    PopupRoutes() = default;
+    PopupRoutes(const PopupRoutes&) = default;
 };

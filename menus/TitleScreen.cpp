@@ -9,25 +9,8 @@
 
 #include <cmath>
 
-void TitleScreen::RemapReferences(const engine::CloneMap& map) {
-    POWER_RING = map.Map(POWER_RING);
-    MENU_BOARD = map.Map(MENU_BOARD);
-    HUD_GROUP = map.Map(HUD_GROUP);
-    LOGO_GROUP = map.Map(LOGO_GROUP);
-    TXT_LOGO = map.Map(TXT_LOGO);
-    TXT_LOGO_SUB = map.Map(TXT_LOGO_SUB);
-    IMG_SWIPE_BAR = map.Map(IMG_SWIPE_BAR);
-    TXT_SWIPE_MSG = map.Map(TXT_SWIPE_MSG);
-    IMG_FINGER = map.Map(IMG_FINGER);
-}
-
 void TitleScreen::BindScreen(const ScreenBinder& b) {
-    b.Bind(LOGO_GROUP, "LogoGroup");
-    b.Bind(TXT_LOGO, "LogoGroup/Logo");
-    b.Bind(TXT_LOGO_SUB, "LogoGroup/Sub");
-    b.Bind(IMG_SWIPE_BAR, "SwipeBar");
-    b.Bind(TXT_SWIPE_MSG, "SwipeBar/Msg");
-    b.Bind(IMG_FINGER, "Finger");
+    b.BindReferences(*this);
 }
 
 void TitleScreen::OpenTitleScreen() {

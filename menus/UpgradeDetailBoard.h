@@ -29,7 +29,14 @@ public:
     // "UpgradeButtons", "UpgradeButtons/BtnUpgradeProcess" (upgrade),
     // "UpgradeButtons/BtnUpgradeAndEquip".
     void BindScreen(const ScreenBinder& b);
-    void RemapReferences(const engine::CloneMap& map) override;
+    template <class V> void References(V& v) {
+        v(ENGINE_REF(CONFIRM_BOARD));
+        v(ENGINE_REF(NEW_EQUIP_SCREEN));
+        v(ENGINE_REF(POPUP_MANAGER));
+        v(ENGINE_REF(UPGRADE_BUTTONS), "UpgradeButtons");
+        PARTS.References(v);
+        v.Optional(ENGINE_REF(mTargetBtn)); // the row the board is open under, none while closed
+    }
 
     void OpenCloseUpgradeDetailBoard(PopupGeneralButton* targetBtn, int equipmentIndex);
     PopupGeneralButton* GetTargetBtn() const { return mTargetBtn; }

@@ -29,16 +29,6 @@ constexpr float kPi = 3.14159265f;
 constexpr float kHeroAimOffsetY = 0.04f;
 } // namespace
 
-void BaseMonster::RemapReferences(const engine::CloneMap& map) {
-    BaseObj::RemapReferences(map);
-    BULLET_MANAGER = map.Map(BULLET_MANAGER);
-    DMG_LBL_MANAGER = map.Map(DMG_LBL_MANAGER);
-    TARGET_HERO = map.Map(TARGET_HERO);
-    MINI_LIFE_BAR = map.Map(MINI_LIFE_BAR);
-    MAGIC_CIRCLE = map.Map(MAGIC_CIRCLE);
-    BODY_GROUP = map.Map(BODY_GROUP);
-}
-
 MonsterId::ID BaseMonster::GetMonsterId() const {
     return mStatus.mParam ? mStatus.mParam->GetMonsterId() : MonsterId::ZERO;
 }

@@ -4,8 +4,6 @@
 #include "engine/SceneObject.h"
 #include "engine/SpriteRenderer.h"
 
-void MagicCircle::RemapReferences(const engine::CloneMap& map) { SPRITE = map.Map(SPRITE); }
-
 void MagicCircle::Update(float deltaTime) {
     if (!IsShow() || LIST_PIC.empty()) return;
     mPicChangeCount -= deltaTime;

@@ -16,13 +16,6 @@ namespace {
 constexpr float kPi = 3.14159265f;
 } // namespace
 
-void MonsterSimple::RemapReferences(const engine::CloneMap& map) {
-    BaseMonster::RemapReferences(map);
-    SPRITE_BODY = map.Map(SPRITE_BODY);
-    BODY_COLLIDER = map.Map(BODY_COLLIDER);
-    ATTACK_COLLIDER = map.Map(ATTACK_COLLIDER);
-}
-
 float MonsterSimple::CalcSimplePoseRatio() const {
     return mSimplePoseCountMax > 0.0f ? mSimplePoseCountNow / mSimplePoseCountMax : 0.0f;
 }

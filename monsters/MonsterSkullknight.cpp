@@ -15,14 +15,6 @@ namespace {
 constexpr float kPi = 3.14159265f;
 } // namespace
 
-void MonsterSkullknight::RemapReferences(const engine::CloneMap& map) {
-    BaseMonster::RemapReferences(map);
-    SPRITE_BODY = map.Map(SPRITE_BODY);
-    BODY_COLLIDER = map.Map(BODY_COLLIDER);
-    ATTACK_COLLIDER = map.Map(ATTACK_COLLIDER);
-    WEAPON_COLLIDER = map.Map(WEAPON_COLLIDER);
-}
-
 int MonsterSkullknight::GetBodyBox(MonsterId::ID id, int pose) {
     if (id == MonsterId::SKULLKNIGHT) {
         switch (pose) {

@@ -11,11 +11,6 @@ namespace {
 constexpr int QUESTION_INDEX = 31;
 } // namespace
 
-void BitmapFont::RemapReferences(const engine::CloneMap& map) {
-    TEMPLATE_IMAGE_OBJECT = map.Map(TEMPLATE_IMAGE_OBJECT);
-    for (auto*& img : mImageList) img = map.Map(img);
-}
-
 void BitmapFont::Start() {
     if (!DEFAULT_TEXT.empty()) InitString(DEFAULT_TEXT, FONT_ALIGN);
 }

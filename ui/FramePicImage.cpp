@@ -3,11 +3,6 @@
 
 #include "engine/Ui.h"
 
-void FramePicImage::RemapReferences(const engine::CloneMap& map) {
-    IMG_FRAME = map.Map(IMG_FRAME);
-    IMG_PIC = map.Map(IMG_PIC);
-}
-
 void FramePicImage::SetSprite(const engine::Sprite* frame, const engine::Sprite* pic) {
     if (IMG_FRAME) IMG_FRAME->SetSprite(frame);
     if (IMG_PIC) IMG_PIC->SetSprite(pic);

@@ -5,8 +5,6 @@
 
 #include <cmath>
 
-void ImageBlinker::RemapReferences(const engine::CloneMap& map) { IMG_TARGET = map.Map(IMG_TARGET); }
-
 void ImageBlinker::Update(float deltaTime) {
     if (!BLINK_ENABLE_FLG || !IMG_TARGET) return;
     mBlinkCount -= deltaTime;

@@ -4,11 +4,6 @@
 #include "engine/SceneObject.h"
 #include "save/Global.h"
 
-void InitLangSwitch::RemapReferences(const engine::CloneMap& map) {
-    OBJ_ENG = map.Map(OBJ_ENG);
-    OBJ_JPN = map.Map(OBJ_JPN);
-}
-
 void InitLangSwitch::UpdateLangSwitch() {
     const bool eng = Global::Instance().IsEnglish();
     if (OBJ_ENG) OBJ_ENG->SetActive(eng);

@@ -14,8 +14,6 @@ engine::Color Sparkle(float alpha) {
 }
 } // namespace
 
-void KirakiraImage::RemapReferences(const engine::CloneMap& map) { IMG_TARGET = map.Map(IMG_TARGET); }
-
 void KirakiraImage::SetEnableFlg(bool flg) {
     ENABLE_FLG = flg;
     mKiraKiraCount = KIRAKIRA_INTERVAL;
@@ -30,8 +28,6 @@ void KirakiraImage::Update(float deltaTime) {
         IMG_TARGET->SetColor(Sparkle(IMG_TARGET->GetColor().a));
     }
 }
-
-void KirakiraText::RemapReferences(const engine::CloneMap& map) { TXT_TARGET = map.Map(TXT_TARGET); }
 
 void KirakiraText::SetEnableFlg(bool flg) {
     ENABLE_FLG = flg;

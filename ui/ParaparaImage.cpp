@@ -3,8 +3,6 @@
 
 #include "engine/Ui.h"
 
-void ParaparaImage::RemapReferences(const engine::CloneMap& map) { IMG_TARGET = map.Map(IMG_TARGET); }
-
 void ParaparaImage::Start() {
     if (IMG_TARGET) IMG_TARGET->SetSprite(PIC_1);
     mPicSwitchFlg = true;

@@ -60,7 +60,7 @@ private:
         template <class T> void Optional(T*& field, const char*, const char* path) {
             if (b.mRoot->FindChild(path)) b.Bind(field, path);
         }
-        template <class T> void Each(std::vector<T*>&, const char*) {}
+        template <class List> void Each(List&, const char*) {}
     };
     engine::SceneObject* mRoot;
     std::string mScreen;

@@ -12,8 +12,6 @@ namespace {
 constexpr float kHalfPi = 1.57079632679f;
 }
 
-void SwitchCurtain::RemapReferences(const engine::CloneMap& map) { IMG_CURTAIN = map.Map(IMG_CURTAIN); }
-
 void SwitchCurtain::DoAction(float closeTime, float waitTime, float openTime) {
     mState = CLOSE;
     mCloseTime = closeTime <= 0.0f ? 0.01f : closeTime;

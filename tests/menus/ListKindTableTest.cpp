@@ -7,7 +7,7 @@
 #include "PopupFixture.h"
 
 #include "menus/PopupGeneralBackButton.h"
-#include "menus/PopupListLinks.h"
+#include "menus/PopupListLink.h"
 #include "menus/PopupRecords.h"
 #include "menus/lists/PopupListKind.h"
 #include "save/StarSaveData.h"
@@ -101,13 +101,13 @@ TEST_F(Popups, ACopiedPopupTreePointsAtItsOwnListAndManager) {
     ASSERT_NE(copiedList, list);
     PopupGeneralButton* row = copiedList->LIST_BTN.front();
     ASSERT_NE(row, list->LIST_BTN.front());
-    EXPECT_EQ(row->POPUP_GENERAL_BTN_LIST, static_cast<PopupRowHost*>(copiedList));
+    EXPECT_EQ(row->POPUP_GENERAL_BTN_LIST, static_cast<PopupListLink*>(copiedList));
     EXPECT_EQ(copiedList->POPUP_MANAGER, static_cast<PopupRoutes*>(manager));
     EXPECT_EQ(copiedList->BACK_BTN->POPUP_MANAGER, static_cast<PopupRoutes*>(manager));
     EXPECT_EQ(manager->POPUP_HEADER->POPUP_MANAGER, static_cast<PopupRoutes*>(manager));
     // A row copied alone still belongs to the list it was copied in.
     engine::SceneObject* rowCopy = list->LIST_BTN.front()->GetObject()->Copy();
-    EXPECT_EQ(rowCopy->GetComponent<PopupGeneralButton>()->POPUP_GENERAL_BTN_LIST, static_cast<PopupRowHost*>(list));
+    EXPECT_EQ(rowCopy->GetComponent<PopupGeneralButton>()->POPUP_GENERAL_BTN_LIST, static_cast<PopupListLink*>(list));
     rowCopy->Destroy();
     copy->Destroy();
 }

@@ -1,23 +1,19 @@
 // SPDX-License-Identifier: MIT
 #pragma once
+#include "menus/BasePopup.h"
 
 class PopupGeneralButton;
 
-// What a row of the general list asks of its list: a press on it. The list
-// implements it, so the row never includes the list.
-class PopupRowHost {
+// What the rows of the general list and the header of a book page ask of the
+// list: a press on a row, a row filled again, the page count and turning the
+// page. The list implements it; the rows and the header hold a pointer to
+// this, so neither includes the list. It is the list's popup base, so a copy
+// maps a pointer to it like a pointer to any other component.
+class PopupListLink : public BasePopup {
 public:
-    virtual ~PopupRowHost() = default;
     virtual void PressRow(PopupGeneralButton& row) = 0;
     // Fills the row again from the records (after a purchase on its board).
     virtual void RefreshRow(PopupGeneralButton& row) = 0;
-};
-
-// What the header of a book page asks of the list under it: the page count
-// and turning the page.
-class PopupListPages {
-public:
-    virtual ~PopupListPages() = default;
     // The page count of the book that is opening (asked while its rows are
     // still to be built).
     virtual int CalcOpeningPageNum() const = 0;
@@ -25,4 +21,8 @@ public:
     virtual int CalcCollectionPageNum() const = 0;
     // Shows the next (or previous) page, round the ends; the page index shown.
     virtual int ChangeCollectionPage(bool nextFlg) = 0;
+
+protected:
+    PopupListLink() = default;
+    PopupListLink(const PopupListLink&) = default;
 };
