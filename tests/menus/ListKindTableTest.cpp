@@ -10,11 +10,44 @@
 #include "menus/PopupListLink.h"
 #include "menus/PopupRecords.h"
 #include "menus/lists/PopupListKind.h"
+#include "menus/lists/PopupListKinds.h"
 #include "save/StarSaveData.h"
+
+#include <algorithm>
 
 using popuptest::Popups;
 
-TEST(ListKindTable, EveryListTypeHasAKindAndOnlyTheBooksHavePages) {
+TEST(ListKindTable, EveryLineOfTheTableHasAKindOfItsOwnWithRowsAPressAndABack) {
+    struct Line {
+        const char* name;
+        int value;
+    };
+#define POPUP_LIST_KIND_LINE(name, value, kind) {#name, value},
+    const Line lines[] = {POPUP_LIST_KINDS(POPUP_LIST_KIND_LINE)};
+#undef POPUP_LIST_KIND_LINE
+    int highest = 0;
+    for (const Line& line : lines) {
+        SCOPED_TRACE(line.name);
+        const PopupListKind* kind = FindPopupListKind(line.value);
+        ASSERT_NE(kind, nullptr);
+        EXPECT_NE(kind->build, nullptr);
+        EXPECT_NE(kind->press, nullptr);
+        EXPECT_NE(kind->back, nullptr);
+        // A book has both its pages and its count, or neither.
+        EXPECT_EQ(kind->showPage != nullptr, kind->countBookRows != nullptr);
+        for (const Line& other : lines) {
+            if (other.value != line.value) {
+                EXPECT_NE(FindPopupListKind(other.value), kind) << other.name;
+            }
+        }
+        highest = std::max(highest, line.value);
+    }
+    EXPECT_EQ(FindPopupListKind(PopupGeneralButtonList::ZERO), nullptr);
+    EXPECT_EQ(FindPopupListKind(highest + 1), nullptr);
+    EXPECT_EQ(FindPopupListKind(-1), nullptr);
+}
+
+TEST(ListKindTable, TheBooksHavePagesAndTheSetAndShopListsPutTheSetBackOn) {
     using L = PopupGeneralButtonList;
     struct Case {
         L::LIST_TYPE type;
@@ -33,22 +66,13 @@ TEST(ListKindTable, EveryListTypeHasAKindAndOnlyTheBooksHavePages) {
         SCOPED_TRACE(static_cast<int>(c.type));
         const PopupListKind* kind = FindPopupListKind(c.type);
         ASSERT_NE(kind, nullptr);
-        EXPECT_NE(kind->build, nullptr);
-        EXPECT_NE(kind->press, nullptr);
-        EXPECT_NE(kind->back, nullptr);
         EXPECT_EQ(kind->showPage != nullptr, c.book);
-        EXPECT_EQ(kind->countBookRows != nullptr, c.book);
         EXPECT_EQ(kind->dressHeroOnClose, c.dresses);
-        // Each type has a kind of its own.
-        for (const Case& other : cases) {
-            if (other.type != c.type) {
-                EXPECT_NE(FindPopupListKind(other.type), kind);
-            }
-        }
     }
-    EXPECT_EQ(FindPopupListKind(L::ZERO), nullptr);
-    EXPECT_EQ(FindPopupListKind(L::COLLECTION_EXTENSION + 1), nullptr);
-    EXPECT_EQ(FindPopupListKind(-1), nullptr);
+    // The book pages: ten rows a page, rounded up; a kind without pages has none.
+    EXPECT_EQ(L::CalcCollectionPageNum(L::COLLECTION_MONSTER, EquipPartId::ZERO),
+              (FindPopupListKind(L::COLLECTION_MONSTER)->countBookRows(EquipPartId::ZERO) + 9) / 10);
+    EXPECT_EQ(L::CalcCollectionPageNum(L::SELECT_SHOP, EquipPartId::ZERO), 0);
 }
 
 namespace {
