@@ -415,7 +415,7 @@ void AutoPilot::Update(float deltaTime) {
     if (live && hero->GetStatus() && w->mStageType != WorldManager::COLOSSEUM) {
         const HeroStatusData* hs = hero->GetStatus();
         const int secured = CountSecuredMissions(w->GetStageParam(), *live, hero->GetWeaponParam().GetWeaponTypeId(),
-                                                 w->COMBO_BOARD ? w->COMBO_BOARD->GetMaxComboNum() : 0);
+                                                 w->COMBO_BOARD->GetMaxComboNum());
         // The last rank keeps no stars: its stages count as without one.
         const bool starred = w->mRank < StageParamMaster::CountRankNum() &&
                              Global::Instance().GetStarSD().GetStarNum(w->mRank, w->mStageNo - 1) > 0;
