@@ -40,20 +40,18 @@ void MainSceneManager::CheckAspect() { ApplyLongPhoneAspect(TOP_GROUP, BOTTOM_GR
 
 void MainSceneManager::SubStart() {
     CheckAspect();
-    if (WORLD_MANAGER) {
-        WORLD_MANAGER->InitWorldManager(GameConst::TOWN_RANK, GameConst::TOWN_STAGE_NO, false);
-        if (SwitchCurtain* curtain = WORLD_MANAGER->GetSwitchCurtain()) curtain->DoAction(0.0f, 0.5f, 1.0f);
-        SaveLink::InitPowerRing(WORLD_MANAGER);
-    }
-    if (MENU_BOARD) MENU_BOARD->CloseMenuBoard(true);
-    if (TITLE_SCREEN) TITLE_SCREEN->OpenTitleScreen();
+    WORLD_MANAGER->InitWorldManager(GameConst::TOWN_RANK, GameConst::TOWN_STAGE_NO, false);
+    if (SwitchCurtain* curtain = WORLD_MANAGER->GetSwitchCurtain()) curtain->DoAction(0.0f, 0.5f, 1.0f);
+    SaveLink::InitPowerRing(WORLD_MANAGER);
+    MENU_BOARD->CloseMenuBoard(true);
+    TITLE_SCREEN->OpenTitleScreen();
     bool reset = SaveLink::CheckScoreResetValue();
     if (reset) SaveLink::ResetLastNcmbAccessTime();
-    if (RESET_MSG_BOARD) RESET_MSG_BOARD->SetActive(reset);
+    RESET_MSG_BOARD->SetActive(reset);
 }
 
 void MainSceneManager::SubUpdate(float deltaTime) {
-    if (WORLD_MANAGER) WORLD_MANAGER->UpdateWorldManager(deltaTime);
+    WORLD_MANAGER->UpdateWorldManager(deltaTime);
     if (mTweetWaitCount > 0.0f) {
         mTweetWaitCount -= engine::Time::DeltaTime();
         if (mTweetWaitCount < 0.0f) mTweetWaitCount = 0.0f;
@@ -62,7 +60,7 @@ void MainSceneManager::SubUpdate(float deltaTime) {
 }
 
 void MainSceneManager::SubUpdateBySec() {
-    if (WORLD_MANAGER) WORLD_MANAGER->UpdateWorldManagerBySec();
+    WORLD_MANAGER->UpdateWorldManagerBySec();
 }
 
 void MainSceneManager::SubBackKeyAction() { RouteBackKey(); }
@@ -72,11 +70,11 @@ void MainSceneManager::RouteBackKey() {
     // over everything, among them), as its close button would.
     if (BackKeyCard* card = BackKeyCard::FindTopmost(CARD_ROOT)) {
         card->CloseCardByBackKey();
-    } else if (CONFIRM_BOARD && CONFIRM_BOARD->IsOpen()) {
+    } else if (CONFIRM_BOARD->IsOpen()) {
         CONFIRM_BOARD->BtnCancel();
-    } else if (POPUP_MANAGER && POPUP_MANAGER->IsOpenPopup()) {
+    } else if (POPUP_MANAGER->IsOpenPopup()) {
         POPUP_MANAGER->BtnBack();
-    } else if (MENU_BOARD) {
+    } else {
         MENU_BOARD->BtnOpenCloseMenuBoard();
     }
 }

@@ -8,10 +8,8 @@ float BaseObj::msFieldRightEdge = 1.0f;
 
 void BaseObj::Awake() {
     mLeftFlg = true;
-    if (DIR_GROUP) {
-        const auto& s = DIR_GROUP->GetLocalScale();
-        DIR_GROUP->SetLocalScale(-1.0f, s.y, s.z);
-    }
+    const auto& s = DIR_GROUP->GetLocalScale();
+    DIR_GROUP->SetLocalScale(-1.0f, s.y, s.z);
     SubAwake();
 }
 
@@ -43,10 +41,8 @@ bool BaseObj::IsObjEnable() const { return GetObject()->IsActiveInHierarchy(); }
 void BaseObj::SetLeftFlg(bool flg, bool init) {
     if (!init && flg == mLeftFlg) return;
     mLeftFlg = flg;
-    if (DIR_GROUP) {
-        const auto& s = DIR_GROUP->GetLocalScale();
-        DIR_GROUP->SetLocalScale(flg ? -1.0f : 1.0f, s.y, s.z);
-    }
+    const auto& s = DIR_GROUP->GetLocalScale();
+    DIR_GROUP->SetLocalScale(flg ? -1.0f : 1.0f, s.y, s.z);
 }
 
 void BaseObj::SetPos(float x, float y) {

@@ -29,6 +29,7 @@ public:
     void Awake() override;
     void Start() override;
     template <class V> void References(V& v) {
+        v(ENGINE_REF(WORLD_MANAGER));
         v(ENGINE_REF(DIR_GROUP));
     }
 

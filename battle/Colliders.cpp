@@ -6,11 +6,11 @@
 #include "engine/TriggerArea.h"
 
 void BodyCollider::OnTriggerStay(engine::TriggerArea* mine, engine::TriggerArea* other) {
-    if (!OWNER || !other) return;
+    if (!other) return;
     // Only this object's own body area reports, not other areas beside it.
     if (mine->GetObject() != GetObject()) return;
     auto* attack = other->GetObject()->GetComponent<AttackCollider>();
-    if (attack && attack->OWNER) OWNER->AddCollideReserveAttacker(attack->OWNER);
+    if (attack) OWNER->AddCollideReserveAttacker(attack->OWNER);
 }
 
 void FieldLayer::SetUpCollisions() {

@@ -20,7 +20,6 @@ void FlashScreen::Update(float deltaTime) {
 }
 
 void FlashScreen::Apply() {
-    if (!IMG_FLASH) return;
     float r = mFlashCountNow / mFlashCountMax;
     engine::Color c = mColor;
     c.a = r * 0.8f;

@@ -7,7 +7,6 @@
 #include <cmath>
 
 void HudMap::UpdateHeroPos(float ratio) {
-    if (!HERO_CHIP) return;
     float x = std::trunc(ratio * HERO_LEFT_EDGE + 0.5f);
     HERO_CHIP->SetLocalPosition(x, HERO_CHIP->GetLocalPosition().y);
 }

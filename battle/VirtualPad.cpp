@@ -33,7 +33,7 @@ float VirtualPad::CalcDegByY(int y, int x, bool lastLeft) {
 }
 
 void VirtualPad::Sling() {
-    if (WORLD_MANAGER && WORLD_MANAGER->UNIT_HERO) WORLD_MANAGER->UNIT_HERO->DoSling(mChargeRatio, mChargeDeg);
+    WORLD_MANAGER->UNIT_HERO->DoSling(mChargeRatio, mChargeDeg);
 }
 
 void VirtualPad::LeftHalfInput(float x) {
@@ -57,7 +57,7 @@ void VirtualPad::RightHalfInput(float y) {
 
 void VirtualPad::Release() {
     if (mChargeRatio < 0.9f) mChargeRatio = 0.1f;
-    if (WORLD_MANAGER) WORLD_MANAGER->InputSlingPower(mChargeRatio, mChargeDeg, 1.0f);
+    WORLD_MANAGER->InputSlingPower(mChargeRatio, mChargeDeg, 1.0f);
     mChargeRatio = 0.0f;
     mInputX = 0;
     mInputY = 0;
@@ -106,14 +106,12 @@ void VirtualPad::Update(float deltaTime) {
 }
 
 void VirtualPadHalf::Input(const engine::PointerEvent& e) {
-    if (!PAD) return;
     engine::Vec2 p = e.ToLocal(GetObject());
     if (LEFT_HALF) PAD->LeftHalfInput(p.x);
     else PAD->RightHalfInput(p.y);
 }
 
 void VirtualPadHalf::OnPointerUp(const engine::PointerEvent& e) {
-    if (!PAD) return;
     if (LEFT_HALF) PAD->LeftHalfRelease();
     else PAD->RightHalfRelease();
 }

@@ -62,6 +62,7 @@ public:
 
     template <class V> void References(V& v) {
         v(ENGINE_REF(SWITCH_CURTAIN));
+        v.Optional(ENGINE_REF(MENUS)); // a world without screens (tools, tests) runs with none
         v(ENGINE_REF(FINISH_CURTAIN));
         v(ENGINE_REF(FLASH_SCREEN));
         v(ENGINE_REF(HUD_NAME_BOARD));

@@ -54,8 +54,14 @@ private:
 };
 
 // Collects the required references that nobody wired, component by component.
+// The walk hands it every declared reference (a list's each entry, as an
+// optional one); a derived check may look at them all.
 class ReferenceCheck {
 public:
+    virtual ~ReferenceCheck() = default;
+    virtual void Declared(const Component& c, const char* field, const void* target, bool optional) {
+        if (!target && !optional) Missing(c, field);
+    }
     struct Miss {
         std::string component; // the class
         std::string object;    // the object's path from its scene root
@@ -73,15 +79,18 @@ private:
 template <class C> class RequireVisitor {
 public:
     RequireVisitor(const C& component, ReferenceCheck& check) : mComponent(component), mCheck(check) {}
-    template <class T> void operator()(T*& field, const char* name) {
-        if (!field) mCheck.Missing(mComponent, name);
+    template <class T> void operator()(T*& field, const char* name) { See(field, name, false); }
+    template <class T> void operator()(T*& field, const char* name, const char*) { See(field, name, false); }
+    template <class T> void Optional(T*& field, const char* name) { See(field, name, true); }
+    template <class T> void Optional(T*& field, const char* name, const char*) { See(field, name, true); }
+    template <class List> void Each(List& fields, const char* name) {
+        for (auto& f : fields) See(f, name, true);
     }
-    template <class T> void operator()(T*& field, const char* name, const char*) { (*this)(field, name); }
-    template <class T> void Optional(T*&, const char*) {}
-    template <class T> void Optional(T*&, const char*, const char*) {}
-    template <class List> void Each(List&, const char*) {}
 
 private:
+    template <class T> void See(T* field, const char* name, bool optional) {
+        mCheck.Declared(mComponent, name, static_cast<const void*>(field), optional);
+    }
     const C& mComponent;
     ReferenceCheck& mCheck;
 };

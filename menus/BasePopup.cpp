@@ -19,5 +19,5 @@ void BasePopup::SetScrollPosition(float ratio) {
 }
 
 void BasePopup::SubBtnBackAction() {
-    if (POPUP_MANAGER) POPUP_MANAGER->ClosePopup();
+    POPUP_MANAGER->ClosePopup();
 }

@@ -230,6 +230,6 @@ void CollectionDetailBoard::TryOn() {
     shared->ChangeEquipment(piece.GetPartId(),
                             EquipmentSaveData::CreateDataValue(piece.GetEquipmentId(), 1, 0));
     shared->RefreshHeroStatusData();
-    if (WORLD_MANAGER->UNIT_HERO) WORLD_MANAGER->UNIT_HERO->InitHero(shared);
+    WORLD_MANAGER->UNIT_HERO->InitHero(shared);
     POPUP_MANAGER->DressCollectionDoll(shared.get());
 }

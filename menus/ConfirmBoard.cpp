@@ -16,12 +16,10 @@ void ConfirmBoard::BindScreen(const ScreenBinder& b) {
 }
 
 void ConfirmBoard::OpenConfirmBoard(const std::string& msg, BtnOkAction action) {
-    if (TXT_MSG) {
-        const bool eng = Global::Instance().IsEnglish();
-        TXT_MSG->SetText(msg);
-        TXT_OK->SetText("OK");
-        TXT_CANCEL->SetText(eng ? "Cancel" : "キャンセル");
-    }
+    const bool eng = Global::Instance().IsEnglish();
+    TXT_MSG->SetText(msg);
+    TXT_OK->SetText("OK");
+    TXT_CANCEL->SetText(eng ? "Cancel" : "キャンセル");
     mCallbackFunc = std::move(action);
     GetObject()->SetActive(true);
     mOpenFlg = true;
@@ -76,11 +74,8 @@ void ConfirmBoard::Update(float deltaTime) {
     if (mOpenCloseCount <= 0.0f && !mOpenFlg) GetObject()->SetActive(false);
 }
 
-// A board made without its parts (the back key's logic is tested on a bare
-// board) keeps its state and its sounds only; the screen's builder binds all
-// parts or fails at start-up.
+// The screen's builder binds all parts or fails at start-up.
 void ConfirmBoard::ApplyAnimation() {
-    if (!IMG_BACK) return;
     const float r = mOpenCloseCount / OPEN_CLOSE_TIME;
     const float s = mOpenFlg ? 1.0f - r : r;
     engine::Color c = IMG_BACK->GetColor();

@@ -124,7 +124,6 @@ void DebugBoard::BtnDeleteSaveData() { Ok(); }
 
 void DebugBoard::BtnScreenshotBanner() {
     Ok();
-    if (!SCREENSHOT_BANNER) return;
     if (SCREENSHOT_BANNER->IsOpen()) SCREENSHOT_BANNER->CloseScreenshotBanner();
     else SCREENSHOT_BANNER->OpenScreenshotBanner("");
 }

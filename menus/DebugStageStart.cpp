@@ -6,7 +6,7 @@
 #include "save/DebugStartOption.h"
 
 void DebugStageStart::Start() {
-    if (!DebugStartOption::HasStartStage() || !WORLD_MANAGER) return;
+    if (!DebugStartOption::HasStartStage()) return;
     WORLD_MANAGER->InitWorldManager(DebugStartOption::GetStartRank(), DebugStartOption::GetStartStageNo(), false);
-    if (TITLE_SCREEN) TITLE_SCREEN->CloseTitleScreen(true);
+    TITLE_SCREEN->CloseTitleScreen(true);
 }

@@ -35,7 +35,7 @@ void HouseAdBoard::Update(float deltaTime) {
     const bool eng = Global::Instance().IsEnglish();
     if (mBannerLoaded) {
         // The strip steps aside for the popups, the cards and the tips.
-        const bool covered = (POPUP_MANAGER && POPUP_MANAGER->IsOpenPopup()) || IsShowingVideo() ||
+        const bool covered = (POPUP_MANAGER->IsOpenPopup()) || IsShowingVideo() ||
                              IsShowingInterstitial() || TIPS_BOARD->IsActiveInHierarchy();
         BANNER->SetActive(mBannerShown && !covered);
         mBannerTipCount -= deltaTime;

@@ -76,10 +76,9 @@ void MenuBoard::SetPauseFlg(bool flg) {
 }
 
 bool MenuBoard::IsQuestOver() const {
-    if (!WORLD_MANAGER) return false;
     if (WORLD_MANAGER->IsFinished() || WORLD_MANAGER->mQuestTimer <= 0.0f || WORLD_MANAGER->mDeathSlowCount > 0.0f)
         return true;
-    if (WORLD_MANAGER->FINISH_CURTAIN && WORLD_MANAGER->FINISH_CURTAIN->IsOpenCurtain()) return true;
+    if (WORLD_MANAGER->FINISH_CURTAIN->IsOpenCurtain()) return true;
     const HeroStatusData* status = WORLD_MANAGER->GetHeroStatus();
     return status && status->mNowHp <= 0;
 }
@@ -110,13 +109,11 @@ void MenuBoard::CloseMenuBoard(bool instant) {
         mTownPageExFlg = false;
         mPageChangeCount = PAGE_CHANGE_TIME;
     }
-    if (HUD_NAME_BOARD) {
-        const WeaponParamData* weapon = nullptr;
-        if (auto status = WorldSaveLink::GetShareHeroStatusData())
-            weapon = status->GetEquipmentStatus(EquipPartId::WEAPON).GetWeaponParam();
-        HUD_NAME_BOARD->InitHudNameBoard(weapon ? weapon->GetWeaponTypeId() : WeaponTypeId::ZERO,
-                                         WorldSaveLink::GetPlayerName());
-    }
+    const WeaponParamData* weapon = nullptr;
+    if (auto status = WorldSaveLink::GetShareHeroStatusData())
+        weapon = status->GetEquipmentStatus(EquipPartId::WEAPON).GetWeaponParam();
+    HUD_NAME_BOARD->InitHudNameBoard(weapon ? weapon->GetWeaponTypeId() : WeaponTypeId::ZERO,
+                                     WorldSaveLink::GetPlayerName());
     RefreshToggle();
 }
 
@@ -152,13 +149,11 @@ void MenuBoard::UpdateScreenActionState(float r) {
     SetX(MENU_BOARD_MOVE_GROUP, x);
     SetOpacity(IMG_MENU_BACK_SCREEN, dimmer);
     SetHeight(BF_PAUSE, label);
-    if (HUD_INFO_MOVE_GROUP) {
-        // Only this board's share of the display's height changes; the scene
-        // may have placed the display lower on long phones.
-        const auto& p = HUD_INFO_MOVE_GROUP->GetLocalPosition();
-        HUD_INFO_MOVE_GROUP->SetLocalPosition(p.x, p.y - mHudOffsetY + hudY, p.z);
-        mHudOffsetY = hudY;
-    }
+    // Only this board's share of the display's height changes; the scene
+    // may have placed the display lower on long phones.
+    const auto& p = HUD_INFO_MOVE_GROUP->GetLocalPosition();
+    HUD_INFO_MOVE_GROUP->SetLocalPosition(p.x, p.y - mHudOffsetY + hudY, p.z);
+    mHudOffsetY = hudY;
     if (!mOpenFlg && r <= 0.0f) IMG_MENU_BACK_SCREEN->GetObject()->SetActive(false);
 }
 
@@ -236,7 +231,7 @@ void MenuBoard::BtnRanking() {
         RankingAccess access = RankingAccess::Decide(g.GetSystemSD(), score, g.IsDebug());
         if (access.upload) {
             g.GetSystemSD().UpdateLastNcmbAccessTime();
-            if (RANKING_UPLOADER) RANKING_UPLOADER->UploadMyRankData(score);
+            RANKING_UPLOADER->UploadMyRankData(score);
         }
         POPUP_MANAGER->OpenPopupRankingList(access.useCache);
     });

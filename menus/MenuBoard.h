@@ -56,6 +56,7 @@ public:
 
     template <class V> void References(V& v) {
         v(ENGINE_REF(WORLD_MANAGER));
+        v(ENGINE_REF(RANKING_UPLOADER));
         v(ENGINE_REF(POPUP_MANAGER));
         v(ENGINE_REF(CONFIRM_BOARD));
         v(ENGINE_REF(HUD_NAME_BOARD));

@@ -59,12 +59,10 @@ void PopupOption::SubFinishProcess() {
     g.GetShareData().mCollaboId = CollaboId::CheckCollaboId(sd.mPlayerName);
     // The hero wears the collaboration's headgear (or its helmet again) and
     // the name board shows the name from now on, not from the next quest.
-    if (WORLD_MANAGER) {
-        if (WORLD_MANAGER->UNIT_HERO) WORLD_MANAGER->UNIT_HERO->RefreshEquipmentPictures();
-        if (WORLD_MANAGER->HUD_NAME_BOARD) WORLD_MANAGER->HUD_NAME_BOARD->ChangeName(sd.mPlayerName);
-    }
+    WORLD_MANAGER->UNIT_HERO->RefreshEquipmentPictures();
+    WORLD_MANAGER->HUD_NAME_BOARD->ChangeName(sd.mPlayerName);
     g.SaveSystemSD();
-    if (POWER_RING) POWER_RING->InitPowerRing(sd.mPullLength, sd.mPullReverseFlg);
+    POWER_RING->InitPowerRing(sd.mPullLength, sd.mPullReverseFlg);
     if (DEBUG_BOARD) DEBUG_BOARD->CloseDebugBoard();
 }
 

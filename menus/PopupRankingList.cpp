@@ -43,7 +43,7 @@ void PopupRankingList::Update(float) {
         RefreshRankingList();
     }
     const bool unreachable = m.IsAccessFailed() && !m.IsUploading() && !m.IsDownloading();
-    if (NET_NOTE && NET_NOTE->IsActiveSelf() != unreachable) {
+    if (NET_NOTE->IsActiveSelf() != unreachable) {
         if (unreachable)
             TXT_NET_NOTE->SetText(Global::Instance().IsEnglish() ? "The ranking could not be reached"
                                                                  : "ランキングに接続できませんでした");

@@ -159,8 +159,8 @@ void PopupResultDetail::MaterialLine(float iconX, float y, int materialId, int n
 
 void PopupResultDetail::SubInitProcess() {
     mCurrentType = TMP_TYPE;
-    if (BTN_AD) BTN_AD->SetActive(false);
-    if (BTN_FOLLOW) BTN_FOLLOW->SetActive(false);
+    BTN_AD->SetActive(false);
+    BTN_FOLLOW->SetActive(false);
     switch (mCurrentType) {
     case INFORMATION: InitInformation(); break;
     case QUEST_RESULT: InitResultDetail(true); break;
@@ -170,8 +170,8 @@ void PopupResultDetail::SubInitProcess() {
 }
 
 void PopupResultDetail::SubBtnBackAction() {
-    if (mCurrentType == QUEST_RESULT && QUEST_RESULT_BOARD) QUEST_RESULT_BOARD->BtnGoTown();
-    else if (POPUP_MANAGER) POPUP_MANAGER->ClosePopup();
+    if (mCurrentType == QUEST_RESULT) QUEST_RESULT_BOARD->BtnGoTown();
+    else POPUP_MANAGER->ClosePopup();
 }
 
 void PopupResultDetail::InitInformation() {
@@ -224,15 +224,13 @@ void PopupResultDetail::InitResultDetail(bool adEnableFlg) {
     const bool eng = g.IsEnglish();
     const QuestResultData& result = *g.GetShareData().mQuestResultData;
     const int totalQuestNum = g.GetSystemSD().mTotalQuestNum;
-    if (BTN_AD) {
-        // The draw is made last, so results that cannot offer a video leave
-        // the random source alone.
-        const bool offer = adEnableFlg && totalQuestNum >= AD_OFFER_MIN_QUEST_NUM &&
-                           RewardedVideo::IsReady(GameConst::REWARD_ADS_PLACEMENT_ID) &&
-                           AdMobManager::Instance().mInterstitialThroughCnt != 0 &&
-                           RandomManager::Instance().GetRand() >= AD_OFFER_RAND_MIN;
-        BTN_AD->SetActive(offer);
-    }
+    // The draw is made last, so results that cannot offer a video leave
+    // the random source alone.
+    const bool offer = adEnableFlg && totalQuestNum >= AD_OFFER_MIN_QUEST_NUM &&
+                       RewardedVideo::IsReady(GameConst::REWARD_ADS_PLACEMENT_ID) &&
+                       AdMobManager::Instance().mInterstitialThroughCnt != 0 &&
+                       RandomManager::Instance().GetRand() >= AD_OFFER_RAND_MIN;
+    BTN_AD->SetActive(offer);
     BeginLines();
     float y = 0.0f;
     const bool colosseum =
@@ -308,7 +306,7 @@ void PopupResultDetail::InitResultDetail(bool adEnableFlg) {
 
 void PopupResultDetail::InitCredit() {
     const bool eng = Global::Instance().IsEnglish();
-    if (BTN_FOLLOW) BTN_FOLLOW->SetActive(true);
+    BTN_FOLLOW->SetActive(true);
     BeginLines();
     float y = 0.0f;
     Left(y, Pick(eng, "[Credit]", "[クレジット]"));
@@ -336,7 +334,7 @@ void PopupResultDetail::InitCredit() {
 // ---- buttons ----
 
 void PopupResultDetail::BtnAdByQuestResult() {
-    if (BTN_AD) BTN_AD->SetActive(false);
+    BTN_AD->SetActive(false);
     AudioManager& audio = AudioManager::Instance();
     if (mCurrentType != QUEST_RESULT) {
         audio.PlayOneShotSe(SoundId::SE_NG);
@@ -360,7 +358,7 @@ void PopupResultDetail::AdsCallbackSuccess(int) {
     }
     g.SaveMaterialSD();
     AudioManager::Instance().PlayOneShotSe(SoundId::SE_REWARD);
-    if (FLASH_SCREEN) FLASH_SCREEN->DoFlash(engine::Color::White(), 1.0f);
+    FLASH_SCREEN->DoFlash(engine::Color::White(), 1.0f);
     InitResultDetail(false);
 }
 

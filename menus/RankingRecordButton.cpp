@@ -25,7 +25,7 @@ void RankingRecordButton::InitRankingRecordButton(const RankingRecordData& recor
 }
 
 void RankingRecordButton::SetButtonColor(engine::Color color) {
-    if (IMG_BACK) IMG_BACK->SetColor(color);
+    IMG_BACK->SetColor(color);
 }
 
 void RankingRecordButton::BtnAction() {

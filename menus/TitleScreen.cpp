@@ -19,7 +19,7 @@ void TitleScreen::OpenTitleScreen() {
     SetOpacity(1.0f);
     LOGO_GROUP->SetActive(true);
     GetObject()->SetActive(true);
-    if (HUD_GROUP) HUD_GROUP->SetActive(false);
+    HUD_GROUP->SetActive(false);
 }
 
 void TitleScreen::CloseTitleScreen(bool instant) { StartFade(instant ? FADE_TIME_INSTANT : FADE_TIME); }
@@ -50,7 +50,7 @@ void TitleScreen::Update(float deltaTime) {
             mCloseTimeNow = 0.0f;
             mOpenFlg = false;
             GetObject()->SetActive(false);
-            if (HUD_GROUP) HUD_GROUP->SetActive(true);
+            HUD_GROUP->SetActive(true);
             // The title only ever gives way to the town's menu: a quest started
             // while it faded must not come up paused.
             if (!MENU_BOARD->IsOpenMenuBoard() && !MENU_BOARD->IsQuestMode()) MENU_BOARD->OpenMenuBoard(false);
@@ -65,5 +65,5 @@ void TitleScreen::Update(float deltaTime) {
     IMG_FINGER->GetObject()->SetLocalPosition(x, p.y, p.z);
 
     if (MENU_BOARD->IsOpenMenuBoard()) StartFade(FADE_TIME_INSTANT);
-    else if (POWER_RING && POWER_RING->GetInputPower() > CHARGE_TO_CLOSE) StartFade(FADE_TIME);
+    else if (POWER_RING->GetInputPower() > CHARGE_TO_CLOSE) StartFade(FADE_TIME);
 }

@@ -45,7 +45,6 @@ void BitmapFont::InitString(const std::string& str, ALIGN align) {
     }
     for (engine::UiImage* img : mImageList) img->GetObject()->Destroy();
     mImageList.clear();
-    if (!TEMPLATE_IMAGE_OBJECT) return;
 
     const std::vector<std::string> chars = AsciiMaster::SplitChars(str);
     const float n = static_cast<float>(chars.size());

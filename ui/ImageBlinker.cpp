@@ -6,7 +6,7 @@
 #include <cmath>
 
 void ImageBlinker::Update(float deltaTime) {
-    if (!BLINK_ENABLE_FLG || !IMG_TARGET) return;
+    if (!BLINK_ENABLE_FLG) return;
     mBlinkCount -= deltaTime;
     if (mBlinkCount < 0.0f) mBlinkCount = BLINK_TIME;
     const float t = BLINK_TIME > 0.0f ? mBlinkCount / BLINK_TIME : 0.0f;

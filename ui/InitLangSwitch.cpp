@@ -6,6 +6,6 @@
 
 void InitLangSwitch::UpdateLangSwitch() {
     const bool eng = Global::Instance().IsEnglish();
-    if (OBJ_ENG) OBJ_ENG->SetActive(eng);
-    if (OBJ_JPN) OBJ_JPN->SetActive(!eng);
+    OBJ_ENG->SetActive(eng);
+    OBJ_JPN->SetActive(!eng);
 }

@@ -17,11 +17,11 @@ engine::Color Sparkle(float alpha) {
 void KirakiraImage::SetEnableFlg(bool flg) {
     ENABLE_FLG = flg;
     mKiraKiraCount = KIRAKIRA_INTERVAL;
-    if (IMG_TARGET) IMG_TARGET->SetColor(engine::Color(1, 1, 1, 1));
+    IMG_TARGET->SetColor(engine::Color(1, 1, 1, 1));
 }
 
 void KirakiraImage::Update(float deltaTime) {
-    if (!ENABLE_FLG || !IMG_TARGET) return;
+    if (!ENABLE_FLG) return;
     mKiraKiraCount -= deltaTime;
     if (mKiraKiraCount < 0.0f) {
         mKiraKiraCount = KIRAKIRA_INTERVAL;
@@ -32,11 +32,11 @@ void KirakiraImage::Update(float deltaTime) {
 void KirakiraText::SetEnableFlg(bool flg) {
     ENABLE_FLG = flg;
     mKiraKiraCount = KIRAKIRA_INTERVAL;
-    if (TXT_TARGET) TXT_TARGET->SetColor(engine::Color(1, 1, 1, 1));
+    TXT_TARGET->SetColor(engine::Color(1, 1, 1, 1));
 }
 
 void KirakiraText::Update(float deltaTime) {
-    if (!ENABLE_FLG || !TXT_TARGET) return;
+    if (!ENABLE_FLG) return;
     mKiraKiraCount -= deltaTime;
     if (mKiraKiraCount < 0.0f) {
         mKiraKiraCount = KIRAKIRA_INTERVAL;
