@@ -134,10 +134,10 @@ void PopupGeneralButtonList::DressHeroInCurrentSet() {
         status.ChangeEquipment(part, records.EquipmentDataValueBySet(set, part));
     // A piece tried on in a list leaves no numbers or skills behind.
     status.RefreshHeroStatusData();
-    if (WORLD_MANAGER->UNIT_HERO) WORLD_MANAGER->UNIT_HERO->InitHero(records.Share().mHeroStatusData);
+    WORLD_MANAGER->UNIT_HERO->InitHero(records.Share().mHeroStatusData);
     const WeaponParamData* weapon = status.GetEquipmentStatus(EquipPartId::WEAPON).GetWeaponParam();
-    if (WORLD_MANAGER->HUD_NAME_BOARD && weapon) WORLD_MANAGER->HUD_NAME_BOARD->ChangeWeaponType(weapon->GetWeaponTypeId());
-    if (WORLD_MANAGER->HUD_MAP) WORLD_MANAGER->HUD_MAP->SetEnemyRadarFlg(status.GetSkillLevel(SkillId::RADAR) > 0);
+    if (weapon) WORLD_MANAGER->HUD_NAME_BOARD->ChangeWeaponType(weapon->GetWeaponTypeId());
+    WORLD_MANAGER->HUD_MAP->SetEnemyRadarFlg(status.GetSkillLevel(SkillId::RADAR) > 0);
 }
 
 void PopupGeneralButtonList::SubBtnBackAction() {
