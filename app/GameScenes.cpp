@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/GameScenes.h"
 
+#include "engine/References.h"
 #include "engine/Scene.h"
 #include "app/MainSceneBuilder.h"
 #include "app/PreTitleSceneManager.h"
@@ -10,6 +11,7 @@
 namespace {
 void BuildPreTitleScene(engine::Scene& scene) {
     scene.CreateRoot("PreTitleSceneManager")->AddComponent<PreTitleSceneManager>();
+    engine::RequireReferences(scene);
 }
 
 void BuildSampleScene(engine::Scene& scene) {
@@ -27,6 +29,7 @@ void BuildSampleScene(engine::Scene& scene) {
     mgr->TOP_GROUP = top;
     mgr->BOTTOM_GROUP = bottom;
     btn->AddOnClick([mgr] { mgr->BtnAction(); });
+    engine::RequireReferences(scene);
 }
 } // namespace
 

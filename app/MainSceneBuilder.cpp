@@ -7,6 +7,7 @@
 #include "battle/OverlaySceneBuilder.h"
 #include "battle/WorldManager.h"
 #include "battle/WorldSceneBuilder.h"
+#include "engine/References.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/Ui.h"
@@ -81,4 +82,8 @@ void BuildMainScene(engine::Scene& scene) {
     auto* pilot = scene.CreateRoot("AutoPilot")->AddComponent<AutoPilot>();
     pilot->WORLD_MANAGER = world;
     pilot->POWER_RING = world->POWER_RING;
+
+    // Everything is wired: a declared reference left empty stops the start-up
+    // here, before the first frame, with the component, its object and the field.
+    engine::RequireReferences(scene);
 }

@@ -36,36 +36,22 @@ void ApplyLongPhoneAspect(engine::SceneObject* top, engine::SceneObject* bottom)
     place(bottom, longPhone ? GameConst::LONG_PHONE_BOTTOM : 0.0f);
 }
 
-void MainSceneManager::RemapReferences(const engine::CloneMap& map) {
-    TITLE_SCREEN = map.Map(TITLE_SCREEN);
-    MENU_BOARD = map.Map(MENU_BOARD);
-    POPUP_MANAGER = map.Map(POPUP_MANAGER);
-    CONFIRM_BOARD = map.Map(CONFIRM_BOARD);
-    TOP_GROUP = map.Map(TOP_GROUP);
-    BOTTOM_GROUP = map.Map(BOTTOM_GROUP);
-    WORLD_MANAGER = map.Map(WORLD_MANAGER);
-    RESET_MSG_BOARD = map.Map(RESET_MSG_BOARD);
-    CARD_ROOT = map.Map(CARD_ROOT);
-}
-
 void MainSceneManager::CheckAspect() { ApplyLongPhoneAspect(TOP_GROUP, BOTTOM_GROUP); }
 
 void MainSceneManager::SubStart() {
     CheckAspect();
-    if (WORLD_MANAGER) {
-        WORLD_MANAGER->InitWorldManager(GameConst::TOWN_RANK, GameConst::TOWN_STAGE_NO, false);
-        if (SwitchCurtain* curtain = WORLD_MANAGER->GetSwitchCurtain()) curtain->DoAction(0.0f, 0.5f, 1.0f);
-        SaveLink::InitPowerRing(WORLD_MANAGER);
-    }
-    if (MENU_BOARD) MENU_BOARD->CloseMenuBoard(true);
-    if (TITLE_SCREEN) TITLE_SCREEN->OpenTitleScreen();
+    WORLD_MANAGER->InitWorldManager(GameConst::TOWN_RANK, GameConst::TOWN_STAGE_NO, false);
+    if (SwitchCurtain* curtain = WORLD_MANAGER->GetSwitchCurtain()) curtain->DoAction(0.0f, 0.5f, 1.0f);
+    SaveLink::InitPowerRing(WORLD_MANAGER);
+    MENU_BOARD->CloseMenuBoard(true);
+    TITLE_SCREEN->OpenTitleScreen();
     bool reset = SaveLink::CheckScoreResetValue();
     if (reset) SaveLink::ResetLastNcmbAccessTime();
-    if (RESET_MSG_BOARD) RESET_MSG_BOARD->SetActive(reset);
+    RESET_MSG_BOARD->SetActive(reset);
 }
 
 void MainSceneManager::SubUpdate(float deltaTime) {
-    if (WORLD_MANAGER) WORLD_MANAGER->UpdateWorldManager(deltaTime);
+    WORLD_MANAGER->UpdateWorldManager(deltaTime);
     if (mTweetWaitCount > 0.0f) {
         mTweetWaitCount -= engine::Time::DeltaTime();
         if (mTweetWaitCount < 0.0f) mTweetWaitCount = 0.0f;
@@ -74,7 +60,7 @@ void MainSceneManager::SubUpdate(float deltaTime) {
 }
 
 void MainSceneManager::SubUpdateBySec() {
-    if (WORLD_MANAGER) WORLD_MANAGER->UpdateWorldManagerBySec();
+    WORLD_MANAGER->UpdateWorldManagerBySec();
 }
 
 void MainSceneManager::SubBackKeyAction() { RouteBackKey(); }
@@ -84,11 +70,11 @@ void MainSceneManager::RouteBackKey() {
     // over everything, among them), as its close button would.
     if (BackKeyCard* card = BackKeyCard::FindTopmost(CARD_ROOT)) {
         card->CloseCardByBackKey();
-    } else if (CONFIRM_BOARD && CONFIRM_BOARD->IsOpen()) {
+    } else if (CONFIRM_BOARD->IsOpen()) {
         CONFIRM_BOARD->BtnCancel();
-    } else if (POPUP_MANAGER && POPUP_MANAGER->IsOpenPopup()) {
+    } else if (POPUP_MANAGER->IsOpenPopup()) {
         POPUP_MANAGER->BtnBack();
-    } else if (MENU_BOARD) {
+    } else {
         MENU_BOARD->BtnOpenCloseMenuBoard();
     }
 }

@@ -33,7 +33,17 @@ public:
     // Where the cards that take the back key first are looked for (the canvas).
     engine::SceneObject* CARD_ROOT = nullptr;
 
-    void RemapReferences(const engine::CloneMap& map) override;
+    template <class V> void References(V& v) {
+        v(ENGINE_REF(TITLE_SCREEN));
+        v(ENGINE_REF(MENU_BOARD));
+        v(ENGINE_REF(POPUP_MANAGER));
+        v(ENGINE_REF(CONFIRM_BOARD));
+        v(ENGINE_REF(TOP_GROUP));
+        v(ENGINE_REF(BOTTOM_GROUP));
+        v(ENGINE_REF(WORLD_MANAGER));
+        v(ENGINE_REF(RESET_MSG_BOARD));
+        v(ENGINE_REF(CARD_ROOT));
+    }
     void CheckAspect();
     // What the back key does: the card on top closes, else the open popup
     // goes back, else the menu board opens or closes.

@@ -38,7 +38,7 @@ std::set<std::string> CurrentScreens(engine::App& app) {
     std::set<std::string> out;
     MainSceneManager* main = FindMain(app);
     if (!main) return out;
-    if (main->TITLE_SCREEN && main->TITLE_SCREEN->IsOpen()) out.insert("title");
+    if (main->TITLE_SCREEN->IsOpen()) out.insert("title");
     if (const MenuBoard* menu = main->MENU_BOARD; menu && menu->IsOpenMenuBoard())
         out.insert(menu->IsBeginner() ? "menu-beginner" : menu->IsTownPageEx() ? "menu-town-page2" : "menu-town");
     if (const WorldManager* w = main->WORLD_MANAGER; w && w->mStageType != WorldManager::TOWN)

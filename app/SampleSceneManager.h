@@ -13,9 +13,9 @@ public:
     engine::SceneObject* TOP_GROUP = nullptr;
     engine::SceneObject* BOTTOM_GROUP = nullptr;
 
-    void RemapReferences(const engine::CloneMap& map) override {
-        TOP_GROUP = map.Map(TOP_GROUP);
-        BOTTOM_GROUP = map.Map(BOTTOM_GROUP);
+    template <class V> void References(V& v) {
+        v(ENGINE_REF(TOP_GROUP));
+        v(ENGINE_REF(BOTTOM_GROUP));
     }
     void CheckAspect();
     void BtnAction();

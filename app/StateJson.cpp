@@ -63,23 +63,20 @@ engine::Json WorldJson(const WorldManager& w) {
 // What the quest display shows: the texts as drawn and the bars' fills.
 engine::Json HudJson(const WorldManager& w) {
     engine::Json j = engine::Json::Object();
-    if (const LifeBar* life = w.UNIT_HERO ? w.UNIT_HERO->LIFE_BAR : nullptr) {
-        j["lifeFront"] = life->GetFrontRatio();
-        j["lifeBack"] = life->GetBackRatio();
-        j["lifeValue"] = life->BF_LIFE_VALUE ? life->BF_LIFE_VALUE->GetString() : std::string();
-    }
-    if (const ComboBoard* combo = w.COMBO_BOARD) {
-        j["combo"] = combo->GetComboNum();
-        j["comboMax"] = combo->GetMaxComboNum();
-        j["comboBonus"] = combo->GetBonusValue();
-        j["comboNumber"] = combo->BF_NUMBER ? combo->BF_NUMBER->GetString() : std::string();
-        j["comboBonusText"] = combo->BF_BONUS ? combo->BF_BONUS->GetString() : std::string();
-    }
-    if (const QuestClock* clock = w.QUEST_CLOCK) j["clock"] = clock->GetMeterFill();
-    if (const HudNameBoard* board = w.HUD_NAME_BOARD) {
-        j["weaponType"] = board->GetWeaponTypeId();
-        j["name"] = board->TXT_NAME ? board->TXT_NAME->GetText() : std::string();
-    }
+    const LifeBar* life = w.UNIT_HERO->LIFE_BAR;
+    j["lifeFront"] = life->GetFrontRatio();
+    j["lifeBack"] = life->GetBackRatio();
+    j["lifeValue"] = life->BF_LIFE_VALUE->GetString();
+    const ComboBoard* combo = w.COMBO_BOARD;
+    j["combo"] = combo->GetComboNum();
+    j["comboMax"] = combo->GetMaxComboNum();
+    j["comboBonus"] = combo->GetBonusValue();
+    j["comboNumber"] = combo->BF_NUMBER->GetString();
+    j["comboBonusText"] = combo->BF_BONUS->GetString();
+    j["clock"] = w.QUEST_CLOCK->GetMeterFill();
+    const HudNameBoard* board = w.HUD_NAME_BOARD;
+    j["weaponType"] = board->GetWeaponTypeId();
+    j["name"] = board->TXT_NAME->GetText();
     return j;
 }
 
@@ -225,7 +222,7 @@ engine::Json BuildStateJson(engine::App& app) {
     root["objects"] = std::move(objects);
     if (WorldManager* w = FindWorld(scene)) {
         root["world"] = WorldJson(*w);
-        if (w->UNIT_HERO) root["hero"] = HeroJson(*w->UNIT_HERO);
+        root["hero"] = HeroJson(*w->UNIT_HERO);
         root["monsters"] = MonstersJson(w->MONSTER_MANAGER);
         root["bullets"] = BulletsJson(w->BULLET_MANAGER);
         root["hud"] = HudJson(*w);

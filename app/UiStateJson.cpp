@@ -49,7 +49,7 @@ engine::Json RankingJson(const PopupRankingList& list) {
     j["uploading"] = MyNCMBManager::Instance().IsUploading();
     j["downloading"] = MyNCMBManager::Instance().IsDownloading();
     j["accessFailed"] = MyNCMBManager::Instance().IsAccessFailed();
-    j["unreachableNote"] = list.NET_NOTE && list.NET_NOTE->IsActiveSelf();
+    j["unreachableNote"] = list.NET_NOTE->IsActiveSelf();
     j["requestsOut"] = engine::HttpClient::InFlight();
     return j;
 }
@@ -74,10 +74,10 @@ engine::Json PopupJson(const PopupManager& popups) {
 engine::Json BuildUiStateJson(engine::App& app) {
     engine::Json ui = engine::Json::Object();
     MainSceneManager* main = FindMain(app.GetScene());
-    ui["title"] = main && main->TITLE_SCREEN && main->TITLE_SCREEN->IsOpen();
-    ui["menu"] = main && main->MENU_BOARD ? MenuJson(*main->MENU_BOARD) : engine::Json();
-    ui["popup"] = main && main->POPUP_MANAGER ? PopupJson(*main->POPUP_MANAGER) : engine::Json();
-    if (main && main->POPUP_MANAGER)
+    ui["title"] = main && main->TITLE_SCREEN->IsOpen();
+    ui["menu"] = main ? MenuJson(*main->MENU_BOARD) : engine::Json();
+    ui["popup"] = main ? PopupJson(*main->POPUP_MANAGER) : engine::Json();
+    if (main)
         if (const auto* ranking = dynamic_cast<const PopupRankingList*>(main->POPUP_MANAGER->GetCurrentPopup()))
             ui["ranking"] = RankingJson(*ranking);
     engine::Json buttons = engine::Json::Array();

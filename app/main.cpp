@@ -11,12 +11,14 @@
 #include "engine/DataFolder.h"
 #include "engine/DebugLog.h"
 #include "engine/Device.h"
+#include "engine/References.h"
 #include "engine/Resources.h"
 #include "ids/BuildInfo.h"
 #include "app/GameScenes.h"
 #include "save/DebugStartOption.h"
 #include "services/DesktopAdSetting.h"
 #include "ui/AudioManager.h"
+#include "ui/ScreenBinder.h"
 #include "app/SaveLink.h"
 #include "services/RankingBackendSetup.h"
 
@@ -42,7 +44,8 @@ std::string FindAssetDir(const char* argv0) {
 }
 } // namespace
 
-int main(int argc, char** argv) {
+namespace {
+int Run(int argc, char** argv) {
     CommandLine cl;
     std::string error;
     if (!cl.Parse(argc, argv, error)) {
@@ -138,4 +141,18 @@ int main(int argc, char** argv) {
         }
     }
     return status;
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    // A scene whose wiring is incomplete (a part missing from its element
+    // tree, a declared reference nobody set) stops before its first frame.
+    try {
+        return Run(argc, argv);
+    } catch (const engine::UnwiredReferenceError& e) {
+        std::cerr << "tocklark: a scene is not wired:\n" << e.what() << "\n";
+    } catch (const ScreenBindingError& e) {
+        std::cerr << "tocklark: a screen is not bound: " << e.what() << "\n";
+    }
+    return 1;
 }

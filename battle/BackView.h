@@ -13,5 +13,7 @@ class BackView : public engine::Component {
     ENGINE_COMPONENT(BackView)
 public:
     std::vector<engine::SpriteRenderer*> LIST_SPRITE_VIEW;
-    void RemapReferences(const engine::CloneMap& map) override;
+    template <class V> void References(V& v) {
+        v.Each(ENGINE_REF(LIST_SPRITE_VIEW));
+    }
 };

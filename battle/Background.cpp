@@ -45,15 +45,6 @@ const engine::Sprite* SkySprite(const engine::Color& top, const engine::Color& b
 }
 } // namespace
 
-void Background::RemapReferences(const engine::CloneMap& map) {
-    BACKGROUND_COLOR_MATERIAL = map.Map(BACKGROUND_COLOR_MATERIAL);
-    BASE_GROUP = map.Map(BASE_GROUP);
-    LAND_BACK = map.Map(LAND_BACK);
-    for (auto*& c : LIST_LAND_CHIP) c = map.Map(c);
-    BACK_VIEW = map.Map(BACK_VIEW);
-    for (auto*& d : LIST_DECO) d = map.Map(d);
-}
-
 void Background::InitBackground(const StageParamData& param) {
     FieldId::ID id = param.GetFieldId();
     if (id == FieldId::COLOSSEUM) id = ColosseumMaster::LotteryColosseumField();
@@ -81,7 +72,7 @@ void Background::InitLandChips(int landIndex, int wallIndex) {
     const engine::Sprite* landB = BackgroundSpriteMaster::GetLandBSprite(landIndex);
     const engine::Sprite* wall = BackgroundSpriteMaster::GetWallSprite(wallIndex);
     const float opacity = BackgroundSpriteMaster::GetWallOpacity(wallIndex);
-    if (LAND_BACK) LAND_BACK->SetSprite(landB);
+    LAND_BACK->SetSprite(landB);
     for (size_t i = 0; i < LIST_LAND_CHIP.size(); ++i) {
         LandChip* chip = LIST_LAND_CHIP[i];
         if (!chip) continue;
@@ -95,11 +86,10 @@ void Background::InitLandChips(int landIndex, int wallIndex) {
 void Background::SetSkyColors(const engine::Color& top, const engine::Color& bottom) {
     mTopColor = top;
     mBottomColor = bottom;
-    if (BACKGROUND_COLOR_MATERIAL) BACKGROUND_COLOR_MATERIAL->SetSprite(SkySprite(top, bottom));
+    BACKGROUND_COLOR_MATERIAL->SetSprite(SkySprite(top, bottom));
 }
 
 void Background::InitBackView(int viewIndex) {
-    if (!BACK_VIEW) return;
     const engine::Sprite* pic = viewIndex > 0 ? BackgroundSpriteMaster::GetViewSprite(viewIndex) : nullptr;
     if (!pic || BACK_VIEW->LIST_SPRITE_VIEW.empty()) {
         BACK_VIEW->GetObject()->SetActive(false);
@@ -151,5 +141,5 @@ void Background::ScrollBackground(float heroPosX) {
     int p = static_cast<int>(std::trunc(heroPosX / LAND_CHIP_WIDTH + 0.5f));
     if (p == mCachePageIdx) return;
     mCachePageIdx = p;
-    if (BASE_GROUP) BASE_GROUP->SetLocalPosition(static_cast<float>(p) * LAND_CHIP_WIDTH - 0.8f, 0.0f);
+    BASE_GROUP->SetLocalPosition(static_cast<float>(p) * LAND_CHIP_WIDTH - 0.8f, 0.0f);
 }

@@ -40,7 +40,14 @@ public:
     BackView* BACK_VIEW = nullptr;
     std::vector<engine::SpriteRenderer*> LIST_DECO;
 
-    void RemapReferences(const engine::CloneMap& map) override;
+    template <class V> void References(V& v) {
+        v(ENGINE_REF(BACKGROUND_COLOR_MATERIAL));
+        v(ENGINE_REF(BASE_GROUP));
+        v(ENGINE_REF(LAND_BACK));
+        v.Each(ENGINE_REF(LIST_LAND_CHIP));
+        v(ENGINE_REF(BACK_VIEW));
+        v.Each(ENGINE_REF(LIST_DECO));
+    }
     void InitBackground(const StageParamData& param);
     void ScrollBackground(float heroPosX);
     float GetFieldWidth() const { return mWidth; }

@@ -8,20 +8,12 @@ float BaseObj::msFieldRightEdge = 1.0f;
 
 void BaseObj::Awake() {
     mLeftFlg = true;
-    if (DIR_GROUP) {
-        const auto& s = DIR_GROUP->GetLocalScale();
-        DIR_GROUP->SetLocalScale(-1.0f, s.y, s.z);
-    }
+    const auto& s = DIR_GROUP->GetLocalScale();
+    DIR_GROUP->SetLocalScale(-1.0f, s.y, s.z);
     SubAwake();
 }
 
 void BaseObj::Start() { SubStart(); }
-
-void BaseObj::RemapReferences(const engine::CloneMap& map) {
-    DIR_GROUP = map.Map(DIR_GROUP);
-    // Attackers in the inbox belong to the original; a copy starts empty.
-    mCollideReserveNum = 0;
-}
 
 float BaseObj::SubGetGravity() const { return GameConst::GRAVITY; }
 
@@ -49,10 +41,8 @@ bool BaseObj::IsObjEnable() const { return GetObject()->IsActiveInHierarchy(); }
 void BaseObj::SetLeftFlg(bool flg, bool init) {
     if (!init && flg == mLeftFlg) return;
     mLeftFlg = flg;
-    if (DIR_GROUP) {
-        const auto& s = DIR_GROUP->GetLocalScale();
-        DIR_GROUP->SetLocalScale(flg ? -1.0f : 1.0f, s.y, s.z);
-    }
+    const auto& s = DIR_GROUP->GetLocalScale();
+    DIR_GROUP->SetLocalScale(flg ? -1.0f : 1.0f, s.y, s.z);
 }
 
 void BaseObj::SetPos(float x, float y) {
@@ -86,11 +76,11 @@ void BaseObj::DoJump(float jumpPower) {
 }
 
 void BaseObj::AddCollideReserveAttacker(BaseObj* attacker) {
-    if (mCollideReserveNum >= MAX_COLLIDE_RESERVE_NUM) return;
-    mCollideReserveArray[mCollideReserveNum++] = attacker;
+    if (mCollideReserveNum.n >= MAX_COLLIDE_RESERVE_NUM) return;
+    mCollideReserveArray[mCollideReserveNum.n++] = attacker;
 }
 
 BaseObj* BaseObj::GetCollideReserveAttacker() {
-    if (mCollideReserveNum <= 0) return nullptr;
-    return mCollideReserveArray[--mCollideReserveNum];
+    if (mCollideReserveNum.n <= 0) return nullptr;
+    return mCollideReserveArray[--mCollideReserveNum.n];
 }

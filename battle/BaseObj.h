@@ -28,7 +28,10 @@ public:
     // Engine entry points.
     void Awake() override;
     void Start() override;
-    void RemapReferences(const engine::CloneMap& map) override;
+    template <class V> void References(V& v) {
+        v(ENGINE_REF(WORLD_MANAGER));
+        v(ENGINE_REF(DIR_GROUP));
+    }
 
     void UpdateObj(float deltaTime);
     void UpdateObjBySec();
@@ -68,8 +71,8 @@ public:
 
     void AddCollideReserveAttacker(BaseObj* attacker);
     BaseObj* GetCollideReserveAttacker();
-    void ResetCollideReserveAttacker() { mCollideReserveNum = 0; }
-    int GetCollideReserveNum() const { return mCollideReserveNum; }
+    void ResetCollideReserveAttacker() { mCollideReserveNum.n = 0; }
+    int GetCollideReserveNum() const { return mCollideReserveNum.n; }
     void DoCollideProcess() { SubCollideProcess(); }
 
 protected:
@@ -89,6 +92,14 @@ protected:
     float mJumpMoveY = 0.0f;
     float mMoveSpeedRatio = 1.0f;
     std::array<BaseObj*, MAX_COLLIDE_RESERVE_NUM> mCollideReserveArray{};
-    int mCollideReserveNum = 0;
+    // How many attackers wait in the inbox. They belong to this object, so a
+    // copy starts with none.
+    struct InboxCount {
+        int n = 0;
+        InboxCount() = default;
+        InboxCount(const InboxCount&) {}
+        InboxCount& operator=(const InboxCount&) = delete;
+    };
+    InboxCount mCollideReserveNum;
     AttackData mAttackData;
 };

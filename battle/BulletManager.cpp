@@ -4,10 +4,6 @@
 #include "battle/ObjBullet.h"
 #include "engine/SceneObject.h"
 
-void BulletManager::RemapReferences(const engine::CloneMap& map) {
-    for (auto*& b : LIST_BULLET) b = map.Map(b);
-}
-
 void BulletManager::InitBulletManager() {
     while (!LIST_BULLET.empty() && static_cast<int>(LIST_BULLET.size()) < MAX_BULLET_NUM) {
         engine::SceneObject* copy = LIST_BULLET.front()->GetObject()->Copy();

@@ -14,7 +14,9 @@ public:
 
     std::vector<ObjBullet*> LIST_BULLET;
 
-    void RemapReferences(const engine::CloneMap& map) override;
+    template <class V> void References(V& v) {
+        v.Each(ENGINE_REF(LIST_BULLET));
+    }
     void InitBulletManager();
     void UpdateBulletManager(float deltaTime);
     // The first free bullet, enabled; else the oldest live one (still

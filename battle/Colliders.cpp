@@ -5,16 +5,12 @@
 #include "engine/SceneObject.h"
 #include "engine/TriggerArea.h"
 
-void AttackCollider::RemapReferences(const engine::CloneMap& map) { OWNER = map.Map(OWNER); }
-
-void BodyCollider::RemapReferences(const engine::CloneMap& map) { OWNER = map.Map(OWNER); }
-
 void BodyCollider::OnTriggerStay(engine::TriggerArea* mine, engine::TriggerArea* other) {
-    if (!OWNER || !other) return;
+    if (!other) return;
     // Only this object's own body area reports, not other areas beside it.
     if (mine->GetObject() != GetObject()) return;
     auto* attack = other->GetObject()->GetComponent<AttackCollider>();
-    if (attack && attack->OWNER) OWNER->AddCollideReserveAttacker(attack->OWNER);
+    if (attack) OWNER->AddCollideReserveAttacker(attack->OWNER);
 }
 
 void FieldLayer::SetUpCollisions() {

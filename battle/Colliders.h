@@ -9,7 +9,9 @@ class AttackCollider : public engine::Component {
     ENGINE_COMPONENT(AttackCollider)
 public:
     BaseObj* OWNER = nullptr;
-    void RemapReferences(const engine::CloneMap& map) override;
+    template <class V> void References(V& v) {
+        v(ENGINE_REF(OWNER));
+    }
 };
 
 // Marks a trigger area as the body of its owner: every physics step in which
@@ -18,7 +20,9 @@ class BodyCollider : public engine::Component {
     ENGINE_COMPONENT(BodyCollider)
 public:
     BaseObj* OWNER = nullptr;
-    void RemapReferences(const engine::CloneMap& map) override;
+    template <class V> void References(V& v) {
+        v(ENGINE_REF(OWNER));
+    }
     void OnTriggerStay(engine::TriggerArea* mine, engine::TriggerArea* other) override;
 };
 

@@ -14,18 +14,11 @@ constexpr float kHalfPi = 1.57079632679f;
 constexpr float kPi = 3.14159265359f;
 } // namespace
 
-void ComboBoard::RemapReferences(const engine::CloneMap& map) {
-    BF_NUMBER = map.Map(BF_NUMBER);
-    BF_BONUS = map.Map(BF_BONUS);
-    IMG_COMBO_LABEL_BACK = map.Map(IMG_COMBO_LABEL_BACK);
-    IMG_COMBO_LABEL_FRONT = map.Map(IMG_COMBO_LABEL_FRONT);
-}
-
 void ComboBoard::KeepBasePositions() {
     if (mBaseKept) return;
     mBaseKept = true;
-    if (BF_NUMBER) mNumberBasePos = BF_NUMBER->GetObject()->GetLocalPosition();
-    if (BF_BONUS) mBonusBasePos = BF_BONUS->GetObject()->GetLocalPosition();
+    mNumberBasePos = BF_NUMBER->GetObject()->GetLocalPosition();
+    mBonusBasePos = BF_BONUS->GetObject()->GetLocalPosition();
 }
 
 void ComboBoard::InitComboBoard(int bonusUp) {
@@ -33,9 +26,9 @@ void ComboBoard::InitComboBoard(int bonusUp) {
     mComboNumNow = mComboNumMax = mBonusValue = 0;
     mActionCount = mContinueCount = 0.0f;
     mBonusUp = bonusUp;
-    if (BF_NUMBER) BF_NUMBER->GetObject()->SetLocalPosition(mNumberBasePos);
-    if (BF_BONUS) BF_BONUS->GetObject()->SetLocalPosition(mBonusBasePos);
-    if (IMG_COMBO_LABEL_FRONT) IMG_COMBO_LABEL_FRONT->SetFillAmount(0.0f);
+    BF_NUMBER->GetObject()->SetLocalPosition(mNumberBasePos);
+    BF_BONUS->GetObject()->SetLocalPosition(mBonusBasePos);
+    IMG_COMBO_LABEL_FRONT->SetFillAmount(0.0f);
     SetFoldScale(0.0f);
 }
 
@@ -43,12 +36,12 @@ void ComboBoard::DoCountUp() {
     KeepBasePositions();
     ++mComboNumNow;
     mComboNumMax = std::max(mComboNumMax, mComboNumNow);
-    if (IMG_COMBO_LABEL_FRONT) IMG_COMBO_LABEL_FRONT->SetFillAmount(1.0f);
-    if (BF_NUMBER) BF_NUMBER->UpdateString(std::to_string(mComboNumNow));
+    IMG_COMBO_LABEL_FRONT->SetFillAmount(1.0f);
+    BF_NUMBER->UpdateString(std::to_string(mComboNumNow));
     mActionCount = ACTION_TIME;
     mContinueCount = COMBO_CONTINUE_TIME;
     mBonusValue = std::min(mComboNumNow * mBonusUp, MAX_BONUS_VALUE);
-    if (BF_BONUS) BF_BONUS->UpdateString("DMG+" + std::to_string(mBonusValue) + "%");
+    BF_BONUS->UpdateString("DMG+" + std::to_string(mBonusValue) + "%");
 }
 
 void ComboBoard::DoCountReset() {
@@ -59,10 +52,10 @@ void ComboBoard::DoCountReset() {
 }
 
 void ComboBoard::SetFoldScale(float s) {
-    if (BF_NUMBER) BF_NUMBER->GetObject()->SetLocalScale(s, 1.0f);
-    if (IMG_COMBO_LABEL_BACK) IMG_COMBO_LABEL_BACK->GetObject()->SetLocalScale(s, 1.0f);
-    if (IMG_COMBO_LABEL_FRONT) IMG_COMBO_LABEL_FRONT->GetObject()->SetLocalScale(s, 1.0f);
-    if (BF_BONUS) BF_BONUS->GetObject()->SetLocalScale(1.0f, s);
+    BF_NUMBER->GetObject()->SetLocalScale(s, 1.0f);
+    IMG_COMBO_LABEL_BACK->GetObject()->SetLocalScale(s, 1.0f);
+    IMG_COMBO_LABEL_FRONT->GetObject()->SetLocalScale(s, 1.0f);
+    BF_BONUS->GetObject()->SetLocalScale(1.0f, s);
 }
 
 void ComboBoard::ApplyAction(float r) {
@@ -73,23 +66,19 @@ void ComboBoard::ApplyAction(float r) {
         // Every further hit: the number jumps and swells, the bonus slides
         // in from the left and the label swells.
         const float c = std::sin(r * kPi);
-        if (BF_NUMBER) {
-            engine::SceneObject* o = BF_NUMBER->GetObject();
-            o->SetLocalPosition(mNumberBasePos.x, mNumberBasePos.y + 2.0f * c, mNumberBasePos.z);
-            o->SetLocalScale(1.0f + 0.1f * c, 1.0f + 0.1f * c);
-        }
-        if (BF_BONUS) {
-            engine::SceneObject* o = BF_BONUS->GetObject();
-            o->SetLocalPosition(mBonusBasePos.x - 10.0f * r, mBonusBasePos.y, mBonusBasePos.z);
-            o->SetLocalScale(1.0f, 1.0f);
-        }
+        engine::SceneObject* number = BF_NUMBER->GetObject();
+        number->SetLocalPosition(mNumberBasePos.x, mNumberBasePos.y + 2.0f * c, mNumberBasePos.z);
+        number->SetLocalScale(1.0f + 0.1f * c, 1.0f + 0.1f * c);
+        engine::SceneObject* bonus = BF_BONUS->GetObject();
+        bonus->SetLocalPosition(mBonusBasePos.x - 10.0f * r, mBonusBasePos.y, mBonusBasePos.z);
+        bonus->SetLocalScale(1.0f, 1.0f);
         const float label = 1.0f + 0.2f * c;
-        if (IMG_COMBO_LABEL_BACK) IMG_COMBO_LABEL_BACK->GetObject()->SetLocalScale(label, label);
-        if (IMG_COMBO_LABEL_FRONT) IMG_COMBO_LABEL_FRONT->GetObject()->SetLocalScale(label, label);
+        IMG_COMBO_LABEL_BACK->GetObject()->SetLocalScale(label, label);
+        IMG_COMBO_LABEL_FRONT->GetObject()->SetLocalScale(label, label);
     } else {
         // The combo ended: the board folds away.
-        if (BF_NUMBER) BF_NUMBER->GetObject()->SetLocalPosition(mNumberBasePos);
-        if (BF_BONUS) BF_BONUS->GetObject()->SetLocalPosition(mBonusBasePos);
+        BF_NUMBER->GetObject()->SetLocalPosition(mNumberBasePos);
+        BF_BONUS->GetObject()->SetLocalPosition(mBonusBasePos);
         SetFoldScale(std::sin(r * kHalfPi));
     }
 }
@@ -103,7 +92,7 @@ void ComboBoard::UpdateComboBoard(float deltaTime) {
         mContinueCount -= deltaTime;
         if (mContinueCount <= 0.0f) {
             mContinueCount = 0.0f;
-            if (IMG_COMBO_LABEL_FRONT) IMG_COMBO_LABEL_FRONT->SetFillAmount(0.0f);
+            IMG_COMBO_LABEL_FRONT->SetFillAmount(0.0f);
             if (mComboNumNow > 0) mActionCount = ACTION_TIME;
             mComboNumNow = 0;
             mBonusValue = 0;

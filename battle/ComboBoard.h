@@ -29,7 +29,12 @@ public:
     // The gauge: its fill shows how long the combo still holds.
     engine::UiImage* IMG_COMBO_LABEL_FRONT = nullptr;
 
-    void RemapReferences(const engine::CloneMap& map) override;
+    template <class V> void References(V& v) {
+        v(ENGINE_REF(BF_NUMBER));
+        v(ENGINE_REF(BF_BONUS));
+        v(ENGINE_REF(IMG_COMBO_LABEL_BACK));
+        v(ENGINE_REF(IMG_COMBO_LABEL_FRONT));
+    }
 
     void InitComboBoard(int bonusUp);
     void DoCountUp();

@@ -15,11 +15,6 @@ constexpr int QUESTION_INDEX = 31;
 
 } // namespace
 
-void DamageLabel::RemapReferences(const engine::CloneMap& map) {
-    GROUP = map.Map(GROUP);
-    for (auto*& s : LIST_SPRITE) s = map.Map(s);
-}
-
 void DamageLabel::InitDamageLabel(const std::string& str, const engine::Color& color) {
     mText = str;
     mColor = color;
@@ -39,7 +34,7 @@ void DamageLabel::InitDamageLabel(const std::string& str, const engine::Color& c
         sr->SetColor(color);
         sr->GetObject()->SetLocalPosition(static_cast<float>(i) * FONT_WIDTH, 0.0f);
     }
-    if (GROUP) GROUP->SetLocalPosition((static_cast<float>(n) - 1.0f) * -0.02f + 0.005f, 0.0f);
+    GROUP->SetLocalPosition((static_cast<float>(n) - 1.0f) * -0.02f + 0.005f, 0.0f);
 }
 
 void DamageLabel::DoAction(float x, float y) {

@@ -22,7 +22,10 @@ public:
     engine::SceneObject* GROUP = nullptr;
     std::vector<engine::SpriteRenderer*> LIST_SPRITE;
 
-    void RemapReferences(const engine::CloneMap& map) override;
+    template <class V> void References(V& v) {
+        v(ENGINE_REF(GROUP));
+        v.Each(ENGINE_REF(LIST_SPRITE));
+    }
 
     void InitDamageLabel(const std::string& str, const engine::Color& color);
     void DoAction(float x, float y);

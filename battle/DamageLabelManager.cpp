@@ -9,10 +9,6 @@
 
 #include <string>
 
-void DamageLabelManager::RemapReferences(const engine::CloneMap& map) {
-    for (auto*& l : LIST_DMG_LBL) l = map.Map(l);
-}
-
 void DamageLabelManager::InitDamageLabelManager() {
     while (!LIST_DMG_LBL.empty() && static_cast<int>(LIST_DMG_LBL.size()) < MAX_LBL_NUM) {
         engine::SceneObject* copy = LIST_DMG_LBL.front()->GetObject()->Copy();

@@ -18,7 +18,9 @@ public:
 
     std::vector<DamageLabel*> LIST_DMG_LBL;
 
-    void RemapReferences(const engine::CloneMap& map) override;
+    template <class V> void References(V& v) {
+        v.Each(ENGINE_REF(LIST_DMG_LBL));
+    }
 
     void InitDamageLabelManager();
     DamageLabel* GetDmgLabel();

@@ -5,26 +5,19 @@
 #include "engine/SceneObject.h"
 #include "engine/Ui.h"
 
-void FinishCurtain::RemapReferences(const engine::CloneMap& map) {
-    WORLD_MANGER = map.Map(WORLD_MANGER);
-    IMG_CURTAIN = map.Map(IMG_CURTAIN);
-}
-
 void FinishCurtain::OpenCurtain() {
     mOpenFlg = true;
     mActionCount = ACTION_TIME;
-    if (IMG_CURTAIN) {
-        IMG_CURTAIN->GetObject()->SetActive(true);
-        engine::Color c = IMG_CURTAIN->GetColor();
-        c.a = 0.0f;
-        IMG_CURTAIN->SetColor(c);
-    }
+    IMG_CURTAIN->GetObject()->SetActive(true);
+    engine::Color c = IMG_CURTAIN->GetColor();
+    c.a = 0.0f;
+    IMG_CURTAIN->SetColor(c);
 }
 
 void FinishCurtain::CloseCurtain() {
     mOpenFlg = false;
     mActionCount = 0.0f;
-    if (IMG_CURTAIN) IMG_CURTAIN->GetObject()->SetActive(false);
+    IMG_CURTAIN->GetObject()->SetActive(false);
 }
 
 float FinishCurtain::CalcOpacity() const {
@@ -42,12 +35,10 @@ void FinishCurtain::Update(float deltaTime) {
         mActionCount -= deltaTime;
         if (mActionCount <= 0.0f) {
             mActionCount = 0.0f;
-            if (WORLD_MANGER) WORLD_MANGER->DoFinishQuest();
+            WORLD_MANGER->DoFinishQuest();
         }
     }
-    if (IMG_CURTAIN) {
-        engine::Color c = IMG_CURTAIN->GetColor();
-        c.a = CalcOpacity();
-        IMG_CURTAIN->SetColor(c);
-    }
+    engine::Color c = IMG_CURTAIN->GetColor();
+    c.a = CalcOpacity();
+    IMG_CURTAIN->SetColor(c);
 }

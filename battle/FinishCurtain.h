@@ -20,7 +20,10 @@ public:
     engine::UiImage* IMG_CURTAIN = nullptr;
 
     FinishCurtain() { SetTicked(true); }
-    void RemapReferences(const engine::CloneMap& map) override;
+    template <class V> void References(V& v) {
+        v(ENGINE_REF(WORLD_MANGER));
+        v(ENGINE_REF(IMG_CURTAIN));
+    }
     void Update(float deltaTime) override;
 
     void OpenCurtain();

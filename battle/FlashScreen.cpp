@@ -6,8 +6,6 @@
 
 #include <algorithm>
 
-void FlashScreen::RemapReferences(const engine::CloneMap& map) { IMG_FLASH = map.Map(IMG_FLASH); }
-
 void FlashScreen::DoFlash(const engine::Color& color, float time) {
     if (time <= 0.0f) time = 0.0001f;
     mColor = color;
@@ -22,7 +20,6 @@ void FlashScreen::Update(float deltaTime) {
 }
 
 void FlashScreen::Apply() {
-    if (!IMG_FLASH) return;
     float r = mFlashCountNow / mFlashCountMax;
     engine::Color c = mColor;
     c.a = r * 0.8f;

@@ -16,7 +16,9 @@ public:
     engine::UiImage* IMG_FLASH = nullptr;
 
     FlashScreen() { SetTicked(true); }
-    void RemapReferences(const engine::CloneMap& map) override;
+    template <class V> void References(V& v) {
+        v(ENGINE_REF(IMG_FLASH));
+    }
     void Update(float deltaTime) override;
     void DoFlash(const engine::Color& color, float time);
     const engine::Color& GetFlashColor() const { return mColor; }

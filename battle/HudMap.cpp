@@ -6,13 +6,7 @@
 
 #include <cmath>
 
-void HudMap::RemapReferences(const engine::CloneMap& map) {
-    HERO_CHIP = map.Map(HERO_CHIP);
-    for (auto*& c : LIST_MNS_CHIP) c = map.Map(c);
-}
-
 void HudMap::UpdateHeroPos(float ratio) {
-    if (!HERO_CHIP) return;
     float x = std::trunc(ratio * HERO_LEFT_EDGE + 0.5f);
     HERO_CHIP->SetLocalPosition(x, HERO_CHIP->GetLocalPosition().y);
 }

@@ -20,7 +20,10 @@ public:
     engine::SceneObject* HERO_CHIP = nullptr;
     std::vector<engine::SceneObject*> LIST_MNS_CHIP;
 
-    void RemapReferences(const engine::CloneMap& map) override;
+    template <class V> void References(V& v) {
+        v(ENGINE_REF(HERO_CHIP));
+        v.Each(ENGINE_REF(LIST_MNS_CHIP));
+    }
     void SetEnemyRadarFlg(bool flg) { mEnemyRadarFlg = flg; }
     bool IsEnemyRadar() const { return mEnemyRadarFlg; }
     void UpdateHeroPos(float ratio);

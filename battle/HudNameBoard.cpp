@@ -5,11 +5,6 @@
 #include "ids/WeaponTypeId.h"
 #include "ui/HeroSpriteMaster.h"
 
-void HudNameBoard::RemapReferences(const engine::CloneMap& map) {
-    IMG_ICON = map.Map(IMG_ICON);
-    TXT_NAME = map.Map(TXT_NAME);
-}
-
 void HudNameBoard::InitHudNameBoard(int weaponTypeId, const std::string& name) {
     ChangeWeaponType(weaponTypeId);
     ChangeName(name);
@@ -17,9 +12,9 @@ void HudNameBoard::InitHudNameBoard(int weaponTypeId, const std::string& name) {
 
 void HudNameBoard::ChangeWeaponType(int weaponTypeId) {
     mWeaponTypeId = weaponTypeId;
-    if (IMG_ICON) IMG_ICON->SetSprite(HeroSpriteMaster::GetEquipIconSprite(WeaponTypeId::GetIconPicNo(weaponTypeId)));
+    IMG_ICON->SetSprite(HeroSpriteMaster::GetEquipIconSprite(WeaponTypeId::GetIconPicNo(weaponTypeId)));
 }
 
 void HudNameBoard::ChangeName(const std::string& name) {
-    if (TXT_NAME) TXT_NAME->SetText(name);
+    TXT_NAME->SetText(name);
 }

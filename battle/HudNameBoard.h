@@ -17,7 +17,10 @@ public:
     engine::UiImage* IMG_ICON = nullptr;
     engine::UiText* TXT_NAME = nullptr;
 
-    void RemapReferences(const engine::CloneMap& map) override;
+    template <class V> void References(V& v) {
+        v(ENGINE_REF(IMG_ICON));
+        v(ENGINE_REF(TXT_NAME));
+    }
 
     void InitHudNameBoard(int weaponTypeId, const std::string& name);
     // The icon of a weapon kind (WeaponTypeId), from the equipment icon sheet.

@@ -11,11 +11,6 @@
 
 #include <algorithm>
 
-void InputPanel::RemapReferences(const engine::CloneMap& map) {
-    WORLD_MANAGER = map.Map(WORLD_MANAGER);
-    POWER_RING = map.Map(POWER_RING);
-}
-
 engine::Vec2 InputPanel::ToPanel(engine::Vec2 canvasPos) const {
     engine::PointerEvent e;
     e.canvasPosition = canvasPos;
@@ -40,7 +35,6 @@ void InputPanel::Update(float deltaTime) {
         }
         return;
     }
-    if (!WORLD_MANAGER || !POWER_RING) return;
     SwitchCurtain* curtain = WORLD_MANAGER->GetSwitchCurtain();
     SwitchCurtain::KeptPress kept;
     if (!curtain || !curtain->TakeKeptPress(kept)) return;
@@ -60,19 +54,17 @@ void InputPanel::OnPointerDown(const engine::PointerEvent& e) {
         mReplaying = false;
         Release();
     }
-    if (POWER_RING) POWER_RING->InputStart(e.ToLocal(GetObject()));
+    POWER_RING->InputStart(e.ToLocal(GetObject()));
 }
 
 void InputPanel::OnDrag(const engine::PointerEvent& e) {
-    if (POWER_RING) POWER_RING->InputMove(e.ToLocal(GetObject()));
+    POWER_RING->InputMove(e.ToLocal(GetObject()));
 }
 
 void InputPanel::OnPointerUp(const engine::PointerEvent&) { Release(); }
 
 void InputPanel::Release() {
-    if (!POWER_RING) return;
-    if (WORLD_MANAGER)
-        WORLD_MANAGER->InputSlingPower(POWER_RING->GetInputPower(), POWER_RING->GetInputDeg(),
-                                       POWER_RING->GetChargeRatio());
+    WORLD_MANAGER->InputSlingPower(POWER_RING->GetInputPower(), POWER_RING->GetInputDeg(),
+                                   POWER_RING->GetChargeRatio());
     POWER_RING->InputEnd();
 }

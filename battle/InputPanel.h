@@ -18,7 +18,10 @@ public:
     PowerRing* POWER_RING = nullptr;
 
     InputPanel() { SetTicked(true); }
-    void RemapReferences(const engine::CloneMap& map) override;
+    template <class V> void References(V& v) {
+        v(ENGINE_REF(WORLD_MANAGER));
+        v(ENGINE_REF(POWER_RING));
+    }
     void Update(float deltaTime) override;
     bool HandlesPointer() const override { return true; }
     void OnPointerDown(const engine::PointerEvent& e) override;

@@ -20,7 +20,11 @@ public:
     engine::SpriteRenderer* LAND_A = nullptr;
     engine::SpriteRenderer* LAND_B = nullptr;
 
-    void RemapReferences(const engine::CloneMap& map) override;
+    template <class V> void References(V& v) {
+        v(ENGINE_REF(WALL));
+        v(ENGINE_REF(LAND_A));
+        v(ENGINE_REF(LAND_B));
+    }
     void Awake() override;
     void InitLandChip(const engine::Sprite* picLandA, const engine::Sprite* picLandB, const engine::Sprite* picWall,
                       float wallOpacity);

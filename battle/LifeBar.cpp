@@ -6,24 +6,17 @@
 
 #include <string>
 
-void LifeBar::RemapReferences(const engine::CloneMap& map) {
-    IMG_METER_BACK = map.Map(IMG_METER_BACK);
-    IMG_METER_FRONT = map.Map(IMG_METER_FRONT);
-    BF_LIFE_VALUE = map.Map(BF_LIFE_VALUE);
-}
-
-float LifeBar::GetFrontRatio() const { return IMG_METER_FRONT ? IMG_METER_FRONT->GetFillAmount() : 0.0f; }
-float LifeBar::GetBackRatio() const { return IMG_METER_BACK ? IMG_METER_BACK->GetFillAmount() : 0.0f; }
+float LifeBar::GetFrontRatio() const { return IMG_METER_FRONT->GetFillAmount(); }
+float LifeBar::GetBackRatio() const { return IMG_METER_BACK->GetFillAmount(); }
 
 void LifeBar::SetLifeRatioAndValue(float ratio, int now, int max, bool instant) {
     mLifeNow = now;
     mLifeMax = max;
     SetLifeRatio(ratio, instant);
-    if (BF_LIFE_VALUE) BF_LIFE_VALUE->UpdateString(std::to_string(now) + "/" + std::to_string(max));
+    BF_LIFE_VALUE->UpdateString(std::to_string(now) + "/" + std::to_string(max));
 }
 
 void LifeBar::SetLifeRatio(float ratio, bool instant) {
-    if (!IMG_METER_FRONT || !IMG_METER_BACK) return;
     if (instant) {
         IMG_METER_BACK->SetFillAmount(ratio);
         mMeterWaitCount = 0.0f;
@@ -38,7 +31,7 @@ void LifeBar::SetLifeRatio(float ratio, bool instant) {
 }
 
 void LifeBar::Update(float deltaTime) {
-    if (!mMeterMoveFlg || !IMG_METER_FRONT || !IMG_METER_BACK) return;
+    if (!mMeterMoveFlg) return;
     if (mMeterWaitCount > 0.0f) {
         mMeterWaitCount -= deltaTime;
         return;

@@ -23,7 +23,11 @@ public:
     BitmapFont* BF_LIFE_VALUE = nullptr;
 
     LifeBar() { SetTicked(true); }
-    void RemapReferences(const engine::CloneMap& map) override;
+    template <class V> void References(V& v) {
+        v(ENGINE_REF(IMG_METER_BACK));
+        v(ENGINE_REF(IMG_METER_FRONT));
+        v(ENGINE_REF(BF_LIFE_VALUE));
+    }
     void Update(float deltaTime) override;
 
     void SetLifeRatioAndValue(float ratio, int now, int max, bool instant);

@@ -41,15 +41,6 @@ bool IsBlastKind(BulletId::ID id) {
 
 } // namespace
 
-void ObjBullet::RemapReferences(const engine::CloneMap& map) {
-    BaseObj::RemapReferences(map);
-    BULLET_MANAGER = map.Map(BULLET_MANAGER);
-    TARGET_HERO = map.Map(TARGET_HERO);
-    BODY_GROUP = map.Map(BODY_GROUP);
-    SPRITE_BODY = map.Map(SPRITE_BODY);
-    ATTACK_COLLIDER = map.Map(ATTACK_COLLIDER);
-}
-
 void ObjBullet::InitCommon(BulletTypeId::ID type, int id) {
     mBulletType = type;
     mParam = &BulletParamMaster::GetParam(id);
@@ -68,27 +59,23 @@ void ObjBullet::InitCommon(BulletTypeId::ID type, int id) {
     int w = mParam->GetSizeWidth(), h = mParam->GetSizeHeight();
     float x = static_cast<float>(mParam->GetOffsetX()) * 0.01f - (w % 2 == 0 ? 0.005f : 0.0f);
     float y = static_cast<float>(mParam->GetOffsetY()) * 0.01f - static_cast<float>(15 - h) * 0.005f;
-    if (ATTACK_COLLIDER) {
-        ATTACK_COLLIDER->SetBox(x, y, static_cast<float>(w) * 0.01f, static_cast<float>(h) * 0.01f);
-        ATTACK_COLLIDER->SetLayer(type == BulletTypeId::HERO_ATTACK ? FieldLayer::HERO_ATTACK
-                                                                    : FieldLayer::MONSTER_ATTACK);
+    ATTACK_COLLIDER->SetBox(x, y, static_cast<float>(w) * 0.01f, static_cast<float>(h) * 0.01f);
+    ATTACK_COLLIDER->SetLayer(type == BulletTypeId::HERO_ATTACK ? FieldLayer::HERO_ATTACK
+                                                                : FieldLayer::MONSTER_ATTACK);
+    SPRITE_BODY->SetColor(engine::Color::White());
+    SPRITE_BODY->GetObject()->SetLocalScale(1, 1);
+    if (const engine::Sprite* pic = BulletSprite(mBasePicNo)) {
+        SPRITE_BODY->SetSprite(pic);
+        SPRITE_BODY->SetSize(0, 0);
+        SPRITE_BODY->GetObject()->SetLocalPosition(0, 0);
+    } else {
+        // Kinds without a picture show a box of their attack area.
+        SPRITE_BODY->SetSprite(engine::Resources::WhiteSprite());
+        SPRITE_BODY->SetSize(std::max(0.03f, static_cast<float>(w) * 0.01f),
+                             std::max(0.02f, static_cast<float>(h) * 0.01f));
+        SPRITE_BODY->GetObject()->SetLocalPosition(x, y);
     }
-    if (SPRITE_BODY) {
-        SPRITE_BODY->SetColor(engine::Color::White());
-        SPRITE_BODY->GetObject()->SetLocalScale(1, 1);
-        if (const engine::Sprite* pic = BulletSprite(mBasePicNo)) {
-            SPRITE_BODY->SetSprite(pic);
-            SPRITE_BODY->SetSize(0, 0);
-            SPRITE_BODY->GetObject()->SetLocalPosition(0, 0);
-        } else {
-            // Kinds without a picture show a box of their attack area.
-            SPRITE_BODY->SetSprite(engine::Resources::WhiteSprite());
-            SPRITE_BODY->SetSize(std::max(0.03f, static_cast<float>(w) * 0.01f),
-                                 std::max(0.02f, static_cast<float>(h) * 0.01f));
-            SPRITE_BODY->GetObject()->SetLocalPosition(x, y);
-        }
-    }
-    if (BODY_GROUP) BODY_GROUP->SetLocalEuler(0, 0, 0);
+    BODY_GROUP->SetLocalEuler(0, 0, 0);
 }
 
 void ObjBullet::InitBullet(BulletTypeId::ID type, int id, int damageValue, float motionRatio, ElementId::ID userElmId,
@@ -111,9 +98,9 @@ void ObjBullet::InitBullet(BulletTypeId::ID type, int id, int damageValue, float
         mAttackData.InitAttackData(false, motionRatio, damageValue, userElmId, userElmValue, 0.0f,
                                    mParam->GetHitSoundId());
     }
-    if (SPRITE_BODY && BulletParamMaster::IsEnableElementColor(id))
+    if (BulletParamMaster::IsEnableElementColor(id))
         SPRITE_BODY->SetColor(ColorMaster::GetColor(ElementId::GetColorId(mAttackData.mElementId)));
-    else if (SPRITE_BODY && !BulletSprite(mBasePicNo))
+    else if (!BulletSprite(mBasePicNo))
         SPRITE_BODY->SetColor(ColorMaster::GetColor(ElementId::GetColorId(mAttackData.mElementId)));
     SetLeftFlg(leftFlg, true);
     // The launch angle as given; a weak launch is lifted towards the kind's
@@ -164,22 +151,19 @@ void ObjBullet::InitMaterial(MaterialId::ID id, float posX, float posY, float bl
     mAttackData.mThroughFlg = true;
     mMaterialId = id;
     mMoveX = blowPowerX + RandomManager::Instance().GetFloatRand(-0.3f, 0.3f);
-    bool suction = TARGET_HERO && TARGET_HERO->GetStatus() &&
+    bool suction = TARGET_HERO->GetStatus() &&
                    TARGET_HERO->GetStatus()->GetSkillLevel(SkillId::SUCTION) > 0;
     mIntOpt = suction ? 2 : 1;
     // The item is picked up by a box just above its foot.
-    if (ATTACK_COLLIDER)
-        ATTACK_COLLIDER->SetBox(0.005f, 0.02f, static_cast<float>(mParam->GetSizeWidth()) * 0.01f,
-                                static_cast<float>(mParam->GetSizeHeight()) * 0.01f);
-    if (SPRITE_BODY) {
-        // The material's own picture; a coin lying in the field is picture 95.
-        int pic = id == MaterialId::COIN ? COIN_FIELD_PIC_NO : MaterialParamMaster::GetParam(id).GetPicNo();
-        const engine::Sprite* sprite = OtherSpriteMaster::GetMaterialSprite(pic);
-        SPRITE_BODY->SetSprite(sprite ? sprite : engine::Resources::WhiteSprite());
-        SPRITE_BODY->SetSize(sprite ? 0.0f : 0.05f, sprite ? 0.0f : 0.05f);
-        SPRITE_BODY->GetObject()->SetLocalPosition(0.005f, 0.02f);
-        SPRITE_BODY->SetColor(engine::Color::White());
-    }
+    ATTACK_COLLIDER->SetBox(0.005f, 0.02f, static_cast<float>(mParam->GetSizeWidth()) * 0.01f,
+                            static_cast<float>(mParam->GetSizeHeight()) * 0.01f);
+    // The material's own picture; a coin lying in the field is picture 95.
+    int pic = id == MaterialId::COIN ? COIN_FIELD_PIC_NO : MaterialParamMaster::GetParam(id).GetPicNo();
+    const engine::Sprite* sprite = OtherSpriteMaster::GetMaterialSprite(pic);
+    SPRITE_BODY->SetSprite(sprite ? sprite : engine::Resources::WhiteSprite());
+    SPRITE_BODY->SetSize(sprite ? 0.0f : 0.05f, sprite ? 0.0f : 0.05f);
+    SPRITE_BODY->GetObject()->SetLocalPosition(0.005f, 0.02f);
+    SPRITE_BODY->SetColor(engine::Color::White());
     SetPos(posX, posY);
     SetLeftFlg(false, true);
     DoJump(0.8f + 0.8f * RandomManager::Instance().GetRand());
@@ -202,7 +186,6 @@ void ObjBullet::SetVanish(float time) {
 }
 
 void ObjBullet::TurnAlongFlight() {
-    if (!BODY_GROUP) return;
     float deg = std::atan2(mJumpMoveY, mMoveX) * kDeg;
     if (IsLeft()) deg = 180.0f - deg;
     BODY_GROUP->SetLocalEuler(0, 0, deg);
@@ -210,7 +193,6 @@ void ObjBullet::TurnAlongFlight() {
 
 void ObjBullet::ChangePose(int pose) {
     mPose = pose;
-    if (!SPRITE_BODY) return;
     if (const engine::Sprite* pic = BulletSprite(mBasePicNo + pose)) {
         SPRITE_BODY->SetSprite(pic);
     } else {
@@ -221,14 +203,13 @@ void ObjBullet::ChangePose(int pose) {
 }
 
 void ObjBullet::SetSpriteOpacity(float opacity) {
-    if (!SPRITE_BODY) return;
     engine::Color c = SPRITE_BODY->GetColor();
     c.a = opacity;
     SPRITE_BODY->SetColor(c);
 }
 
 void ObjBullet::SetColliderRect(float x, float y, float w, float h) {
-    if (ATTACK_COLLIDER) ATTACK_COLLIDER->SetBox(x * 0.01f, y * 0.01f + h * 0.005f - 0.005f, w * 0.01f, h * 0.01f);
+    ATTACK_COLLIDER->SetBox(x * 0.01f, y * 0.01f + h * 0.005f - 0.005f, w * 0.01f, h * 0.01f);
 }
 
 void ObjBullet::ChangeKind(BulletId::ID id, bool sound) {
@@ -240,7 +221,7 @@ void ObjBullet::ChangeKind(BulletId::ID id, bool sound) {
 
 ObjBullet* ObjBullet::Fire(BulletId::ID id, float numScale, float x, float y, float powerX, float powerY, bool sound,
                            float offsetR, float ratio) {
-    ObjBullet* b = BULLET_MANAGER ? BULLET_MANAGER->GetFreeBullet() : nullptr;
+    ObjBullet* b = BULLET_MANAGER->GetFreeBullet();
     if (!b || b == this) return nullptr;
     const int dmg = static_cast<int>(static_cast<float>(mAttackData.mDamageValue) * numScale);
     const int elm = static_cast<int>(static_cast<float>(mAttackData.mElementValue) * numScale);

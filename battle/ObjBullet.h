@@ -35,7 +35,14 @@ public:
     engine::SpriteRenderer* SPRITE_BODY = nullptr;
     engine::TriggerArea* ATTACK_COLLIDER = nullptr;
 
-    void RemapReferences(const engine::CloneMap& map) override;
+    template <class V> void References(V& v) {
+        BaseObj::References(v);
+        v(ENGINE_REF(BULLET_MANAGER));
+        v(ENGINE_REF(TARGET_HERO));
+        v(ENGINE_REF(BODY_GROUP));
+        v(ENGINE_REF(SPRITE_BODY));
+        v(ENGINE_REF(ATTACK_COLLIDER));
+    }
 
     void InitBullet(BulletTypeId::ID type, int id, int damageValue, float motionRatio, ElementId::ID userElmId,
                     int userElmValue, float posX, float posY, float powerX, float powerY, bool leftFlg,

@@ -38,13 +38,6 @@ const ChipDirection& ChipDirectionOf(int index) {
 }
 } // namespace
 
-void PowerRing::RemapReferences(const engine::CloneMap& map) {
-    for (auto*& c : LIST_IMG_CHIP) c = map.Map(c);
-    CIRCLE_SIZE_GROUP = map.Map(CIRCLE_SIZE_GROUP);
-    IMG_CIRCLE = map.Map(IMG_CIRCLE);
-    IMG_POINTER = map.Map(IMG_POINTER);
-}
-
 void PowerRing::InitPowerRing(int pullLength, bool pullReverseFlg) {
     InitPowerRing(static_cast<float>(pullLength) / 100.0f * 0.5f, pullReverseFlg);
 }
@@ -53,7 +46,7 @@ void PowerRing::InitPowerRing(float radiusRatio, bool reverseFlg) {
     mRadiusRatio = radiusRatio;
     mReverseFlg = reverseFlg;
     mRadius = (radiusRatio - 0.5f) * 60.0f + 40.0f;
-    if (IMG_CIRCLE) IMG_CIRCLE->SetSize(2.0f * mRadius + 2.0f, 2.0f * mRadius + 2.0f);
+    IMG_CIRCLE->SetSize(2.0f * mRadius + 2.0f, 2.0f * mRadius + 2.0f);
     mInputDeg = 0.0f;
     mInputPower = 0.0f;
     mInputFixPower = 0.0f;
@@ -76,7 +69,7 @@ void PowerRing::InputStart(engine::Vec2 pos) {
     mChargeCount = 0.0f;
     mInputDeg = 0.0f;
     mInputPower = 0.0f;
-    if (IMG_CIRCLE) IMG_CIRCLE->GetObject()->SetLocalScale(0, 0);
+    IMG_CIRCLE->GetObject()->SetLocalScale(0, 0);
     UpdatePowerRing(0.0f, 0.0f);
 }
 
@@ -100,7 +93,7 @@ void PowerRing::InputEnd() {
     mChargeCount = 0.0f;
     mInputDeg = 0.0f;
     mInputPower = 0.0f;
-    if (IMG_CIRCLE) IMG_CIRCLE->GetObject()->SetLocalScale(0, 0);
+    IMG_CIRCLE->GetObject()->SetLocalScale(0, 0);
     UpdatePowerRing(0.0f, 0.0f);
 }
 
@@ -108,7 +101,7 @@ void PowerRing::Update(float deltaTime) {
     if (mInputPower > 0.0f && mChargeCount < MAX_CHARGE_TIME) {
         mChargeCount = std::min(mChargeCount + deltaTime, MAX_CHARGE_TIME);
         float s = mChargeCount * 2.0f * 0.7f + 0.3f;
-        if (IMG_CIRCLE) IMG_CIRCLE->GetObject()->SetLocalScale(s, s);
+        IMG_CIRCLE->GetObject()->SetLocalScale(s, s);
     }
 }
 
@@ -159,18 +152,14 @@ void PowerRing::UpdatePowerRing(float deg, float power) {
         o->SetLocalScale(ChipWidth(idx) * base, h);
         SetAlpha(LIST_IMG_CHIP[i], opacity);
     }
-    if (CIRCLE_SIZE_GROUP) {
-        float s = power * 0.75f * (mRadiusRatio * 0.2f + 0.9f);
-        CIRCLE_SIZE_GROUP->SetLocalScale(s, s);
-    }
+    const float circle = power * 0.75f * (mRadiusRatio * 0.2f + 0.9f);
+    CIRCLE_SIZE_GROUP->SetLocalScale(circle, circle);
     SetAlpha(IMG_CIRCLE, opacity * 0.8f);
-    if (IMG_POINTER) {
-        SetAlpha(IMG_POINTER, power);
-        float r = deg * kRad;
-        engine::SceneObject* o = IMG_POINTER->GetObject();
-        o->SetLocalPosition(std::cos(r) * mRadius * power, std::sin(r) * mRadius * power);
-        o->SetLocalEuler(0, 0, deg);
-        float s = base * power;
-        o->SetLocalScale(s, s);
-    }
+    SetAlpha(IMG_POINTER, power);
+    float r = deg * kRad;
+    engine::SceneObject* pointer = IMG_POINTER->GetObject();
+    pointer->SetLocalPosition(std::cos(r) * mRadius * power, std::sin(r) * mRadius * power);
+    pointer->SetLocalEuler(0, 0, deg);
+    const float s = base * power;
+    pointer->SetLocalScale(s, s);
 }

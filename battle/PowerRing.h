@@ -29,7 +29,12 @@ public:
     engine::UiImage* IMG_POINTER = nullptr;
 
     PowerRing() { SetTicked(true); }
-    void RemapReferences(const engine::CloneMap& map) override;
+    template <class V> void References(V& v) {
+        v.Each(ENGINE_REF(LIST_IMG_CHIP));
+        v(ENGINE_REF(CIRCLE_SIZE_GROUP));
+        v(ENGINE_REF(IMG_CIRCLE));
+        v(ENGINE_REF(IMG_POINTER));
+    }
     void Update(float deltaTime) override;
 
     // From the settings: the pull length in percent and the pull direction.

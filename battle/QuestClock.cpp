@@ -6,7 +6,7 @@
 #include <cmath>
 
 void QuestClock::SetMeterRatio(float ratio) {
-    if (IMG_METER) IMG_METER->SetFillAmount(std::ceil(ratio * 20.0f) / 20.0f);
+    IMG_METER->SetFillAmount(std::ceil(ratio * 20.0f) / 20.0f);
 }
 
-float QuestClock::GetMeterFill() const { return IMG_METER ? IMG_METER->GetFillAmount() : 0.0f; }
+float QuestClock::GetMeterFill() const { return IMG_METER->GetFillAmount(); }

@@ -11,7 +11,9 @@ class QuestClock : public engine::Component {
     ENGINE_COMPONENT(QuestClock)
 public:
     engine::UiImage* IMG_METER = nullptr;
-    void RemapReferences(const engine::CloneMap& map) override { IMG_METER = map.Map(IMG_METER); }
+    template <class V> void References(V& v) {
+        v(ENGINE_REF(IMG_METER));
+    }
     void SetMeterRatio(float ratio);
     float GetMeterFill() const;
 };

@@ -67,23 +67,6 @@ const float kSlingPose[4][11][2] = {
 
 UnitHero::UnitHero() : mStatus(std::make_shared<HeroStatusData>()), mWeaponParam(&WeaponParamMaster::GetParam(0)) {}
 
-void UnitHero::RemapReferences(const engine::CloneMap& map) {
-    BaseObj::RemapReferences(map);
-    BULLET_MANAGER = map.Map(BULLET_MANAGER);
-    DMG_LBL_MANAGER = map.Map(DMG_LBL_MANAGER);
-    LIFE_BAR = map.Map(LIFE_BAR);
-    BODY_GROUP = map.Map(BODY_GROUP);
-    ROTATE_GROUP = map.Map(ROTATE_GROUP);
-    WEAPON_GROUP = map.Map(WEAPON_GROUP);
-    for (auto*& o : LIST_EQUIP_SLOT) o = map.Map(o);
-    for (auto*& o : LIST_EQUIP_OBJECT) o = map.Map(o);
-    for (auto*& o : LIST_EQUIP_FRAME) o = map.Map(o);
-    EQUIP_BOW = map.Map(EQUIP_BOW);
-    BODY_COLLIDER = map.Map(BODY_COLLIDER);
-    ATTACK_COLLIDER = map.Map(ATTACK_COLLIDER);
-    BODY_ATTACK_COLLIDER = map.Map(BODY_ATTACK_COLLIDER);
-}
-
 float UnitHero::SubGetGravity() const { return mStatus ? mStatus->mMyGravity : GameConst::GRAVITY; }
 
 void UnitHero::InitHero(std::shared_ptr<HeroStatusData> status) {
@@ -102,7 +85,7 @@ void UnitHero::InitHero(std::shared_ptr<HeroStatusData> status) {
     mMutekiCount = 0.0f;
     mJumpCnt = 0;
     mAttackData.InitAttackData(*mStatus);
-    if (LIFE_BAR) LIFE_BAR->SetLifeRatioAndValue(mStatus->CalcHpRatio(), mStatus->mNowHp, mStatus->mMaxHp, true);
+    LIFE_BAR->SetLifeRatioAndValue(mStatus->CalcHpRatio(), mStatus->mNowHp, mStatus->mMaxHp, true);
     ResetCollideReserveAttacker();
     mWeaponParam = &WeaponParamMaster::GetParam(mStatus->GetWeaponId());
     SetEquipmentPictures();
@@ -138,29 +121,24 @@ void UnitHero::SetEquipmentPictures() {
         if (LIST_EQUIP_FRAME[i]) LIST_EQUIP_FRAME[i]->SetSprite(outline);
     }
     bool bow = mWeaponParam->GetWeaponTypeId() == WeaponTypeId::BOW;
-    if (EQUIP_BOW) {
-        EQUIP_BOW->SetSprite(EquipSprite(EquipPartId::WEAPON, mWeaponParam->GetPicNo()));
-        EQUIP_BOW->GetObject()->SetActive(bow);
-    }
+    EQUIP_BOW->SetSprite(EquipSprite(EquipPartId::WEAPON, mWeaponParam->GetPicNo()));
+    EQUIP_BOW->GetObject()->SetActive(bow);
     SetWeaponVisible(!bow);
-    if (ATTACK_COLLIDER) {
-        int c = mWeaponParam->mColliderInfo;
-        float h = static_cast<float>(c / 100 % 100);
-        float w = static_cast<float>(c / 10000 % 100);
-        float x = static_cast<float>(c / 10000000 % 100 - 50) * 0.01f;
-        float y = static_cast<float>(c / 1000000 % 10) * 0.01f + h * 0.005f;
-        ATTACK_COLLIDER->SetBox(x, y, w * 0.01f, h * 0.01f);
-    }
+    int c = mWeaponParam->mColliderInfo;
+    float h = static_cast<float>(c / 100 % 100);
+    float w = static_cast<float>(c / 10000 % 100);
+    float x = static_cast<float>(c / 10000000 % 100 - 50) * 0.01f;
+    float y = static_cast<float>(c / 1000000 % 10) * 0.01f + h * 0.005f;
+    ATTACK_COLLIDER->SetBox(x, y, w * 0.01f, h * 0.01f);
 }
 
 void UnitHero::ChangeState(STATE state) {
     mState = state;
-    if (BODY_GROUP) BODY_GROUP->SetActive(true);
-    if (ROTATE_GROUP) ROTATE_GROUP->SetLocalEuler(0, 0, 0);
+    BODY_GROUP->SetActive(true);
+    ROTATE_GROUP->SetLocalEuler(0, 0, 0);
     SetHelmetDeg(0.0f);
-    if (BODY_ATTACK_COLLIDER)
-        BODY_ATTACK_COLLIDER->SetEnabled(state == ATTACK && (mAttackActionId == AttackActionId::ROLLING_JUMP ||
-                                                             mAttackActionId == AttackActionId::ROLLING_JUMP_MAGIC));
+    BODY_ATTACK_COLLIDER->SetEnabled(state == ATTACK && (mAttackActionId == AttackActionId::ROLLING_JUMP ||
+                                                         mAttackActionId == AttackActionId::ROLLING_JUMP_MAGIC));
     mAttackData.mMotionRatio = 0.0f;
     mMoveSpeedRatio = 1.0f;
     switch (state) {
@@ -226,7 +204,7 @@ void UnitHero::SubUpdate(float deltaTime) {
     if (mAttackCount > 0.0f) mAttackCount = std::max(0.0f, mAttackCount - deltaTime);
     if (mMutekiCount > 0.0f) {
         mMutekiCount = std::max(0.0f, mMutekiCount - deltaTime);
-        if (BODY_GROUP) BODY_GROUP->SetActive(static_cast<int>(mMutekiCount * 20.0f) % 3 != 1);
+        BODY_GROUP->SetActive(static_cast<int>(mMutekiCount * 20.0f) % 3 != 1);
     }
     UpdateByState(deltaTime);
 }
@@ -372,7 +350,7 @@ void UnitHero::SubCollideProcess() {
                     AudioManager::Instance().PlayOneShotSe(m == MaterialId::COIN ? SoundId::SE_GET_COIN
                                                                                   : SoundId::SE_GET_ITEM);
                     WorldSaveLink::AddMaterialHasNum(m, 1);
-                    if (WORLD_MANAGER && WORLD_MANAGER->GetQuestResult())
+                    if (WORLD_MANAGER->GetQuestResult())
                         WORLD_MANAGER->GetQuestResult()->AddGetMaterial(m);
                 }
                 b->SetPos(GetPosX(), GetPosY());
@@ -414,35 +392,33 @@ void UnitHero::AddDamage(const AttackData& atk) {
 
 void UnitHero::AddDamage(int dmgValue, bool critical, SoundId::ID sound) {
     if (critical) {
-        if (WORLD_MANAGER) WORLD_MANAGER->DoCriticalFlash(engine::Color(1, 0, 0));
+        WORLD_MANAGER->DoCriticalFlash(engine::Color(1, 0, 0));
         dmgValue = static_cast<int>(static_cast<float>(dmgValue) * GameConst::CRITICAL_DAMAGE_RATIO + 0.5f);
     }
     AudioManager::Instance().PlayOneShotSe(sound);
-    QuestResultData* result = WORLD_MANAGER ? WORLD_MANAGER->GetQuestResult() : nullptr;
+    QuestResultData* result = WORLD_MANAGER->GetQuestResult();
     if (dmgValue < mStatus->mNowHp) {
         if (result) result->mTotalDamage += dmgValue;
         mStatus->mNowHp -= dmgValue;
-        if (WORLD_MANAGER) {
-            WORLD_MANAGER->DoShake(0.2f);
-            WORLD_MANAGER->DoHitStop(0.1f);
-        }
+        WORLD_MANAGER->DoShake(0.2f);
+        WORLD_MANAGER->DoHitStop(0.1f);
     } else {
         if (result) result->mTotalDamage += mStatus->mNowHp;
         mStatus->mNowHp = 0;
     }
-    if (LIFE_BAR) LIFE_BAR->SetLifeRatioAndValue(mStatus->CalcHpRatio(), mStatus->mNowHp, mStatus->mMaxHp, false);
+    LIFE_BAR->SetLifeRatioAndValue(mStatus->CalcHpRatio(), mStatus->mNowHp, mStatus->mMaxHp, false);
     mMutekiCount = MUTEKI_TIME;
     mAttackMoveX = IsLeft() ? 0.4f : -0.4f;
     DoJump(0.75f);
     ChangeState(DAMAGE);
-    if (DMG_LBL_MANAGER) DMG_LBL_MANAGER->PopHeroDamageLabel(this, dmgValue);
-    if (WORLD_MANAGER && WORLD_MANAGER->COMBO_BOARD) WORLD_MANAGER->COMBO_BOARD->DoCountReset();
+    DMG_LBL_MANAGER->PopHeroDamageLabel(this, dmgValue);
+    WORLD_MANAGER->COMBO_BOARD->DoCountReset();
 }
 
 void UnitHero::RecoveryLife(int rcvValue) {
     mStatus->mNowHp = std::min(mStatus->mNowHp + rcvValue, mStatus->mMaxHp);
-    if (DMG_LBL_MANAGER) DMG_LBL_MANAGER->PopHeroRecoveryLabel(this, rcvValue);
-    if (LIFE_BAR) LIFE_BAR->SetLifeRatioAndValue(mStatus->CalcHpRatio(), mStatus->mNowHp, mStatus->mMaxHp, true);
+    DMG_LBL_MANAGER->PopHeroRecoveryLabel(this, rcvValue);
+    LIFE_BAR->SetLifeRatioAndValue(mStatus->CalcHpRatio(), mStatus->mNowHp, mStatus->mMaxHp, true);
 }
 
 void UnitHero::SetSlotPos(int slot, float x, float y) {
@@ -454,7 +430,6 @@ void UnitHero::SetWeaponVisible(bool visible) {
 }
 
 void UnitHero::SetWeaponDeg(float deg, bool reverse) {
-    if (!WEAPON_GROUP) return;
     const auto& p = WEAPON_GROUP->GetLocalPosition();
     WEAPON_GROUP->SetLocalScale(reverse ? -1.0f : 1.0f, 1.0f);
     WEAPON_GROUP->SetLocalEuler(0, 0, reverse ? deg - 90.0f : deg);
@@ -463,14 +438,12 @@ void UnitHero::SetWeaponDeg(float deg, bool reverse) {
 
 void UnitHero::SetWeaponPushLength(float length) {
     SetSlotPos(SLOT_WEAPON, length, length);
-    if (EQUIP_BOW) {
-        if (length < 0.0f) EQUIP_BOW->GetObject()->SetLocalPosition(-0.02f, -0.02f);
-        else EQUIP_BOW->GetObject()->SetLocalPosition(0.0f, 0.0f);
-    }
+    if (length < 0.0f) EQUIP_BOW->GetObject()->SetLocalPosition(-0.02f, -0.02f);
+    else EQUIP_BOW->GetObject()->SetLocalPosition(0.0f, 0.0f);
 }
 
 void UnitHero::SetWeaponPos(float x, float y) {
-    if (WEAPON_GROUP) WEAPON_GROUP->SetLocalPosition(x, y);
+    WEAPON_GROUP->SetLocalPosition(x, y);
 }
 
 void UnitHero::SetBootsPos(float leftX, float leftY, float rightX, float rightY) {

@@ -48,7 +48,22 @@ public:
     engine::TriggerArea* BODY_ATTACK_COLLIDER = nullptr;
 
     UnitHero();
-    void RemapReferences(const engine::CloneMap& map) override;
+    template <class V> void References(V& v) {
+        BaseObj::References(v);
+        v(ENGINE_REF(BULLET_MANAGER));
+        v(ENGINE_REF(DMG_LBL_MANAGER));
+        v(ENGINE_REF(LIFE_BAR));
+        v(ENGINE_REF(BODY_GROUP));
+        v(ENGINE_REF(ROTATE_GROUP));
+        v(ENGINE_REF(WEAPON_GROUP));
+        v.Each(ENGINE_REF(LIST_EQUIP_SLOT));
+        v.Each(ENGINE_REF(LIST_EQUIP_OBJECT));
+        v.Each(ENGINE_REF(LIST_EQUIP_FRAME));
+        v(ENGINE_REF(EQUIP_BOW));
+        v(ENGINE_REF(BODY_COLLIDER));
+        v(ENGINE_REF(ATTACK_COLLIDER));
+        v(ENGINE_REF(BODY_ATTACK_COLLIDER));
+    }
 
     void InitHero(std::shared_ptr<HeroStatusData> status);
     // Dresses the figure anew in what it wears (a collaboration's headgear

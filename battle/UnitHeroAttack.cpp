@@ -158,7 +158,6 @@ void UnitHero::StartAttack() {
 
 void UnitHero::ShootArrows() {
     SetWeaponVisible(false);
-    if (!BULLET_MANAGER) return;
     float deg = std::atan2(mAttackPowerY, mAttackPowerX) / kRad;
     int marrow = mStatus->GetSkillValue(SkillId::MARROW);
     float offsets[3] = {0, 0, 0};
@@ -189,7 +188,6 @@ void UnitHero::ShootArrows() {
 
 bool UnitHero::ShootActionBullet(int bulletId, int offsetX, int offsetY) {
     if (bulletId < 1 || bulletId > 57 || mAttackChargeRatio <= 0.1f) return false;
-    if (!BULLET_MANAGER) return true;
     ObjBullet* b = BULLET_MANAGER->GetFreeBullet();
     if (!b) return true;
     float x = GetPosX() + static_cast<float>(offsetX - 3) * 0.05f * (IsLeft() ? -1.0f : 1.0f);
@@ -223,12 +221,11 @@ void UnitHero::UpdateByAttack(float deltaTime) {
         break;
     }
     case A::ROLLING_JUMP:
-    case A::ROLLING_JUMP_MAGIC:
-        if (ROTATE_GROUP) {
-            const auto& e = ROTATE_GROUP->GetLocalEuler();
-            ROTATE_GROUP->SetLocalEuler(0, 0, e.z - 1200.0f * deltaTime);
-        }
+    case A::ROLLING_JUMP_MAGIC: {
+        const auto& e = ROTATE_GROUP->GetLocalEuler();
+        ROTATE_GROUP->SetLocalEuler(0, 0, e.z - 1200.0f * deltaTime);
         break;
+    }
     case A::JUMP_SLASH_DOWN:
     case A::JUMP_SLASH_DOWN_MAGIC: {
         float v = std::clamp(mJumpMoveY, -0.5f, 0.0f);

@@ -9,7 +9,7 @@
 
 void UnitMob::SetKutiOpenFlg(bool open) {
     mKutiOpenFlg = open;
-    if (IMG_BODY) IMG_BODY->SetSprite(open ? PIC_2 : PIC_1);
+    IMG_BODY->SetSprite(open ? PIC_2 : PIC_1);
 }
 
 void UnitMob::DoKutiPaku() {
@@ -25,5 +25,5 @@ void UnitMob::Update(float deltaTime) {
     mActionCount = std::max(0.0f, mActionCount - deltaTime);
     float b = std::sin(mActionCount / ACTION_TIME * 3.14159265f) * 0.1f;
     if (mTateNyonFlg) b = -b;
-    if (IMG_BODY) IMG_BODY->GetObject()->SetLocalScale(1.0f + b, 1.0f - b);
+    IMG_BODY->GetObject()->SetLocalScale(1.0f + b, 1.0f - b);
 }

@@ -19,7 +19,9 @@ public:
     engine::UiImage* IMG_BODY = nullptr;
 
     UnitMob() { SetTicked(true); }
-    void RemapReferences(const engine::CloneMap& map) override { IMG_BODY = map.Map(IMG_BODY); }
+    template <class V> void References(V& v) {
+        v(ENGINE_REF(IMG_BODY));
+    }
     void Update(float deltaTime) override;
 
     void DoKutiPaku();

@@ -6,16 +6,6 @@
 #include "engine/Input.h"
 #include "engine/Ui.h"
 
-void VirtualPad::RemapReferences(const engine::CloneMap& map) {
-    WORLD_MANAGER = map.Map(WORLD_MANAGER);
-    IMG_LEFT_GROUP = map.Map(IMG_LEFT_GROUP);
-    IMG_RIGHT_GROUP = map.Map(IMG_RIGHT_GROUP);
-    IMG_BTN_LEFT = map.Map(IMG_BTN_LEFT);
-    IMG_BTN_RIGHT = map.Map(IMG_BTN_RIGHT);
-    IMG_BTN_UP = map.Map(IMG_BTN_UP);
-    IMG_BTN_DOWN = map.Map(IMG_BTN_DOWN);
-}
-
 void VirtualPad::SetOpacity(engine::UiImage* img, float a) {
     if (!img) return;
     engine::Color c = img->GetColor();
@@ -43,7 +33,7 @@ float VirtualPad::CalcDegByY(int y, int x, bool lastLeft) {
 }
 
 void VirtualPad::Sling() {
-    if (WORLD_MANAGER && WORLD_MANAGER->UNIT_HERO) WORLD_MANAGER->UNIT_HERO->DoSling(mChargeRatio, mChargeDeg);
+    WORLD_MANAGER->UNIT_HERO->DoSling(mChargeRatio, mChargeDeg);
 }
 
 void VirtualPad::LeftHalfInput(float x) {
@@ -67,7 +57,7 @@ void VirtualPad::RightHalfInput(float y) {
 
 void VirtualPad::Release() {
     if (mChargeRatio < 0.9f) mChargeRatio = 0.1f;
-    if (WORLD_MANAGER) WORLD_MANAGER->InputSlingPower(mChargeRatio, mChargeDeg, 1.0f);
+    WORLD_MANAGER->InputSlingPower(mChargeRatio, mChargeDeg, 1.0f);
     mChargeRatio = 0.0f;
     mInputX = 0;
     mInputY = 0;
@@ -116,14 +106,12 @@ void VirtualPad::Update(float deltaTime) {
 }
 
 void VirtualPadHalf::Input(const engine::PointerEvent& e) {
-    if (!PAD) return;
     engine::Vec2 p = e.ToLocal(GetObject());
     if (LEFT_HALF) PAD->LeftHalfInput(p.x);
     else PAD->RightHalfInput(p.y);
 }
 
 void VirtualPadHalf::OnPointerUp(const engine::PointerEvent& e) {
-    if (!PAD) return;
     if (LEFT_HALF) PAD->LeftHalfRelease();
     else PAD->RightHalfRelease();
 }

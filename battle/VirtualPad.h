@@ -26,7 +26,15 @@ public:
     engine::UiImage* IMG_BTN_DOWN = nullptr;
 
     VirtualPad() { SetTicked(true); }
-    void RemapReferences(const engine::CloneMap& map) override;
+    template <class V> void References(V& v) {
+        v(ENGINE_REF(WORLD_MANAGER));
+        v(ENGINE_REF(IMG_LEFT_GROUP));
+        v(ENGINE_REF(IMG_RIGHT_GROUP));
+        v(ENGINE_REF(IMG_BTN_LEFT));
+        v(ENGINE_REF(IMG_BTN_RIGHT));
+        v(ENGINE_REF(IMG_BTN_UP));
+        v(ENGINE_REF(IMG_BTN_DOWN));
+    }
     void Start() override;
     void Update(float deltaTime) override;
 
@@ -68,7 +76,9 @@ public:
     VirtualPad* PAD = nullptr;
     bool LEFT_HALF = true;
 
-    void RemapReferences(const engine::CloneMap& map) override { PAD = map.Map(PAD); }
+    template <class V> void References(V& v) {
+        v(ENGINE_REF(PAD));
+    }
     bool HandlesPointer() const override { return true; }
     void OnPointerDown(const engine::PointerEvent& e) override { Input(e); }
     void OnDrag(const engine::PointerEvent& e) override { Input(e); }

@@ -32,23 +32,6 @@
 #include <algorithm>
 #include <cmath>
 
-void WorldManager::RemapReferences(const engine::CloneMap& map) {
-    SWITCH_CURTAIN = map.Map(SWITCH_CURTAIN);
-    FINISH_CURTAIN = map.Map(FINISH_CURTAIN);
-    FLASH_SCREEN = map.Map(FLASH_SCREEN);
-    HUD_NAME_BOARD = map.Map(HUD_NAME_BOARD);
-    HUD_MAP = map.Map(HUD_MAP);
-    COMBO_BOARD = map.Map(COMBO_BOARD);
-    QUEST_CLOCK = map.Map(QUEST_CLOCK);
-    POWER_RING = map.Map(POWER_RING);
-    SCROLL_GROUP = map.Map(SCROLL_GROUP);
-    BACKGROUND = map.Map(BACKGROUND);
-    UNIT_HERO = map.Map(UNIT_HERO);
-    MONSTER_MANAGER = map.Map(MONSTER_MANAGER);
-    BULLET_MANAGER = map.Map(BULLET_MANAGER);
-    DMG_LBL_MANAGER = map.Map(DMG_LBL_MANAGER);
-}
-
 WorldManager::STAGE_TYPE WorldManager::StageTypeOf(int rank, int stageNo) {
     if (rank == GameConst::TOWN_RANK && stageNo == GameConst::TOWN_STAGE_NO) return TOWN;
     if (rank == GameConst::COLOSSEUM_RANK && stageNo == GameConst::COLOSSEUM_STAGE_NO) return COLOSSEUM;
@@ -109,18 +92,16 @@ void WorldManager::InitWorldManager(int rank, int stageNo, bool printTips) {
     }
 
     // 6. The field.
-    if (BACKGROUND) BACKGROUND->InitBackground(mStageParam);
+    BACKGROUND->InitBackground(mStageParam);
     mFieldWidth = mStageParam.GetStageSize() * Background::DISPLAY_WIDTH;
     BaseObj::SetFieldRightEdge(mFieldWidth);
 
     // 7. The hero's start.
     float ratio = mStageParam.GetStartPosRatio();
     if (ratio <= 0.0f) ratio = RandomManager::Instance().GetFloatRand(0.1f, 0.9f);
-    if (UNIT_HERO) {
-        UNIT_HERO->SetPos(ratio * mFieldWidth, 0.0f);
-        UNIT_HERO->SetLeftFlg(ratio > 0.5f, false);
-        SetScrollPos(mFieldWidth * UNIT_HERO->GetPosRatioX(), true);
-    }
+    UNIT_HERO->SetPos(ratio * mFieldWidth, 0.0f);
+    UNIT_HERO->SetLeftFlg(ratio > 0.5f, false);
+    SetScrollPos(mFieldWidth * UNIT_HERO->GetPosRatioX(), true);
 
     // 8. The hero's status from the equipment set in use.
     mHeroStatus = WorldSaveLink::GetShareHeroStatusData();
@@ -128,26 +109,24 @@ void WorldManager::InitWorldManager(int rank, int stageNo, bool printTips) {
     mQuestResult = WorldSaveLink::GetShareQuestResultData();
 
     // 9. Displays and results.
-    if (HUD_NAME_BOARD) {
-        const WeaponParamData* weapon = mHeroStatus->GetEquipmentStatus(EquipPartId::WEAPON).GetWeaponParam();
-        HUD_NAME_BOARD->InitHudNameBoard(weapon ? weapon->GetWeaponTypeId() : WeaponTypeId::ZERO,
-                                         WorldSaveLink::GetPlayerName());
-    }
-    if (HUD_MAP) HUD_MAP->SetEnemyRadarFlg(mHeroStatus->GetSkillLevel(SkillId::RADAR) > 0);
-    if (QUEST_CLOCK) QUEST_CLOCK->SetMeterRatio(1.0f);
-    if (COMBO_BOARD) COMBO_BOARD->InitComboBoard(2);
+    const WeaponParamData* weapon = mHeroStatus->GetEquipmentStatus(EquipPartId::WEAPON).GetWeaponParam();
+    HUD_NAME_BOARD->InitHudNameBoard(weapon ? weapon->GetWeaponTypeId() : WeaponTypeId::ZERO,
+                                     WorldSaveLink::GetPlayerName());
+    HUD_MAP->SetEnemyRadarFlg(mHeroStatus->GetSkillLevel(SkillId::RADAR) > 0);
+    QUEST_CLOCK->SetMeterRatio(1.0f);
+    COMBO_BOARD->InitComboBoard(2);
     mQuestResult->InitQuestResultData();
     if (MENUS) {
         MENUS->InitProgressLogInfo();
         MENUS->ClosePopup();
     }
-    if (FINISH_CURTAIN) FINISH_CURTAIN->CloseCurtain();
+    FINISH_CURTAIN->CloseCurtain();
 
     // 10. The field's objects.
-    if (UNIT_HERO) UNIT_HERO->InitHero(mHeroStatus);
-    if (MONSTER_MANAGER) MONSTER_MANAGER->InitMonstertManager();
-    if (BULLET_MANAGER) BULLET_MANAGER->InitBulletManager();
-    if (DMG_LBL_MANAGER) DMG_LBL_MANAGER->InitDamageLabelManager();
+    UNIT_HERO->InitHero(mHeroStatus);
+    MONSTER_MANAGER->InitMonstertManager();
+    BULLET_MANAGER->InitBulletManager();
+    DMG_LBL_MANAGER->InitDamageLabelManager();
 
     // 11. Monster timers.
     mMonsterRespawnCountMax = mMonsterRespawnCountNow = mStageParam.GetMonsterRespawnInterval();
@@ -157,29 +136,28 @@ void WorldManager::InitWorldManager(int rank, int stageNo, bool printTips) {
     mMonsterCreateNum = 0;
 
     // 12.
-    if (SWITCH_CURTAIN) SWITCH_CURTAIN->DoAction(0.0f, 1.0f, 0.3f);
+    SWITCH_CURTAIN->DoAction(0.0f, 1.0f, 0.3f);
 }
 
 void WorldManager::DoRetryQuest() { InitWorldManager(mRank, mStageNo, false); }
 
 bool WorldManager::IsPause() const {
-    if (SWITCH_CURTAIN && SWITCH_CURTAIN->IsActiveCurtain()) return true;
-    if (FINISH_CURTAIN && FINISH_CURTAIN->IsOpenCurtain()) return true;
+    if (SWITCH_CURTAIN->IsActiveCurtain()) return true;
+    if (FINISH_CURTAIN->IsOpenCurtain()) return true;
     if (MENUS && (MENUS->IsMenuPausing() || MENUS->IsOpenPopup())) return true;
     return false;
 }
 
 void WorldManager::InputSlingPower(float power, float deg, float chargeRatio) {
-    if (IsPause() || !UNIT_HERO) return;
+    if (IsPause()) return;
     UNIT_HERO->DoAttack(power, deg, chargeRatio);
 }
 
 void WorldManager::DoCriticalFlash(const engine::Color& color) {
-    if (FLASH_SCREEN) FLASH_SCREEN->DoFlash(color, 0.3f);
+    FLASH_SCREEN->DoFlash(color, 0.3f);
 }
 
 float WorldManager::KeepHeroInView(float scrollX) const {
-    if (!UNIT_HERO) return scrollX;
     // The hero is drawn at heroX + scrollX; near the field's edges the view
     // goes a little past them rather than cut the hero (and the numbers over
     // it) in half.
@@ -193,12 +171,10 @@ void WorldManager::SetScrollPos(float posX, bool instant) {
     mScrollPosXTarget = KeepHeroInView(-posX);
     if (instant) {
         mScrollPosXTCurrent = mScrollPosXTarget;
-        if (SCROLL_GROUP) {
-            const auto& p = SCROLL_GROUP->GetLocalPosition();
-            SCROLL_GROUP->SetLocalPosition(mScrollPosXTCurrent, p.y, p.z);
-        }
+        const auto& p = SCROLL_GROUP->GetLocalPosition();
+        SCROLL_GROUP->SetLocalPosition(mScrollPosXTCurrent, p.y, p.z);
     }
-    if (BACKGROUND && UNIT_HERO) BACKGROUND->ScrollBackground(UNIT_HERO->GetPosX());
+    BACKGROUND->ScrollBackground(UNIT_HERO->GetPosX());
 }
 
 void WorldManager::UpdateWorldManager(float deltaTime) {
@@ -218,7 +194,7 @@ void WorldManager::UpdateWorldManager(float deltaTime) {
     // 2.
     if (IsPause()) return;
     // 3.
-    if (COMBO_BOARD) COMBO_BOARD->UpdateComboBoard(dt);
+    COMBO_BOARD->UpdateComboBoard(dt);
     // 4. End of play.
     HeroStatusData* status = mHeroStatus.get();
     if (mDeathSlowCount > 0.0f) {
@@ -226,7 +202,7 @@ void WorldManager::UpdateWorldManager(float deltaTime) {
         mDeathSlowCount -= dt;
         if (mDeathSlowCount <= 0.0f) {
             mDeathSlowCount = 0.0f;
-            if (FINISH_CURTAIN) FINISH_CURTAIN->OpenCurtain();
+            FINISH_CURTAIN->OpenCurtain();
             return;
         }
         dt *= 0.5f * (mDeathSlowCount / DEATH_SLOW_TIME);
@@ -247,14 +223,13 @@ void WorldManager::UpdateWorldManager(float deltaTime) {
         if (mQuestTimer <= 0.0f) {
             mQuestTimer = 0.0f;
             AudioManager::Instance().PlayJingle(SoundId::JINGLE_QUEST_FINISH);
-            if (FINISH_CURTAIN) FINISH_CURTAIN->OpenCurtain();
+            FINISH_CURTAIN->OpenCurtain();
         }
-        if (QUEST_CLOCK) QUEST_CLOCK->SetMeterRatio(mQuestTimer / GameConst::NORMAL_QUEST_TIME);
+        QUEST_CLOCK->SetMeterRatio(mQuestTimer / GameConst::NORMAL_QUEST_TIME);
         if (mQuestTimer < 2.0f) dt *= mQuestTimer * 0.5f;
     }
-    if (!UNIT_HERO) return;
     // 5. The ring held.
-    if (POWER_RING && POWER_RING->IsInput())
+    if (POWER_RING->IsInput())
         UNIT_HERO->DoSling(POWER_RING->GetInputPower() * POWER_RING->GetChargeRatio(), POWER_RING->GetInputDeg());
     // 6. The view leads the moving hero by 0.3.
     if (!UNIT_HERO->IsScrollStop())
@@ -272,12 +247,10 @@ void WorldManager::UpdateWorldManager(float deltaTime) {
     }
     // However far the smooth scroll lags, the whole hero stays in view.
     mScrollPosXTCurrent = KeepHeroInView(mScrollPosXTCurrent);
-    if (SCROLL_GROUP) {
-        const auto& p = SCROLL_GROUP->GetLocalPosition();
-        SCROLL_GROUP->SetLocalPosition(mScrollPosXTCurrent, p.y, p.z);
-    }
+    const auto& p = SCROLL_GROUP->GetLocalPosition();
+    SCROLL_GROUP->SetLocalPosition(mScrollPosXTCurrent, p.y, p.z);
     // 8. The field map.
-    if (HUD_MAP) HUD_MAP->UpdateHeroPos(UNIT_HERO->GetPosRatioX());
+    HUD_MAP->UpdateHeroPos(UNIT_HERO->GetPosRatioX());
     // 9. Shake the whole world.
     if (mShakeCount > 0.0f) {
         mShakeCount -= dt;
@@ -307,7 +280,7 @@ void WorldManager::UpdateWorldManager(float deltaTime) {
     if (mMonsterRespawnCountNow > 0.0f) {
         mMonsterRespawnCountNow -= dt;
         if (mMonsterRespawnCountNow <= 0.0f) {
-            int count = MONSTER_MANAGER ? MONSTER_MANAGER->CountMonsterNum() : 0;
+            int count = MONSTER_MANAGER->CountMonsterNum();
             if (count < mStageParam.GetMonsterNumMin()) {
                 for (int i = 0; i < per; ++i) CreateMonster();
             } else if (mMonsterAddCountNow <= 0.0f && count < mStageParam.GetMonsterNumMax()) {
@@ -318,32 +291,29 @@ void WorldManager::UpdateWorldManager(float deltaTime) {
         }
     }
     // 13. Hits on the monsters, then on the hero.
-    if (MONSTER_MANAGER) MONSTER_MANAGER->DoMonstersCollideProcess();
+    MONSTER_MANAGER->DoMonstersCollideProcess();
     UNIT_HERO->DoCollideProcess();
     // 14.
     UNIT_HERO->UpdateObj(dt);
-    if (MONSTER_MANAGER) {
-        int alive = MONSTER_MANAGER->UpdateMonsterManager(dt);
-        if (alive == 0 && mStageType != TOWN)
-            for (int i = 0; i < per; ++i) CreateMonster();
-    }
+    int alive = MONSTER_MANAGER->UpdateMonsterManager(dt);
+    if (alive == 0 && mStageType != TOWN)
+        for (int i = 0; i < per; ++i) CreateMonster();
     // 15.
-    if (BULLET_MANAGER) BULLET_MANAGER->UpdateBulletManager(dt);
-    if (DMG_LBL_MANAGER) DMG_LBL_MANAGER->UpdateDamageLabelManager(dt);
+    BULLET_MANAGER->UpdateBulletManager(dt);
+    DMG_LBL_MANAGER->UpdateDamageLabelManager(dt);
 }
 
 void WorldManager::UpdateWorldManagerBySec() {
-    if (HUD_MAP && MONSTER_MANAGER) HUD_MAP->UpdateMonsterPos(MONSTER_MANAGER->GetMonsterList());
+    HUD_MAP->UpdateMonsterPos(MONSTER_MANAGER->GetMonsterList());
 }
 
 float WorldManager::PushAwayFromHero(float x) const {
-    if (!UNIT_HERO) return x;
     if (std::fabs(x - UNIT_HERO->GetPosX()) < 0.2f) x += UNIT_HERO->GetPosRatioX() < 0.5f ? 0.4f : -0.4f;
     return x;
 }
 
 float WorldManager::CalcRandomPosX(int n) const {
-    float heroRatio = UNIT_HERO ? UNIT_HERO->GetPosRatioX() : 0.5f;
+    float heroRatio = UNIT_HERO->GetPosRatioX();
     float r = n % 2 == 1 ? RandomManager::Instance().GetFloatRand(-0.2f, heroRatio)
                          : RandomManager::Instance().GetFloatRand(heroRatio, 1.2f);
     r = std::clamp(r, 0.0f, 1.0f);
@@ -355,10 +325,9 @@ float WorldManager::CalcRandomPosX(int n) const {
 void WorldManager::CreateMonster() {
     const int n = mMonsterCreateNum;
     mMonsterCreateNum = n + 1;
-    if (!MONSTER_MANAGER) return;
     auto place = [this](BaseMonster* m, float x) {
         m->SetPos(x, 0.0f);
-        if (UNIT_HERO) m->SetLeftFlg(x > UNIT_HERO->GetPosX(), false);
+        m->SetLeftFlg(x > UNIT_HERO->GetPosX(), false);
     };
     if (DebugMonsterOption::HasMonster()) {
         // Only the kind asked for on the command line; the stage's boss slot
@@ -418,7 +387,6 @@ void WorldManager::CreateMonster() {
 }
 
 void WorldManager::CreatePet(MonsterId::ID id) {
-    if (!MONSTER_MANAGER) return;
     MONSTER_MANAGER->InitMonstertManager();
     BaseMonster* m = MONSTER_MANAGER->GetFreeMonster(true, id);
     if (!m) return;
@@ -427,10 +395,8 @@ void WorldManager::CreatePet(MonsterId::ID id) {
     // screen, towards the middle of the field, 0.25 to 0.6 from the hero.
     const float r = RandomManager::Instance().GetRand();
     float x = mFieldWidth * 0.5f;
-    if (UNIT_HERO) {
-        const float side = UNIT_HERO->GetPosRatioX() < 0.5f ? 1.0f : -1.0f;
-        x = std::clamp(UNIT_HERO->GetPosX() + side * (0.25f + 0.35f * r), 0.05f, std::max(0.05f, mFieldWidth - 0.05f));
-    }
+    const float side = UNIT_HERO->GetPosRatioX() < 0.5f ? 1.0f : -1.0f;
+    x = std::clamp(UNIT_HERO->GetPosX() + side * (0.25f + 0.35f * r), 0.05f, std::max(0.05f, mFieldWidth - 0.05f));
     m->SetPos(x, 0.0f);
 }
 
@@ -444,7 +410,7 @@ void WorldManager::DoFinishQuest() {
     QuestResultData* result = mQuestResult.get();
     if (!result) return;
     // 1.
-    result->mMaxComboNum = COMBO_BOARD ? COMBO_BOARD->GetMaxComboNum() : 0;
+    result->mMaxComboNum = COMBO_BOARD->GetMaxComboNum();
     result->SetFinishState(mHeroStatus.get(), mRank, mStageNo, mStageParam);
     // 2. Every cleared mission pays its reward; a perfect quest pays one twice.
     int stars = 0;

@@ -60,7 +60,23 @@ public:
     BulletManager* BULLET_MANAGER = nullptr;
     DamageLabelManager* DMG_LBL_MANAGER = nullptr;
 
-    void RemapReferences(const engine::CloneMap& map) override;
+    template <class V> void References(V& v) {
+        v(ENGINE_REF(SWITCH_CURTAIN));
+        v.Optional(ENGINE_REF(MENUS)); // a world without screens (tools, tests) runs with none
+        v(ENGINE_REF(FINISH_CURTAIN));
+        v(ENGINE_REF(FLASH_SCREEN));
+        v(ENGINE_REF(HUD_NAME_BOARD));
+        v(ENGINE_REF(HUD_MAP));
+        v(ENGINE_REF(COMBO_BOARD));
+        v(ENGINE_REF(QUEST_CLOCK));
+        v(ENGINE_REF(POWER_RING));
+        v(ENGINE_REF(SCROLL_GROUP));
+        v(ENGINE_REF(BACKGROUND));
+        v(ENGINE_REF(UNIT_HERO));
+        v(ENGINE_REF(MONSTER_MANAGER));
+        v(ENGINE_REF(BULLET_MANAGER));
+        v(ENGINE_REF(DMG_LBL_MANAGER));
+    }
 
     static STAGE_TYPE StageTypeOf(int rank, int stageNo);
     void InitWorldManager(int rank, int stageNo, bool printTips);

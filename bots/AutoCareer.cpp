@@ -95,7 +95,7 @@ int RunAutoCareer(engine::App& app, long quests, std::ostream& out) {
         const int weapon = hero ? hero->GetEquipmentStatus(EquipPartId::WEAPON).GetEquipmentId() : 0;
         const bool fell = result && result->mNowHp <= 0;
         // What felled the hero: the last hit it took, a monster's shot or its body.
-        const int lastHit = world->UNIT_HERO ? world->UNIT_HERO->GetLastHitFrom() : 0;
+        const int lastHit = world->UNIT_HERO->GetLastHitFrom();
         const char* fellBy = !fell ? "-" : lastHit == 1 ? "shot" : lastHit == 2 ? "body" : "other";
         char missions[4] = "---";
         for (int i = 0; i < 3 && result; ++i)
@@ -106,8 +106,8 @@ int RunAutoCareer(engine::App& app, long quests, std::ostream& out) {
                       WorldSaveLink::GetTotalQuestNum(), rank, stageNo, stars, kills, gained,
                       hero ? hero->mAttackPower : 0, hero ? hero->mMaxHp : 0, static_cast<int>(steps.size()), weapon,
                       fell ? "fell" : "clock", result ? std::max(result->mNowHp, 0) : 0,
-                      result ? result->mPlayTime : 0.0f, missions, world->UNIT_HERO ? world->UNIT_HERO->GetShotHitNum() : 0,
-                      world->UNIT_HERO ? world->UNIT_HERO->GetBodyHitNum() : 0, AutoPilot::DodgeCount() - dodgesBefore,
+                      result ? result->mPlayTime : 0.0f, missions, world->UNIT_HERO->GetShotHitNum(),
+                      world->UNIT_HERO->GetBodyHitNum(), AutoPilot::DodgeCount() - dodgesBefore,
                       fellBy);
         out << line << std::flush;
         // Back to the town, as the result's town button does.

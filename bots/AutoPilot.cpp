@@ -74,11 +74,6 @@ void AutoPilot::LookAround() {
     mSight.Look(mClock, shown);
 }
 
-void AutoPilot::RemapReferences(const engine::CloneMap& map) {
-    WORLD_MANAGER = map.Map(WORLD_MANAGER);
-    POWER_RING = map.Map(POWER_RING);
-}
-
 void AutoPilot::CalcAim(float heroX, float heroY, float targetX, float targetY, float& deg, float& power) {
     float dx = targetX - heroX;
     float dy = targetY - heroY;
@@ -365,7 +360,6 @@ bool AutoPilot::Touch(engine::ScriptEvent::Type type, float x, float y) {
 }
 
 void AutoPilot::Drag(float deg, float power) {
-    if (!POWER_RING) return;
     // Backward pull (the default): the finger goes opposite the launch;
     // forward pull: the finger goes where the hero should fly.
     float s = POWER_RING->IsReverse() ? 1.0f : -1.0f;
@@ -382,7 +376,7 @@ void AutoPilot::Release() {
 }
 
 void AutoPilot::Update(float deltaTime) {
-    if (!gEnabled || !WORLD_MANAGER || !WORLD_MANAGER->UNIT_HERO || !POWER_RING) return;
+    if (!gEnabled || !WORLD_MANAGER->UNIT_HERO) return;
     WorldManager* w = WORLD_MANAGER;
     if (w->mStageType == WorldManager::TOWN || w->IsPause() || w->IsFinished() || w->mDeathSlowCount > 0.0f) {
         Release();
@@ -421,7 +415,7 @@ void AutoPilot::Update(float deltaTime) {
     if (live && hero->GetStatus() && w->mStageType != WorldManager::COLOSSEUM) {
         const HeroStatusData* hs = hero->GetStatus();
         const int secured = CountSecuredMissions(w->GetStageParam(), *live, hero->GetWeaponParam().GetWeaponTypeId(),
-                                                 w->COMBO_BOARD ? w->COMBO_BOARD->GetMaxComboNum() : 0);
+                                                 w->COMBO_BOARD->GetMaxComboNum());
         // The last rank keeps no stars: its stages count as without one.
         const bool starred = w->mRank < StageParamMaster::CountRankNum() &&
                              Global::Instance().GetStarSD().GetStarNum(w->mRank, w->mStageNo - 1) > 0;
@@ -607,7 +601,7 @@ bool AutoPilot::PlanDodgeNow(float& deg, float& power, int& holdFrames) const {
     const WeaponParamData& w = hero->GetWeaponParam();
     const bool inAir = hero->IsJumping();
     // A charge held already carries over to the release.
-    const float held = mHolding && POWER_RING ? POWER_RING->GetChargeRatio() : 0.0f;
+    const float held = mHolding && POWER_RING->GetChargeRatio();
     constexpr float frame = 1.0f / 60.0f;
     // A person's quickest flick lasts a few frames.
     const int flick = IsHuman() ? std::max(mFlickFrames, 1) : 1;

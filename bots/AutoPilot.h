@@ -58,7 +58,10 @@ public:
     PowerRing* POWER_RING = nullptr;
 
     AutoPilot() { SetTicked(true); }
-    void RemapReferences(const engine::CloneMap& map) override;
+    template <class V> void References(V& v) {
+        v(ENGINE_REF(WORLD_MANAGER));
+        v(ENGINE_REF(POWER_RING));
+    }
     void Update(float deltaTime) override;
 
     // A monster that would take more hits than a quest allows is left alone

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
+#include "engine/References.h"
+
 #include <memory>
 #include <typeinfo>
 #include <unordered_map>
@@ -62,9 +64,15 @@ public:
     // follow it).
     virtual void OnShownChanged() {}
 
-    // Copying: each class returns a copy of itself (ENGINE_COMPONENT) and may
-    // remap references into the copied template.
+    // Copying: each class returns a copy of itself (ENGINE_COMPONENT), and
+    // its declared references (References, see engine/References.h) are
+    // remapped into the copied template (ENGINE_COMPONENT generates both).
     virtual std::unique_ptr<Component> Clone() const = 0;
+    virtual void RemapDeclaredReferences(const CloneMap& map) {}
+    // Adds every declared, required reference left empty (generated too).
+    virtual void CheckReferences(ReferenceCheck& check) const {}
+    // A hand-written remapping, for a class that does not declare its
+    // references yet; the copy calls it after the declared remapping.
     virtual void RemapReferences(const CloneMap& map) {}
 
     // Per-frame Update from the engine.
@@ -110,11 +118,27 @@ template <class T> const T* ComponentCast(const Component* c) { return Component
 
 } // namespace engine
 
-// Gives a component class its copy operation.
+// Gives a component class its copy operation, and the remapping and the
+// start-up check of its declared references.
 #define ENGINE_COMPONENT(Class)                                                    \
 public:                                                                            \
     std::unique_ptr<engine::Component> Clone() const override {                    \
         return std::make_unique<Class>(*this);                                     \
+    }                                                                              \
+    /* A class without a References declaration has nothing to remap or */        \
+    /* require; the generic lambdas look it up from inside the class. */          \
+    void RemapDeclaredReferences(const engine::CloneMap& map) override {          \
+        engine::RemapVisitor<engine::CloneMap> v(map);                             \
+        [&v](auto& self) {                                                         \
+            if constexpr (requires { self.References(v); }) self.References(v);    \
+        }(*this);                                                                  \
+    }                                                                              \
+    void CheckReferences(engine::ReferenceCheck& check) const override {           \
+        engine::RequireVisitor<Class> v(*this, check);                             \
+        /* The walk only reads the fields; References takes them by reference. */ \
+        [&v](auto& self) {                                                         \
+            if constexpr (requires { self.References(v); }) self.References(v);    \
+        }(const_cast<Class&>(*this));                                              \
     }                                                                              \
                                                                                    \
 private:

@@ -102,10 +102,6 @@ void UiButton::AddOnClick(Handler h) {
 
 void UiButton::AddOnClick(Component* target, TargetHandler h) { mOnClick.push_back({target, std::move(h)}); }
 
-void UiButton::RemapReferences(const CloneMap& map) {
-    for (auto& b : mOnClick) b.target = map.Map(b.target);
-}
-
 void UiButton::Press() {
     if (!mInteractable) return;
     auto handlers = mOnClick; // a handler may change the list

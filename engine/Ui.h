@@ -174,7 +174,11 @@ public:
     size_t GetOnClickCount() const { return mOnClick.size(); }
     // The component that press handler i acts on (none for a plain handler).
     Component* GetOnClickTarget(size_t i) const { return i < mOnClick.size() ? mOnClick[i].target : nullptr; }
-    void RemapReferences(const CloneMap& map) override;
+    // The press handlers' targets: a copied button calls its copy's own
+    // behaviours. A plain handler has no target.
+    template <class V> void References(V& v) {
+        for (auto& b : mOnClick) v.Optional(b.target, "onClick target");
+    }
     void AddOnEnter(Handler h) { mOnEnter.push_back(std::move(h)); }
     void AddOnExit(Handler h) { mOnExit.push_back(std::move(h)); }
     void SetInteractable(bool i) { mInteractable = i; }

@@ -10,11 +10,6 @@
 
 namespace engine {
 
-void UiSlider::RemapReferences(const CloneMap& map) {
-    HANDLE = map.Map(HANDLE);
-    FILL = map.Map(FILL);
-}
-
 void UiSlider::SetValue(float value, bool notify) {
     float v = std::clamp(value, std::min(mMin, mMax), std::max(mMin, mMax));
     if (mWhole) v = std::round(v);
@@ -112,7 +107,6 @@ void UiTextInput::SetComposition(const std::string& utf8) {
     Show();
 }
 
-void UiTextInput::RemapReferences(const CloneMap& map) { mLine = map.Map(mLine); }
 
 void UiTextInput::Show() {
     if (auto* t = GetObject() ? GetObject()->GetComponent<UiText>() : nullptr) t->SetText(mText + mComposition);
@@ -148,7 +142,6 @@ void UiTextInput::PlaceLine() {
     mLine->SetActive(true);
 }
 
-void UiScrollView::RemapReferences(const CloneMap& map) { CONTENT = map.Map(CONTENT); }
 
 void UiScrollView::SetContentHeight(float h) {
     mContentHeight = std::max(0.0f, h);

@@ -20,7 +20,11 @@ public:
     SceneObject* HANDLE = nullptr;
     UiImage* FILL = nullptr;
 
-    void RemapReferences(const CloneMap& map) override;
+    // A slider may have neither a handle nor a fill.
+    template <class V> void References(V& v) {
+        v.Optional(ENGINE_REF(HANDLE));
+        v.Optional(ENGINE_REF(FILL));
+    }
     void SetRange(float min, float max, bool wholeNumbers) { mMin = min; mMax = max; mWhole = wholeNumbers; SetValue(mValue, false); }
     // Sets the value (clamped, rounded for whole numbers); tells the handlers
     // when it changed and notify is set.
@@ -73,7 +77,8 @@ public:
     const std::string& GetComposition() const { return mComposition; }
     // The underline under the composition (null before the first one).
     SceneObject* GetCompositionLine() const { return mLine; }
-    void RemapReferences(const CloneMap& map) override;
+    // The composition line is made when a composition first shows.
+    template <class V> void References(V& v) { v.Optional(mLine, "mLine"); }
     // The input that has the keyboard now, if any.
     static UiTextInput* Focused();
 
@@ -97,7 +102,8 @@ class UiScrollView : public UiElement {
     ENGINE_COMPONENT(UiScrollView)
 public:
     SceneObject* CONTENT = nullptr;
-    void RemapReferences(const CloneMap& map) override;
+    // A view with nothing to scroll yet has no content.
+    template <class V> void References(V& v) { v.Optional(ENGINE_REF(CONTENT)); }
     void SetContentHeight(float h);
     float GetContentHeight() const { return mContentHeight; }
     void SetVerticalNormalizedPosition(float pos);

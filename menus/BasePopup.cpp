@@ -3,13 +3,7 @@
 
 #include "engine/SceneObject.h"
 #include "engine/UiControls.h"
-#include "menus/PopupManager.h"
-
-void BasePopup::RemapReferences(const engine::CloneMap& map) {
-    POPUP_MANAGER = map.Map(POPUP_MANAGER);
-    SCROLL_CONTENT = map.Map(SCROLL_CONTENT);
-    SCROLL_VIEW = map.Map(SCROLL_VIEW);
-}
+#include "menus/PopupRoutes.h"
 
 void BasePopup::InitProcess() {
     SubInitProcess();
@@ -25,5 +19,5 @@ void BasePopup::SetScrollPosition(float ratio) {
 }
 
 void BasePopup::SubBtnBackAction() {
-    if (POPUP_MANAGER) POPUP_MANAGER->ClosePopup();
+    POPUP_MANAGER->ClosePopup();
 }

@@ -7,7 +7,7 @@ class SceneObject;
 class UiElement;
 class UiScrollView;
 } // namespace engine
-class PopupManager;
+class PopupRoutes;
 
 // The base of the popup bodies: content built at every opening, a hook when
 // the closing animation ends, and the back action, over a scrolling view.
@@ -15,11 +15,16 @@ class BasePopup : public engine::Component {
 public:
     static constexpr float CONTENT_BOTTOM_AREA_HEIGHT = 100.0f;
 
-    PopupManager* POPUP_MANAGER = nullptr;
+    PopupRoutes* POPUP_MANAGER = nullptr;
     engine::SceneObject* SCROLL_CONTENT = nullptr;
     engine::UiScrollView* SCROLL_VIEW = nullptr;
 
-    void RemapReferences(const engine::CloneMap& map) override;
+    template <class V> void References(V& v) {
+        v(ENGINE_REF(POPUP_MANAGER));
+        // A popup that does not scroll (the options) has neither.
+        v.Optional(ENGINE_REF(SCROLL_CONTENT));
+        v.Optional(ENGINE_REF(SCROLL_VIEW));
+    }
 
     void InitProcess();
     void FinishProcess() { SubFinishProcess(); }

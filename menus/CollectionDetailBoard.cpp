@@ -12,14 +12,13 @@
 #include "equipment/ExtensionParamData.h"
 #include "equipment/HeroStatusData.h"
 #include "equipment/MaterialParamMaster.h"
-#include "menus/CollectionDetailHeaderBoard.h"
 #include "menus/CollectionTextMaster.h"
 #include "menus/ConfirmBoard.h"
 #include "menus/EquipmentBoardText.h"
 #include "menus/HeroDoll.h"
 #include "menus/PopupGeneralButton.h"
-#include "menus/PopupHeader.h"
-#include "menus/PopupManager.h"
+#include "menus/PopupListLink.h"
+#include "menus/PopupRoutes.h"
 #include "bestiary/MonsterParamData.h"
 #include "save/PlayerRecords.h"
 #include "ui/AudioManager.h"
@@ -33,45 +32,14 @@ const engine::Color kShort = engine::Color::FromBytes(255, 84, 84, 255);
 } // namespace
 
 void CollectionDetailBoard::BindScreen(const ScreenBinder& b) {
-    b.Bind(IMG_WEAPON_TYPE_ICON, "ImgWeaponTypeIcon");
-    b.Bind(TXT_STATUS, "TxtStatus");
-    b.Bind(TXT_SKILL_PT, "TxtSkillPt");
-    b.Bind(TXT_MATERIAL_TITLE, "TxtMaterialTitle");
-    b.Bind(TXT_COIN, "TxtCoin");
+    b.BindReferences(*this);
     for (int i = 0; i < MATERIAL_NUM; ++i) {
         const std::string m = "Material" + std::to_string(i);
         b.Bind(LIST_IMG_MATERIAL_ICON[i], m + "/Icon");
         b.Bind(LIST_TXT_MATERIAL_NAME[i], m + "/TxtName");
         b.Bind(LIST_TXT_MATERIAL_VALUE[i], m + "/TxtValue");
     }
-    b.Bind(OPTION_AREA, "OptionArea");
-    b.Bind(TXT_OPT1, "OptionArea/TxtOpt1");
-    b.Bind(TXT_OPT2, "OptionArea/TxtOpt2");
-    b.Bind(BTN_ACTION, "BtnAction");
-    b.Bind(TXT_BTN_LABEL, "BtnAction/LabelGroup/TxtLabel");
     b.Button("BtnAction", this, &CollectionDetailBoard::BtnAction);
-}
-
-void CollectionDetailBoard::RemapReferences(const engine::CloneMap& map) {
-    WORLD_MANAGER = map.Map(WORLD_MANAGER);
-    POPUP_MANAGER = map.Map(POPUP_MANAGER);
-    CONFIRM_BOARD = map.Map(CONFIRM_BOARD);
-    IMG_WEAPON_TYPE_ICON = map.Map(IMG_WEAPON_TYPE_ICON);
-    TXT_STATUS = map.Map(TXT_STATUS);
-    TXT_SKILL_PT = map.Map(TXT_SKILL_PT);
-    TXT_COIN = map.Map(TXT_COIN);
-    TXT_MATERIAL_TITLE = map.Map(TXT_MATERIAL_TITLE);
-    for (int i = 0; i < MATERIAL_NUM; ++i) {
-        LIST_IMG_MATERIAL_ICON[i] = map.Map(LIST_IMG_MATERIAL_ICON[i]);
-        LIST_TXT_MATERIAL_NAME[i] = map.Map(LIST_TXT_MATERIAL_NAME[i]);
-        LIST_TXT_MATERIAL_VALUE[i] = map.Map(LIST_TXT_MATERIAL_VALUE[i]);
-    }
-    OPTION_AREA = map.Map(OPTION_AREA);
-    TXT_OPT1 = map.Map(TXT_OPT1);
-    TXT_OPT2 = map.Map(TXT_OPT2);
-    TXT_BTN_LABEL = map.Map(TXT_BTN_LABEL);
-    BTN_ACTION = map.Map(BTN_ACTION);
-    mTargetBtn = map.Map(mTargetBtn);
 }
 
 void CollectionDetailBoard::OpenCloseCollectionDetailBoard(PopupGeneralButton* targetBtn) {
@@ -237,7 +205,7 @@ void CollectionDetailBoard::BuyExtension() {
             return;
         }
         AudioManager::Instance().PlayOneShotSe(SoundId::SE_STAR);
-        row->InitCollectionExtensionButton(id);
+        row->POPUP_GENERAL_BTN_LIST->RefreshRow(*row);
         if (mTargetBtn == row) OpenCloseCollectionDetailBoard(row);
     });
 }
@@ -260,6 +228,6 @@ void CollectionDetailBoard::TryOn() {
     shared->ChangeEquipment(piece.GetPartId(),
                             EquipmentSaveData::CreateDataValue(piece.GetEquipmentId(), 1, 0));
     shared->RefreshHeroStatusData();
-    if (WORLD_MANAGER->UNIT_HERO) WORLD_MANAGER->UNIT_HERO->InitHero(shared);
-    POPUP_MANAGER->POPUP_HEADER->COLLECTION_DETAIL_HEADER_BOARD->HERO_DOLL->InitHeroDoll(shared.get());
+    WORLD_MANAGER->UNIT_HERO->InitHero(shared);
+    POPUP_MANAGER->DressCollectionDoll(shared.get());
 }

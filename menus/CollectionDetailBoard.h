@@ -15,7 +15,7 @@ class EquipmentStatusData;
 class ExtensionParamData;
 class MonsterParamData;
 class PopupGeneralButton;
-class PopupManager;
+class PopupRoutes;
 class ScreenBinder;
 class WorldManager;
 
@@ -34,7 +34,7 @@ public:
     static constexpr int UNLOCK_DROP_KILL_NUM = 30;
 
     WorldManager* WORLD_MANAGER = nullptr;
-    PopupManager* POPUP_MANAGER = nullptr;
+    PopupRoutes* POPUP_MANAGER = nullptr;
     ConfirmBoard* CONFIRM_BOARD = nullptr;
     engine::UiImage* IMG_WEAPON_TYPE_ICON = nullptr;
     engine::UiText* TXT_STATUS = nullptr;
@@ -56,7 +56,25 @@ public:
     // "OptionArea", "OptionArea/TxtOpt1", "OptionArea/TxtOpt2", "BtnAction",
     // "BtnAction/LabelGroup/TxtLabel".
     void BindScreen(const ScreenBinder& b);
-    void RemapReferences(const engine::CloneMap& map) override;
+    template <class V> void References(V& v) {
+        v(ENGINE_REF(WORLD_MANAGER));
+        v(ENGINE_REF(POPUP_MANAGER));
+        v(ENGINE_REF(CONFIRM_BOARD));
+        v(ENGINE_REF(IMG_WEAPON_TYPE_ICON), "ImgWeaponTypeIcon");
+        v(ENGINE_REF(TXT_STATUS), "TxtStatus");
+        v(ENGINE_REF(TXT_SKILL_PT), "TxtSkillPt");
+        v(ENGINE_REF(TXT_COIN), "TxtCoin");
+        v(ENGINE_REF(TXT_MATERIAL_TITLE), "TxtMaterialTitle");
+        v.Each(ENGINE_REF(LIST_IMG_MATERIAL_ICON));
+        v.Each(ENGINE_REF(LIST_TXT_MATERIAL_NAME));
+        v.Each(ENGINE_REF(LIST_TXT_MATERIAL_VALUE));
+        v(ENGINE_REF(OPTION_AREA), "OptionArea");
+        v(ENGINE_REF(TXT_OPT1), "OptionArea/TxtOpt1");
+        v(ENGINE_REF(TXT_OPT2), "OptionArea/TxtOpt2");
+        v(ENGINE_REF(TXT_BTN_LABEL), "BtnAction/LabelGroup/TxtLabel");
+        v(ENGINE_REF(BTN_ACTION), "BtnAction");
+        v.Optional(ENGINE_REF(mTargetBtn)); // the row the board is open under, none while closed
+    }
 
     // Opens the board for a row (none: hides it).
     void OpenCloseCollectionDetailBoard(PopupGeneralButton* targetBtn);

@@ -4,26 +4,15 @@
 #include "engine/SceneObject.h"
 #include "engine/Ui.h"
 #include "menus/HeroDoll.h"
-#include "menus/PopupGeneralButtonList.h"
+#include "menus/PopupListLink.h"
 #include "save/PlayerRecords.h"
 #include "ui/AudioManager.h"
 #include "ui/ScreenBinder.h"
 
 void CollectionDetailHeaderBoard::BindScreen(const ScreenBinder& b) {
-    b.Bind(HERO_DOLL, "HeroDoll");
-    b.Bind(TXT_TITLE, "TxtTitle");
-    b.Bind(TXT_PAGE, "TxtPage");
-    b.Bind(PAGE_BTN_GROUP, "PageBtnGroup");
+    b.BindReferences(*this);
     b.Button("PageBtnGroup/BtnPrev", this, &CollectionDetailHeaderBoard::BtnPrev);
     b.Button("PageBtnGroup/BtnNext", this, &CollectionDetailHeaderBoard::BtnNext);
-}
-
-void CollectionDetailHeaderBoard::RemapReferences(const engine::CloneMap& map) {
-    POPUP_GEN_BTN_LIST = map.Map(POPUP_GEN_BTN_LIST);
-    HERO_DOLL = map.Map(HERO_DOLL);
-    TXT_TITLE = map.Map(TXT_TITLE);
-    TXT_PAGE = map.Map(TXT_PAGE);
-    PAGE_BTN_GROUP = map.Map(PAGE_BTN_GROUP);
 }
 
 void CollectionDetailHeaderBoard::InitCollectionDetailHeaderBoard(CollectionTypeId::ID typeId) {
@@ -39,8 +28,7 @@ void CollectionDetailHeaderBoard::InitCollectionDetailHeaderBoard(CollectionType
         return;
     }
     // The list is opened with this kind just before its header.
-    const PopupGeneralButtonList* list = POPUP_GEN_BTN_LIST;
-    TXT_PAGE->SetText("1 / " + std::to_string(PopupGeneralButtonList::CalcCollectionPageNum(list->TMP_TYPE, list->TMP_EQUIP_PART)));
+    TXT_PAGE->SetText("1 / " + std::to_string(POPUP_GEN_BTN_LIST->CalcOpeningPageNum()));
     HERO_DOLL->GetObject()->SetLocalPosition(DOLL_X, DOLL_Y);
     HERO_DOLL->GetObject()->SetLocalScale(-1.0f, 1.0f);
     HERO_DOLL->InitHeroDoll(g.Session().mHeroStatusData.get());

@@ -9,7 +9,7 @@ class SceneObject;
 class UiText;
 } // namespace engine
 class HeroDoll;
-class PopupGeneralButtonList;
+class PopupListLink;
 class ScreenBinder;
 
 // The header of a page of the book: its title, the page number with the
@@ -21,7 +21,8 @@ public:
     static constexpr float DOLL_X = 92.0f;
     static constexpr float DOLL_Y = 4.0f;
 
-    PopupGeneralButtonList* POPUP_GEN_BTN_LIST = nullptr;
+    // The list of the book's rows.
+    PopupListLink* POPUP_GEN_BTN_LIST = nullptr;
     HeroDoll* HERO_DOLL = nullptr;
     engine::UiText* TXT_TITLE = nullptr;
     engine::UiText* TXT_PAGE = nullptr;
@@ -30,7 +31,13 @@ public:
     // Parts by path from the board's object: "HeroDoll", "TxtTitle",
     // "TxtPage", "PageBtnGroup", "PageBtnGroup/BtnPrev", "PageBtnGroup/BtnNext".
     void BindScreen(const ScreenBinder& b);
-    void RemapReferences(const engine::CloneMap& map) override;
+    template <class V> void References(V& v) {
+        v(ENGINE_REF(POPUP_GEN_BTN_LIST));
+        v(ENGINE_REF(HERO_DOLL), "HeroDoll");
+        v(ENGINE_REF(TXT_TITLE), "TxtTitle");
+        v(ENGINE_REF(TXT_PAGE), "TxtPage");
+        v(ENGINE_REF(PAGE_BTN_GROUP), "PageBtnGroup");
+    }
     void InitCollectionDetailHeaderBoard(CollectionTypeId::ID typeId);
     void BtnPrev();
     void BtnNext();

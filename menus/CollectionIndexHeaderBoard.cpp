@@ -12,15 +12,7 @@
 #include "ui/ScreenBinder.h"
 
 void CollectionIndexHeaderBoard::BindScreen(const ScreenBinder& b) {
-    b.Bind(HERO_DOLL, "HeroDoll");
-    b.Bind(TXT_RATE, "TxtRate");
-    b.Bind(IMG_RATE_BAR, "RateBar/Fill");
-}
-
-void CollectionIndexHeaderBoard::RemapReferences(const engine::CloneMap& map) {
-    HERO_DOLL = map.Map(HERO_DOLL);
-    TXT_RATE = map.Map(TXT_RATE);
-    IMG_RATE_BAR = map.Map(IMG_RATE_BAR);
+    b.BindReferences(*this);
 }
 
 void CollectionIndexHeaderBoard::CountCollection(const PlayerRecords& records, int64_t& numerator,

@@ -24,7 +24,11 @@ public:
 
     // Parts by path from the board's object: "HeroDoll", "TxtRate", "RateBar/Fill".
     void BindScreen(const ScreenBinder& b);
-    void RemapReferences(const engine::CloneMap& map) override;
+    template <class V> void References(V& v) {
+        v(ENGINE_REF(HERO_DOLL), "HeroDoll");
+        v(ENGINE_REF(TXT_RATE), "TxtRate");
+        v(ENGINE_REF(IMG_RATE_BAR), "RateBar/Fill");
+    }
     void InitCollectionIndexHeaderBoard();
 
     // "12.05%" for 1205 of 10000, worked out in integers from the counts

@@ -10,30 +10,16 @@
 #include <algorithm>
 
 void ConfirmBoard::BindScreen(const ScreenBinder& b) {
-    b.Bind(IMG_BACK, "ImgBack");
-    b.Bind(BOARD, "Board");
-    b.Bind(TXT_MSG, "Board/TxtMsg");
-    b.Bind(TXT_OK, "Board/BtnOk/LabelGroup/TxtLabel");
-    b.Bind(TXT_CANCEL, "Board/BtnCancel/LabelGroup/TxtLabel");
+    b.BindReferences(*this);
     b.Button("Board/BtnOk", this, &ConfirmBoard::BtnOk);
     b.Button("Board/BtnCancel", this, &ConfirmBoard::BtnCancel);
 }
 
-void ConfirmBoard::RemapReferences(const engine::CloneMap& map) {
-    IMG_BACK = map.Map(IMG_BACK);
-    BOARD = map.Map(BOARD);
-    TXT_MSG = map.Map(TXT_MSG);
-    TXT_OK = map.Map(TXT_OK);
-    TXT_CANCEL = map.Map(TXT_CANCEL);
-}
-
 void ConfirmBoard::OpenConfirmBoard(const std::string& msg, BtnOkAction action) {
-    if (TXT_MSG) {
-        const bool eng = CONTEXT->Eng();
-        TXT_MSG->SetText(msg);
-        TXT_OK->SetText("OK");
-        TXT_CANCEL->SetText(eng ? "Cancel" : "キャンセル");
-    }
+    const bool eng = CONTEXT->Eng();
+    TXT_MSG->SetText(msg);
+    TXT_OK->SetText("OK");
+    TXT_CANCEL->SetText(eng ? "Cancel" : "キャンセル");
     mCallbackFunc = std::move(action);
     GetObject()->SetActive(true);
     mOpenFlg = true;
@@ -88,11 +74,8 @@ void ConfirmBoard::Update(float deltaTime) {
     if (mOpenCloseCount <= 0.0f && !mOpenFlg) GetObject()->SetActive(false);
 }
 
-// A board made without its parts (the back key's logic is tested on a bare
-// board) keeps its state and its sounds only; the screen's builder binds all
-// parts or fails at start-up.
+// The screen's builder binds all parts or fails at start-up.
 void ConfirmBoard::ApplyAnimation() {
-    if (!IMG_BACK) return;
     const float r = mOpenCloseCount / OPEN_CLOSE_TIME;
     const float s = mOpenFlg ? 1.0f - r : r;
     engine::Color c = IMG_BACK->GetColor();

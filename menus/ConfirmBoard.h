@@ -40,7 +40,13 @@ public:
     // Parts by path from the board's root: "ImgBack", "Board", "Board/TxtMsg",
     // "Board/BtnOk", "Board/BtnCancel".
     void BindScreen(const ScreenBinder& b);
-    void RemapReferences(const engine::CloneMap& map) override;
+    template <class V> void References(V& v) {
+        v(ENGINE_REF(IMG_BACK), "ImgBack");
+        v(ENGINE_REF(BOARD), "Board");
+        v(ENGINE_REF(TXT_MSG), "Board/TxtMsg");
+        v(ENGINE_REF(TXT_OK), "Board/BtnOk/LabelGroup/TxtLabel");
+        v(ENGINE_REF(TXT_CANCEL), "Board/BtnCancel/LabelGroup/TxtLabel");
+    }
     void Update(float deltaTime) override;
 
     void OpenConfirmBoard(const std::string& msg, BtnOkAction action);

@@ -6,7 +6,7 @@
 #include "menus/ConfirmBoard.h"
 #include "menus/NewEquipScreen.h"
 #include "menus/PopupGeneralButton.h"
-#include "menus/PopupManager.h"
+#include "menus/PopupRoutes.h"
 #include "save/PlayerRecords.h"
 #include "ui/AudioManager.h"
 #include "ui/ScreenBinder.h"
@@ -15,14 +15,6 @@ void CreateDetailBoard::BindScreen(const ScreenBinder& b) {
     PARTS.Bind(b);
     b.Button("BtnCreateProcess", this, &CreateDetailBoard::BtnCreate);
     b.Button("BtnCreateAndEquip", this, &CreateDetailBoard::BtnCreateAndEquip);
-}
-
-void CreateDetailBoard::RemapReferences(const engine::CloneMap& map) {
-    CONFIRM_BOARD = map.Map(CONFIRM_BOARD);
-    NEW_EQUIP_SCREEN = map.Map(NEW_EQUIP_SCREEN);
-    POPUP_MANAGER = map.Map(POPUP_MANAGER);
-    PARTS.Remap(map);
-    mTargetBtn = map.Map(mTargetBtn);
 }
 
 void CreateDetailBoard::OpenCloseCreateDetailBoard(PopupGeneralButton* targetBtn) {

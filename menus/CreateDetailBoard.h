@@ -11,7 +11,7 @@ class SceneObject;
 class ConfirmBoard;
 class NewEquipScreen;
 class PopupGeneralButton;
-class PopupManager;
+class PopupRoutes;
 
 // The board under a creation row: the piece that would be made, what it
 // costs against what the player holds (short amounts in red), and creating
@@ -23,13 +23,19 @@ public:
 
     ConfirmBoard* CONFIRM_BOARD = nullptr;
     NewEquipScreen* NEW_EQUIP_SCREEN = nullptr;
-    PopupManager* POPUP_MANAGER = nullptr;
+    PopupRoutes* POPUP_MANAGER = nullptr;
     CraftBoardParts PARTS;
 
     // Parts by path from the board's object: those of CraftBoardParts and
     // "BtnCreateProcess" (create), "BtnCreateAndEquip".
     void BindScreen(const ScreenBinder& b);
-    void RemapReferences(const engine::CloneMap& map) override;
+    template <class V> void References(V& v) {
+        v(ENGINE_REF(CONFIRM_BOARD));
+        v(ENGINE_REF(NEW_EQUIP_SCREEN));
+        v(ENGINE_REF(POPUP_MANAGER));
+        PARTS.References(v);
+        v.Optional(ENGINE_REF(mTargetBtn)); // the row the board is open under, none while closed
+    }
 
     void OpenCloseCreateDetailBoard(PopupGeneralButton* targetBtn);
     PopupGeneralButton* GetTargetBtn() const { return mTargetBtn; }

@@ -10,14 +10,8 @@
 #include "ui/AudioManager.h"
 #include "ui/ScreenBinder.h"
 
-void CreditHeaderBoard::RemapReferences(const engine::CloneMap& map) {
-    HERO_DOLL = map.Map(HERO_DOLL);
-    TXT_VERSION = map.Map(TXT_VERSION);
-}
-
 void CreditHeaderBoard::BindScreen(const ScreenBinder& b) {
-    b.Bind(HERO_DOLL, "HeroDoll");
-    b.Bind(TXT_VERSION, "TxtVersion");
+    b.BindReferences(*this);
     b.Button("BtnPrivacyPolicy", this, &CreditHeaderBoard::BtnPrivacyPolicy);
     b.Button("BtnCheckUpdate", this, &CreditHeaderBoard::BtnCheckUpdate);
     b.Object("BtnTweet");

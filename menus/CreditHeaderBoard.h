@@ -22,7 +22,10 @@ public:
     // How pages are opened (the browser; tests look instead).
     std::function<void(const std::string&)> OPEN_URL;
 
-    void RemapReferences(const engine::CloneMap& map) override;
+    template <class V> void References(V& v) {
+        v(ENGINE_REF(HERO_DOLL), "HeroDoll");
+        v(ENGINE_REF(TXT_VERSION), "TxtVersion");
+    }
     // Parts by path from the board's object: "HeroDoll", "TxtVersion",
     // "BtnPrivacyPolicy", "BtnCheckUpdate", "BtnTweet".
     void BindScreen(const ScreenBinder& b);

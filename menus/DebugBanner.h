@@ -19,7 +19,9 @@ public:
     float mFps = 0.0f;
 
     DebugBanner() { SetTicked(true); }
-    void RemapReferences(const engine::CloneMap& map) override { TEXT_DEBUG = map.Map(TEXT_DEBUG); }
+    template <class V> void References(V& v) {
+        v(ENGINE_REF(TEXT_DEBUG));
+    }
     void Start() override;
     void Update(float deltaTime) override;
     // One frame at this real time (seconds).

@@ -17,13 +17,8 @@ namespace {
 void Ok() { AudioManager::Instance().PlayOneShotSe(SoundId::SE_OK); }
 } // namespace
 
-void DebugBoard::RemapReferences(const engine::CloneMap& map) {
-    BTN_DEBUG_FLG = map.Map(BTN_DEBUG_FLG);
-    SCREENSHOT_BANNER = map.Map(SCREENSHOT_BANNER);
-}
-
 void DebugBoard::BindScreen(const ScreenBinder& b) {
-    b.Bind(BTN_DEBUG_FLG, "Board/BtnDebugFlg");
+    b.BindReferences(*this);
     b.Button("Board/BtnDebugFlg", this, &DebugBoard::BtnDebugFlg);
     b.Button("Board/BtnSwitchLang", this, &DebugBoard::BtnSwitchLang);
     b.Button("Board/BtnPreparePicture", this, &DebugBoard::BtnPreparePicture);
@@ -85,7 +80,6 @@ void DebugBoard::BtnDeleteSaveData() { Ok(); }
 
 void DebugBoard::BtnScreenshotBanner() {
     Ok();
-    if (!SCREENSHOT_BANNER) return;
     if (SCREENSHOT_BANNER->IsOpen()) SCREENSHOT_BANNER->CloseScreenshotBanner();
     else SCREENSHOT_BANNER->OpenScreenshotBanner("");
 }

@@ -29,7 +29,10 @@ public:
     // Reloads the game from the boot scene (the app; tests look instead).
     std::function<void()> RESTART;
 
-    void RemapReferences(const engine::CloneMap& map) override;
+    template <class V> void References(V& v) {
+        v(ENGINE_REF(BTN_DEBUG_FLG), "Board/BtnDebugFlg");
+        v(ENGINE_REF(SCREENSHOT_BANNER));
+    }
     // Parts by path from the board's object: "Board/BtnDebugFlg",
     // "Board/BtnSwitchLang", "Board/BtnPreparePicture", "Board/BtnPrepareMovie",
     // "Board/BtnTest", "Board/BtnHideBanner", "Board/BtnDeleteSaveData",

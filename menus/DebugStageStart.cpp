@@ -5,13 +5,8 @@
 #include "menus/TitleScreen.h"
 #include "save/DebugStartOption.h"
 
-void DebugStageStart::RemapReferences(const engine::CloneMap& map) {
-    WORLD_MANAGER = map.Map(WORLD_MANAGER);
-    TITLE_SCREEN = map.Map(TITLE_SCREEN);
-}
-
 void DebugStageStart::Start() {
-    if (!DebugStartOption::HasStartStage() || !WORLD_MANAGER) return;
+    if (!DebugStartOption::HasStartStage()) return;
     WORLD_MANAGER->InitWorldManager(DebugStartOption::GetStartRank(), DebugStartOption::GetStartStageNo(), false);
-    if (TITLE_SCREEN) TITLE_SCREEN->CloseTitleScreen(true);
+    TITLE_SCREEN->CloseTitleScreen(true);
 }

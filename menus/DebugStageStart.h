@@ -14,6 +14,9 @@ public:
     WorldManager* WORLD_MANAGER = nullptr;
     TitleScreen* TITLE_SCREEN = nullptr;
 
-    void RemapReferences(const engine::CloneMap& map) override;
+    template <class V> void References(V& v) {
+        v(ENGINE_REF(WORLD_MANAGER));
+        v(ENGINE_REF(TITLE_SCREEN));
+    }
     void Start() override;
 };

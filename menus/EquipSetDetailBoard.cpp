@@ -5,7 +5,7 @@
 #include "engine/Ui.h"
 #include "menus/EquipmentBoardText.h"
 #include "menus/PopupGeneralButton.h"
-#include "menus/PopupManager.h"
+#include "menus/PopupRoutes.h"
 #include "save/PlayerRecords.h"
 #include "ui/AudioManager.h"
 #include "ui/ScreenBinder.h"
@@ -23,12 +23,6 @@ void EquipSetDetailBoard::BindScreen(const ScreenBinder& b) {
     b.Button("BtnRing", this, &EquipSetDetailBoard::BtnRing);
     for (size_t i = 0; i < TXT_PART_NAME.size(); ++i)
         b.Bind(TXT_PART_NAME[i], std::string(kBtnNames[i]) + "/LabelGroup/TxtName");
-}
-
-void EquipSetDetailBoard::RemapReferences(const engine::CloneMap& map) {
-    POPUP_MANAGER = map.Map(POPUP_MANAGER);
-    for (auto& t : TXT_PART_NAME) t = map.Map(t);
-    mTargetBtn = map.Map(mTargetBtn);
 }
 
 std::string EquipSetDetailBoard::CreateLabelStr(const std::string& name, bool eng) {

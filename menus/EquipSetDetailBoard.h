@@ -11,7 +11,7 @@ namespace engine {
 class UiText;
 }
 class PopupGeneralButton;
-class PopupManager;
+class PopupRoutes;
 class ScreenBinder;
 
 // The board under an equipment set's row: the set's six pieces, one button
@@ -21,7 +21,7 @@ class EquipSetDetailBoard : public engine::Component, public UsesScreenContext {
 public:
     static constexpr float BOARD_HEIGHT = 60.0f;
 
-    PopupManager* POPUP_MANAGER = nullptr;
+    PopupRoutes* POPUP_MANAGER = nullptr;
     // Weapon, shield, helmet, armor, boots, ring.
     std::array<engine::UiText*, 6> TXT_PART_NAME{};
 
@@ -29,7 +29,11 @@ public:
     // "BtnHelmet", "BtnArmor", "BtnBoots", "BtnRing", each with its name at
     // "<Btn>/LabelGroup/TxtName".
     void BindScreen(const ScreenBinder& b);
-    void RemapReferences(const engine::CloneMap& map) override;
+    template <class V> void References(V& v) {
+        v(ENGINE_REF(POPUP_MANAGER));
+        v.Each(ENGINE_REF(TXT_PART_NAME));
+        v.Optional(ENGINE_REF(mTargetBtn)); // the row the board is open under, none while closed
+    }
 
     // None hides the board.
     void OpenCloseEquipSetDetailBoard(PopupGeneralButton* targetBtn);

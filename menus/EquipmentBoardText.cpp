@@ -109,18 +109,6 @@ void CraftBoardParts::Bind(const ScreenBinder& b) {
     }
 }
 
-void CraftBoardParts::Remap(const engine::CloneMap& map) {
-    IMG_WEAPON_TYPE_ICON = map.Map(IMG_WEAPON_TYPE_ICON);
-    TXT_STATUS = map.Map(TXT_STATUS);
-    TXT_SKILL_PT = map.Map(TXT_SKILL_PT);
-    TXT_COIN = map.Map(TXT_COIN);
-    for (int i = 0; i < MATERIAL_NUM; ++i) {
-        LIST_IMG_MATERIAL_ICON[i] = map.Map(LIST_IMG_MATERIAL_ICON[i]);
-        LIST_TXT_MATERIAL_NAME[i] = map.Map(LIST_TXT_MATERIAL_NAME[i]);
-        LIST_TXT_MATERIAL_VALUE[i] = map.Map(LIST_TXT_MATERIAL_VALUE[i]);
-    }
-}
-
 bool CraftBoardParts::ShowCosts(const ScreenContext& context, const EquipmentParamData& row, int price) {
     const PlayerRecords& m = context.Records();
     const bool eng = context.Eng();

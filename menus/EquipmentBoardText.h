@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
+#include "engine/References.h"
 #include "ids/EquipPartId.h"
 
 #include <string>
@@ -37,9 +38,6 @@ public:
     static std::string CutChars(const std::string& text, size_t n);
 };
 
-namespace engine {
-class CloneMap;
-}
 class ScreenBinder;
 class ScreenContext;
 
@@ -58,7 +56,16 @@ struct CraftBoardParts {
     // "ImgWeaponTypeIcon", "TxtStatus", "TxtSkillPt", "Costs/TxtCoin",
     // "Costs/Material<n>/Icon", "Costs/Material<n>/TxtName", "Costs/Material<n>/TxtValue".
     void Bind(const ScreenBinder& b);
-    void Remap(const engine::CloneMap& map);
+    // Declared with the board that holds them.
+    template <class V> void References(V& v) {
+        v(ENGINE_REF(IMG_WEAPON_TYPE_ICON));
+        v(ENGINE_REF(TXT_STATUS));
+        v(ENGINE_REF(TXT_SKILL_PT));
+        v(ENGINE_REF(TXT_COIN));
+        v.Each(ENGINE_REF(LIST_IMG_MATERIAL_ICON));
+        v.Each(ENGINE_REF(LIST_TXT_MATERIAL_NAME));
+        v.Each(ENGINE_REF(LIST_TXT_MATERIAL_VALUE));
+    }
     // The coin line and the material lines of a recipe at a price; whether
     // everything can be paid.
     bool ShowCosts(const ScreenContext& context, const EquipmentParamData& row, int price);

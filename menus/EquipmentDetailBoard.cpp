@@ -8,32 +8,15 @@
 #include "menus/ConfirmBoard.h"
 #include "menus/EquipmentBoardText.h"
 #include "menus/PopupGeneralButton.h"
-#include "menus/PopupManager.h"
+#include "menus/PopupRoutes.h"
 #include "ui/AudioManager.h"
 #include "ui/ScreenBinder.h"
 
 void EquipmentDetailBoard::BindScreen(const ScreenBinder& b) {
-    b.Bind(IMG_WEAPON_TYPE_ICON, "ImgWeaponTypeIcon");
-    b.Bind(TXT_STATUS, "TxtStatus");
-    b.Bind(TXT_SKILL_PT, "TxtSkillPt");
-    b.Bind(BTN_SELL, "BtnSell");
-    b.Bind(BTN_UPGRADE, "BtnUpgrade");
-    b.Bind(BTN_EQUIP, "BtnEquip");
+    b.BindReferences(*this);
     b.Button("BtnSell", this, &EquipmentDetailBoard::BtnSell);
     b.Button("BtnUpgrade", this, &EquipmentDetailBoard::BtnUpgrade);
     b.Button("BtnEquip", this, &EquipmentDetailBoard::BtnEquip);
-}
-
-void EquipmentDetailBoard::RemapReferences(const engine::CloneMap& map) {
-    CONFIRM_BOARD = map.Map(CONFIRM_BOARD);
-    POPUP_MANAGER = map.Map(POPUP_MANAGER);
-    IMG_WEAPON_TYPE_ICON = map.Map(IMG_WEAPON_TYPE_ICON);
-    TXT_STATUS = map.Map(TXT_STATUS);
-    TXT_SKILL_PT = map.Map(TXT_SKILL_PT);
-    BTN_SELL = map.Map(BTN_SELL);
-    BTN_UPGRADE = map.Map(BTN_UPGRADE);
-    BTN_EQUIP = map.Map(BTN_EQUIP);
-    mTargetBtn = map.Map(mTargetBtn);
 }
 
 void EquipmentDetailBoard::OpenCloseEquipmentDetailBoard(PopupGeneralButton* targetBtn) {

@@ -10,7 +10,7 @@ class UiText;
 } // namespace engine
 class ConfirmBoard;
 class PopupGeneralButton;
-class PopupManager;
+class PopupRoutes;
 class ScreenBinder;
 
 // The board under an owned piece's row: its status and skill points, and
@@ -21,7 +21,7 @@ public:
     static constexpr float BOARD_HEIGHT = 63.0f;
 
     ConfirmBoard* CONFIRM_BOARD = nullptr;
-    PopupManager* POPUP_MANAGER = nullptr;
+    PopupRoutes* POPUP_MANAGER = nullptr;
     engine::UiImage* IMG_WEAPON_TYPE_ICON = nullptr;
     engine::UiText* TXT_STATUS = nullptr;
     engine::UiText* TXT_SKILL_PT = nullptr;
@@ -32,7 +32,17 @@ public:
     // Parts by path from the board's object: "ImgWeaponTypeIcon",
     // "TxtStatus", "TxtSkillPt", "BtnSell", "BtnUpgrade", "BtnEquip".
     void BindScreen(const ScreenBinder& b);
-    void RemapReferences(const engine::CloneMap& map) override;
+    template <class V> void References(V& v) {
+        v(ENGINE_REF(CONFIRM_BOARD));
+        v(ENGINE_REF(POPUP_MANAGER));
+        v(ENGINE_REF(IMG_WEAPON_TYPE_ICON), "ImgWeaponTypeIcon");
+        v(ENGINE_REF(TXT_STATUS), "TxtStatus");
+        v(ENGINE_REF(TXT_SKILL_PT), "TxtSkillPt");
+        v(ENGINE_REF(BTN_SELL), "BtnSell");
+        v(ENGINE_REF(BTN_UPGRADE), "BtnUpgrade");
+        v(ENGINE_REF(BTN_EQUIP), "BtnEquip");
+        v.Optional(ENGINE_REF(mTargetBtn)); // the row the board is open under, none while closed
+    }
 
     void OpenCloseEquipmentDetailBoard(PopupGeneralButton* targetBtn);
     PopupGeneralButton* GetTargetBtn() const { return mTargetBtn; }

@@ -4,11 +4,6 @@
 #include "engine/SceneObject.h"
 #include "ui/MenuSpriteMaster.h"
 
-void GeneralButton::RemapReferences(const engine::CloneMap& map) {
-    UiButton::RemapReferences(map);
-    mLabelGroup = map.Map(mLabelGroup);
-}
-
 void GeneralButton::OnPointerDown(const engine::PointerEvent& e) {
     UiButton::OnPointerDown(e);
     mOnFlg = true;

@@ -15,7 +15,10 @@ class GeneralButton : public engine::UiButton {
 public:
     static constexpr float LABEL_DOWN_Y = -1.0f;
 
-    void RemapReferences(const engine::CloneMap& map) override;
+    template <class V> void References(V& v) {
+        UiButton::References(v);
+        v.Optional(ENGINE_REF(mLabelGroup)); // looked up on the first press; a button may have no label group
+    }
     void OnPointerDown(const engine::PointerEvent& e) override;
     void OnPointerUp(const engine::PointerEvent& e) override;
     void OnPointerEnter(const engine::PointerEvent& e) override;

@@ -38,33 +38,7 @@ const engine::Sprite* WeaponSprite(int index) {
 } // namespace
 
 void HeroDoll::BindScreen(const ScreenBinder& b) {
-    b.Bind(IMG_WEAPON_FRAME, "Figure/WeaponFrame");
-    b.Bind(IMG_WEAPON_PIC, "Figure/WeaponPic");
-    b.Bind(IMG_SHIELD_FRAME, "Figure/ShieldFrame");
-    b.Bind(IMG_SHIELD_PIC, "Figure/ShieldPic");
-    b.Bind(IMG_HELMET_FRAME, "Figure/HelmetFrame");
-    b.Bind(IMG_HELMET_PIC, "Figure/HelmetPic");
-    b.Bind(IMG_ARMOR_FRAME, "Figure/ArmorFrame");
-    b.Bind(IMG_ARMOR_PIC, "Figure/ArmorPic");
-    b.Bind(IMG_BOOTS_LEFT_FRAME, "Figure/BootsLFrame");
-    b.Bind(IMG_BOOTS_LEFT_PIC, "Figure/BootsLPic");
-    b.Bind(IMG_BOOTS_RIGHT_FRAME, "Figure/BootsRFrame");
-    b.Bind(IMG_BOOTS_RIGHT_PIC, "Figure/BootsRPic");
-}
-
-void HeroDoll::RemapReferences(const engine::CloneMap& map) {
-    IMG_WEAPON_FRAME = map.Map(IMG_WEAPON_FRAME);
-    IMG_WEAPON_PIC = map.Map(IMG_WEAPON_PIC);
-    IMG_SHIELD_FRAME = map.Map(IMG_SHIELD_FRAME);
-    IMG_SHIELD_PIC = map.Map(IMG_SHIELD_PIC);
-    IMG_HELMET_FRAME = map.Map(IMG_HELMET_FRAME);
-    IMG_HELMET_PIC = map.Map(IMG_HELMET_PIC);
-    IMG_ARMOR_FRAME = map.Map(IMG_ARMOR_FRAME);
-    IMG_ARMOR_PIC = map.Map(IMG_ARMOR_PIC);
-    IMG_BOOTS_LEFT_FRAME = map.Map(IMG_BOOTS_LEFT_FRAME);
-    IMG_BOOTS_LEFT_PIC = map.Map(IMG_BOOTS_LEFT_PIC);
-    IMG_BOOTS_RIGHT_FRAME = map.Map(IMG_BOOTS_RIGHT_FRAME);
-    IMG_BOOTS_RIGHT_PIC = map.Map(IMG_BOOTS_RIGHT_PIC);
+    b.BindReferences(*this);
 }
 
 std::array<engine::UiImage*, 12> HeroDoll::Images() const {

@@ -38,7 +38,20 @@ public:
     // Parts by path from the doll's object: "Figure/<Slot>Frame" and
     // "Figure/<Slot>Pic" for Weapon, BootsL, Armor, BootsR, Helmet, Shield.
     void BindScreen(const ScreenBinder& b);
-    void RemapReferences(const engine::CloneMap& map) override;
+    template <class V> void References(V& v) {
+        v(ENGINE_REF(IMG_WEAPON_FRAME), "Figure/WeaponFrame");
+        v(ENGINE_REF(IMG_WEAPON_PIC), "Figure/WeaponPic");
+        v(ENGINE_REF(IMG_SHIELD_FRAME), "Figure/ShieldFrame");
+        v(ENGINE_REF(IMG_SHIELD_PIC), "Figure/ShieldPic");
+        v(ENGINE_REF(IMG_HELMET_FRAME), "Figure/HelmetFrame");
+        v(ENGINE_REF(IMG_HELMET_PIC), "Figure/HelmetPic");
+        v(ENGINE_REF(IMG_ARMOR_FRAME), "Figure/ArmorFrame");
+        v(ENGINE_REF(IMG_ARMOR_PIC), "Figure/ArmorPic");
+        v(ENGINE_REF(IMG_BOOTS_LEFT_FRAME), "Figure/BootsLFrame");
+        v(ENGINE_REF(IMG_BOOTS_LEFT_PIC), "Figure/BootsLPic");
+        v(ENGINE_REF(IMG_BOOTS_RIGHT_FRAME), "Figure/BootsRFrame");
+        v(ENGINE_REF(IMG_BOOTS_RIGHT_PIC), "Figure/BootsRPic");
+    }
     void Update(float deltaTime) override;
 
     // Dresses the figure in the status's pieces; none leaves it as it is.

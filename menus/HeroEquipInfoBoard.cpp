@@ -29,25 +29,11 @@ std::string ReplaceFirst(std::string text, const std::string& key, const std::st
 
 void HeroEquipInfoBoard::BindScreen(const ScreenBinder& b) {
     HERO_DOLL = b.Get<HeroDoll>("HeroDoll");
-    b.Bind(IMG_WEAPON_ICON, "ImgWeaponIcon");
+    b.BindReferences(*this);
     b.Button("BtnNextPage", this, &HeroEquipInfoBoard::BtnNextPage);
-    b.Bind(TXT_PAGE_BTN_LABEL, "BtnNextPage/LabelGroup/TxtLabel");
     LIST_TXT_STATUS_LABEL.assign(1, b.Get<engine::UiText>("Status/Label0"));
     LIST_TXT_STATUS_VALUE.assign(1, b.Get<engine::UiText>("Status/Value0"));
-    b.Bind(SKILL_SCROLL_VIEW, "SkillScrollView");
-    b.Bind(SKILL_SCROLL_CONTENT, "SkillScrollView/Content");
     LIST_TXT_SKILL.assign(1, b.Get<engine::UiText>("SkillScrollView/Content/Skill0"));
-}
-
-void HeroEquipInfoBoard::RemapReferences(const engine::CloneMap& map) {
-    HERO_DOLL = map.Map(HERO_DOLL);
-    TXT_PAGE_BTN_LABEL = map.Map(TXT_PAGE_BTN_LABEL);
-    IMG_WEAPON_ICON = map.Map(IMG_WEAPON_ICON);
-    for (auto& t : LIST_TXT_STATUS_LABEL) t = map.Map(t);
-    for (auto& t : LIST_TXT_STATUS_VALUE) t = map.Map(t);
-    for (auto& t : LIST_TXT_SKILL) t = map.Map(t);
-    SKILL_SCROLL_VIEW = map.Map(SKILL_SCROLL_VIEW);
-    SKILL_SCROLL_CONTENT = map.Map(SKILL_SCROLL_CONTENT);
 }
 
 void HeroEquipInfoBoard::InitHeroEquipInfoBoard(const HeroStatusData* nowSt, const HeroStatusData* nextSt) {

@@ -46,7 +46,16 @@ public:
     // "Status/Label0", "Status/Value0" (the first line of each column),
     // "SkillScrollView", "SkillScrollView/Content", "SkillScrollView/Content/Skill0".
     void BindScreen(const ScreenBinder& b);
-    void RemapReferences(const engine::CloneMap& map) override;
+    template <class V> void References(V& v) {
+        v(ENGINE_REF(HERO_DOLL));
+        v(ENGINE_REF(TXT_PAGE_BTN_LABEL), "BtnNextPage/LabelGroup/TxtLabel");
+        v(ENGINE_REF(IMG_WEAPON_ICON), "ImgWeaponIcon");
+        v.Each(ENGINE_REF(LIST_TXT_STATUS_LABEL));
+        v.Each(ENGINE_REF(LIST_TXT_STATUS_VALUE));
+        v.Each(ENGINE_REF(LIST_TXT_SKILL));
+        v(ENGINE_REF(SKILL_SCROLL_VIEW), "SkillScrollView");
+        v(ENGINE_REF(SKILL_SCROLL_CONTENT), "SkillScrollView/Content");
+    }
 
     // nextSt none: no comparison (everything in the normal colour).
     void InitHeroEquipInfoBoard(const HeroStatusData* nowSt, const HeroStatusData* nextSt);

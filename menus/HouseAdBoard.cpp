@@ -14,29 +14,9 @@
 
 HouseAdBoard::~HouseAdBoard() { AdMobManager::Instance().ForgetProvider(this); }
 
-void HouseAdBoard::RemapReferences(const engine::CloneMap& map) {
-    POPUP_MANAGER = map.Map(POPUP_MANAGER);
-    TIPS_BOARD = map.Map(TIPS_BOARD);
-    BANNER = map.Map(BANNER);
-    TXT_BANNER = map.Map(TXT_BANNER);
-    INTERSTITIAL = map.Map(INTERSTITIAL);
-    TXT_INTERSTITIAL_TIP = map.Map(TXT_INTERSTITIAL_TIP);
-    TXT_INTERSTITIAL_COUNT = map.Map(TXT_INTERSTITIAL_COUNT);
-    VIDEO = map.Map(VIDEO);
-    TXT_VIDEO_COUNT = map.Map(TXT_VIDEO_COUNT);
-    TXT_VIDEO_TIP = map.Map(TXT_VIDEO_TIP);
-}
-
 void HouseAdBoard::BindScreen(const ScreenBinder& b) {
-    b.Bind(BANNER, "Banner");
-    b.Bind(TXT_BANNER, "Banner/TxtBanner");
-    b.Bind(INTERSTITIAL, "Interstitial");
-    b.Bind(TXT_INTERSTITIAL_TIP, "Interstitial/TxtTip");
-    b.Bind(TXT_INTERSTITIAL_COUNT, "Interstitial/TxtCount");
+    b.BindReferences(*this);
     b.Button("Interstitial/BtnCloseHouseAd", this, &HouseAdBoard::BtnCloseHouseAd);
-    b.Bind(VIDEO, "Video");
-    b.Bind(TXT_VIDEO_COUNT, "Video/TxtCount");
-    b.Bind(TXT_VIDEO_TIP, "Video/TxtTip");
     b.Button("Video/BtnSkipVideo", this, &HouseAdBoard::BtnSkipVideo);
 }
 
@@ -55,7 +35,7 @@ void HouseAdBoard::Update(float deltaTime) {
     const bool eng = CONTEXT->Eng();
     if (mBannerLoaded) {
         // The strip steps aside for the popups, the cards and the tips.
-        const bool covered = (POPUP_MANAGER && POPUP_MANAGER->IsOpenPopup()) || IsShowingVideo() ||
+        const bool covered = (POPUP_MANAGER->IsOpenPopup()) || IsShowingVideo() ||
                              IsShowingInterstitial() || TIPS_BOARD->IsActiveInHierarchy();
         BANNER->SetActive(mBannerShown && !covered);
         mBannerTipCount -= deltaTime;

@@ -49,7 +49,18 @@ public:
 
     HouseAdBoard() { SetTicked(true); }
     ~HouseAdBoard() override;
-    void RemapReferences(const engine::CloneMap& map) override;
+    template <class V> void References(V& v) {
+        v(ENGINE_REF(POPUP_MANAGER));
+        v(ENGINE_REF(TIPS_BOARD));
+        v(ENGINE_REF(BANNER), "Banner");
+        v(ENGINE_REF(TXT_BANNER), "Banner/TxtBanner");
+        v(ENGINE_REF(INTERSTITIAL), "Interstitial");
+        v(ENGINE_REF(TXT_INTERSTITIAL_TIP), "Interstitial/TxtTip");
+        v(ENGINE_REF(TXT_INTERSTITIAL_COUNT), "Interstitial/TxtCount");
+        v(ENGINE_REF(VIDEO), "Video");
+        v(ENGINE_REF(TXT_VIDEO_COUNT), "Video/TxtCount");
+        v(ENGINE_REF(TXT_VIDEO_TIP), "Video/TxtTip");
+    }
     // Parts by path: "Banner/TxtBanner", "Interstitial/TxtTip",
     // "Interstitial/TxtCount", "Interstitial/BtnCloseHouseAd", "Video/TxtCount",
     // "Video/TxtTip", "Video/BtnSkipVideo".

@@ -25,15 +25,7 @@ size_t FirstCharLength(const std::string& s) {
 } // namespace
 
 void KingsSerifBoard::BindScreen(const ScreenBinder& b) {
-    b.Bind(HERO_DOLL, "HeroDoll");
-    b.Bind(TXT_SERIF, "TxtSerif");
-    b.Bind(MOB_KING, "MobKing");
-}
-
-void KingsSerifBoard::RemapReferences(const engine::CloneMap& map) {
-    HERO_DOLL = map.Map(HERO_DOLL);
-    TXT_SERIF = map.Map(TXT_SERIF);
-    MOB_KING = map.Map(MOB_KING);
+    b.BindReferences(*this);
 }
 
 void KingsSerifBoard::InitKingsSerifBoard(const std::string& serifStr) {

@@ -29,7 +29,11 @@ public:
     KingsSerifBoard() { SetTicked(true); }
     // Parts by path from the board's object: "HeroDoll", "TxtSerif", "MobKing".
     void BindScreen(const ScreenBinder& b);
-    void RemapReferences(const engine::CloneMap& map) override;
+    template <class V> void References(V& v) {
+        v(ENGINE_REF(HERO_DOLL), "HeroDoll");
+        v(ENGINE_REF(TXT_SERIF), "TxtSerif");
+        v(ENGINE_REF(MOB_KING), "MobKing");
+    }
     void Update(float deltaTime) override;
 
     void InitKingsSerifBoard(const std::string& serifStr);

@@ -32,37 +32,8 @@ void SetHeight(BitmapFont* font, float h) {
 }
 } // namespace
 
-void MenuBoard::RemapReferences(const engine::CloneMap& map) {
-    WORLD_MANAGER = map.Map(WORLD_MANAGER);
-    POPUP_MANAGER = map.Map(POPUP_MANAGER);
-    CONFIRM_BOARD = map.Map(CONFIRM_BOARD);
-    HUD_NAME_BOARD = map.Map(HUD_NAME_BOARD);
-    HUD_INFO_MOVE_GROUP = map.Map(HUD_INFO_MOVE_GROUP);
-    MENU_BOARD_MOVE_GROUP = map.Map(MENU_BOARD_MOVE_GROUP);
-    IMG_MENU_BACK_SCREEN = map.Map(IMG_MENU_BACK_SCREEN);
-    BF_PAUSE = map.Map(BF_PAUSE);
-    BEGINNER_BTN_GROUP = map.Map(BEGINNER_BTN_GROUP);
-    TOWN_BTN_GROUP = map.Map(TOWN_BTN_GROUP);
-    QUEST_BTN_GROUP = map.Map(QUEST_BTN_GROUP);
-    TOWN_PAGE_1 = map.Map(TOWN_PAGE_1);
-    TOWN_PAGE_2 = map.Map(TOWN_PAGE_2);
-    IMG_TOWN_PAGE_EX_BTN_ICON = map.Map(IMG_TOWN_PAGE_EX_BTN_ICON);
-    BTN_OPEN_CLOSE = map.Map(BTN_OPEN_CLOSE);
-    TXT_OPEN_CLOSE = map.Map(TXT_OPEN_CLOSE);
-}
-
 void MenuBoard::BindScreen(const ScreenBinder& b) {
-    b.Bind(IMG_MENU_BACK_SCREEN, "BackScreen");
-    b.Bind(BF_PAUSE, "BackScreen/PauseLabel");
-    b.Bind(MENU_BOARD_MOVE_GROUP, "MoveGroup");
-    b.Bind(BEGINNER_BTN_GROUP, "MoveGroup/BeginnerGroup");
-    b.Bind(TOWN_BTN_GROUP, "MoveGroup/TownGroup");
-    b.Bind(QUEST_BTN_GROUP, "MoveGroup/QuestGroup");
-    b.Bind(TOWN_PAGE_1, "MoveGroup/TownGroup/TownPage1");
-    b.Bind(TOWN_PAGE_2, "MoveGroup/TownGroup/TownPage2");
-    b.Bind(IMG_TOWN_PAGE_EX_BTN_ICON, "MoveGroup/TownGroup/TownPage1/BtnTownPage/Icon");
-    b.Bind(BTN_OPEN_CLOSE, "BtnOpenCloseMenuBoard");
-    b.Bind(TXT_OPEN_CLOSE, "BtnOpenCloseMenuBoard/Label");
+    b.BindReferences(*this);
 
     b.Button("BtnOpenCloseMenuBoard", this, &MenuBoard::BtnOpenCloseMenuBoard);
     b.Button("MoveGroup/BeginnerGroup/BtnQuestSelect", this, &MenuBoard::BtnQuestSelect);
@@ -105,10 +76,9 @@ void MenuBoard::SetPauseFlg(bool flg) {
 }
 
 bool MenuBoard::IsQuestOver() const {
-    if (!WORLD_MANAGER) return false;
     if (WORLD_MANAGER->IsFinished() || WORLD_MANAGER->mQuestTimer <= 0.0f || WORLD_MANAGER->mDeathSlowCount > 0.0f)
         return true;
-    if (WORLD_MANAGER->FINISH_CURTAIN && WORLD_MANAGER->FINISH_CURTAIN->IsOpenCurtain()) return true;
+    if (WORLD_MANAGER->FINISH_CURTAIN->IsOpenCurtain()) return true;
     const HeroStatusData* status = WORLD_MANAGER->GetHeroStatus();
     return status && status->mNowHp <= 0;
 }
@@ -139,13 +109,11 @@ void MenuBoard::CloseMenuBoard(bool instant) {
         mTownPageExFlg = false;
         mPageChangeCount = PAGE_CHANGE_TIME;
     }
-    if (HUD_NAME_BOARD) {
-        const WeaponParamData* weapon = nullptr;
-        if (auto status = WorldSaveLink::GetShareHeroStatusData())
-            weapon = status->GetEquipmentStatus(EquipPartId::WEAPON).GetWeaponParam();
-        HUD_NAME_BOARD->InitHudNameBoard(weapon ? weapon->GetWeaponTypeId() : WeaponTypeId::ZERO,
-                                         WorldSaveLink::GetPlayerName());
-    }
+    const WeaponParamData* weapon = nullptr;
+    if (auto status = WorldSaveLink::GetShareHeroStatusData())
+        weapon = status->GetEquipmentStatus(EquipPartId::WEAPON).GetWeaponParam();
+    HUD_NAME_BOARD->InitHudNameBoard(weapon ? weapon->GetWeaponTypeId() : WeaponTypeId::ZERO,
+                                     WorldSaveLink::GetPlayerName());
     RefreshToggle();
 }
 
@@ -181,13 +149,11 @@ void MenuBoard::UpdateScreenActionState(float r) {
     SetX(MENU_BOARD_MOVE_GROUP, x);
     SetOpacity(IMG_MENU_BACK_SCREEN, dimmer);
     SetHeight(BF_PAUSE, label);
-    if (HUD_INFO_MOVE_GROUP) {
-        // Only this board's share of the display's height changes; the scene
-        // may have placed the display lower on long phones.
-        const auto& p = HUD_INFO_MOVE_GROUP->GetLocalPosition();
-        HUD_INFO_MOVE_GROUP->SetLocalPosition(p.x, p.y - mHudOffsetY + hudY, p.z);
-        mHudOffsetY = hudY;
-    }
+    // Only this board's share of the display's height changes; the scene
+    // may have placed the display lower on long phones.
+    const auto& p = HUD_INFO_MOVE_GROUP->GetLocalPosition();
+    HUD_INFO_MOVE_GROUP->SetLocalPosition(p.x, p.y - mHudOffsetY + hudY, p.z);
+    mHudOffsetY = hudY;
     if (!mOpenFlg && r <= 0.0f) IMG_MENU_BACK_SCREEN->GetObject()->SetActive(false);
 }
 
@@ -265,7 +231,7 @@ void MenuBoard::BtnRanking() {
         RankingAccess access = RankingAccess::Decide(g.System(), score, g.IsDebug());
         if (access.upload) {
             g.NoteRankingSent();
-            if (RANKING_UPLOADER) RANKING_UPLOADER->UploadMyRankData(score);
+            RANKING_UPLOADER->UploadMyRankData(score);
         }
         POPUP_MANAGER->OpenPopupRankingList(access.useCache);
     });

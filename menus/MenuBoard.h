@@ -55,7 +55,25 @@ public:
     engine::SceneObject* BTN_OPEN_CLOSE = nullptr;
     engine::UiText* TXT_OPEN_CLOSE = nullptr;
 
-    void RemapReferences(const engine::CloneMap& map) override;
+    template <class V> void References(V& v) {
+        v(ENGINE_REF(WORLD_MANAGER));
+        v(ENGINE_REF(RANKING_UPLOADER));
+        v(ENGINE_REF(POPUP_MANAGER));
+        v(ENGINE_REF(CONFIRM_BOARD));
+        v(ENGINE_REF(HUD_NAME_BOARD));
+        v(ENGINE_REF(HUD_INFO_MOVE_GROUP));
+        v(ENGINE_REF(MENU_BOARD_MOVE_GROUP), "MoveGroup");
+        v(ENGINE_REF(IMG_MENU_BACK_SCREEN), "BackScreen");
+        v(ENGINE_REF(BF_PAUSE), "BackScreen/PauseLabel");
+        v(ENGINE_REF(BEGINNER_BTN_GROUP), "MoveGroup/BeginnerGroup");
+        v(ENGINE_REF(TOWN_BTN_GROUP), "MoveGroup/TownGroup");
+        v(ENGINE_REF(QUEST_BTN_GROUP), "MoveGroup/QuestGroup");
+        v(ENGINE_REF(TOWN_PAGE_1), "MoveGroup/TownGroup/TownPage1");
+        v(ENGINE_REF(TOWN_PAGE_2), "MoveGroup/TownGroup/TownPage2");
+        v(ENGINE_REF(IMG_TOWN_PAGE_EX_BTN_ICON), "MoveGroup/TownGroup/TownPage1/BtnTownPage/Icon");
+        v(ENGINE_REF(BTN_OPEN_CLOSE), "BtnOpenCloseMenuBoard");
+        v(ENGINE_REF(TXT_OPEN_CLOSE), "BtnOpenCloseMenuBoard/Label");
+    }
     void BindScreen(const ScreenBinder& b);
     void Update(float deltaTime) override;
 

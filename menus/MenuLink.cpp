@@ -9,43 +9,17 @@
 #include "ids/GameConst.h"
 #include "services/AdMobManager.h"
 
-void MenuLink::RemapReferences(const engine::CloneMap& map) {
-    MENU_BOARD = map.Map(MENU_BOARD);
-    POPUP_MANAGER = map.Map(POPUP_MANAGER);
-    PROGRESS_LOG_INFO = map.Map(PROGRESS_LOG_INFO);
-    TIPS_BOARD = map.Map(TIPS_BOARD);
-    REVIEW_BOARD = map.Map(REVIEW_BOARD);
-}
-
-void MenuLink::SetMenuPauseFlg(bool pauseFlg) {
-    if (MENU_BOARD) MENU_BOARD->SetPauseFlg(pauseFlg);
-}
-void MenuLink::OpenMenuBoard(bool instant) {
-    if (MENU_BOARD) MENU_BOARD->OpenMenuBoard(instant);
-}
-void MenuLink::CloseMenuBoard(bool instant) {
-    if (MENU_BOARD) MENU_BOARD->CloseMenuBoard(instant);
-}
-bool MenuLink::IsMenuPausing() const { return MENU_BOARD && MENU_BOARD->IsPausing(); }
-bool MenuLink::IsOpenPopup() const { return POPUP_MANAGER && POPUP_MANAGER->IsOpenPopup(); }
-void MenuLink::ClosePopup() {
-    if (POPUP_MANAGER) POPUP_MANAGER->ClosePopup();
-}
-void MenuLink::OpenPopupResult() {
-    if (POPUP_MANAGER) POPUP_MANAGER->OpenPopupResult();
-}
-void MenuLink::OpenTipsBoard(int tipsIndex) {
-    if (TIPS_BOARD) TIPS_BOARD->OpenTipsBoard(tipsIndex);
-}
-void MenuLink::CloseTipsBoard() {
-    if (TIPS_BOARD) TIPS_BOARD->CloseTipsBoard();
-}
-void MenuLink::OpenReviewBoard() {
-    if (REVIEW_BOARD) REVIEW_BOARD->OpenReviewBoard();
-}
-void MenuLink::InitProgressLogInfo() {
-    if (PROGRESS_LOG_INFO) PROGRESS_LOG_INFO->InitProgressLogInfo();
-}
+void MenuLink::SetMenuPauseFlg(bool pauseFlg) { MENU_BOARD->SetPauseFlg(pauseFlg); }
+void MenuLink::OpenMenuBoard(bool instant) { MENU_BOARD->OpenMenuBoard(instant); }
+void MenuLink::CloseMenuBoard(bool instant) { MENU_BOARD->CloseMenuBoard(instant); }
+bool MenuLink::IsMenuPausing() const { return MENU_BOARD->IsPausing(); }
+bool MenuLink::IsOpenPopup() const { return POPUP_MANAGER->IsOpenPopup(); }
+void MenuLink::ClosePopup() { POPUP_MANAGER->ClosePopup(); }
+void MenuLink::OpenPopupResult() { POPUP_MANAGER->OpenPopupResult(); }
+void MenuLink::OpenTipsBoard(int tipsIndex) { TIPS_BOARD->OpenTipsBoard(tipsIndex); }
+void MenuLink::CloseTipsBoard() { TIPS_BOARD->CloseTipsBoard(); }
+void MenuLink::OpenReviewBoard() { REVIEW_BOARD->OpenReviewBoard(); }
+void MenuLink::InitProgressLogInfo() { PROGRESS_LOG_INFO->InitProgressLogInfo(); }
 // The world asks first to show (a loaded one, on its turn) and, when that
 // showed nothing, to request: only a missing interstitial is requested, so
 // the chances counted down on a loaded one are kept.

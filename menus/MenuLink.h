@@ -20,7 +20,13 @@ public:
     TipsBoard* TIPS_BOARD = nullptr;
     ReviewBoard* REVIEW_BOARD = nullptr;
 
-    void RemapReferences(const engine::CloneMap& map) override;
+    template <class V> void References(V& v) {
+        v(ENGINE_REF(MENU_BOARD));
+        v(ENGINE_REF(POPUP_MANAGER));
+        v(ENGINE_REF(PROGRESS_LOG_INFO));
+        v(ENGINE_REF(TIPS_BOARD));
+        v(ENGINE_REF(REVIEW_BOARD));
+    }
 
     void SetMenuPauseFlg(bool pauseFlg) override;
     void OpenMenuBoard(bool instant) override;

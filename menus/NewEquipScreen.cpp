@@ -21,24 +21,9 @@ engine::Color LightColor(float opacity) { return engine::Color(1.0f, 0.9f, 0.55f
 } // namespace
 
 void NewEquipScreen::BindScreen(const ScreenBinder& b) {
-    b.Bind(IMG_KURUKURU, "Board/ImgKurukuru");
-    b.Bind(EQUIP_IMG_GROUP, "Board/EquipImgGroup");
-    b.Bind(IMG_EQUIP_FRAME, "Board/EquipImgGroup/ImgEquipFrame");
-    b.Bind(IMG_EQUIP_PIC, "Board/EquipImgGroup/ImgEquipPic");
+    b.BindReferences(*this);
     KIRAKIRA_NEW = b.Get<KirakiraText>("Board/TxtNew");
-    b.Bind(TXT_NAME, "Board/TxtName");
-    b.Bind(TXT_INFO, "Board/TxtInfo");
     b.Button("Board/BtnClose", this, &NewEquipScreen::BtnClose);
-}
-
-void NewEquipScreen::RemapReferences(const engine::CloneMap& map) {
-    IMG_KURUKURU = map.Map(IMG_KURUKURU);
-    EQUIP_IMG_GROUP = map.Map(EQUIP_IMG_GROUP);
-    IMG_EQUIP_FRAME = map.Map(IMG_EQUIP_FRAME);
-    IMG_EQUIP_PIC = map.Map(IMG_EQUIP_PIC);
-    KIRAKIRA_NEW = map.Map(KIRAKIRA_NEW);
-    TXT_NAME = map.Map(TXT_NAME);
-    TXT_INFO = map.Map(TXT_INFO);
 }
 
 bool NewEquipScreen::IsOpen() const { return GetObject()->IsActiveSelf(); }

@@ -43,7 +43,15 @@ public:
     // "Board/EquipImgGroup/ImgEquipPic", "Board/TxtNew" (with its sparkle),
     // "Board/TxtName", "Board/TxtInfo", "Board/BtnClose".
     void BindScreen(const ScreenBinder& b);
-    void RemapReferences(const engine::CloneMap& map) override;
+    template <class V> void References(V& v) {
+        v(ENGINE_REF(IMG_KURUKURU), "Board/ImgKurukuru");
+        v(ENGINE_REF(EQUIP_IMG_GROUP), "Board/EquipImgGroup");
+        v(ENGINE_REF(IMG_EQUIP_FRAME), "Board/EquipImgGroup/ImgEquipFrame");
+        v(ENGINE_REF(IMG_EQUIP_PIC), "Board/EquipImgGroup/ImgEquipPic");
+        v(ENGINE_REF(KIRAKIRA_NEW));
+        v(ENGINE_REF(TXT_NAME), "Board/TxtName");
+        v(ENGINE_REF(TXT_INFO), "Board/TxtInfo");
+    }
     void Update(float deltaTime) override;
 
     void OpenNewEquipScreen(const EquipmentStatusData& piece, int newOptValue, bool newFlg);

@@ -10,14 +10,8 @@
 
 #include <cmath>
 
-void OptionHeaderBoard::RemapReferences(const engine::CloneMap& map) {
-    HERO_DOLL = map.Map(HERO_DOLL);
-    INPUT_FIELD = map.Map(INPUT_FIELD);
-}
-
 void OptionHeaderBoard::BindScreen(const ScreenBinder& b) {
-    b.Bind(HERO_DOLL, "HeroDoll");
-    b.Bind(INPUT_FIELD, "InputName");
+    b.BindReferences(*this);
     INPUT_FIELD->SetCharacterLimit(SystemSaveData::MAX_PLAYER_NAME_LENGTH);
     INPUT_FIELD->AddOnValueChanged([this](const std::string& s) { OnValueChangedPlayerName(s); });
     INPUT_FIELD->AddOnEndEdit([this](const std::string& s) { OnValueChangedPlayerName(s); });

@@ -24,7 +24,10 @@ public:
     HeroDoll* HERO_DOLL = nullptr;
     engine::UiTextInput* INPUT_FIELD = nullptr;
 
-    void RemapReferences(const engine::CloneMap& map) override;
+    template <class V> void References(V& v) {
+        v(ENGINE_REF(HERO_DOLL), "HeroDoll");
+        v(ENGINE_REF(INPUT_FIELD), "InputName");
+    }
     // Parts by path from the board's object: "HeroDoll", "InputName".
     void BindScreen(const ScreenBinder& b);
     void InitOptionHeaderBoard();

@@ -3,18 +3,13 @@
 
 #include "engine/SceneObject.h"
 #include "engine/Ui.h"
-#include "menus/PopupManager.h"
+#include "menus/PopupRoutes.h"
 #include "save/PlayerRecords.h"
 #include "ui/ScreenBinder.h"
 
 void PopupGeneralBackButton::BindScreen(const ScreenBinder& b) {
-    b.Bind(TXT_LABEL, "LabelGroup/TxtLabel");
+    b.BindReferences(*this);
     b.Button("", this, &PopupGeneralBackButton::BtnBack);
-}
-
-void PopupGeneralBackButton::RemapReferences(const engine::CloneMap& map) {
-    POPUP_MANAGER = map.Map(POPUP_MANAGER);
-    TXT_LABEL = map.Map(TXT_LABEL);
 }
 
 void PopupGeneralBackButton::InitButton(bool closeFlg) {

@@ -6,20 +6,23 @@
 namespace engine {
 class UiText;
 }
-class PopupManager;
+class PopupRoutes;
 class ScreenBinder;
 
 // The back/close button at the foot of the lists.
 class PopupGeneralBackButton : public engine::Component, public UsesScreenContext {
     ENGINE_COMPONENT(PopupGeneralBackButton)
 public:
-    PopupManager* POPUP_MANAGER = nullptr;
+    PopupRoutes* POPUP_MANAGER = nullptr;
     engine::UiText* TXT_LABEL = nullptr;
 
     // Parts by path from the button's own object: "LabelGroup/TxtLabel", and
     // the button itself bound to BtnBack.
+    template <class V> void References(V& v) {
+        v(ENGINE_REF(POPUP_MANAGER));
+        v(ENGINE_REF(TXT_LABEL), "LabelGroup/TxtLabel");
+    }
     void BindScreen(const ScreenBinder& b);
-    void RemapReferences(const engine::CloneMap& map) override;
     void Awake() override { InitButton(true); }
 
     // "Close" when closeFlg, else "Back"; shows the button.

@@ -17,12 +17,13 @@ class UiText;
 } // namespace engine
 class ExtensionParamData;
 class MonsterParamData;
-class PopupGeneralButtonList;
+class PopupListLink;
 class ScreenBinder;
 
 // One row of the general list: a left and a right text, three small icons,
 // a new-item label and its own background, which the list paints to show
-// the selected row. What a press does depends on what the row stands for.
+// the selected row. The list's kind (menus/lists/) fills it, says what it
+// stands for, and decides what a press on it does.
 class PopupGeneralButton : public engine::Component {
     ENGINE_COMPONENT(PopupGeneralButton)
 public:
@@ -45,7 +46,8 @@ public:
     };
     static constexpr int ICON_NUM = 3;
 
-    PopupGeneralButtonList* POPUP_GENERAL_BTN_LIST = nullptr;
+    // The list the row belongs to (a press goes to it).
+    PopupListLink* POPUP_GENERAL_BTN_LIST = nullptr;
     engine::UiImage* IMG_BACK = nullptr;
     engine::UiText* TXT_LEFT = nullptr;
     engine::UiText* TXT_RIGHT = nullptr;
@@ -57,30 +59,33 @@ public:
     // (bound to BtnAction), "LabelGroup/TxtLeft", "LabelGroup/TxtRight",
     // "LabelGroup/Icons/Icon<n>Frame", "LabelGroup/Icons/Icon<n>Frame/Pic"
     // (n = 1..3), "LabelGroup/ImgNewLabel".
+    template <class V> void References(V& v) {
+        v(ENGINE_REF(POPUP_GENERAL_BTN_LIST));
+        v(ENGINE_REF(IMG_BACK), "");
+        v(ENGINE_REF(TXT_LEFT), "LabelGroup/TxtLeft");
+        v(ENGINE_REF(TXT_RIGHT), "LabelGroup/TxtRight");
+        v(IMG_ICON_FRAME[0], "IMG_ICON_FRAME[0]", "LabelGroup/Icons/Icon1Frame");
+        v(IMG_ICON_FRAME[1], "IMG_ICON_FRAME[1]", "LabelGroup/Icons/Icon2Frame");
+        v(IMG_ICON_FRAME[2], "IMG_ICON_FRAME[2]", "LabelGroup/Icons/Icon3Frame");
+        v(IMG_ICON_PIC[0], "IMG_ICON_PIC[0]", "LabelGroup/Icons/Icon1Frame/Pic");
+        v(IMG_ICON_PIC[1], "IMG_ICON_PIC[1]", "LabelGroup/Icons/Icon2Frame/Pic");
+        v(IMG_ICON_PIC[2], "IMG_ICON_PIC[2]", "LabelGroup/Icons/Icon3Frame/Pic");
+        v(ENGINE_REF(IMG_NEW_LABEL), "LabelGroup/ImgNewLabel");
+    }
     void BindScreen(const ScreenBinder& b);
-    void RemapReferences(const engine::CloneMap& map) override;
 
-    void InitColosseumButton();
-    void InitQuestRankSelectButton(int rank);
-    void InitQuestStageSelectButton(int rank, int stageNo, int starNum);
-    void InitEquipSetSelectButton(int setIdx);
-    void InitEquipmentSelectButton(EquipPartId::ID part, int index);
-    void InitEquipmentCreateButton(EquipPartId::ID part);
-    // A part's shop, or the extension shop for ZERO.
-    void InitShopSelectButton(EquipPartId::ID part);
-    void InitCreateSelectButton(EquipPartId::ID part, int dataValue);
-    // levelUp: the owned piece's level-up row (see the list's upgrade kind).
-    void InitUpgradeSelectButton(EquipPartId::ID part, int dataValue, bool levelUp);
-    void InitUnknownEquipmentButton(EquipPartId::ID part, int dataValue);
-    // A row of the collection index: the book's name and its completion.
-    void InitSelectCollection(CollectionTypeId::ID typeId);
-    // A book row of a piece (standing for level 1, option 0): its name once
-    // it was ever made, else "???".
-    void InitCollectionEquipmentButton(int no, EquipPartId::ID part, int dataValue);
-    // A book row of a monster: its name once killed, its icon in colour
-    // from UNLOCK_ICON_KILL_NUM kills on.
-    void InitCollectionMonsterButton(int no, MonsterId::ID id);
-    void InitCollectionExtensionButton(ExtensionId::ID id);
+    // What the row stands for, and its two texts.
+    void InitRow(PGB_TYPE type, const std::string& left, const std::string& right);
+    void SetRank(int rank) { mRank = rank; }
+    void SetStageNo(int stageNo) { mStageNo = stageNo; }
+    void SetIndex(int index) { mIndex = index; }
+    void SetEquipPartId(EquipPartId::ID part) { mEquipPartId = part; }
+    void SetCollectionTypeId(CollectionTypeId::ID typeId) { mCollectionTypeId = typeId; }
+    // The piece the row stands for.
+    EquipmentStatusData& EquipmentStatus() { return mEquipmentStatus; }
+    void SetMonsterParam(const MonsterParamData* param) { mMonsterParam = param; }
+    void SetExtensionParam(const ExtensionParamData* param) { mExtensionParam = param; }
+    // A press: the list's kind acts on it.
     void BtnAction();
 
     void SetSelectColor(bool select);

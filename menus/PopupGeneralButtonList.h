@@ -2,7 +2,9 @@
 #pragma once
 #include "ids/EquipPartId.h"
 #include "equipment/HeroStatusData.h"
-#include "menus/BasePopup.h"
+#include "menus/PopupListLink.h"
+#include "menus/ScreenContext.h"
+#include "menus/lists/PopupListKinds.h"
 
 #include <vector>
 
@@ -10,6 +12,9 @@ namespace engine {
 class UiImage;
 }
 class PopupGeneralBackButton;
+class PlayerRecords;
+class PopupRoutes;
+struct PopupListKind;
 class PopupGeneralButton;
 class CollectionDetailBoard;
 class CreateDetailBoard;
@@ -22,26 +27,19 @@ class WorldManager;
 
 // The general button list: one scrolling column of equal rows with a
 // back/close button at its foot, rebuilt from the records at every opening.
-// One object serves every list kind; a press either opens another kind
-// through the popup manager or opens a detail board inserted right under the
-// pressed row (a second press on the same row closes it).
-class PopupGeneralButtonList : public BasePopup {
+// One object serves every list kind: what rows a kind makes, what a press on
+// them does and where its back button leads is the kind's own file in
+// menus/lists/, found by the list's type in the table of
+// menus/lists/PopupListKinds.h. A press either opens another kind through
+// the popup manager or opens a detail board inserted right under the pressed
+// row (a second press on the same row closes it); the boards, their
+// placement and the rows' colours are the list's.
+class PopupGeneralButtonList : public PopupListLink, public UsesScreenContext {
     ENGINE_COMPONENT(PopupGeneralButtonList)
 public:
-    enum LIST_TYPE {
-        ZERO = 0,
-        SELECT_QUEST_RANK = 1,
-        SELECT_QUEST_STAGE = 2,
-        SELECT_EQUIP_SET = 3,
-        SELECT_EQUIPMENT = 4,
-        SELECT_CREATE = 5,
-        SELECT_UPGRADE = 6,
-        SELECT_SHOP = 7,
-        SELECT_COLLECTION = 8,
-        COLLECTION_EQUIPMENT = 9,
-        COLLECTION_MONSTER = 10,
-        COLLECTION_EXTENSION = 11,
-    };
+#define POPUP_LIST_TYPE_VALUE(name, value, kind) name = value,
+    enum LIST_TYPE { ZERO = 0, POPUP_LIST_KINDS(POPUP_LIST_TYPE_VALUE) };
+#undef POPUP_LIST_TYPE_VALUE
     static constexpr float BTN_HEIGHT = 24.0f;
     static constexpr int COLLECTION_ITEM_NUM_IN_PAGE = 10;
     // Where the stage board sits under its row: its origin lies STAGE_BOARD_A
@@ -78,8 +76,24 @@ public:
     // "ScrollView/Content", "ScrollView/Content/Row0" (the row template),
     // "ScrollView/Content/BtnBack", "ScrollView/Content/StageSelectDetailBoard",
     // "ScrollView/Content/ImgButtonBlink".
+    template <class V> void References(V& v) {
+        BasePopup::References(v);
+        // The list always scrolls: its scroll parts are required, by path.
+        v(ENGINE_REF(SCROLL_VIEW), "ScrollView");
+        v(ENGINE_REF(SCROLL_CONTENT), "ScrollView/Content");
+        v(ENGINE_REF(BACK_BTN), "ScrollView/Content/BtnBack");
+        v(ENGINE_REF(STAGE_SELECT_DETAIL_BOARD), "ScrollView/Content/StageSelectDetailBoard");
+        v(ENGINE_REF(IMG_BUTTON_BLINK), "ScrollView/Content/ImgButtonBlink");
+        v.Each(ENGINE_REF(LIST_BTN));
+        v(ENGINE_REF(WORLD_MANAGER));
+        // Built after the list, bound by BindEquipmentBoards and BindCollectionBoard.
+        v(ENGINE_REF(EQUIP_SET_DETAIL_BOARD));
+        v(ENGINE_REF(EQUIPMENT_DETAIL_BOARD));
+        v(ENGINE_REF(CREATE_DETAIL_BOARD));
+        v(ENGINE_REF(UPGRADE_DETAIL_BOARD));
+        v(ENGINE_REF(COLLECTION_DETAIL_BOARD));
+    }
     void BindScreen(const ScreenBinder& b);
-    void RemapReferences(const engine::CloneMap& map) override;
     // The equipment boards, built after the list: "ScrollView/Content/
     // EquipSetDetailBoard", "…/EquipmentDetailBoard", "…/CreateDetailBoard",
     // "…/UpgradeDetailBoard".
@@ -87,17 +101,12 @@ public:
     // The book's board, built with the book: "ScrollView/Content/CollectionDetailBoard".
     void BindCollectionBoard(const ScreenBinder& b);
 
-    void InitSelectQuestRank();
-    void InitSelectQuestStage(int rank);
-    void InitSelectEquipSet();
-    void InitSelectEquipment(EquipPartId::ID partId);
-    void InitSelectCreate(EquipPartId::ID partId);
-    void InitSelectUpgrade(EquipPartId::ID partId, int equipmentIndex);
-    void InitSelectShop();
-    void InitSelectCollection();
-    void InitCollectionEquipment(int pageIndex);
-    void InitCollectionMonster(int pageIndex);
-    void InitCollectionExtension(int pageIndex);
+    // The manager's routes and the records they hand on (for the kinds).
+    PopupRoutes& Routes() const { return *POPUP_MANAGER; }
+    PlayerRecords& Records() const { return CONTEXT->Records(); }
+    // A press on a row: the current kind's action.
+    void PressRow(PopupGeneralButton& row) override;
+    void RefreshRow(PopupGeneralButton& row) override;
 
     void OpenStageSelectDetailBoard(int rank, int stageNo, bool sound);
     void OpenEquipSetDetailBoard(PopupGeneralButton* targetBtn, bool sound);
@@ -106,14 +115,28 @@ public:
     void OpenUpgradeDetailBoard(PopupGeneralButton* targetBtn, bool sound);
     void OpenCollectionDetailBoard(PopupGeneralButton* targetBtn, bool sound);
     void StartColosseum();
-    int CalcCollectionPageNum() const;
+    int CalcCollectionPageNum() const override;
     // The page count of a book kind (the part for the equipment books); the
     // page header asks it while the list it opens is still to be built.
     static int CalcCollectionPageNum(LIST_TYPE type, EquipPartId::ID part);
-    int ChangeCollectionPage(bool nextFlg);
+    int CalcOpeningPageNum() const override { return CalcCollectionPageNum(TMP_TYPE, TMP_EQUIP_PART); }
+    int ChangeCollectionPage(bool nextFlg) override;
     // The row at index, made from the first row when the list has none there
     // yet (named "Row<index>"); shown.
     PopupGeneralButton* GetOrCreateBtn(int index);
+    // Hides the rows from index `from` on (a short last page after a full one).
+    void HideRowsFrom(int from);
+    // Places the shown rows from the top, the board (if open) under its row
+    // (its origin a below the row's foot, reaching b further down), then the
+    // foot button, and sets the scrolled height.
+    void LayoutRows(engine::SceneObject* board, const PopupGeneralButton* boardBtn, float a, float b);
+    void LayoutRows() { LayoutRows(nullptr, nullptr, 0, 0); }
+    // The status the header compares a candidate piece against starts as the
+    // hero's current one.
+    void StartComparison();
+    void SetCurrentPageIndex(int pageIndex) { mCurrentPageIndex = pageIndex; }
+    // The hero's status as the popups show it (made when there is none).
+    HeroStatusData& SharedHeroStatus() const;
 
     LIST_TYPE GetCurrentType() const { return mCurrentType; }
     int GetCurrentPageIndex() const { return mCurrentPageIndex; }
@@ -128,10 +151,6 @@ protected:
     void SubBtnBackAction() override;
 
 private:
-    // Places the shown rows from the top, the board (if open) under its row,
-    // then the foot button, and sets the scrolled height.
-    void LayoutRows(engine::SceneObject* board, const PopupGeneralButton* boardBtn, float a, float b);
-    void BuildRankRows(int& index);
     // Puts the hero's current set back on after the set and shop lists.
     void DressHeroInCurrentSet();
     // The header's comparison with a row's piece put on (none: the current status alone).
@@ -139,6 +158,7 @@ private:
     void CloseEquipmentBoards();
 
     LIST_TYPE mCurrentType = ZERO;
+    const PopupListKind* mKind = nullptr;
     int mCurrentPageIndex = 0;
     HeroStatusData mNextHeroStatus;
 };

@@ -8,38 +8,15 @@
 #include "menus/CollectionDetailHeaderBoard.h"
 #include "menus/CollectionIndexHeaderBoard.h"
 #include "menus/OptionHeaderBoard.h"
-#include "menus/PopupManager.h"
+#include "menus/PopupRoutes.h"
 #include "menus/QuestResultBoard.h"
 #include "menus/ShopInteriorBoard.h"
 #include "menus/RankingHeaderBoard.h"
 #include "ui/ScreenBinder.h"
 
 void PopupHeader::BindScreen(const ScreenBinder& b) {
-    b.Bind(BTN_BACK, "BtnBack");
+    b.BindReferences(*this);
     b.Button("BtnBack", this, &PopupHeader::BtnBack);
-    b.Bind(KINGS_SERIF_BOARD, "KingsSerifBoard");
-    b.Bind(SHOP_INTERIOR_BOARD, "ShopInteriorBoard");
-    b.Bind(HERO_EQUIP_INFO_BOARD, "HeroEquipInfoBoard");
-    b.Bind(QUEST_RESULT_BOARD, "QuestResultBoard");
-    b.Bind(OPTION_HEADER_BOARD, "OptionHeaderBoard");
-    b.Bind(RANKING_HEADER_BOARD, "RankingHeaderBoard");
-    b.Bind(CREDIT_HEADER_BOARD, "CreditHeaderBoard");
-    b.Bind(COLLECTION_INDEX_HEADER_BOARD, "CollectionIndexHeaderBoard");
-    b.Bind(COLLECTION_DETAIL_HEADER_BOARD, "CollectionDetailHeaderBoard");
-}
-
-void PopupHeader::RemapReferences(const engine::CloneMap& map) {
-    POPUP_MANAGER = map.Map(POPUP_MANAGER);
-    BTN_BACK = map.Map(BTN_BACK);
-    KINGS_SERIF_BOARD = map.Map(KINGS_SERIF_BOARD);
-    SHOP_INTERIOR_BOARD = map.Map(SHOP_INTERIOR_BOARD);
-    HERO_EQUIP_INFO_BOARD = map.Map(HERO_EQUIP_INFO_BOARD);
-    QUEST_RESULT_BOARD = map.Map(QUEST_RESULT_BOARD);
-    OPTION_HEADER_BOARD = map.Map(OPTION_HEADER_BOARD);
-    RANKING_HEADER_BOARD = map.Map(RANKING_HEADER_BOARD);
-    CREDIT_HEADER_BOARD = map.Map(CREDIT_HEADER_BOARD);
-    COLLECTION_INDEX_HEADER_BOARD = map.Map(COLLECTION_INDEX_HEADER_BOARD);
-    COLLECTION_DETAIL_HEADER_BOARD = map.Map(COLLECTION_DETAIL_HEADER_BOARD);
 }
 
 engine::SceneObject* PopupHeader::GetBoardObject(BOARD_TYPE bType) const {

@@ -15,7 +15,7 @@ class HeroEquipInfoBoard;
 class HeroStatusData;
 class KingsSerifBoard;
 class OptionHeaderBoard;
-class PopupManager;
+class PopupRoutes;
 class QuestResultBoard;
 class RankingHeaderBoard;
 class ScreenBinder;
@@ -40,7 +40,7 @@ public:
         COLLECTION_DETAIL = 9,
     };
 
-    PopupManager* POPUP_MANAGER = nullptr;
+    PopupRoutes* POPUP_MANAGER = nullptr;
     engine::SceneObject* BTN_BACK = nullptr;
     KingsSerifBoard* KINGS_SERIF_BOARD = nullptr;
     ShopInteriorBoard* SHOP_INTERIOR_BOARD = nullptr;
@@ -57,8 +57,20 @@ public:
     // "QuestResultBoard", "OptionHeaderBoard", "RankingHeaderBoard",
     // "CreditHeaderBoard", "CollectionIndexHeaderBoard",
     // "CollectionDetailHeaderBoard").
+    template <class V> void References(V& v) {
+        v(ENGINE_REF(POPUP_MANAGER));
+        v(ENGINE_REF(BTN_BACK), "BtnBack");
+        v(ENGINE_REF(KINGS_SERIF_BOARD), "KingsSerifBoard");
+        v(ENGINE_REF(SHOP_INTERIOR_BOARD), "ShopInteriorBoard");
+        v(ENGINE_REF(HERO_EQUIP_INFO_BOARD), "HeroEquipInfoBoard");
+        v(ENGINE_REF(QUEST_RESULT_BOARD), "QuestResultBoard");
+        v(ENGINE_REF(OPTION_HEADER_BOARD), "OptionHeaderBoard");
+        v(ENGINE_REF(RANKING_HEADER_BOARD), "RankingHeaderBoard");
+        v(ENGINE_REF(CREDIT_HEADER_BOARD), "CreditHeaderBoard");
+        v(ENGINE_REF(COLLECTION_INDEX_HEADER_BOARD), "CollectionIndexHeaderBoard");
+        v(ENGINE_REF(COLLECTION_DETAIL_HEADER_BOARD), "CollectionDetailHeaderBoard");
+    }
     void BindScreen(const ScreenBinder& b);
-    void RemapReferences(const engine::CloneMap& map) override;
     void OpenBoard(BOARD_TYPE bType);
     BOARD_TYPE GetBoardType() const { return mBoardType; }
     // The scene object of a board type (none for ZERO).

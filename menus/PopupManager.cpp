@@ -1,40 +1,26 @@
 // SPDX-License-Identifier: MIT
 #include "menus/PopupManager.h"
 
-#include "engine/DebugLog.h"
 #include "engine/SceneObject.h"
 #include "engine/Ui.h"
 #include "equipment/HeroStatusData.h"
 #include "menus/BasePopup.h"
+#include "menus/CollectionDetailHeaderBoard.h"
+#include "menus/HeroDoll.h"
 #include "menus/PopupGeneralButtonList.h"
 #include "menus/PopupHeader.h"
 #include "menus/PopupResultDetail.h"
-#include "save/Global.h"
+#include "save/PlayerRecords.h"
+#include "save/ShareData.h"
+#include "save/SystemSaveData.h"
 #include "ui/AudioManager.h"
 #include "ui/ScreenBinder.h"
 
 #include <algorithm>
 
-namespace {
-const HeroStatusData* CurrentStatus() { return Global::Instance().GetShareData().mHeroStatusData.get(); }
-} // namespace
+const HeroStatusData* PopupManager::CurrentStatus() const { return CONTEXT->Records().Session().mHeroStatusData.get(); }
 
-void PopupManager::RemapReferences(const engine::CloneMap& map) {
-    IMG_BACK = map.Map(IMG_BACK);
-    ALL_GROUP = map.Map(ALL_GROUP);
-    POPUP_HEADER = map.Map(POPUP_HEADER);
-    POPUP_OPTION = map.Map(POPUP_OPTION);
-    POPUP_RESULT_DETAIL = map.Map(POPUP_RESULT_DETAIL);
-    POPUP_GENERAL_BTN_LIST = map.Map(POPUP_GENERAL_BTN_LIST);
-    POPUP_RANKING_LIST = map.Map(POPUP_RANKING_LIST);
-}
-
-void PopupManager::BindScreen(const ScreenBinder& b) {
-    b.Bind(IMG_BACK, "ImgBack");
-    b.Bind(ALL_GROUP, "AllGroup");
-    b.Bind(POPUP_HEADER, "AllGroup/PopupHeader");
-    b.Bind(POPUP_GENERAL_BTN_LIST, "AllGroup/PopupGeneralButtonList");
-}
+void PopupManager::BindScreen(const ScreenBinder& b) { b.BindReferences(*this); }
 
 void PopupManager::Start() { SetPopupEnable(false); }
 
@@ -104,7 +90,7 @@ void PopupManager::SetPopupEnable(bool flg) {
     if (flg) return;
     for (BasePopup* body : {POPUP_OPTION, static_cast<BasePopup*>(POPUP_RESULT_DETAIL),
                             static_cast<BasePopup*>(POPUP_GENERAL_BTN_LIST), POPUP_RANKING_LIST})
-        if (body) body->GetObject()->SetActive(false);
+        body->GetObject()->SetActive(false);
 }
 
 void PopupManager::BtnBack() {
@@ -113,93 +99,84 @@ void PopupManager::BtnBack() {
     mCurrentPopup->BtnBack();
 }
 
-void PopupManager::OpenGeneralList(int listType) {
+void PopupManager::OpenPopupList(int listType) {
     POPUP_GENERAL_BTN_LIST->TMP_TYPE = static_cast<PopupGeneralButtonList::LIST_TYPE>(listType);
     OpenPopup(POPUP_GENERAL_BTN_LIST);
 }
 
-// The option, result and ranking bodies are made by their own screens; until
-// one is there, its opening does nothing (the header stays as it is).
-
 void PopupManager::OpenPopupData() {
-    if (!POPUP_RESULT_DETAIL) return engine::DebugLog::Write("popups: no information body yet");
     POPUP_HEADER->OpenHeroEquipInfo(CurrentStatus(), nullptr);
     POPUP_RESULT_DETAIL->TMP_TYPE = PopupResultDetail::INFORMATION;
     OpenPopup(POPUP_RESULT_DETAIL);
 }
 
 void PopupManager::OpenPopupCredit() {
-    if (!POPUP_RESULT_DETAIL) return engine::DebugLog::Write("popups: no credit body yet");
     POPUP_HEADER->OpenCreditHeaderBoard();
     POPUP_RESULT_DETAIL->TMP_TYPE = PopupResultDetail::CREDIT;
     OpenPopup(POPUP_RESULT_DETAIL);
 }
 
 void PopupManager::OpenPopupOption() {
-    if (!POPUP_OPTION) return engine::DebugLog::Write("popups: no option body yet");
     POPUP_HEADER->OpenOptionBoard();
     OpenPopup(POPUP_OPTION);
 }
 
 void PopupManager::OpenPopupRankingList(bool useCache) {
-    if (!POPUP_RANKING_LIST) return engine::DebugLog::Write("popups: no ranking body yet");
     POPUP_HEADER->OpenRankingHeaderBoard(useCache);
     OpenPopup(POPUP_RANKING_LIST);
 }
 
 void PopupManager::OpenPopupResult() {
-    if (!POPUP_RESULT_DETAIL) return engine::DebugLog::Write("popups: no result body yet");
     POPUP_HEADER->OpenQuestResultBoard();
     POPUP_RESULT_DETAIL->TMP_TYPE = PopupResultDetail::QUEST_RESULT;
     OpenPopup(POPUP_RESULT_DETAIL);
 }
 
 void PopupManager::OpenPopupSelectQuestRank() {
-    const bool eng = Global::Instance().IsEnglish();
+    const bool eng = CONTEXT->Eng();
     POPUP_HEADER->OpenKingsSerifBoard(eng ? "Do you have a minute? Challenge the quest?"
-                                          : Global::Instance().GetSystemSD().mPlayerName +
-                                                "よ、今日も抜群に暇そうじゃのう。よきよき。");
-    OpenGeneralList(PopupGeneralButtonList::SELECT_QUEST_RANK);
+                                          : CONTEXT->Records().System().mPlayerName + "よ、今日も抜群に暇そうじゃのう。よきよき。");
+    OpenPopupList(PopupGeneralButtonList::SELECT_QUEST_RANK);
 }
 
 void PopupManager::OpenPopupSelectQuestStage(int rank) {
     POPUP_GENERAL_BTN_LIST->TMP_RANK = rank;
-    OpenGeneralList(PopupGeneralButtonList::SELECT_QUEST_STAGE);
+    OpenPopupList(PopupGeneralButtonList::SELECT_QUEST_STAGE);
 }
 
 void PopupManager::OpenPopupSelectEquipSet() {
     POPUP_HEADER->OpenHeroEquipInfo(CurrentStatus(), nullptr);
-    OpenGeneralList(PopupGeneralButtonList::SELECT_EQUIP_SET);
+    OpenPopupList(PopupGeneralButtonList::SELECT_EQUIP_SET);
 }
 
 void PopupManager::OpenPopupSelectEquipment(EquipPartId::ID partId) {
     POPUP_HEADER->OpenHeroEquipInfo(CurrentStatus(), nullptr);
     POPUP_GENERAL_BTN_LIST->TMP_EQUIP_PART = partId;
-    OpenGeneralList(PopupGeneralButtonList::SELECT_EQUIPMENT);
+    OpenPopupList(PopupGeneralButtonList::SELECT_EQUIPMENT);
 }
 
 void PopupManager::OpenPopupSelectCreate(EquipPartId::ID partId, bool backToShop) {
     POPUP_HEADER->OpenHeroEquipInfo(CurrentStatus(), nullptr);
     POPUP_GENERAL_BTN_LIST->TMP_EQUIP_PART = partId;
     POPUP_GENERAL_BTN_LIST->TMP_BACK = backToShop ? PopupGeneralButtonList::SELECT_SHOP : PopupGeneralButtonList::ZERO;
-    OpenGeneralList(PopupGeneralButtonList::SELECT_CREATE);
+    OpenPopupList(PopupGeneralButtonList::SELECT_CREATE);
 }
 
 void PopupManager::OpenPopupSelectUpgrade(EquipPartId::ID partId, int equipmentIndex) {
     POPUP_HEADER->OpenHeroEquipInfo(CurrentStatus(), nullptr);
     POPUP_GENERAL_BTN_LIST->TMP_EQUIP_PART = partId;
     POPUP_GENERAL_BTN_LIST->TMP_EQUIPMENT_INDEX = equipmentIndex;
-    OpenGeneralList(PopupGeneralButtonList::SELECT_UPGRADE);
+    OpenPopupList(PopupGeneralButtonList::SELECT_UPGRADE);
 }
 
 void PopupManager::OpenPopupSelectShop() {
     POPUP_HEADER->OpenShopInteriorBoard();
-    OpenGeneralList(PopupGeneralButtonList::SELECT_SHOP);
+    OpenPopupList(PopupGeneralButtonList::SELECT_SHOP);
 }
 
 void PopupManager::OpenPopupSelectCollection() {
     POPUP_HEADER->OpenCollectionIndexHeaderBoard();
-    OpenGeneralList(PopupGeneralButtonList::SELECT_COLLECTION);
+    OpenPopupList(PopupGeneralButtonList::SELECT_COLLECTION);
 }
 
 void PopupManager::OpenPopupSelectCollectionDetail(CollectionTypeId::ID typeId, bool backToShop) {
@@ -217,6 +194,16 @@ void PopupManager::OpenPopupSelectCollectionDetail(CollectionTypeId::ID typeId, 
     case CollectionTypeId::EXTENSION: kind = PopupGeneralButtonList::COLLECTION_EXTENSION; break;
     default: break;
     }
-    OpenGeneralList(kind);
+    OpenPopupList(kind);
     POPUP_HEADER->OpenCollectionDetailHeaderBoard(typeId);
+}
+
+void PopupManager::ShowKingsSerif(const std::string& serif) { POPUP_HEADER->OpenKingsSerifBoard(serif); }
+
+void PopupManager::ShowHeroEquipInfo(const HeroStatusData* nowSt, const HeroStatusData* nextSt) {
+    POPUP_HEADER->OpenHeroEquipInfo(nowSt, nextSt);
+}
+
+void PopupManager::DressCollectionDoll(const HeroStatusData* status) {
+    POPUP_HEADER->COLLECTION_DETAIL_HEADER_BOARD->HERO_DOLL->InitHeroDoll(status);
 }

@@ -22,40 +22,10 @@ float Volume(int percent) { return static_cast<float>(percent) / GameConst::MAX_
 std::string Percent(int v) { return std::to_string(v) + "%"; }
 } // namespace
 
-void PopupOption::RemapReferences(const engine::CloneMap& map) {
-    BasePopup::RemapReferences(map);
-    POWER_RING = map.Map(POWER_RING);
-    WORLD_MANAGER = map.Map(WORLD_MANAGER);
-    TXT_PULL_DIR_VALUE = map.Map(TXT_PULL_DIR_VALUE);
-    IMG_BTN_DIR_BACKWARD = map.Map(IMG_BTN_DIR_BACKWARD);
-    IMG_BTN_DIR_FORWARD = map.Map(IMG_BTN_DIR_FORWARD);
-    TXT_BTN_DIR_BACKWARD = map.Map(TXT_BTN_DIR_BACKWARD);
-    TXT_BTN_DIR_FORWARD = map.Map(TXT_BTN_DIR_FORWARD);
-    PULL_LENGTH_VALUE = map.Map(PULL_LENGTH_VALUE);
-    SLIDER_PULL_LENGTH = map.Map(SLIDER_PULL_LENGTH);
-    VOLUME_BGM_VALUE = map.Map(VOLUME_BGM_VALUE);
-    SLIDER_VOLUME_BGM = map.Map(SLIDER_VOLUME_BGM);
-    VOLUME_SE_VALUE = map.Map(VOLUME_SE_VALUE);
-    SLIDER_VOLUME_SE = map.Map(SLIDER_VOLUME_SE);
-    TXT_AD_CARDS = map.Map(TXT_AD_CARDS);
-    DEBUG_BOARD = map.Map(DEBUG_BOARD);
-}
-
 void PopupOption::BindScreen(const ScreenBinder& b) {
-    b.Bind(TXT_PULL_DIR_VALUE, "Sling/TxtPullDirValue");
-    b.Bind(IMG_BTN_DIR_BACKWARD, "Sling/BtnPullDirBackward");
-    b.Bind(IMG_BTN_DIR_FORWARD, "Sling/BtnPullDirForward");
-    b.Bind(TXT_BTN_DIR_BACKWARD, "Sling/BtnPullDirBackward/LabelGroup/TxtLabel");
-    b.Bind(TXT_BTN_DIR_FORWARD, "Sling/BtnPullDirForward/LabelGroup/TxtLabel");
+    b.BindReferences(*this);
     b.Button("Sling/BtnPullDirBackward", this, &PopupOption::BtnPullDirBackward);
     b.Button("Sling/BtnPullDirForward", this, &PopupOption::BtnPullDirForward);
-    b.Bind(PULL_LENGTH_VALUE, "Sling/PullLengthValue");
-    b.Bind(SLIDER_PULL_LENGTH, "Sling/SliderPullLength");
-    b.Bind(VOLUME_BGM_VALUE, "Sound/VolumeBgmValue");
-    b.Bind(SLIDER_VOLUME_BGM, "Sound/SliderVolumeBgm");
-    b.Bind(VOLUME_SE_VALUE, "Sound/VolumeSeValue");
-    b.Bind(SLIDER_VOLUME_SE, "Sound/SliderVolumeSe");
-    b.Bind(TXT_AD_CARDS, "Other/BtnAdCards/LabelGroup/TxtLabel");
     b.Button("Other/BtnAdCards", this, &PopupOption::BtnAdCards);
     if (DEBUG_BOARD) b.Button("Other/BtnOpenDebugBoard", this, &PopupOption::BtnOpenDebugBoard);
     SLIDER_PULL_LENGTH->AddOnValueChanged([this](float v) { OnValueChangedPullLength(v); });
@@ -87,11 +57,9 @@ void PopupOption::SubFinishProcess() {
     const SystemSaveData& sd = records.System();
     // The hero wears the collaboration's headgear (or its helmet again) and
     // the name board shows the name from now on, not from the next quest.
-    if (WORLD_MANAGER) {
-        if (WORLD_MANAGER->UNIT_HERO) WORLD_MANAGER->UNIT_HERO->RefreshEquipmentPictures();
-        if (WORLD_MANAGER->HUD_NAME_BOARD) WORLD_MANAGER->HUD_NAME_BOARD->ChangeName(sd.mPlayerName);
-    }
-    if (POWER_RING) POWER_RING->InitPowerRing(sd.mPullLength, sd.mPullReverseFlg);
+    WORLD_MANAGER->UNIT_HERO->RefreshEquipmentPictures();
+    WORLD_MANAGER->HUD_NAME_BOARD->ChangeName(sd.mPlayerName);
+    POWER_RING->InitPowerRing(sd.mPullLength, sd.mPullReverseFlg);
     if (DEBUG_BOARD) DEBUG_BOARD->CloseDebugBoard();
 }
 

@@ -40,7 +40,24 @@ public:
     // Only where the developer board may be opened (else none).
     DebugBoard* DEBUG_BOARD = nullptr;
 
-    void RemapReferences(const engine::CloneMap& map) override;
+    template <class V> void References(V& v) {
+        BasePopup::References(v);
+        v(ENGINE_REF(POWER_RING));
+        v(ENGINE_REF(WORLD_MANAGER));
+        v(ENGINE_REF(TXT_PULL_DIR_VALUE), "Sling/TxtPullDirValue");
+        v(ENGINE_REF(IMG_BTN_DIR_BACKWARD), "Sling/BtnPullDirBackward");
+        v(ENGINE_REF(IMG_BTN_DIR_FORWARD), "Sling/BtnPullDirForward");
+        v(ENGINE_REF(TXT_BTN_DIR_BACKWARD), "Sling/BtnPullDirBackward/LabelGroup/TxtLabel");
+        v(ENGINE_REF(TXT_BTN_DIR_FORWARD), "Sling/BtnPullDirForward/LabelGroup/TxtLabel");
+        v(ENGINE_REF(PULL_LENGTH_VALUE), "Sling/PullLengthValue");
+        v(ENGINE_REF(SLIDER_PULL_LENGTH), "Sling/SliderPullLength");
+        v(ENGINE_REF(VOLUME_BGM_VALUE), "Sound/VolumeBgmValue");
+        v(ENGINE_REF(SLIDER_VOLUME_BGM), "Sound/SliderVolumeBgm");
+        v(ENGINE_REF(VOLUME_SE_VALUE), "Sound/VolumeSeValue");
+        v(ENGINE_REF(SLIDER_VOLUME_SE), "Sound/SliderVolumeSe");
+        v(ENGINE_REF(TXT_AD_CARDS), "Other/BtnAdCards/LabelGroup/TxtLabel");
+        v.Optional(ENGINE_REF(DEBUG_BOARD)); // only where the developer menu is allowed
+    }
     // Parts by path from the body's object: "Sling/TxtPullDirValue",
     // "Sling/BtnPullDirBackward", "Sling/BtnPullDirForward" (each with
     // "TxtLabel"), "Sling/PullLengthValue", "Sling/SliderPullLength",

@@ -17,24 +17,7 @@ void PopupRankingList::BindScreen(const ScreenBinder& b) {
     b.Bind(SCROLL_VIEW, "ScrollView");
     b.Bind(SCROLL_CONTENT, "ScrollView/Content");
     LIST_RECORD_BTN.assign(1, b.Get<RankingRecordButton>("ScrollView/Content/Record0"));
-    b.Bind(LABEL_GROUP_2, "ScrollView/Content/LabelGroup2");
-    b.Bind(BACK_BTN, "ScrollView/Content/BtnBack");
-    b.Bind(TXT_MY_RANK, "MyRank/TxtMyRank");
-    b.Bind(RANKING_RECORD_DETAIL_BOARD, "RankingRecordDetailBoard");
-    b.Bind(NET_NOTE, "NetNote");
-    b.Bind(TXT_NET_NOTE, "NetNote/TxtNote");
-}
-
-void PopupRankingList::RemapReferences(const engine::CloneMap& map) {
-    BasePopup::RemapReferences(map);
-    RANKING_HEADER_BOARD = map.Map(RANKING_HEADER_BOARD);
-    RANKING_RECORD_DETAIL_BOARD = map.Map(RANKING_RECORD_DETAIL_BOARD);
-    LABEL_GROUP_2 = map.Map(LABEL_GROUP_2);
-    for (auto& btn : LIST_RECORD_BTN) btn = map.Map(btn);
-    BACK_BTN = map.Map(BACK_BTN);
-    TXT_MY_RANK = map.Map(TXT_MY_RANK);
-    NET_NOTE = map.Map(NET_NOTE);
-    TXT_NET_NOTE = map.Map(TXT_NET_NOTE);
+    b.BindReferences(*this);
 }
 
 void PopupRankingList::SubInitProcess() {
@@ -60,7 +43,7 @@ void PopupRankingList::Update(float) {
         RefreshRankingList();
     }
     const bool unreachable = m.IsAccessFailed() && !m.IsUploading() && !m.IsDownloading();
-    if (NET_NOTE && NET_NOTE->IsActiveSelf() != unreachable) {
+    if (NET_NOTE->IsActiveSelf() != unreachable) {
         if (unreachable)
             TXT_NET_NOTE->SetText(CONTEXT->Eng() ? "The ranking could not be reached"
                                                                  : "ランキングに接続できませんでした");

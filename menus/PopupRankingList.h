@@ -45,7 +45,17 @@ public:
     // "ScrollView/Content/LabelGroup2", "ScrollView/Content/BtnBack",
     // "MyRank/TxtMyRank", "RankingRecordDetailBoard", "NetNote", "NetNote/TxtNote".
     void BindScreen(const ScreenBinder& b);
-    void RemapReferences(const engine::CloneMap& map) override;
+    template <class V> void References(V& v) {
+        BasePopup::References(v);
+        v(ENGINE_REF(RANKING_HEADER_BOARD));
+        v(ENGINE_REF(RANKING_RECORD_DETAIL_BOARD), "RankingRecordDetailBoard");
+        v(ENGINE_REF(LABEL_GROUP_2), "ScrollView/Content/LabelGroup2");
+        v.Each(ENGINE_REF(LIST_RECORD_BTN));
+        v(ENGINE_REF(BACK_BTN), "ScrollView/Content/BtnBack");
+        v(ENGINE_REF(TXT_MY_RANK), "MyRank/TxtMyRank");
+        v(ENGINE_REF(NET_NOTE), "NetNote");
+        v(ENGINE_REF(TXT_NET_NOTE), "NetNote/TxtNote");
+    }
     void Update(float deltaTime) override;
 
     void RefreshRankingList();

@@ -7,7 +7,7 @@
 #include "engine/Ui.h"
 #include "equipment/MaterialParamMaster.h"
 #include "ids/GameConst.h"
-#include "menus/PopupManager.h"
+#include "menus/PopupRoutes.h"
 #include "menus/QuestResultBoard.h"
 #include "bestiary/MonsterParamMaster.h"
 #include "quests/QuestResultData.h"
@@ -82,17 +82,6 @@ const std::vector<PopupResultDetail::LibraryGroup>& PopupResultDetail::LIBRARY_C
          }},
     };
     return groups;
-}
-
-void PopupResultDetail::RemapReferences(const engine::CloneMap& map) {
-    BasePopup::RemapReferences(map);
-    for (auto*& t : LIST_TXT_LEFT) t = map.Map(t);
-    for (auto*& t : LIST_TXT_RIGHT) t = map.Map(t);
-    for (auto*& i : LIST_IMG_MATERIAL_ICON) i = map.Map(i);
-    BTN_AD = map.Map(BTN_AD);
-    BTN_FOLLOW = map.Map(BTN_FOLLOW);
-    QUEST_RESULT_BOARD = map.Map(QUEST_RESULT_BOARD);
-    FLASH_SCREEN = map.Map(FLASH_SCREEN);
 }
 
 std::string PopupResultDetail::CreateValueStr(int num, bool coinFlg, bool eng) {
@@ -170,8 +159,8 @@ void PopupResultDetail::MaterialLine(float iconX, float y, int materialId, int n
 
 void PopupResultDetail::SubInitProcess() {
     mCurrentType = TMP_TYPE;
-    if (BTN_AD) BTN_AD->SetActive(false);
-    if (BTN_FOLLOW) BTN_FOLLOW->SetActive(false);
+    BTN_AD->SetActive(false);
+    BTN_FOLLOW->SetActive(false);
     switch (mCurrentType) {
     case INFORMATION: InitInformation(); break;
     case QUEST_RESULT: InitResultDetail(true); break;
@@ -181,8 +170,8 @@ void PopupResultDetail::SubInitProcess() {
 }
 
 void PopupResultDetail::SubBtnBackAction() {
-    if (mCurrentType == QUEST_RESULT && QUEST_RESULT_BOARD) QUEST_RESULT_BOARD->BtnGoTown();
-    else if (POPUP_MANAGER) POPUP_MANAGER->ClosePopup();
+    if (mCurrentType == QUEST_RESULT) QUEST_RESULT_BOARD->BtnGoTown();
+    else POPUP_MANAGER->ClosePopup();
 }
 
 void PopupResultDetail::InitInformation() {
@@ -234,15 +223,13 @@ void PopupResultDetail::InitResultDetail(bool adEnableFlg) {
     const bool eng = g.IsEnglish();
     const QuestResultData& result = *g.Session().mQuestResultData;
     const int totalQuestNum = g.System().mTotalQuestNum;
-    if (BTN_AD) {
-        // The draw is made last, so results that cannot offer a video leave
-        // the random source alone.
-        const bool offer = adEnableFlg && totalQuestNum >= AD_OFFER_MIN_QUEST_NUM &&
-                           RewardedVideo::IsReady(GameConst::REWARD_ADS_PLACEMENT_ID) &&
-                           AdMobManager::Instance().mInterstitialThroughCnt != 0 &&
-                           RandomManager::Instance().GetRand() >= AD_OFFER_RAND_MIN;
-        BTN_AD->SetActive(offer);
-    }
+    // The draw is made last, so results that cannot offer a video leave
+    // the random source alone.
+    const bool offer = adEnableFlg && totalQuestNum >= AD_OFFER_MIN_QUEST_NUM &&
+                       RewardedVideo::IsReady(GameConst::REWARD_ADS_PLACEMENT_ID) &&
+                       AdMobManager::Instance().mInterstitialThroughCnt != 0 &&
+                       RandomManager::Instance().GetRand() >= AD_OFFER_RAND_MIN;
+    BTN_AD->SetActive(offer);
     BeginLines();
     float y = 0.0f;
     const bool colosseum =
@@ -318,7 +305,7 @@ void PopupResultDetail::InitResultDetail(bool adEnableFlg) {
 
 void PopupResultDetail::InitCredit() {
     const bool eng = CONTEXT->Eng();
-    if (BTN_FOLLOW) BTN_FOLLOW->SetActive(true);
+    BTN_FOLLOW->SetActive(true);
     BeginLines();
     float y = 0.0f;
     Left(y, Pick(eng, "[Credit]", "[クレジット]"));
@@ -346,7 +333,7 @@ void PopupResultDetail::InitCredit() {
 // ---- buttons ----
 
 void PopupResultDetail::BtnAdByQuestResult() {
-    if (BTN_AD) BTN_AD->SetActive(false);
+    BTN_AD->SetActive(false);
     AudioManager& audio = AudioManager::Instance();
     if (mCurrentType != QUEST_RESULT) {
         audio.PlayOneShotSe(SoundId::SE_NG);
@@ -360,7 +347,7 @@ void PopupResultDetail::BtnAdByQuestResult() {
 void PopupResultDetail::AdsCallbackSuccess(int) {
     CONTEXT->Records().DoubleQuestMaterials();
     AudioManager::Instance().PlayOneShotSe(SoundId::SE_REWARD);
-    if (FLASH_SCREEN) FLASH_SCREEN->DoFlash(engine::Color::White(), 1.0f);
+    FLASH_SCREEN->DoFlash(engine::Color::White(), 1.0f);
     InitResultDetail(false);
 }
 

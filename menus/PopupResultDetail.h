@@ -38,7 +38,16 @@ public:
     QuestResultBoard* QUEST_RESULT_BOARD = nullptr;
     FlashScreen* FLASH_SCREEN = nullptr;
 
-    void RemapReferences(const engine::CloneMap& map) override;
+    template <class V> void References(V& v) {
+        BasePopup::References(v);
+        v.Each(ENGINE_REF(LIST_TXT_LEFT));
+        v.Each(ENGINE_REF(LIST_TXT_RIGHT));
+        v.Each(ENGINE_REF(LIST_IMG_MATERIAL_ICON));
+        v(ENGINE_REF(BTN_AD));
+        v(ENGINE_REF(BTN_FOLLOW));
+        v(ENGINE_REF(QUEST_RESULT_BOARD));
+        v(ENGINE_REF(FLASH_SCREEN));
+    }
 
     TYPE GetCurrentType() const { return mCurrentType; }
 

@@ -7,13 +7,6 @@
 #include "save/PlayerRecords.h"
 #include "ui/BitmapFont.h"
 
-void ProgressLogInfo::RemapReferences(const engine::CloneMap& map) {
-    WORLD_MANAGER = map.Map(WORLD_MANAGER);
-    BF_KILL_NUM = map.Map(BF_KILL_NUM);
-    BF_COIN_NUM = map.Map(BF_COIN_NUM);
-    BF_MATERIAL_NUM = map.Map(BF_MATERIAL_NUM);
-}
-
 void ProgressLogInfo::InitProgressLogInfo() {
     mCacheKillNum = mCacheCoinNum = mCacheMaterialNum = 0;
     mBfUpdateWaitCount = 0.0f;

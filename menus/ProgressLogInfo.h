@@ -27,7 +27,12 @@ public:
     BitmapFont* BF_MATERIAL_NUM = nullptr;
 
     ProgressLogInfo() { SetTicked(true); }
-    void RemapReferences(const engine::CloneMap& map) override;
+    template <class V> void References(V& v) {
+        v(ENGINE_REF(WORLD_MANAGER));
+        v(ENGINE_REF(BF_KILL_NUM));
+        v(ENGINE_REF(BF_COIN_NUM));
+        v(ENGINE_REF(BF_MATERIAL_NUM));
+    }
     void Update(float deltaTime) override;
 
     void InitProgressLogInfo();

@@ -17,18 +17,6 @@
 
 #include <cstdio>
 
-void QuestResultBoard::RemapReferences(const engine::CloneMap& map) {
-    WORLD_MANAGER = map.Map(WORLD_MANAGER);
-    FLASH_SCREEN = map.Map(FLASH_SCREEN);
-    HERO_DOLL = map.Map(HERO_DOLL);
-    TXT_TITLE = map.Map(TXT_TITLE);
-    TITLE_INSET = map.Map(TITLE_INSET);
-    TXT_LEFT_BOTTOM = map.Map(TXT_LEFT_BOTTOM);
-    TXT_STAR_RECORD = map.Map(TXT_STAR_RECORD);
-    TXT_STAR_NEW = map.Map(TXT_STAR_NEW);
-    KIRAKIRA_STAR_NEW = map.Map(KIRAKIRA_STAR_NEW);
-}
-
 void QuestResultBoard::SetStarNewScale(float scaleY) {
     engine::SceneObject* o = TXT_STAR_NEW->GetObject();
     o->SetLocalScale(o->GetLocalScale().x, scaleY);

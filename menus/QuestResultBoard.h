@@ -42,7 +42,17 @@ public:
     KirakiraText* KIRAKIRA_STAR_NEW = nullptr;
 
     QuestResultBoard() { SetTicked(true); }
-    void RemapReferences(const engine::CloneMap& map) override;
+    template <class V> void References(V& v) {
+        v(ENGINE_REF(WORLD_MANAGER));
+        v(ENGINE_REF(FLASH_SCREEN));
+        v(ENGINE_REF(HERO_DOLL));
+        v(ENGINE_REF(TXT_TITLE));
+        v(ENGINE_REF(TITLE_INSET));
+        v(ENGINE_REF(TXT_LEFT_BOTTOM));
+        v(ENGINE_REF(TXT_STAR_RECORD));
+        v(ENGINE_REF(TXT_STAR_NEW));
+        v(ENGINE_REF(KIRAKIRA_STAR_NEW));
+    }
     void Update(float deltaTime) override;
 
     void InitQuestResultBoard();

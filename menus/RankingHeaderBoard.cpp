@@ -10,18 +10,7 @@
 #include "ui/ScreenBinder.h"
 
 void RankingHeaderBoard::BindScreen(const ScreenBinder& b) {
-    b.Bind(HERO_DOLL, "HeroDoll");
-    b.Bind(COLOSSEUM_HERO_DOLL, "ColosseumDoll/HeroDoll");
-    b.Bind(TXT_SCORE_LABEL, "TxtScoreLabel");
-    b.Bind(TXT_SCORE_VALUE, "TxtScoreValue");
-}
-
-void RankingHeaderBoard::RemapReferences(const engine::CloneMap& map) {
-    HERO_DOLL = map.Map(HERO_DOLL);
-    COLOSSEUM_HERO_DOLL = map.Map(COLOSSEUM_HERO_DOLL);
-    POPUP_RANKING_LIST = map.Map(POPUP_RANKING_LIST);
-    TXT_SCORE_LABEL = map.Map(TXT_SCORE_LABEL);
-    TXT_SCORE_VALUE = map.Map(TXT_SCORE_VALUE);
+    b.BindReferences(*this);
 }
 
 void RankingHeaderBoard::InitRankingHeaderBoard(bool useCache) {

@@ -25,7 +25,13 @@ public:
     // Parts by path from the board's object: "HeroDoll", "ColosseumDoll/HeroDoll",
     // "TxtScoreLabel", "TxtScoreValue".
     void BindScreen(const ScreenBinder& b);
-    void RemapReferences(const engine::CloneMap& map) override;
+    template <class V> void References(V& v) {
+        v(ENGINE_REF(HERO_DOLL), "HeroDoll");
+        v(ENGINE_REF(COLOSSEUM_HERO_DOLL), "ColosseumDoll/HeroDoll");
+        v(ENGINE_REF(POPUP_RANKING_LIST));
+        v(ENGINE_REF(TXT_SCORE_LABEL), "TxtScoreLabel");
+        v(ENGINE_REF(TXT_SCORE_VALUE), "TxtScoreValue");
+    }
 
     // useCache: the score changed but is not sent now (the reflecting note).
     void InitRankingHeaderBoard(bool useCache);

@@ -10,19 +10,8 @@
 #include "ui/ScreenBinder.h"
 
 void RankingRecordButton::BindScreen(const ScreenBinder& b) {
-    b.Bind(IMG_BACK, "");
-    b.Bind(TXT_NAME, "LabelGroup/TxtName");
-    b.Bind(TXT_STAR, "LabelGroup/TxtStar");
-    b.Bind(HERO_DOLL, "LabelGroup/HeroDoll");
+    b.BindReferences(*this);
     b.Button("", this, &RankingRecordButton::BtnAction);
-}
-
-void RankingRecordButton::RemapReferences(const engine::CloneMap& map) {
-    RANKING_RECORD_DETAIL_BOARD = map.Map(RANKING_RECORD_DETAIL_BOARD);
-    IMG_BACK = map.Map(IMG_BACK);
-    TXT_NAME = map.Map(TXT_NAME);
-    TXT_STAR = map.Map(TXT_STAR);
-    HERO_DOLL = map.Map(HERO_DOLL);
 }
 
 void RankingRecordButton::InitRankingRecordButton(const RankingRecordData& record) {
@@ -36,7 +25,7 @@ void RankingRecordButton::InitRankingRecordButton(const RankingRecordData& recor
 }
 
 void RankingRecordButton::SetButtonColor(engine::Color color) {
-    if (IMG_BACK) IMG_BACK->SetColor(color);
+    IMG_BACK->SetColor(color);
 }
 
 void RankingRecordButton::BtnAction() {

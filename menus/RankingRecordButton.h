@@ -29,7 +29,13 @@ public:
     // itself, "LabelGroup/TxtName", "LabelGroup/TxtStar",
     // "LabelGroup/HeroDoll"; the button bound to BtnAction.
     void BindScreen(const ScreenBinder& b);
-    void RemapReferences(const engine::CloneMap& map) override;
+    template <class V> void References(V& v) {
+        v(ENGINE_REF(RANKING_RECORD_DETAIL_BOARD));
+        v(ENGINE_REF(IMG_BACK), "");
+        v(ENGINE_REF(TXT_NAME), "LabelGroup/TxtName");
+        v(ENGINE_REF(TXT_STAR), "LabelGroup/TxtStar");
+        v(ENGINE_REF(HERO_DOLL), "LabelGroup/HeroDoll");
+    }
 
     void InitRankingRecordButton(const RankingRecordData& record);
     void SetButtonColor(engine::Color color);

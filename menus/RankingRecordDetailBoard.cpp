@@ -14,14 +14,8 @@
 void RankingRecordDetailBoard::BindScreen(const ScreenBinder& b) {
     LIST_TXT_LEFT.assign(1, b.Get<engine::UiText>("Board/Lines/TxtLeft0"));
     LIST_TXT_RIGHT.assign(1, b.Get<engine::UiText>("Board/Lines/TxtRight0"));
-    b.Bind(COLOSSEUM_HERO_DOLL, "Board/HeroDoll");
+    b.BindReferences(*this);
     b.Button("Board/BtnClose", this, &RankingRecordDetailBoard::BtnClose);
-}
-
-void RankingRecordDetailBoard::RemapReferences(const engine::CloneMap& map) {
-    COLOSSEUM_HERO_DOLL = map.Map(COLOSSEUM_HERO_DOLL);
-    for (auto& t : LIST_TXT_LEFT) t = map.Map(t);
-    for (auto& t : LIST_TXT_RIGHT) t = map.Map(t);
 }
 
 engine::UiText* RankingRecordDetailBoard::GetOrCreateText(bool left, int index) {

@@ -35,7 +35,11 @@ public:
     // "Board/Lines/TxtRight0" (the templates), "Board/HeroDoll",
     // "Board/BtnClose".
     void BindScreen(const ScreenBinder& b);
-    void RemapReferences(const engine::CloneMap& map) override;
+    template <class V> void References(V& v) {
+        v(ENGINE_REF(COLOSSEUM_HERO_DOLL), "Board/HeroDoll");
+        v.Each(ENGINE_REF(LIST_TXT_LEFT));
+        v.Each(ENGINE_REF(LIST_TXT_RIGHT));
+    }
 
     void OpenRankingRecordDetailBoard(const RankingRecordData& record);
     void CloseRankingRecordDetailBoard();

@@ -5,10 +5,8 @@
 #include "engine/Ui.h"
 #include "ui/ScreenBinder.h"
 
-void ScreenshotBanner::RemapReferences(const engine::CloneMap& map) { TXT_MSG = map.Map(TXT_MSG); }
-
 void ScreenshotBanner::BindScreen(const ScreenBinder& b) {
-    b.Bind(TXT_MSG, "TxtMsg");
+    b.BindReferences(*this);
     b.Button("", this, &ScreenshotBanner::TapAction);
 }
 

@@ -18,7 +18,9 @@ public:
     engine::UiText* TXT_MSG = nullptr;
     int mTapNum = 0;
 
-    void RemapReferences(const engine::CloneMap& map) override;
+    template <class V> void References(V& v) {
+        v(ENGINE_REF(TXT_MSG), "TxtMsg");
+    }
     // Parts by path from the banner's object: "TxtMsg" (the banner itself is
     // the button).
     void BindScreen(const ScreenBinder& b);

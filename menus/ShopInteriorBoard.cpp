@@ -40,13 +40,6 @@ void ShopInteriorBoard::BindScreen(const ScreenBinder& b) {
     BindAll(b, LIST_FPI_BOOTS, "Shelf/Boots", SHELF_NUM);
 }
 
-void ShopInteriorBoard::RemapReferences(const engine::CloneMap& map) {
-    HERO_DOLL = map.Map(HERO_DOLL);
-    for (auto& i : LIST_IMG_WEAPON) i = map.Map(i);
-    for (auto* list : {&LIST_FPI_SHIELD, &LIST_FPI_HELMET, &LIST_FPI_ARMOR, &LIST_FPI_BOOTS})
-        for (auto& f : *list) f = map.Map(f);
-}
-
 void ShopInteriorBoard::InitShopInteriorBoard() {
     if (!mInitFlg) {
         for (engine::UiImage* img : LIST_IMG_WEAPON) {

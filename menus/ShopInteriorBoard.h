@@ -32,7 +32,14 @@ public:
     // "Shelf/Shield<n>", "Shelf/Helmet<n>", "Shelf/Armor<n>", "Shelf/Boots<n>"
     // (n from 0: WEAPON_NUM weapons, SHELF_NUM of each other part).
     void BindScreen(const ScreenBinder& b);
-    void RemapReferences(const engine::CloneMap& map) override;
+    template <class V> void References(V& v) {
+        v(ENGINE_REF(HERO_DOLL));
+        v.Each(ENGINE_REF(LIST_IMG_WEAPON));
+        v.Each(ENGINE_REF(LIST_FPI_SHIELD));
+        v.Each(ENGINE_REF(LIST_FPI_HELMET));
+        v.Each(ENGINE_REF(LIST_FPI_ARMOR));
+        v.Each(ENGINE_REF(LIST_FPI_BOOTS));
+    }
     void InitShopInteriorBoard();
     bool IsInit() const { return mInitFlg; }
 

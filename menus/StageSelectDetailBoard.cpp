@@ -8,7 +8,7 @@
 #include "engine/Ui.h"
 #include "equipment/MaterialParamMaster.h"
 #include "ids/GameConst.h"
-#include "menus/PopupManager.h"
+#include "menus/PopupRoutes.h"
 #include "quests/FieldParamMaster.h"
 #include "quests/StageParamMaster.h"
 #include "save/PlayerRecords.h"
@@ -34,9 +34,7 @@ std::string RewardText(MaterialId::ID id, int num, bool eng) {
 } // namespace
 
 void StageSelectDetailBoard::BindScreen(const ScreenBinder& b) {
-    b.Bind(IMG_AIR, "Field/ImgAir");
-    b.Bind(IMG_WALL, "Field/ImgWall");
-    b.Bind(IMG_LAND, "Field/ImgLand");
+    b.BindReferences(*this);
     for (int i = 0; i < MISSION_NUM; ++i) {
         const std::string n = std::to_string(i);
         const size_t k = static_cast<size_t>(i);
@@ -44,35 +42,10 @@ void StageSelectDetailBoard::BindScreen(const ScreenBinder& b) {
         b.Bind(LIST_IMG_QUEST_REWARD[k], "Missions/Reward" + n);
         b.Bind(LIST_TXT_QUEST_REWARD[k], "StageInfoGroup/RewardTxtGroup/RewardTxt" + n);
     }
-    b.Bind(STAGE_INFO_GROUP, "StageInfoGroup");
-    b.Bind(REWARD_TXT_GROUP, "StageInfoGroup/RewardTxtGroup");
     b.Button("StageInfoGroup/TouchRewardTxtGroup", this, &StageSelectDetailBoard::TouchRewardTxtGroup);
-    b.Bind(MESSAGE_GROUP, "MessageGroup");
     b.Button("MessageGroup/BtnReview", this, &StageSelectDetailBoard::BtnReview);
     b.Button("MessageGroup/BtnTwitter", this, &StageSelectDetailBoard::BtnTwitter);
-    b.Bind(TXT_MONSTERS, "TxtMonsters");
     b.Button("BtnStart", this, &StageSelectDetailBoard::BtnStart);
-    b.Bind(TXT_START, "BtnStart/LabelGroup/TxtLabel");
-    b.Bind(TXT_REVIEW, "MessageGroup/BtnReview/LabelGroup/TxtLabel");
-    b.Bind(TXT_TWITTER, "MessageGroup/BtnTwitter/LabelGroup/TxtLabel");
-}
-
-void StageSelectDetailBoard::RemapReferences(const engine::CloneMap& map) {
-    WORLD_MANAGER = map.Map(WORLD_MANAGER);
-    POPUP_MANAGER = map.Map(POPUP_MANAGER);
-    IMG_LAND = map.Map(IMG_LAND);
-    IMG_AIR = map.Map(IMG_AIR);
-    IMG_WALL = map.Map(IMG_WALL);
-    for (auto& t : LIST_TXT_QUEST_CONDITION) t = map.Map(t);
-    for (auto& i : LIST_IMG_QUEST_REWARD) i = map.Map(i);
-    for (auto& t : LIST_TXT_QUEST_REWARD) t = map.Map(t);
-    REWARD_TXT_GROUP = map.Map(REWARD_TXT_GROUP);
-    TXT_MONSTERS = map.Map(TXT_MONSTERS);
-    STAGE_INFO_GROUP = map.Map(STAGE_INFO_GROUP);
-    MESSAGE_GROUP = map.Map(MESSAGE_GROUP);
-    TXT_START = map.Map(TXT_START);
-    TXT_REVIEW = map.Map(TXT_REVIEW);
-    TXT_TWITTER = map.Map(TXT_TWITTER);
 }
 
 void StageSelectDetailBoard::InitStageSelectDetailBoard(int rank, int stageNo) {

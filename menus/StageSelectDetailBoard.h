@@ -10,7 +10,7 @@ class SceneObject;
 class UiImage;
 class UiText;
 } // namespace engine
-class PopupManager;
+class PopupRoutes;
 class ScreenBinder;
 class WorldManager;
 
@@ -26,7 +26,7 @@ public:
     static constexpr int MISSION_NUM = 3;
 
     WorldManager* WORLD_MANAGER = nullptr;
-    PopupManager* POPUP_MANAGER = nullptr;
+    PopupRoutes* POPUP_MANAGER = nullptr;
     engine::UiImage* IMG_LAND = nullptr;
     engine::UiImage* IMG_AIR = nullptr;
     engine::UiImage* IMG_WALL = nullptr;
@@ -49,7 +49,23 @@ public:
     // "MessageGroup/BtnReview", "MessageGroup/BtnTwitter", "TxtMonsters",
     // "BtnStart".
     void BindScreen(const ScreenBinder& b);
-    void RemapReferences(const engine::CloneMap& map) override;
+    template <class V> void References(V& v) {
+        v(ENGINE_REF(WORLD_MANAGER));
+        v(ENGINE_REF(POPUP_MANAGER));
+        v(ENGINE_REF(IMG_LAND), "Field/ImgLand");
+        v(ENGINE_REF(IMG_AIR), "Field/ImgAir");
+        v(ENGINE_REF(IMG_WALL), "Field/ImgWall");
+        v.Each(ENGINE_REF(LIST_TXT_QUEST_CONDITION));
+        v.Each(ENGINE_REF(LIST_IMG_QUEST_REWARD));
+        v.Each(ENGINE_REF(LIST_TXT_QUEST_REWARD));
+        v(ENGINE_REF(REWARD_TXT_GROUP), "StageInfoGroup/RewardTxtGroup");
+        v(ENGINE_REF(TXT_MONSTERS), "TxtMonsters");
+        v(ENGINE_REF(STAGE_INFO_GROUP), "StageInfoGroup");
+        v(ENGINE_REF(MESSAGE_GROUP), "MessageGroup");
+        v(ENGINE_REF(TXT_START), "BtnStart/LabelGroup/TxtLabel");
+        v(ENGINE_REF(TXT_REVIEW), "MessageGroup/BtnReview/LabelGroup/TxtLabel");
+        v(ENGINE_REF(TXT_TWITTER), "MessageGroup/BtnTwitter/LabelGroup/TxtLabel");
+    }
 
     // A stage below 0 closes (hides) the board.
     void InitStageSelectDetailBoard(int rank, int stageNo);

@@ -8,14 +8,8 @@
 #include "ui/AudioManager.h"
 #include "ui/ScreenBinder.h"
 
-void TipsBoard::RemapReferences(const engine::CloneMap& map) {
-    TXT_INFO = map.Map(TXT_INFO);
-    BTN_NEXT = map.Map(BTN_NEXT);
-}
-
 void TipsBoard::BindScreen(const ScreenBinder& b) {
-    b.Bind(TXT_INFO, "Board/Info");
-    b.Bind(BTN_NEXT, "Board/BtnNext");
+    b.BindReferences(*this);
     b.Button("Board/BtnNext", this, &TipsBoard::BtnNext);
 }
 

@@ -18,7 +18,10 @@ public:
     engine::UiText* TXT_INFO = nullptr;
     engine::SceneObject* BTN_NEXT = nullptr;
 
-    void RemapReferences(const engine::CloneMap& map) override;
+    template <class V> void References(V& v) {
+        v(ENGINE_REF(TXT_INFO), "Board/Info");
+        v(ENGINE_REF(BTN_NEXT), "Board/BtnNext");
+    }
     void BindScreen(const ScreenBinder& b);
 
     // tipsIndex < 0: the automatic tip of a set-up; else that tip (tip 0

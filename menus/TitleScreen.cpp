@@ -9,25 +9,8 @@
 
 #include <cmath>
 
-void TitleScreen::RemapReferences(const engine::CloneMap& map) {
-    POWER_RING = map.Map(POWER_RING);
-    MENU_BOARD = map.Map(MENU_BOARD);
-    HUD_GROUP = map.Map(HUD_GROUP);
-    LOGO_GROUP = map.Map(LOGO_GROUP);
-    TXT_LOGO = map.Map(TXT_LOGO);
-    TXT_LOGO_SUB = map.Map(TXT_LOGO_SUB);
-    IMG_SWIPE_BAR = map.Map(IMG_SWIPE_BAR);
-    TXT_SWIPE_MSG = map.Map(TXT_SWIPE_MSG);
-    IMG_FINGER = map.Map(IMG_FINGER);
-}
-
 void TitleScreen::BindScreen(const ScreenBinder& b) {
-    b.Bind(LOGO_GROUP, "LogoGroup");
-    b.Bind(TXT_LOGO, "LogoGroup/Logo");
-    b.Bind(TXT_LOGO_SUB, "LogoGroup/Sub");
-    b.Bind(IMG_SWIPE_BAR, "SwipeBar");
-    b.Bind(TXT_SWIPE_MSG, "SwipeBar/Msg");
-    b.Bind(IMG_FINGER, "Finger");
+    b.BindReferences(*this);
 }
 
 void TitleScreen::OpenTitleScreen() {
@@ -36,7 +19,7 @@ void TitleScreen::OpenTitleScreen() {
     SetOpacity(1.0f);
     LOGO_GROUP->SetActive(true);
     GetObject()->SetActive(true);
-    if (HUD_GROUP) HUD_GROUP->SetActive(false);
+    HUD_GROUP->SetActive(false);
 }
 
 void TitleScreen::CloseTitleScreen(bool instant) { StartFade(instant ? FADE_TIME_INSTANT : FADE_TIME); }
@@ -67,7 +50,7 @@ void TitleScreen::Update(float deltaTime) {
             mCloseTimeNow = 0.0f;
             mOpenFlg = false;
             GetObject()->SetActive(false);
-            if (HUD_GROUP) HUD_GROUP->SetActive(true);
+            HUD_GROUP->SetActive(true);
             // The title only ever gives way to the town's menu: a quest started
             // while it faded must not come up paused.
             if (!MENU_BOARD->IsOpenMenuBoard() && !MENU_BOARD->IsQuestMode()) MENU_BOARD->OpenMenuBoard(false);
@@ -82,5 +65,5 @@ void TitleScreen::Update(float deltaTime) {
     IMG_FINGER->GetObject()->SetLocalPosition(x, p.y, p.z);
 
     if (MENU_BOARD->IsOpenMenuBoard()) StartFade(FADE_TIME_INSTANT);
-    else if (POWER_RING && POWER_RING->GetInputPower() > CHARGE_TO_CLOSE) StartFade(FADE_TIME);
+    else if (POWER_RING->GetInputPower() > CHARGE_TO_CLOSE) StartFade(FADE_TIME);
 }

@@ -38,7 +38,17 @@ public:
     engine::UiText* TXT_SWIPE_MSG = nullptr;
     engine::UiImage* IMG_FINGER = nullptr;
 
-    void RemapReferences(const engine::CloneMap& map) override;
+    template <class V> void References(V& v) {
+        v(ENGINE_REF(POWER_RING));
+        v(ENGINE_REF(MENU_BOARD));
+        v(ENGINE_REF(HUD_GROUP));
+        v(ENGINE_REF(LOGO_GROUP), "LogoGroup");
+        v(ENGINE_REF(TXT_LOGO), "LogoGroup/Logo");
+        v(ENGINE_REF(TXT_LOGO_SUB), "LogoGroup/Sub");
+        v(ENGINE_REF(IMG_SWIPE_BAR), "SwipeBar");
+        v(ENGINE_REF(TXT_SWIPE_MSG), "SwipeBar/Msg");
+        v(ENGINE_REF(IMG_FINGER), "Finger");
+    }
     void BindScreen(const ScreenBinder& b);
     void Update(float deltaTime) override;
 

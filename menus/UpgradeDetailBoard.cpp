@@ -7,25 +7,16 @@
 #include "menus/ConfirmBoard.h"
 #include "menus/NewEquipScreen.h"
 #include "menus/PopupGeneralButton.h"
-#include "menus/PopupManager.h"
+#include "menus/PopupRoutes.h"
 #include "save/PlayerRecords.h"
 #include "ui/AudioManager.h"
 #include "ui/ScreenBinder.h"
 
 void UpgradeDetailBoard::BindScreen(const ScreenBinder& b) {
     PARTS.Bind(b);
-    b.Bind(UPGRADE_BUTTONS, "UpgradeButtons");
+    b.BindReferences(*this);
     b.Button("UpgradeButtons/BtnUpgradeProcess", this, &UpgradeDetailBoard::BtnUpgrade);
     b.Button("UpgradeButtons/BtnUpgradeAndEquip", this, &UpgradeDetailBoard::BtnUpgradeAndEquip);
-}
-
-void UpgradeDetailBoard::RemapReferences(const engine::CloneMap& map) {
-    CONFIRM_BOARD = map.Map(CONFIRM_BOARD);
-    NEW_EQUIP_SCREEN = map.Map(NEW_EQUIP_SCREEN);
-    POPUP_MANAGER = map.Map(POPUP_MANAGER);
-    UPGRADE_BUTTONS = map.Map(UPGRADE_BUTTONS);
-    PARTS.Remap(map);
-    mTargetBtn = map.Map(mTargetBtn);
 }
 
 void UpgradeDetailBoard::OpenCloseUpgradeDetailBoard(PopupGeneralButton* targetBtn, int equipmentIndex) {

@@ -10,7 +10,7 @@ class SceneObject;
 class ConfirmBoard;
 class NewEquipScreen;
 class PopupGeneralButton;
-class PopupManager;
+class PopupRoutes;
 
 // The board under an upgrade row: the owned piece after the upgrade (one
 // level more, or evolved into another piece at the same level), its price
@@ -22,7 +22,7 @@ public:
 
     ConfirmBoard* CONFIRM_BOARD = nullptr;
     NewEquipScreen* NEW_EQUIP_SCREEN = nullptr;
-    PopupManager* POPUP_MANAGER = nullptr;
+    PopupRoutes* POPUP_MANAGER = nullptr;
     engine::SceneObject* UPGRADE_BUTTONS = nullptr;
     CraftBoardParts PARTS;
 
@@ -30,7 +30,14 @@ public:
     // "UpgradeButtons", "UpgradeButtons/BtnUpgradeProcess" (upgrade),
     // "UpgradeButtons/BtnUpgradeAndEquip".
     void BindScreen(const ScreenBinder& b);
-    void RemapReferences(const engine::CloneMap& map) override;
+    template <class V> void References(V& v) {
+        v(ENGINE_REF(CONFIRM_BOARD));
+        v(ENGINE_REF(NEW_EQUIP_SCREEN));
+        v(ENGINE_REF(POPUP_MANAGER));
+        v(ENGINE_REF(UPGRADE_BUTTONS), "UpgradeButtons");
+        PARTS.References(v);
+        v.Optional(ENGINE_REF(mTargetBtn)); // the row the board is open under, none while closed
+    }
 
     void OpenCloseUpgradeDetailBoard(PopupGeneralButton* targetBtn, int equipmentIndex);
     PopupGeneralButton* GetTargetBtn() const { return mTargetBtn; }

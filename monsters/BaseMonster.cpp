@@ -29,16 +29,6 @@ constexpr float kPi = 3.14159265f;
 constexpr float kHeroAimOffsetY = 0.04f;
 } // namespace
 
-void BaseMonster::RemapReferences(const engine::CloneMap& map) {
-    BaseObj::RemapReferences(map);
-    BULLET_MANAGER = map.Map(BULLET_MANAGER);
-    DMG_LBL_MANAGER = map.Map(DMG_LBL_MANAGER);
-    TARGET_HERO = map.Map(TARGET_HERO);
-    MINI_LIFE_BAR = map.Map(MINI_LIFE_BAR);
-    MAGIC_CIRCLE = map.Map(MAGIC_CIRCLE);
-    BODY_GROUP = map.Map(BODY_GROUP);
-}
-
 MonsterId::ID BaseMonster::GetMonsterId() const {
     return mStatus.mParam ? mStatus.mParam->GetMonsterId() : MonsterId::ZERO;
 }
@@ -51,14 +41,14 @@ void BaseMonster::InitMonster(MonsterId::ID id, int level, bool bossFlg) {
     mDamageContinueCount = 0.0f;
     mDamageContinueNum = 0.0f;
     mJumpMoveY = 0.0f;
-    if (BODY_GROUP) BODY_GROUP->SetActive(true);
+    BODY_GROUP->SetActive(true);
     SubInitMonster();
-    if (MINI_LIFE_BAR) MINI_LIFE_BAR->SetLifeRatio(1.0f, true);
+    MINI_LIFE_BAR->SetLifeRatio(1.0f, true);
     if (mStatus.mParam) {
         const float size = MonsterSizeId::GetSize(mStatus.mParam->GetSize());
-        if (MAGIC_CIRCLE) MAGIC_CIRCLE->InitMagicCircle(mStatus.mParam->GetSize());
+        MAGIC_CIRCLE->InitMagicCircle(mStatus.mParam->GetSize());
         // The life bar floats just over the monster's cell.
-        if (MINI_LIFE_BAR) MINI_LIFE_BAR->GetObject()->SetLocalPosition(0.0f, size * 0.01f + 0.02f);
+        MINI_LIFE_BAR->GetObject()->SetLocalPosition(0.0f, size * 0.01f + 0.02f);
     }
     ChangeState(BORN);
 }
@@ -70,17 +60,16 @@ bool BaseMonster::IsMuteki() const {
 }
 
 bool BaseMonster::IsLookTargetHero() const {
-    if (!TARGET_HERO) return false;
     float hx = TARGET_HERO->GetPosX();
     return IsLeft() ? hx <= GetPosX() : hx >= GetPosX();
 }
 
 void BaseMonster::LookTargetHero() {
-    if (TARGET_HERO) SetLeftFlg(TARGET_HERO->GetPosX() - GetPosX() < 0.0f, false);
+    SetLeftFlg(TARGET_HERO->GetPosX() - GetPosX() < 0.0f, false);
 }
 
-float BaseMonster::CalcDiffXToTargetHero() const { return TARGET_HERO ? TARGET_HERO->GetPosX() - GetPosX() : 0.0f; }
-float BaseMonster::CalcDiffYToTargetHero() const { return TARGET_HERO ? TARGET_HERO->GetPosY() - GetPosY() : 0.0f; }
+float BaseMonster::CalcDiffXToTargetHero() const { return TARGET_HERO->GetPosX() - GetPosX(); }
+float BaseMonster::CalcDiffYToTargetHero() const { return TARGET_HERO->GetPosY() - GetPosY(); }
 float BaseMonster::CalcDistanceXToTargetHero() const { return std::fabs(CalcDiffXToTargetHero()); }
 float BaseMonster::CalcDistanceYToTargetHero() const { return std::fabs(CalcDiffYToTargetHero()); }
 float BaseMonster::CalcDistanceToTargetHero() const {
@@ -88,7 +77,6 @@ float BaseMonster::CalcDistanceToTargetHero() const {
 }
 
 float BaseMonster::CalcShootRadToTargetHero(float myOffsetY) const {
-    if (!TARGET_HERO) return 0.0f;
     return BattleCalcUtil::CalcShootRad(this, myOffsetY, TARGET_HERO, kHeroAimOffsetY);
 }
 
@@ -97,7 +85,7 @@ float BaseMonster::CalcShootDegToTargethero(float myOffsetY) const {
 }
 
 void BaseMonster::SetBodyScale(float x, float y) {
-    if (BODY_GROUP) BODY_GROUP->SetLocalScale(x, y);
+    BODY_GROUP->SetLocalScale(x, y);
 }
 
 void BaseMonster::ChangeState(STATE state) {
@@ -108,10 +96,8 @@ void BaseMonster::ChangeState(STATE state) {
     case BORN:
         mStateCountMax = 1.5f;
         SetBodyScale(0.0f, 0.0f);
-        if (MAGIC_CIRCLE) {
-            MAGIC_CIRCLE->SetCircleOpenRatio(0.0f);
-            MAGIC_CIRCLE->SetShow(true);
-        }
+        MAGIC_CIRCLE->SetCircleOpenRatio(0.0f);
+        MAGIC_CIRCLE->SetShow(true);
         SubChangeDefaultPose();
         break;
     case GUWA: mStateCountMax = 0.3f; break;
@@ -140,21 +126,21 @@ void BaseMonster::UpdateByState(float deltaTime) {
     switch (mState) {
     case BORN:
         if (over) {
-            if (MAGIC_CIRCLE) MAGIC_CIRCLE->SetShow(false);
+            MAGIC_CIRCLE->SetShow(false);
             SetBodyScale(1.0f, 1.0f);
             ChangeState(BATTLE);
             SubMonsterBorned();
         } else if (a > 0.7f) {
-            if (MAGIC_CIRCLE) MAGIC_CIRCLE->SetCircleOpenRatio((a - 0.7f) / -0.3f + 1.0f);
+            MAGIC_CIRCLE->SetCircleOpenRatio((a - 0.7f) / -0.3f + 1.0f);
         } else if (a > 0.5f) {
-            if (MAGIC_CIRCLE) MAGIC_CIRCLE->SetCircleOpenRatio(1.0f);
+            MAGIC_CIRCLE->SetCircleOpenRatio(1.0f);
         } else if (a > 0.1f) {
             float t = (a - 0.1f) / 0.4f;
             SetBodyScale(1.0f - t, 1.0f - t);
-            if (BODY_GROUP) BODY_GROUP->SetLocalPosition(0.0f, t * 0.02f);
+            BODY_GROUP->SetLocalPosition(0.0f, t * 0.02f);
         } else {
-            if (MAGIC_CIRCLE) MAGIC_CIRCLE->SetCircleOpenRatio(a / 0.1f);
-            if (BODY_GROUP) BODY_GROUP->SetLocalPosition(0.0f, 0.0f);
+            MAGIC_CIRCLE->SetCircleOpenRatio(a / 0.1f);
+            BODY_GROUP->SetLocalPosition(0.0f, 0.0f);
         }
         break;
     case BATTLE: SubMonsterUpdateBattle(deltaTime); break;
@@ -200,7 +186,7 @@ void BaseMonster::UpdateByState(float deltaTime) {
 void BaseMonster::SubUpdate(float deltaTime) {
     if (mMutekiCount > 0.0f) {
         mMutekiCount = std::max(0.0f, mMutekiCount - deltaTime);
-        if (BODY_GROUP) BODY_GROUP->SetActive(static_cast<int>(mMutekiCount * 2.0f * 10.0f) % 3 != 1);
+        BODY_GROUP->SetActive(static_cast<int>(mMutekiCount * 2.0f * 10.0f) % 3 != 1);
     } else if (mDamageContinueCount > 0.0f) {
         mDamageContinueCount -= deltaTime;
         if (mDamageContinueCount <= 0.0f) {
@@ -245,7 +231,7 @@ void BaseMonster::SubCollideProcess() {
             HeroStatusData* st = hero->GetStatus();
             BulletId::ID magic = hero->GetHitCreateBulletId();
             if (magic != BulletId::ZERO) {
-                ObjBullet* b = BULLET_MANAGER ? BULLET_MANAGER->GetFreeBullet() : nullptr;
+                ObjBullet* b = BULLET_MANAGER->GetFreeBullet();
                 if (b && st) {
                     b->InitBullet(BulletTypeId::HERO_ATTACK, magic, st->mAttackPower, hero->GetAttackData().mMotionRatio,
                                   st->mElementId, st->mElementPower, GetPosX(),
@@ -272,24 +258,22 @@ void BaseMonster::AddDamage(const AttackData& atkData, float blowPowerX, bool dm
 
 void BaseMonster::AddDamage(int dmgValue, bool critical, ElementId::ID elmId, int elmValue, SoundId::ID sound,
                             float blowPowerX, bool dmgReaction) {
-    ComboBoard* combo = WORLD_MANAGER ? WORLD_MANAGER->COMBO_BOARD : nullptr;
+    ComboBoard* combo = WORLD_MANAGER->COMBO_BOARD;
     float r = combo ? combo->CalcDamageBonusRatio() : 1.0f;
     if (r > 0.0f) dmgValue = static_cast<int>(r * static_cast<float>(dmgValue) + 0.5f);
     if (critical) {
-        if (WORLD_MANAGER) WORLD_MANAGER->DoCriticalFlash(engine::Color::White());
+        WORLD_MANAGER->DoCriticalFlash(engine::Color::White());
         dmgValue = static_cast<int>(static_cast<float>(dmgValue) * GameConst::CRITICAL_DAMAGE_RATIO + 0.5f);
     }
     if (elmId != ElementId::NORMAL && elmId == mStatus.mWeakElementId) {
-        if (WORLD_MANAGER) WORLD_MANAGER->DoCriticalFlash(ColorMaster::GetColor(ElementId::GetColorId(elmId)));
+        WORLD_MANAGER->DoCriticalFlash(ColorMaster::GetColor(ElementId::GetColorId(elmId)));
         elmValue *= 2;
     }
     AudioManager::Instance().PlayOneShotSe(sound);
     if (dmgReaction) SubChangeDamagePose();
-    if (WORLD_MANAGER) {
-        WORLD_MANAGER->DoHitStop(critical ? 0.2f : 0.1f);
-        WORLD_MANAGER->DoShake(0.2f);
-    }
-    if (DMG_LBL_MANAGER) DMG_LBL_MANAGER->PopMonsterDamageLabel(this, dmgValue, elmId, elmValue);
+    WORLD_MANAGER->DoHitStop(critical ? 0.2f : 0.1f);
+    WORLD_MANAGER->DoShake(0.2f);
+    DMG_LBL_MANAGER->PopMonsterDamageLabel(this, dmgValue, elmId, elmValue);
     if (combo) combo->DoCountUp();
     mStatus.mPrevHp = mStatus.mNowHp;
     mStatus.mNowHp -= dmgValue;
@@ -308,11 +292,11 @@ void BaseMonster::AddDamage(int dmgValue, bool critical, ElementId::ID elmId, in
             SubMonsterDamageReaction(false);
         }
     }
-    if (MINI_LIFE_BAR) MINI_LIFE_BAR->SetLifeRatio(mStatus.CalcHpRatio(), false);
+    MINI_LIFE_BAR->SetLifeRatio(mStatus.CalcHpRatio(), false);
 }
 
 void BaseMonster::DropMaterial(MaterialId::ID id, float blowPowerX) {
-    ObjBullet* b = BULLET_MANAGER ? BULLET_MANAGER->GetFreeBullet() : nullptr;
+    ObjBullet* b = BULLET_MANAGER->GetFreeBullet();
     if (b) b->InitMaterial(id, GetPosX(), GetPosY(), blowPowerX);
 }
 
@@ -322,7 +306,7 @@ void BaseMonster::Die(float blowPowerX) {
     ChangeState(DEATH);
     const bool boss = mStatus.mBossFlg;
     if (boss && rnd.GetRand() < GameConst::RING_DROP_RATIO) DropMaterial(MaterialId::RING, blowPowerX);
-    const HeroStatusData* hero = TARGET_HERO ? TARGET_HERO->GetStatus() : nullptr;
+    const HeroStatusData* hero = TARGET_HERO->GetStatus();
     const int count = (boss ? 9 : 3) + (hero ? hero->mDropUpNum : 0);
     for (int i = 0; i < count; ++i) {
         MaterialId::ID drop = MaterialId::COIN;
@@ -337,6 +321,6 @@ void BaseMonster::Die(float blowPowerX) {
     }
     if (hero && rnd.GetRand() < hero->mSeekRecoveryRatio) DropMaterial(MaterialId::LIFEGEM, blowPowerX);
     for (int i = 0, coins = boss ? 10 : 2; i < coins; ++i) DropMaterial(MaterialId::COIN, blowPowerX);
-    if (WORLD_MANAGER && WORLD_MANAGER->GetQuestResult()) WORLD_MANAGER->GetQuestResult()->AddKillMonster(GetMonsterId());
+    if (WORLD_MANAGER->GetQuestResult()) WORLD_MANAGER->GetQuestResult()->AddKillMonster(GetMonsterId());
     SubMonsterDamageReaction(true);
 }

@@ -35,7 +35,15 @@ public:
     MagicCircle* MAGIC_CIRCLE = nullptr;
     engine::SceneObject* BODY_GROUP = nullptr;
 
-    void RemapReferences(const engine::CloneMap& map) override;
+    template <class V> void References(V& v) {
+        BaseObj::References(v);
+        v(ENGINE_REF(BULLET_MANAGER));
+        v(ENGINE_REF(DMG_LBL_MANAGER));
+        v(ENGINE_REF(TARGET_HERO));
+        v(ENGINE_REF(MINI_LIFE_BAR));
+        v(ENGINE_REF(MAGIC_CIRCLE));
+        v(ENGINE_REF(BODY_GROUP));
+    }
 
     void InitMonster(MonsterId::ID id, int level, bool bossFlg);
     const MonsterStatusData& GetStatus() const { return mStatus; }

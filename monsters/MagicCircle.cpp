@@ -4,8 +4,6 @@
 #include "engine/SceneObject.h"
 #include "engine/SpriteRenderer.h"
 
-void MagicCircle::RemapReferences(const engine::CloneMap& map) { SPRITE = map.Map(SPRITE); }
-
 void MagicCircle::Update(float deltaTime) {
     if (!IsShow() || LIST_PIC.empty()) return;
     mPicChangeCount -= deltaTime;
@@ -14,7 +12,7 @@ void MagicCircle::Update(float deltaTime) {
     // Backwards through the frames, from the first round to the last.
     --mPicIndex;
     if (mPicIndex < 0) mPicIndex = static_cast<int>(LIST_PIC.size()) - 1;
-    if (SPRITE) SPRITE->SetSprite(LIST_PIC[static_cast<size_t>(mPicIndex)]);
+    SPRITE->SetSprite(LIST_PIC[static_cast<size_t>(mPicIndex)]);
 }
 
 void MagicCircle::InitMagicCircle(MonsterSizeId::ID sizeId) {
@@ -33,7 +31,6 @@ void MagicCircle::SetShow(bool show) { GetObject()->SetActive(show); }
 bool MagicCircle::IsShow() const { return GetObject()->IsActiveSelf(); }
 
 void MagicCircle::Apply() {
-    if (!SPRITE) return;
     // The circle's pictures are twice as wide as high; the height keeps to
     // the full width while the circle opens and closes.
     const float width = mWidth * 0.01f;

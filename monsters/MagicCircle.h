@@ -22,7 +22,9 @@ public:
     // The animation frames (the circle sheet's pictures, in order).
     std::vector<const engine::Sprite*> LIST_PIC;
 
-    void RemapReferences(const engine::CloneMap& map) override;
+    template <class V> void References(V& v) {
+        v(ENGINE_REF(SPRITE));
+    }
     void Update(float deltaTime) override;
 
     // Width in pixels: 4 x size + 14 for the size classes 2 to 4 (22, 26,

@@ -19,12 +19,6 @@ void Show(engine::SpriteRenderer* r, bool show, float opacity) {
 }
 } // namespace
 
-void MiniLifeBar::RemapReferences(const engine::CloneMap& map) {
-    SPRITE_METER_BASE = map.Map(SPRITE_METER_BASE);
-    SPRITE_METER_BACK = map.Map(SPRITE_METER_BACK);
-    SPRITE_METER_FRONT = map.Map(SPRITE_METER_FRONT);
-}
-
 void MiniLifeBar::SetLifeRatio(float ratio, bool instant) {
     if (instant) {
         mMeterBackScale = ratio;

@@ -23,7 +23,11 @@ public:
     engine::SpriteRenderer* SPRITE_METER_BACK = nullptr;
     engine::SpriteRenderer* SPRITE_METER_FRONT = nullptr;
 
-    void RemapReferences(const engine::CloneMap& map) override;
+    template <class V> void References(V& v) {
+        v(ENGINE_REF(SPRITE_METER_BASE));
+        v(ENGINE_REF(SPRITE_METER_BACK));
+        v(ENGINE_REF(SPRITE_METER_FRONT));
+    }
     void Update(float deltaTime) override;
 
     void SetLifeRatio(float ratio, bool instant);

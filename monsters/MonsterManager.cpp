@@ -4,12 +4,6 @@
 #include "engine/SceneObject.h"
 #include "monsters/BaseMonster.h"
 
-void MonsterManager::RemapReferences(const engine::CloneMap& map) {
-    for (auto*& m : LIST_ALL_MONSTER) m = map.Map(m);
-    for (auto*& m : LIST_SIMPLE_MONSTER) m = map.Map(m);
-    for (auto*& m : LIST_SKULLKNIGHT_MONSTER) m = map.Map(m);
-}
-
 void MonsterManager::InitMonstertManager() {
     for (BaseMonster* m : LIST_ALL_MONSTER) {
         m->InitMonster(MonsterId::ZERO, 1, false);

@@ -20,7 +20,11 @@ public:
     std::vector<BaseMonster*> LIST_SIMPLE_MONSTER;
     std::vector<BaseMonster*> LIST_SKULLKNIGHT_MONSTER;
 
-    void RemapReferences(const engine::CloneMap& map) override;
+    template <class V> void References(V& v) {
+        v.Each(ENGINE_REF(LIST_ALL_MONSTER));
+        v.Each(ENGINE_REF(LIST_SIMPLE_MONSTER));
+        v.Each(ENGINE_REF(LIST_SKULLKNIGHT_MONSTER));
+    }
 
     void InitMonstertManager();
     // Every monster free again (calling a monster from the collection).

@@ -16,13 +16,6 @@ namespace {
 constexpr float kPi = 3.14159265f;
 } // namespace
 
-void MonsterSimple::RemapReferences(const engine::CloneMap& map) {
-    BaseMonster::RemapReferences(map);
-    SPRITE_BODY = map.Map(SPRITE_BODY);
-    BODY_COLLIDER = map.Map(BODY_COLLIDER);
-    ATTACK_COLLIDER = map.Map(ATTACK_COLLIDER);
-}
-
 float MonsterSimple::CalcSimplePoseRatio() const {
     return mSimplePoseCountMax > 0.0f ? mSimplePoseCountNow / mSimplePoseCountMax : 0.0f;
 }
@@ -33,7 +26,7 @@ float MonsterSimple::CalcSimpleActionRatio() const {
 
 void MonsterSimple::ChangePose(int pose) {
     mPose = pose;
-    if (SPRITE_BODY && mStatus.mParam) SPRITE_BODY->SetSprite(MonsterSpriteMaster::GetSprite(*mStatus.mParam, pose));
+    if (mStatus.mParam) SPRITE_BODY->SetSprite(MonsterSpriteMaster::GetSprite(*mStatus.mParam, pose));
 }
 
 void MonsterSimple::UpdateBodyCollider(int offsetSizeRotate) {
@@ -55,13 +48,11 @@ void MonsterSimple::UpdateBodyCollider(int offsetSizeRotate) {
 }
 
 void MonsterSimple::SubInitMonster() {
-    if (SPRITE_BODY) {
-        SPRITE_BODY->SetColor(engine::Color::White());
-        // Walkers stand on the bottom row of their cell.
-        float size = mStatus.mParam ? MonsterSizeId::GetSize(mStatus.mParam->GetSize()) : 16.0f;
-        SPRITE_BODY->GetObject()->SetLocalPosition(0.0f, size * 0.005f);
-    }
-    if (BODY_GROUP) BODY_GROUP->SetLocalEuler(0.0f, 0.0f, 0.0f);
+    SPRITE_BODY->SetColor(engine::Color::White());
+    // Walkers stand on the bottom row of their cell.
+    float size = mStatus.mParam ? MonsterSizeId::GetSize(mStatus.mParam->GetSize()) : 16.0f;
+    SPRITE_BODY->GetObject()->SetLocalPosition(0.0f, size * 0.005f);
+    BODY_GROUP->SetLocalEuler(0.0f, 0.0f, 0.0f);
     if (mStatus.mParam) UpdateBodyCollider(mStatus.mParam->mOffsetSizeRotate);
 }
 
@@ -71,7 +62,6 @@ void MonsterSimple::SubChangeDamagePose() {
 }
 
 void MonsterSimple::SubChangeDeathPose(float ratio) {
-    if (!SPRITE_BODY) return;
     if (ratio > 0.5f) {
         float t = (ratio - 0.5f) * 2.0f;
         SPRITE_BODY->SetColor(engine::Color(1.0f, t, t, 1.0f));
@@ -98,7 +88,7 @@ void MonsterSimple::Squash(float strength) {
 
 bool MonsterSimple::Shoot(BulletId::ID id, ElementId::ID elm, float x, float y, float powerX, float powerY, bool sound,
                           float offsetR, float ratio) {
-    ObjBullet* b = BULLET_MANAGER ? BULLET_MANAGER->GetFreeBullet() : nullptr;
+    ObjBullet* b = BULLET_MANAGER->GetFreeBullet();
     if (!b) return false;
     b->InitBullet(BulletTypeId::MONSTER_ATTACK, id, mStatus.mDamagePower, 1.0f, elm, 0, x, y, powerX, powerY, IsLeft(),
                   sound, offsetR, ratio);

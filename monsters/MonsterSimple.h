@@ -23,7 +23,12 @@ public:
     BodyCollider* BODY_COLLIDER = nullptr;
     AttackCollider* ATTACK_COLLIDER = nullptr;
 
-    void RemapReferences(const engine::CloneMap& map) override;
+    template <class V> void References(V& v) {
+        BaseMonster::References(v);
+        v(ENGINE_REF(SPRITE_BODY));
+        v(ENGINE_REF(BODY_COLLIDER));
+        v(ENGINE_REF(ATTACK_COLLIDER));
+    }
 
     void ChangePose(int pose);
     int GetPose() const { return mPose; }

@@ -6,8 +6,8 @@
 
 #include "battle/UnitHero.h"
 
-float MonsterSimple::HeroX() const { return TARGET_HERO ? TARGET_HERO->GetPosX() : GetPosX(); }
-float MonsterSimple::HeroY() const { return TARGET_HERO ? TARGET_HERO->GetPosY() : 0.0f; }
+float MonsterSimple::HeroX() const { return TARGET_HERO->GetPosX(); }
+float MonsterSimple::HeroY() const { return TARGET_HERO->GetPosY(); }
 
 void MonsterSimple::MoveByY(float v, float deltaTime) { AddPosY(v * deltaTime, true); }
 

@@ -15,14 +15,6 @@ namespace {
 constexpr float kPi = 3.14159265f;
 } // namespace
 
-void MonsterSkullknight::RemapReferences(const engine::CloneMap& map) {
-    BaseMonster::RemapReferences(map);
-    SPRITE_BODY = map.Map(SPRITE_BODY);
-    BODY_COLLIDER = map.Map(BODY_COLLIDER);
-    ATTACK_COLLIDER = map.Map(ATTACK_COLLIDER);
-    WEAPON_COLLIDER = map.Map(WEAPON_COLLIDER);
-}
-
 int MonsterSkullknight::GetBodyBox(MonsterId::ID id, int pose) {
     if (id == MonsterId::SKULLKNIGHT) {
         switch (pose) {
@@ -64,7 +56,7 @@ int MonsterSkullknight::GetWeaponBox(MonsterId::ID id, int pose) {
 void MonsterSkullknight::ChangePose(int pose) {
     if (pose == mPose) return;
     mPose = pose;
-    if (SPRITE_BODY && mStatus.mParam) SPRITE_BODY->SetSprite(MonsterSpriteMaster::GetSprite(*mStatus.mParam, pose));
+    if (mStatus.mParam) SPRITE_BODY->SetSprite(MonsterSpriteMaster::GetSprite(*mStatus.mParam, pose));
     const MonsterId::ID id = GetMonsterId();
     if (id != MonsterId::SKULLKNIGHT && id != MonsterId::LIZARDMAN) return;
     UpdateBodyCollider(GetBodyBox(id, pose));
@@ -89,7 +81,6 @@ void MonsterSkullknight::UpdateBodyCollider(int v) {
 }
 
 void MonsterSkullknight::UpdateWeaponCollider(int v) {
-    if (!WEAPON_COLLIDER) return;
     if (v <= 0) {
         WEAPON_COLLIDER->GetObject()->SetActive(false);
         return;
@@ -99,18 +90,15 @@ void MonsterSkullknight::UpdateWeaponCollider(int v) {
 }
 
 void MonsterSkullknight::SubInitMonster() {
-    if (SPRITE_BODY) {
-        SPRITE_BODY->SetColor(engine::Color::White());
-        float size = mStatus.mParam ? MonsterSizeId::GetSize(mStatus.mParam->GetSize()) : 16.0f;
-        SPRITE_BODY->GetObject()->SetLocalPosition(0.0f, size * 0.005f);
-    }
-    if (BODY_GROUP) BODY_GROUP->SetLocalEuler(0.0f, 0.0f, 0.0f);
+    SPRITE_BODY->SetColor(engine::Color::White());
+    float size = mStatus.mParam ? MonsterSizeId::GetSize(mStatus.mParam->GetSize()) : 16.0f;
+    SPRITE_BODY->GetObject()->SetLocalPosition(0.0f, size * 0.005f);
+    BODY_GROUP->SetLocalEuler(0.0f, 0.0f, 0.0f);
     mPose = -1;
     ChangePose(STAND);
 }
 
 void MonsterSkullknight::SubChangeDeathPose(float ratio) {
-    if (!SPRITE_BODY) return;
     if (ratio > 0.5f) {
         float t = (ratio - 0.5f) * 2.0f;
         SPRITE_BODY->SetColor(engine::Color(1.0f, t, t, 1.0f));
@@ -141,7 +129,7 @@ void MonsterSkullknight::InitByLizardman() {
     DoJump(mStatus.mJumpPower * 0.5f);
 }
 
-bool MonsterSkullknight::IsHeroInAir() const { return TARGET_HERO && TARGET_HERO->IsJumping(); }
+bool MonsterSkullknight::IsHeroInAir() const { return TARGET_HERO->IsJumping(); }
 
 void MonsterSkullknight::StartGroundTackle() { mTackleTime = mTackleCount = 1.0f; }
 

@@ -24,7 +24,13 @@ public:
     // Poses: 0 stand, 1 landing, 2 hit, 3 tackle, 4 leap, 5 vertical jump.
     enum POSE { STAND, LANDING, HIT, TACKLE, LEAP, VERTICAL };
 
-    void RemapReferences(const engine::CloneMap& map) override;
+    template <class V> void References(V& v) {
+        BaseMonster::References(v);
+        v(ENGINE_REF(SPRITE_BODY));
+        v(ENGINE_REF(BODY_COLLIDER));
+        v(ENGINE_REF(ATTACK_COLLIDER));
+        v(ENGINE_REF(WEAPON_COLLIDER));
+    }
 
     void ChangePose(int pose);
     int GetPose() const { return mPose; }

@@ -59,9 +59,26 @@ std::vector<RankingRecordData> PlayerRecords::RankingList(bool top10) const {
 }
 
 
+const PlayerSaveData& PlayerRecords::Player() const { return G().GetPlayerSD(); }
+int PlayerRecords::WornIndex(EquipPartId::ID part) const { return G().GetPlayerSD().GetIndexAtCurrentEquipSet(part); }
+
 int PlayerRecords::BoxValue(int part, int position) const {
     EquipmentSaveData* box = G().GetEquipmentSD(part);
     return box && position >= 0 ? box->GetDataValue(position) : 0;
+}
+
+int PlayerRecords::BoxCount(int part) const {
+    EquipmentSaveData* box = G().GetEquipmentSD(part);
+    return box ? box->CountDataNum() : 0;
+}
+
+int PlayerRecords::BoxCapacity(int part) const {
+    const EquipmentSaveData* box = G().GetEquipmentSD(part);
+    return box ? box->GetMaxDataNum() : 0;
+}
+
+int PlayerRecords::ValueOfSet(int set, EquipPartId::ID part) const {
+    return G().GetEquipmentDataValueBySet(set, part);
 }
 
 bool PlayerRecords::IsCreated(EquipPartId::ID part, int id) const {
@@ -119,6 +136,8 @@ void PlayerRecords::DoubleQuestMaterials() {
     }
     g.SaveMaterialSD();
 }
+
+void PlayerRecords::SaveAll() { G().SaveAllSD(); }
 
 void PlayerRecords::SetDebug(bool on) { G().SetDebugFlg(on); }
 

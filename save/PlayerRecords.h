@@ -38,8 +38,19 @@ public:
     // The kept ranking lists (the top ten, or the players around the
     // player's place): their records up to the first empty one.
     std::vector<RankingRecordData> RankingList(bool top10) const;
+    // The player's record: the equipment sets and the set worn.
+    const PlayerSaveData& Player() const;
+    // The place in its part's box of the piece the current set wears in a
+    // part.
+    int WornIndex(EquipPartId::ID part) const;
     // The data value at a place of a part's box (0 when there is none).
     int BoxValue(int part, int position) const;
+    // How many pieces a part's box holds, and how many it may hold (both 0
+    // for a part number that has no box).
+    int BoxCount(int part) const;
+    int BoxCapacity(int part) const;
+    // The data value of the piece a set wears in a part (0 when none).
+    int ValueOfSet(int set, EquipPartId::ID part) const;
     // Whether a piece of a part was ever made (the collection's record).
     bool IsCreated(EquipPartId::ID part, int id) const;
     // The piece that a set wears in a part.
@@ -71,6 +82,10 @@ public:
     // The rewarded video was watched: the last quest's materials are had
     // twice (the result shows them doubled) and the material file is written.
     void DoubleQuestMaterials();
+
+    // Writes every record with a change reserved (a sale, a level-up, a set
+    // chosen): a list of the popups closes.
+    void SaveAll();
 
     // The developer's board.
     void SetDebug(bool on);

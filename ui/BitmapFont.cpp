@@ -11,11 +11,6 @@ namespace {
 constexpr int QUESTION_INDEX = 31;
 } // namespace
 
-void BitmapFont::RemapReferences(const engine::CloneMap& map) {
-    TEMPLATE_IMAGE_OBJECT = map.Map(TEMPLATE_IMAGE_OBJECT);
-    for (auto*& img : mImageList) img = map.Map(img);
-}
-
 void BitmapFont::Start() {
     if (!DEFAULT_TEXT.empty()) InitString(DEFAULT_TEXT, FONT_ALIGN);
 }
@@ -50,7 +45,6 @@ void BitmapFont::InitString(const std::string& str, ALIGN align) {
     }
     for (engine::UiImage* img : mImageList) img->GetObject()->Destroy();
     mImageList.clear();
-    if (!TEMPLATE_IMAGE_OBJECT) return;
 
     const std::vector<std::string> chars = AsciiMaster::SplitChars(str);
     const float n = static_cast<float>(chars.size());

@@ -27,7 +27,10 @@ public:
     ALIGN FONT_ALIGN = ALIGN::LEFT;
     std::string DEFAULT_TEXT;
 
-    void RemapReferences(const engine::CloneMap& map) override;
+    template <class V> void References(V& v) {
+        v(ENGINE_REF(TEMPLATE_IMAGE_OBJECT));
+        v.Each(ENGINE_REF(mImageList));
+    }
     void Start() override;
 
     void InitString(const std::string& str, ALIGN align);

@@ -3,22 +3,17 @@
 
 #include "engine/Ui.h"
 
-void FramePicImage::RemapReferences(const engine::CloneMap& map) {
-    IMG_FRAME = map.Map(IMG_FRAME);
-    IMG_PIC = map.Map(IMG_PIC);
-}
-
 void FramePicImage::SetSprite(const engine::Sprite* frame, const engine::Sprite* pic) {
-    if (IMG_FRAME) IMG_FRAME->SetSprite(frame);
-    if (IMG_PIC) IMG_PIC->SetSprite(pic);
+    IMG_FRAME->SetSprite(frame);
+    IMG_PIC->SetSprite(pic);
 }
 
 void FramePicImage::SetColor(const engine::Color& color) {
-    if (IMG_FRAME) IMG_FRAME->SetColor(color);
-    if (IMG_PIC) IMG_PIC->SetColor(color);
+    IMG_FRAME->SetColor(color);
+    IMG_PIC->SetColor(color);
 }
 
 void FramePicImage::SetSize(float w, float h) {
-    if (IMG_FRAME) IMG_FRAME->SetSize(w, h);
-    if (IMG_PIC) IMG_PIC->SetSize(w, h);
+    IMG_FRAME->SetSize(w, h);
+    IMG_PIC->SetSize(w, h);
 }

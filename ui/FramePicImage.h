@@ -16,7 +16,10 @@ public:
     engine::UiImage* IMG_FRAME = nullptr;
     engine::UiImage* IMG_PIC = nullptr;
 
-    void RemapReferences(const engine::CloneMap& map) override;
+    template <class V> void References(V& v) {
+        v(ENGINE_REF(IMG_FRAME));
+        v(ENGINE_REF(IMG_PIC));
+    }
     void SetSprite(const engine::Sprite* frame, const engine::Sprite* pic);
     void SetColor(const engine::Color& color);
     void SetSize(float w, float h);

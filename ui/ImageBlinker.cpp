@@ -5,10 +5,8 @@
 
 #include <cmath>
 
-void ImageBlinker::RemapReferences(const engine::CloneMap& map) { IMG_TARGET = map.Map(IMG_TARGET); }
-
 void ImageBlinker::Update(float deltaTime) {
-    if (!BLINK_ENABLE_FLG || !IMG_TARGET) return;
+    if (!BLINK_ENABLE_FLG) return;
     mBlinkCount -= deltaTime;
     if (mBlinkCount < 0.0f) mBlinkCount = BLINK_TIME;
     const float t = BLINK_TIME > 0.0f ? mBlinkCount / BLINK_TIME : 0.0f;

@@ -17,7 +17,9 @@ public:
     float MAX_OPACITY = 1.0f;
 
     ImageBlinker() { SetTicked(true); }
-    void RemapReferences(const engine::CloneMap& map) override;
+    template <class V> void References(V& v) {
+        v(ENGINE_REF(IMG_TARGET));
+    }
     void Update(float deltaTime) override;
 
 private:

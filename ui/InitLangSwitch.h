@@ -14,7 +14,10 @@ public:
     engine::SceneObject* OBJ_ENG = nullptr;
     engine::SceneObject* OBJ_JPN = nullptr;
 
-    void RemapReferences(const engine::CloneMap& map) override;
+    template <class V> void References(V& v) {
+        v(ENGINE_REF(OBJ_ENG));
+        v(ENGINE_REF(OBJ_JPN));
+    }
     void Start() override { UpdateLangSwitch(); }
     void UpdateLangSwitch();
 };

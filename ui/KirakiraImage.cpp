@@ -14,16 +14,14 @@ engine::Color Sparkle(float alpha) {
 }
 } // namespace
 
-void KirakiraImage::RemapReferences(const engine::CloneMap& map) { IMG_TARGET = map.Map(IMG_TARGET); }
-
 void KirakiraImage::SetEnableFlg(bool flg) {
     ENABLE_FLG = flg;
     mKiraKiraCount = KIRAKIRA_INTERVAL;
-    if (IMG_TARGET) IMG_TARGET->SetColor(engine::Color(1, 1, 1, 1));
+    IMG_TARGET->SetColor(engine::Color(1, 1, 1, 1));
 }
 
 void KirakiraImage::Update(float deltaTime) {
-    if (!ENABLE_FLG || !IMG_TARGET) return;
+    if (!ENABLE_FLG) return;
     mKiraKiraCount -= deltaTime;
     if (mKiraKiraCount < 0.0f) {
         mKiraKiraCount = KIRAKIRA_INTERVAL;
@@ -31,16 +29,14 @@ void KirakiraImage::Update(float deltaTime) {
     }
 }
 
-void KirakiraText::RemapReferences(const engine::CloneMap& map) { TXT_TARGET = map.Map(TXT_TARGET); }
-
 void KirakiraText::SetEnableFlg(bool flg) {
     ENABLE_FLG = flg;
     mKiraKiraCount = KIRAKIRA_INTERVAL;
-    if (TXT_TARGET) TXT_TARGET->SetColor(engine::Color(1, 1, 1, 1));
+    TXT_TARGET->SetColor(engine::Color(1, 1, 1, 1));
 }
 
 void KirakiraText::Update(float deltaTime) {
-    if (!ENABLE_FLG || !TXT_TARGET) return;
+    if (!ENABLE_FLG) return;
     mKiraKiraCount -= deltaTime;
     if (mKiraKiraCount < 0.0f) {
         mKiraKiraCount = KIRAKIRA_INTERVAL;

@@ -17,7 +17,9 @@ public:
     engine::UiImage* IMG_TARGET = nullptr;
 
     KirakiraImage() { SetTicked(true); }
-    void RemapReferences(const engine::CloneMap& map) override;
+    template <class V> void References(V& v) {
+        v(ENGINE_REF(IMG_TARGET));
+    }
     void SetEnableFlg(bool flg);
     void Update(float deltaTime) override;
 
@@ -33,7 +35,9 @@ public:
     engine::UiText* TXT_TARGET = nullptr;
 
     KirakiraText() { SetTicked(true); }
-    void RemapReferences(const engine::CloneMap& map) override;
+    template <class V> void References(V& v) {
+        v(ENGINE_REF(TXT_TARGET));
+    }
     void SetEnableFlg(bool flg);
     void Update(float deltaTime) override;
 

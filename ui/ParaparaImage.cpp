@@ -3,10 +3,8 @@
 
 #include "engine/Ui.h"
 
-void ParaparaImage::RemapReferences(const engine::CloneMap& map) { IMG_TARGET = map.Map(IMG_TARGET); }
-
 void ParaparaImage::Start() {
-    if (IMG_TARGET) IMG_TARGET->SetSprite(PIC_1);
+    IMG_TARGET->SetSprite(PIC_1);
     mPicSwitchFlg = true;
     mParaparaCount = PARA_INTERVAL;
 }
@@ -17,6 +15,6 @@ void ParaparaImage::Update(float deltaTime) {
         return;
     }
     mParaparaCount = PARA_INTERVAL;
-    if (IMG_TARGET) IMG_TARGET->SetSprite(mPicSwitchFlg ? PIC_2 : PIC_1);
+    IMG_TARGET->SetSprite(mPicSwitchFlg ? PIC_2 : PIC_1);
     mPicSwitchFlg = !mPicSwitchFlg;
 }

@@ -18,7 +18,9 @@ public:
     const engine::Sprite* PIC_2 = nullptr;
 
     ParaparaImage() { SetTicked(true); }
-    void RemapReferences(const engine::CloneMap& map) override;
+    template <class V> void References(V& v) {
+        v(ENGINE_REF(IMG_TARGET));
+    }
     void Start() override;
     void Update(float deltaTime) override;
 

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 // A screen's element tree is built in one place; its behaviour then takes
 // its parts by name path through a binder. A part that is missing, misspelt
@@ -31,6 +32,13 @@ public:
     }
     template <class T> void Bind(T*& field, const std::string& path) const { field = Get<T>(path); }
     void Bind(engine::SceneObject*& field, const std::string& path) const { field = Object(path); }
+    // Binds every declared reference of the behaviour that has a path (see
+    // engine/References.h); an optional one is left empty when its path is
+    // not in the tree.
+    template <class C> void BindReferences(C& behaviour) const {
+        PathVisitor v{*this};
+        behaviour.References(v);
+    }
     // Binds the button at path to a member function of a behaviour; the
     // binding follows copies of the tree (a copied row calls its own copy).
     template <class C> engine::UiButton* Button(const std::string& path, C* target, void (C::*method)()) const {
@@ -44,6 +52,16 @@ public:
     [[noreturn]] void Fail(const std::string& path, const std::string& what) const;
 
 private:
+    struct PathVisitor {
+        const ScreenBinder& b;
+        template <class T> void operator()(T*&, const char*) {}
+        template <class T> void operator()(T*& field, const char*, const char* path) { b.Bind(field, path); }
+        template <class T> void Optional(T*&, const char*) {}
+        template <class T> void Optional(T*& field, const char*, const char* path) {
+            if (b.mRoot->FindChild(path)) b.Bind(field, path);
+        }
+        template <class List> void Each(List&, const char*) {}
+    };
     engine::SceneObject* mRoot;
     std::string mScreen;
 };

@@ -12,8 +12,6 @@ namespace {
 constexpr float kHalfPi = 1.57079632679f;
 }
 
-void SwitchCurtain::RemapReferences(const engine::CloneMap& map) { IMG_CURTAIN = map.Map(IMG_CURTAIN); }
-
 void SwitchCurtain::DoAction(float closeTime, float waitTime, float openTime) {
     mState = CLOSE;
     mCloseTime = closeTime <= 0.0f ? 0.01f : closeTime;
@@ -24,7 +22,7 @@ void SwitchCurtain::DoAction(float closeTime, float waitTime, float openTime) {
     // (it is pressed anew when the curtain lifts, if still held).
     mWatch = engine::Input::IsPointerDown() ? Watch::HELD_BEFORE : Watch::IDLE;
     mHasKept = false;
-    if (IMG_CURTAIN) IMG_CURTAIN->SetRaycastTarget(true);
+    IMG_CURTAIN->SetRaycastTarget(true);
     GetObject()->SetActive(true);
     ApplyOpacity();
 }
@@ -41,7 +39,6 @@ float SwitchCurtain::CalcOpacity() const {
 }
 
 void SwitchCurtain::ApplyOpacity() {
-    if (!IMG_CURTAIN) return;
     engine::Color c = IMG_CURTAIN->GetColor();
     c.a = CalcOpacity();
     IMG_CURTAIN->SetColor(c);
@@ -115,6 +112,6 @@ void SwitchCurtain::BeginOpen() {
     mActionCount = mOpenTime;
     // Play goes on while the curtain fades: touches pass through it, and a
     // finger already held down is taken as pressed where it is now.
-    if (IMG_CURTAIN) IMG_CURTAIN->SetRaycastTarget(false);
+    IMG_CURTAIN->SetRaycastTarget(false);
     if (engine::App* app = engine::App::Current()) app->RepressHeldPointer();
 }

@@ -19,7 +19,9 @@ public:
     engine::UiImage* IMG_CURTAIN = nullptr;
 
     SwitchCurtain() { SetTicked(true); }
-    void RemapReferences(const engine::CloneMap& map) override;
+    template <class V> void References(V& v) {
+        v(ENGINE_REF(IMG_CURTAIN));
+    }
     void Update(float deltaTime) override;
 
     void DoAction(float closeTime, float waitTime, float openTime);

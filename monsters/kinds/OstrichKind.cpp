@@ -67,7 +67,7 @@ void MonsterSimple::KindLanding<MonsterActionTypeId::OSTRICH>(float jumpMoveY, b
             for (float dx : {-0.36f, -0.12f, 0.12f, 0.36f})
                 Shoot(BulletId::NEEDLE_SHOT, ElementId::EARTH, x + dx, 0.0f, 0.0f, 1.0f, false, 0.0f, 1.0f);
             AudioManager::Instance().PlayOneShotSe(SoundId::SE_SLASH);
-        } else if (TARGET_HERO && TARGET_HERO->IsJumping()) {
+        } else if (TARGET_HERO->IsJumping()) {
             ShootAimed(BulletId::NEEDLE_SHOT_3, ElementId::LEAF, x + f * 0.03f, y, 0.04f, true, 0.1f, 1.0f);
         } else {
             Shoot(BulletId::SEED, ElementId::LEAF, x + f * 0.03f, y, f * 0.4f, 0.7f, true, 0.1f, 1.0f);

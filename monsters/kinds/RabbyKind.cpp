@@ -128,7 +128,7 @@ void MonsterSimple::MonsterLandingOf<MonsterId::ICEDRAKE>(float jumpMoveY) {
 // Every few landings a bolt at the hero, a flash in between.
 template <>
 void MonsterSimple::MonsterLandingOf<MonsterId::CYCLOPS>(float jumpMoveY) {
-    ObjBullet* b = BULLET_MANAGER ? BULLET_MANAGER->GetFreeBullet() : nullptr;
+    ObjBullet* b = BULLET_MANAGER->GetFreeBullet();
     if (!b) return;
     const float fs = FacingSign();
     const float x = GetPosX(), y = GetPosY();

@@ -56,7 +56,7 @@ void MonsterSimple::KindUpdate<MonsterActionTypeId::VOLGANUS>(float deltaTime) {
     BounceAtEdges();
     Squash(static_cast<float>(mStatus.mActionTypeOpt1) * 0.02f);
     if (p > 0.0f) return;
-    const bool heroOnGround = TARGET_HERO && !TARGET_HERO->IsJumping();
+    const bool heroOnGround = !TARGET_HERO->IsJumping();
     if (heroOnGround && IsLookTargetHero() &&
         CalcDistanceXToTargetHero() <= static_cast<float>(mStatus.mActionTypeOpt2) * 0.02f) {
         ChangePose(3);

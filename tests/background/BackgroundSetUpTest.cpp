@@ -27,6 +27,7 @@ protected:
         engine::SceneObject* root = scene.CreateRoot("World");
         bg = root->AddComponent<Background>();
         bg->BACKGROUND_COLOR_MATERIAL = root->CreateChild("Sky")->AddComponent<engine::SpriteRenderer>();
+        bg->LAND_BACK = root->CreateChild("LandBack")->AddComponent<engine::SpriteRenderer>();
         engine::SceneObject* viewObj = root->CreateChild("BackView");
         bg->BACK_VIEW = viewObj->AddComponent<BackView>();
         bg->BACK_VIEW->LIST_SPRITE_VIEW.push_back(viewObj->CreateChild("View")->AddComponent<engine::SpriteRenderer>());

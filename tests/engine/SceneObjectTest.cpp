@@ -20,7 +20,7 @@ public:
     void Awake() override { Note("awake"); }
     void Start() override { Note("start"); }
     void Update(float) override { Note("update"); }
-    void RemapReferences(const engine::CloneMap& map) override { mTarget = map.Map(mTarget); }
+    template <class V> void References(V& v) { v.Optional(ENGINE_REF(mTarget)); }
     SceneObject* mTarget = nullptr;
     int mValue = 0;
 

@@ -7,6 +7,7 @@
 #include "battle/WorldSaveLink.h"
 #include "engine/DataFolder.h"
 #include "engine/Input.h"
+#include "engine/References.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
@@ -25,6 +26,7 @@
 
 #include <filesystem>
 #include <string>
+#include <unordered_set>
 #include <unistd.h>
 #include <vector>
 
@@ -167,4 +169,62 @@ TEST_F(BoardWiring, ACopyOfTheScreensReachesItsOwnBoards) {
     EXPECT_FALSE(review->IsOpen());
     link->CloseTipsBoard();
     EXPECT_FALSE(Shown(copiedTips));
+}
+
+// Every declared reference of every component in a copy of the canvas,
+// required, optional or in a list, and every press handler's target, points
+// into the copy or outside the canvas, never into the original canvas.
+TEST_F(BoardWiring, ACopyOfTheCanvasKeepsNoDeclaredReferenceIntoTheOriginal) {
+    std::unordered_set<const void*> original;
+    std::vector<engine::SceneObject*> todo{canvas};
+    while (!todo.empty()) {
+        engine::SceneObject* o = todo.back();
+        todo.pop_back();
+        original.insert(o);
+        for (const auto& c : o->GetComponents()) original.insert(c.get());
+        for (size_t i = 0; i < o->GetChildCount(); ++i) todo.push_back(o->GetChild(i));
+    }
+    struct Listing : engine::ReferenceCheck {
+        const std::unordered_set<const void*>* original = nullptr;
+        size_t set = 0;
+        std::vector<std::string> intoOriginal;
+        void Declared(const engine::Component& c, const char* field, const void* target, bool optional) override {
+            engine::ReferenceCheck::Declared(c, field, target, optional);
+            if (target) ++set;
+            if (original->count(target))
+                intoOriginal.push_back(engine::ObjectPath(c.GetObject()) + " " + field);
+        }
+    };
+    Listing before;
+    before.original = &original;
+    engine::SceneObject* copy = canvas->Copy();
+    ASSERT_NE(copy, nullptr);
+    todo = {copy};
+    while (!todo.empty()) {
+        engine::SceneObject* o = todo.back();
+        todo.pop_back();
+        for (const auto& c : o->GetComponents()) c->CheckReferences(before);
+        for (size_t i = 0; i < o->GetChildCount(); ++i) todo.push_back(o->GetChild(i));
+    }
+    EXPECT_GT(before.set, 500u); // the screens' parts and their buttons' targets
+    EXPECT_TRUE(before.GetMisses().empty()) << before.Message();
+    EXPECT_TRUE(before.intoOriginal.empty()) << before.intoOriginal.size() << " references, the first "
+                                             << before.intoOriginal.front();
+}
+
+// The built scene requires the link's boards: one left unwired stops the
+// start-up with the link, its object and the field.
+TEST_F(BoardWiring, TheStartUpCheckNamesABoardTheLinkWasNotGiven) {
+    EXPECT_NO_THROW(engine::RequireReferences(scene));
+    MenuLink* link = canvas->GetComponentInChildren<MenuLink>();
+    ASSERT_NE(link, nullptr);
+    link->TIPS_BOARD = nullptr;
+    link->REVIEW_BOARD = nullptr;
+    try {
+        engine::RequireReferences(scene);
+        ADD_FAILURE() << "the check let an unwired link pass";
+    } catch (const engine::UnwiredReferenceError& e) {
+        EXPECT_EQ(std::string(e.what()), "MenuLink on \"Canvas/MenuLink\": reference TIPS_BOARD is not wired\n"
+                                         "MenuLink on \"Canvas/MenuLink\": reference REVIEW_BOARD is not wired");
+    }
 }

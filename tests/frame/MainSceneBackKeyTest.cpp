@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
+#include "battle/HudNameBoard.h"
 #include "battle/WorldManager.h"
 #include "engine/Scene.h"
+#include "engine/Ui.h"
 #include "app/MainSceneManager.h"
 #include "menus/ScreenContext.h"
 #include "save/PlayerRecords.h"
@@ -20,7 +22,8 @@ public:
     void Back() { SubBackKeyAction(); }
 };
 
-// The parts of the main scene that the back key reaches, wired by hand.
+// The parts of the main scene that the back key reaches, wired by hand (the
+// confirmation board built as the scene builds it).
 struct BackKey : ::testing::Test {
     engine::Scene scene{"S"};
     WorldManager* world = nullptr;
@@ -32,14 +35,18 @@ struct BackKey : ::testing::Test {
     void SetUp() override {
         engine::SceneObject* root = scene.CreateRoot("Root");
         world = root->CreateChild("World")->AddComponent<WorldManager>();
-        confirm = root->CreateChild("Confirm")->AddComponent<ConfirmBoard>();
         MenusScene ms;
         ms.context = &context;
         ms.world = world;
         ms.canvas = root;
         ms.top = root->CreateChild("Top");
         ms.bottom = root->CreateChild("Bottom");
-        ms.confirm = confirm;
+        BuildConfirmBoard(ms);
+        engine::SceneObject* nameObj = ms.top->CreateChild("NameBoard");
+        ms.nameBoard = nameObj->AddComponent<HudNameBoard>();
+        ms.nameBoard->IMG_ICON = nameObj->CreateChild("Icon")->AddComponent<engine::UiImage>();
+        ms.nameBoard->TXT_NAME = nameObj->CreateChild("Name")->AddComponent<engine::UiText>();
+        confirm = ms.confirm;
         ms.popups = root->CreateChild("Popups")->AddComponent<PopupManager>();
         BuildMenuBoard(ms);
         HandScreenContext(root, &context);

@@ -14,13 +14,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-// The popup family's files, whose own rework hands them their context.
-bool InPopupFamily(const std::string& name) {
-    for (const char* stem : {"PopupGeneralButton.", "PopupGeneralButtonList.", "PopupManager.", "PopupHeader."})
-        if (name.rfind(stem, 0) == 0) return true;
-    return false;
-}
-
 // "file:line: text" for each line of a file that reaches the accessor.
 std::vector<std::string> AccessorLines(const fs::path& file) {
     std::vector<std::string> found;
@@ -38,16 +31,17 @@ TEST(ScreenAccess, NoScreenReachesTheGlobalAccessor) {
     ASSERT_TRUE(fs::is_directory(menus));
     std::set<std::string> seen;
     std::vector<std::string> found;
-    for (const auto& entry : fs::directory_iterator(menus)) {
-        const std::string name = entry.path().filename().string();
+    for (const auto& entry : fs::recursive_directory_iterator(menus)) {
+        const std::string name = entry.path().lexically_relative(menus).generic_string();
         const std::string ext = entry.path().extension().string();
         if (ext != ".cpp" && ext != ".h") continue;
         seen.insert(name);
-        if (InPopupFamily(name)) continue;
         for (std::string& f : AccessorLines(entry.path())) found.push_back(std::move(f));
     }
-    // The files that used to read the save directly are among those looked at.
-    for (const char* name : {"EquipmentDetailBoard.cpp", "PopupOption.cpp", "MenusSceneBuilder.cpp"})
+    // The files that used to read the save directly are among those looked
+    // at, the popup family and the list kinds' folder with them.
+    for (const char* name : {"EquipmentDetailBoard.cpp", "PopupOption.cpp", "MenusSceneBuilder.cpp",
+                             "PopupManager.cpp", "PopupGeneralButtonList.cpp", "lists/QuestRankList.cpp"})
         EXPECT_TRUE(seen.count(name)) << name;
     EXPECT_TRUE(found.empty()) << [&] {
         std::string all;
@@ -66,8 +60,4 @@ TEST(ScreenAccess, TheScanFindsTheAccessorWhereItIs) {
     ASSERT_EQ(found.size(), 2u);
     EXPECT_EQ(found[0].substr(0, 16), "SomeBoard.cpp:1:");
     EXPECT_EQ(found[1].substr(0, 16), "SomeBoard.cpp:3:");
-    EXPECT_TRUE(InPopupFamily("PopupManager.cpp"));
-    EXPECT_TRUE(InPopupFamily("PopupGeneralButtonList.h"));
-    EXPECT_FALSE(InPopupFamily("PopupOption.cpp"));
-    EXPECT_FALSE(InPopupFamily("PopupGeneralBackButton.cpp"));
 }

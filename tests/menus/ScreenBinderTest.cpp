@@ -66,3 +66,36 @@ TEST_F(Binder, AMissingOrMistypedPartFailsWithItsPath) {
     for (const Case& c : cases) EXPECT_EQ(FailureOf(c.bind), c.expected);
     EXPECT_THROW(ScreenBinder(nullptr, "Empty"), ScreenBindingError);
 }
+
+namespace {
+// A board that declares its parts: two by path (one optional), one wired by hand.
+struct DeclaredBoard : engine::Component {
+    ENGINE_COMPONENT(DeclaredBoard)
+public:
+    engine::UiText* TXT_TITLE = nullptr;
+    engine::SceneObject* BADGE = nullptr;
+    engine::SceneObject* OWNER = nullptr;
+    template <class V> void References(V& v) {
+        v(ENGINE_REF(TXT_TITLE), "Group/Title");
+        v.Optional(ENGINE_REF(BADGE), "Group/Badge");
+        v(ENGINE_REF(OWNER));
+    }
+};
+} // namespace
+
+TEST_F(Binder, OneCallBindsEveryDeclaredPartWithAPath) {
+    auto* declared = root->AddComponent<DeclaredBoard>();
+    ScreenBinder(root, "TestBoard").BindReferences(*declared);
+    EXPECT_EQ(declared->TXT_TITLE, root->FindChild("Group/Title")->GetComponent<engine::UiText>());
+    EXPECT_EQ(declared->BADGE, nullptr); // optional, and not in this tree
+    EXPECT_EQ(declared->OWNER, nullptr); // no path: the composition root wires it
+
+    engine::SceneObject* badge = root->FindChild("Group")->CreateChild("Badge");
+    ScreenBinder(root, "TestBoard").BindReferences(*declared);
+    EXPECT_EQ(declared->BADGE, badge);
+
+    // A required part with a path fails as a single binding does.
+    root->FindChild("Group/Title")->SetName("Titel");
+    EXPECT_EQ(FailureOf([&](const ScreenBinder& b) { b.BindReferences(*declared); }),
+              "TestBoard: element \"Board/Group/Title\" is not in the element tree");
+}
