@@ -643,6 +643,9 @@ void App::RunFrame() {
     if (mImpl->window) {
         Render();
         SDL_RenderPresent(mImpl->renderer);
+        // A presented picture cannot be read back (the browser clears it
+        // once shown, and so may a driver): a screenshot draws it again.
+        mImpl->drawnThisFrame = false;
         if (firstFrame) mStartSteps.Mark("first frame drawn");
     }
     // The start's record ends with its first frame, whatever the back end
