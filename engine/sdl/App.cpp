@@ -576,8 +576,11 @@ void App::RunFrame() {
         }
     }
     HandleScript();
-    if (mBackPending) {
-        mBackPending = false;
+    // Each back from outside is counted as a press of its own (let go and
+    // pressed again when the key is held already); the last stays held for
+    // this frame, as a scripted one does.
+    for (; mBackPresses > 0; --mBackPresses) {
+        Input::SetKey(Key::Escape, false);
         InjectBack();
     }
     if (mRepressPending) {
