@@ -8,11 +8,11 @@
 #include "engine/DebugLog.h"
 #include "engine/Input.h"
 #include "engine/SceneObject.h"
+#include "engine/ShareSheet.h"
 #include "ids/GameConst.h"
 #include "app/SaveLink.h"
 #include "save/Global.h"
 #include "ids/RandomManager.h"
-#include "services/DesktopShareSheet.h"
 #include "ui/AudioManager.h"
 #include "ui/BackKeyCard.h"
 #include "menus/ConfirmBoard.h"
@@ -97,9 +97,9 @@ void MainSceneManager::BtnTweet() {
         return;
     }
     if (!mShareRoutine) {
-        // The desktop: the picture into the pictures folder, the text onto
-        // the clipboard, the browser when that fails.
-        auto sheet = std::make_shared<DesktopShareSheet>();
+        // The platform's share sheet (the desktop's pictures folder and
+        // clipboard, or the browser's), the web share page when that fails.
+        std::shared_ptr<ShareSheet> sheet = engine::MakePlatformShareSheet();
         mShareSheet = sheet;
         ShareRoutine::Platform p;
         p.requestScreenshot = [](const std::string& name) {

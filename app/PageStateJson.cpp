@@ -3,6 +3,7 @@
 
 #include "app/StateJson.h"
 #include "engine/App.h"
+#include "engine/Input.h"
 #include "engine/PageHooks.h"
 #include "engine/ScriptPlayer.h"
 
@@ -20,6 +21,8 @@ engine::Json BuildPageStateJson(engine::App& app) {
     root["ui"]["buttonRects"] = std::move(rects);
     // In the background (the page hidden): the world stands still.
     root["paused"] = app.IsPaused();
+    // Presses of the back key so far (the browser's back gestures among them).
+    root["backPresses"] = static_cast<int64_t>(engine::Input::KeyPressCount(engine::Key::Escape));
     return root;
 }
 

@@ -135,8 +135,10 @@ public:
     // The back key, pressed for this frame only.
     void InjectBack();
     // The back key from outside the frame (the browser's back): pressed for
-    // the next frame, after its script events.
-    void PressBackNextFrame() { mBackPending = true; }
+    // the next frame, after its script events. Each call is a press of its
+    // own, as two quick presses of the key are: two before one frame act
+    // twice.
+    void PressBackNextFrame() { ++mBackPresses; }
     // A finger (or mouse button) held down since before something that hid
     // the interface went away is pressed anew where it is, at the start of
     // the next frame, as if it had just come down there.
@@ -178,7 +180,7 @@ private:
     bool mRepressPending = false;
     float mScriptOverFor = 0.0f; // game seconds since the script ended
     StartSteps mStartSteps;
-    bool mBackPending = false;
+    int mBackPresses = 0; // browser backs waiting for the next frame
 };
 
 } // namespace engine

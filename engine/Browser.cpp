@@ -53,7 +53,10 @@ bool Browser::OpenUrl(const std::string& url) {
     }
 #ifdef TOCKLARK_WEB
     // In the browser: a new tab, apart from the game's page.
-    web::OpenInNewTab(url);
+    if (!web::OpenInNewTab(url)) {
+        DebugLog::Write("browser: the page could not open a tab for " + url);
+        return false;
+    }
     return true;
 #else
     pid_t pid = 0;

@@ -1,15 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
+#include "engine/ShareSheet.h"
+
 #include <functional>
 #include <string>
 
-// The platform's share sheet: hands a text, a link and a picture file to
-// the device. False when it cannot.
-class ShareSheet {
-public:
-    virtual ~ShareSheet() = default;
-    virtual bool Share(const std::string& text, const std::string& url, const std::string& imagePath) = 0;
-};
+using engine::ShareSheet;
 
 // The share routine, one step per frame: the old screenshot is deleted and a
 // new one requested; from the fifth frame on, as soon as the file exists (at

@@ -576,8 +576,11 @@ void App::RunFrame() {
         }
     }
     HandleScript();
-    if (mBackPending) {
-        mBackPending = false;
+    // Each back from outside is counted as a press of its own (let go and
+    // pressed again when the key is held already); the last stays held for
+    // this frame, as a scripted one does.
+    for (; mBackPresses > 0; --mBackPresses) {
+        Input::SetKey(Key::Escape, false);
         InjectBack();
     }
     if (mRepressPending) {
@@ -643,6 +646,9 @@ void App::RunFrame() {
     if (mImpl->window) {
         Render();
         SDL_RenderPresent(mImpl->renderer);
+        // A presented picture cannot be read back (the browser clears it
+        // once shown, and so may a driver): a screenshot draws it again.
+        mImpl->drawnThisFrame = false;
         if (firstFrame) mStartSteps.Mark("first frame drawn");
     }
     // The start's record ends with its first frame, whatever the back end

@@ -13,6 +13,10 @@
 #include <cstdint>
 #include <string>
 
+// web/library_share.js: a new tab for an http(s) address, 0 when refused or
+// blocked.
+extern "C" int tocklark_web_open_url(const char* url);
+
 namespace engine::web {
 
 namespace {
@@ -189,12 +193,7 @@ EM_JS(void, tk_storage_sync, (), {
     });
 });
 
-EM_JS(void, tk_open_tab, (const char* url), {
-    var w = window.open(UTF8ToString(url), '_blank', 'noopener');
-    if (w) w.opener = null;
-});
-
-void OpenInNewTab(const std::string& url) { tk_open_tab(url.c_str()); }
+bool OpenInNewTab(const std::string& url) { return tocklark_web_open_url(url.c_str()) != 0; }
 
 EM_JS(int, tk_page_width, (), { return window.innerWidth | 0; });
 EM_JS(int, tk_page_height, (), { return window.innerHeight | 0; });

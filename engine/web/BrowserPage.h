@@ -26,8 +26,9 @@ int RunPageLoop(App& app);
 // changed since the last flush (one flush at a time; one more follows when
 // files change during it).
 void FlushStorage();
-// Opens a web address in a new tab of the browser.
-void OpenInNewTab(const std::string& url);
+// Opens a web address in a new tab of the browser (the page's share
+// library); false when the browser blocked it.
+bool OpenInNewTab(const std::string& url);
 // Flushes done and requested so far (for the page's tests).
 int StorageFlushesDone();
 

@@ -2,7 +2,6 @@
    them for real: run under node by scripts/web-deps.sh. Exits non-zero and
    says which library failed. */
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
 #include <ft2build.h>
@@ -111,9 +110,10 @@ static int check_sqlite(void) {
   return rc == SQLITE_OK && sum == 42;
 }
 
-/* An 8x4 RGBA image with one red pixel at (5, 2), written by libpng and read
-   back by SDL2_image. */
-static int check_png_and_image(void) {
+/* An 8x4 RGBA image with one red pixel at (5, 2), written by libpng into
+   memory and read back by it (zlib underneath both ways), as the game's
+   pictures are. */
+static int check_png(void) {
   unsigned char pixels[8 * 4 * 4] = {0};
   unsigned char* red = pixels + (2 * 8 + 5) * 4;
   red[0] = 255; red[3] = 255;
@@ -124,21 +124,21 @@ static int check_png_and_image(void) {
   png_alloc_size_t size = 0;
   if (!png_image_write_to_memory(&image, NULL, &size, 0, pixels, 0, NULL)) return 0;
   void* mem = malloc(size);
-  if (!png_image_write_to_memory(&image, mem, &size, 0, pixels, 0, NULL)) return 0;
-  if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) return 0;
-  SDL_Surface* s = IMG_Load_RW(SDL_RWFromConstMem(mem, (int)size), 1);
-  free(mem);
-  if (!s) return 0;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ABGR8888, 0);
-  int ok = rgba && rgba->w == 8 && rgba->h == 4;
+  if (!mem || !png_image_write_to_memory(&image, mem, &size, 0, pixels, 0, NULL)) return 0;
+  png_image back;
+  memset(&back, 0, sizeof back);
+  back.version = PNG_IMAGE_VERSION;
+  unsigned char read[8 * 4 * 4];
+  int ok = png_image_begin_read_from_memory(&back, mem, size) && back.width == 8 && back.height == 4;
   if (ok) {
-    const Uint8* p = (const Uint8*)rgba->pixels + 2 * rgba->pitch + 5 * 4;
-    const Uint8* q = (const Uint8*)rgba->pixels + 1 * rgba->pitch + 5 * 4;
-    ok = p[0] == 255 && p[1] == 0 && p[3] == 255 && q[3] == 0;
+    back.format = PNG_FORMAT_RGBA;
+    ok = png_image_finish_read(&back, NULL, read, 0, NULL) != 0;
   }
-  SDL_FreeSurface(rgba);
-  SDL_FreeSurface(s);
-  return ok;
+  free(mem);
+  if (!ok) return 0;
+  const unsigned char* p = read + (2 * 8 + 5) * 4;
+  const unsigned char* q = read + (1 * 8 + 5) * 4;
+  return p[0] == 255 && p[1] == 0 && p[3] == 255 && q[3] == 0;
 }
 
 static int check_freetype(const char* font) {
@@ -212,7 +212,7 @@ int main(int argc, char** argv) {
   CHECK("SDL2 version", linked.major == 2 && SDL_Init(0) == 0);
   CHECK("zlib round trip", check_zlib());
   CHECK("sqlite3 query", check_sqlite());
-  CHECK("libpng + SDL2_image", check_png_and_image());
+  CHECK("libpng round trip", check_png());
   CHECK("freetype", check_freetype(font));
   CHECK("SDL2_ttf", check_ttf(font));
   CHECK("WAV + SDL2_mixer (OGG)", check_mixer());

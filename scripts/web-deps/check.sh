@@ -12,6 +12,6 @@ trap 'rm -rf "$out"' EXIT
 # shellcheck disable=SC2046
 emcc -O1 "$here/check.c" -o "$out/check.js" -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1 \
   --embed-file "$font@/font.ttf" \
-  $(pkg-config --cflags --libs --static SDL2_ttf SDL2_mixer SDL2_image sdl2 freetype2 libpng zlib vorbisenc vorbisfile sqlite3)
+  $(pkg-config --cflags --libs --static SDL2_ttf SDL2_mixer sdl2 freetype2 libpng zlib vorbisenc vorbisfile sqlite3)
 # Emscripten 3.1.6 would load the .wasm through node 18+'s fetch, which takes no file paths.
 node --no-experimental-fetch "$out/check.js" /font.ttf

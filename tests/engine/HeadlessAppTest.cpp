@@ -139,6 +139,40 @@ TEST_F(Headless, ScriptedBackKeyIsHeldForOneFrame) {
     EXPECT_FALSE(engine::Input::GetKey(engine::Key::Escape));
 }
 
+// Backs from outside the frame (the browser's back gestures) are each a
+// press, whether they come alone, several before one frame, or in the frame
+// of a scripted back.
+TEST_F(Headless, BacksFromOutsideTheFrameAreEachCountedAsAPress) {
+    struct Case {
+        const char* what;
+        int outside;   // PressBackNextFrame calls before the frame
+        bool scripted; // a scripted back in that frame too
+        long presses;
+    };
+    const Case cases[] = {
+        {"one back", 1, false, 1},
+        {"two backs in one frame", 2, false, 2},
+        {"three backs in one frame", 3, false, 3},
+        {"a back beside a scripted one", 1, true, 2},
+        {"none", 0, false, 0},
+    };
+    for (const Case& c : cases) {
+        std::vector<engine::ScriptEvent> events;
+        if (c.scripted) events.push_back(Ev(1, engine::ScriptEvent::Type::Back));
+        Start(events);
+        app->RunFrame();
+        const long before = engine::Input::KeyPressCount(engine::Key::Escape);
+        for (int i = 0; i < c.outside; ++i) app->PressBackNextFrame();
+        app->RunFrame();
+        EXPECT_EQ(engine::Input::KeyPressCount(engine::Key::Escape) - before, c.presses) << c.what;
+        EXPECT_EQ(engine::Input::GetKey(engine::Key::Escape), c.presses > 0) << c.what << ": held for the frame";
+        app->RunFrame();
+        app->RunFrame();
+        EXPECT_EQ(engine::Input::KeyPressCount(engine::Key::Escape) - before, c.presses) << c.what << ": no more after";
+        EXPECT_FALSE(engine::Input::GetKey(engine::Key::Escape)) << c.what << ": let go the frame after";
+    }
+}
+
 TEST_F(Headless, ScreenshotShowsTheWorldAndIsNotBlank) {
     Start();
     app->RunFrame();

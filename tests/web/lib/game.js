@@ -47,4 +47,14 @@ async function seedSave(phone, dir) {
   }, files);
 }
 
-module.exports = { leaveTitle, questCount, seedSave };
+// The native build (for desktop careers and the ranking server).
+const NATIVE = process.env.TOCKLARK_NATIVE_BUILD || require('node:path').join(__dirname, '..', '..', '..', 'build');
+
+// A desktop career of quests played headless into the data folder dir: past
+// stage 1-2 the town shows its second page (ranking, credits).
+function desktopCareer(dir, seed, quests = 15) {
+  require('node:child_process').execFileSync(require('node:path').join(NATIVE, 'tocklark'),
+    ['--headless', '--autoplay', String(quests), '--seed', String(seed), '--data-dir', dir], { stdio: 'pipe' });
+}
+
+module.exports = { leaveTitle, questCount, seedSave, desktopCareer, NATIVE };

@@ -22,19 +22,25 @@ function chromiumArgs() {
     '--autoplay-policy=no-user-gesture-required', '--mute-audio',
     '--disable-renderer-backgrounding', '--disable-background-timer-throttling',
     '--disable-backgrounding-occluded-windows',
+    // Nothing leaves the machine: every name but loopback's is unknown (a tab
+    // the game opens shows the browser's error page at its address).
+    '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1, EXCLUDE localhost',
   ];
   if (typeof process.getuid === 'function' && process.getuid() === 0) args.push('--no-sandbox');
   return args;
 }
 
 class Phone {
-  static async open({ profile } = {}) {
+  // popupBlocking: Chromium's popup blocker on, as in a phone's browser (a
+  // new tab then needs the player's gesture).
+  static async open({ profile, popupBlocking = false } = {}) {
     const userDataDir = profile || fs.mkdtempSync(path.join(os.tmpdir(), 'tocklark-chromium-'));
     const browser = await puppeteer.launch({
       executablePath: CHROMIUM,
       headless: true,
       userDataDir,
       args: chromiumArgs(),
+      ignoreDefaultArgs: popupBlocking ? ['--disable-popup-blocking'] : [],
       defaultViewport: PHONE,
       protocolTimeout: 120000,
     });

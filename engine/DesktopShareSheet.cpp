@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "services/DesktopShareSheet.h"
+#include "engine/DesktopShareSheet.h"
 
 #include "engine/Clipboard.h"
 #include "engine/DebugLog.h"
@@ -8,6 +8,8 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+
+namespace engine {
 
 namespace fs = std::filesystem;
 
@@ -46,7 +48,7 @@ std::string DesktopShareSheet::PicturesFolder() {
 bool DesktopShareSheet::Share(const std::string& text, const std::string& url, const std::string& imagePath) {
     const std::string dir = PicturesFolder();
     if (dir.empty()) {
-        engine::DebugLog::Write("share: no pictures folder");
+        DebugLog::Write("share: no pictures folder");
         return false;
     }
     char stamp[32];
@@ -58,16 +60,22 @@ bool DesktopShareSheet::Share(const std::string& text, const std::string& url, c
     std::error_code ec;
     fs::create_directories(dir, ec);
     if (!fs::is_regular_file(imagePath, ec)) {
-        engine::DebugLog::Write("share: no screenshot at " + imagePath);
+        DebugLog::Write("share: no screenshot at " + imagePath);
         return false;
     }
     fs::copy_file(imagePath, target, fs::copy_options::overwrite_existing, ec);
     if (ec) {
-        engine::DebugLog::Write("share: cannot copy the screenshot to " + target + ": " + ec.message());
+        DebugLog::Write("share: cannot copy the screenshot to " + target + ": " + ec.message());
         return false;
     }
     mLastPicture = target;
-    if (!engine::Clipboard::SetText(text + " " + url)) return false;
-    engine::DebugLog::Write("share: picture saved as " + target + ", text on the clipboard");
+    if (!Clipboard::SetText(text + " " + url)) return false;
+    DebugLog::Write("share: picture saved as " + target + ", text on the clipboard");
     return true;
 }
+
+#ifndef TOCKLARK_WEB
+std::unique_ptr<ShareSheet> MakePlatformShareSheet() { return std::make_unique<DesktopShareSheet>(); }
+#endif
+
+} // namespace engine

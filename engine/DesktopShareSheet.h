@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-#include "services/ShareRoutine.h"
+#include "engine/ShareSheet.h"
+
+namespace engine {
 
 // The desktop's share sheet: the picture is copied into the user's pictures
 // folder (XDG_PICTURES_DIR, else the user-dirs file, else ~/Pictures) under
@@ -17,3 +19,5 @@ public:
 private:
     std::string mLastPicture;
 };
+
+} // namespace engine
