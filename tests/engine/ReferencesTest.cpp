@@ -142,3 +142,29 @@ TEST(References, ObjectPathsRunFromTheSceneRoot) {
     EXPECT_EQ(engine::ObjectPath(t.gaugeNeedle), "Root/Board/Gauge/Needle");
     EXPECT_EQ(engine::ObjectPath(t.root), "Root");
 }
+
+namespace {
+// A declaration kept private still serves the copy and the check.
+class Sealed : public engine::Component {
+    ENGINE_COMPONENT(Sealed)
+public:
+    SceneObject* Target() const { return TARGET; }
+    void Wire(SceneObject* o) { TARGET = o; }
+
+private:
+    SceneObject* TARGET = nullptr;
+    template <class V> void References(V& v) { v(ENGINE_REF(TARGET)); }
+};
+} // namespace
+
+TEST(References, APrivateDeclarationIsRemappedAndRequiredToo) {
+    Scene scene("S");
+    SceneObject* root = scene.CreateRoot("Root");
+    SceneObject* obj = root->CreateChild("Sealed");
+    auto* sealed = obj->AddComponent<Sealed>();
+    EXPECT_EQ(MessageOf([&] { engine::RequireReferences(scene); }),
+              "(anonymous namespace)::Sealed on \"Root/Sealed\": reference TARGET is not wired");
+    sealed->Wire(obj->CreateChild("Part"));
+    SceneObject* copy = obj->Copy();
+    EXPECT_EQ(copy->GetComponent<Sealed>()->Target(), copy->FindChild("Part"));
+}
