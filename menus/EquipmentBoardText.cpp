@@ -126,5 +126,3 @@ bool CraftBoardParts::ShowCosts(const ScreenContext& context, const EquipmentPar
     }
     return enough;
 }
-
-bool IsEquipmentCreated(EquipPartId::ID part, int id) { return PlayerRecords().IsCreated(part, id); }

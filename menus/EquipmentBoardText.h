@@ -70,7 +70,3 @@ struct CraftBoardParts {
     // everything can be paid.
     bool ShowCosts(const ScreenContext& context, const EquipmentParamData& row, int price);
 };
-
-// Whether a piece of a part was ever made (the collection's record), for the
-// list rows; the boards ask their context's records (PlayerRecords::IsCreated).
-bool IsEquipmentCreated(EquipPartId::ID part, int id);

@@ -18,7 +18,7 @@
 namespace {
 
 // A book's name and its completion: pieces ever made, monsters killed, extension levels bought.
-void InitBookRow(PopupGeneralButton& row, PlayerRecords& records, CollectionTypeId::ID typeId) {
+void InitBookRow(PopupGeneralButton& row, const PlayerRecords& records, CollectionTypeId::ID typeId) {
     const RecordSaveData& record = records.Record();
     int got = 0;
     int all = 0;

@@ -12,13 +12,13 @@
 
 namespace {
 
-void InitOfferRow(PopupGeneralButton& row, bool eng, EquipPartId::ID part, int dataValue) {
+void InitOfferRow(PopupGeneralButton& row, const PlayerRecords& records, bool eng, EquipPartId::ID part, int dataValue) {
     row.SetEquipPartId(part);
     EquipmentStatusData& piece = row.EquipmentStatus();
     piece.InitEquipmentStatusData(part, dataValue);
     row.InitRow(PopupGeneralButton::CREATE_SELECT, piece.GetParam().GetName(eng), "");
     // New: never made yet.
-    row.SetIconImage(piece.GetParam(), !IsEquipmentCreated(part, piece.GetEquipmentId()), false);
+    row.SetIconImage(piece.GetParam(), !records.IsCreated(part, piece.GetEquipmentId()), false);
 }
 
 void Build(PopupGeneralButtonList& list) {
@@ -26,7 +26,7 @@ void Build(PopupGeneralButtonList& list) {
     const EquipPartId::ID part = list.TMP_EQUIP_PART;
     int index = 0;
     for (const EquipmentCraftUtil::Offer& offer : EquipmentCraftUtil::CreateCreateList(part, eng))
-        InitOfferRow(*list.GetOrCreateBtn(index++), eng, part, offer.mDataValue);
+        InitOfferRow(*list.GetOrCreateBtn(index++), list.Records(), eng, part, offer.mDataValue);
     list.StartComparison();
     list.BACK_BTN->InitButton(false);
     list.OpenCreateDetailBoard(nullptr, false);

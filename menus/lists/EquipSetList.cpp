@@ -12,7 +12,7 @@
 
 namespace {
 
-void InitSetRow(PopupGeneralButton& row, PlayerRecords& records, int setIdx) {
+void InitSetRow(PopupGeneralButton& row, const PlayerRecords& records, int setIdx) {
     const bool eng = records.IsEnglish();
     row.InitRow(PopupGeneralButton::EQUIP_SET_SELECT, (eng ? "Set." : "装備セット No.") + std::to_string(setIdx + 1), "");
     row.SetIndex(setIdx);
@@ -23,7 +23,7 @@ void InitSetRow(PopupGeneralButton& row, PlayerRecords& records, int setIdx) {
 }
 
 void Build(PopupGeneralButtonList& list) {
-    PlayerRecords& records = list.Records();
+    const PlayerRecords& records = list.Records();
     const PlayerSaveData& player = records.Player();
     PopupGeneralButton* current = nullptr;
     for (int set = 0; set < player.mMaxEquipSetNum; ++set) {

@@ -15,13 +15,14 @@
 namespace {
 
 // A book row stands for the piece as it is made: level 1, no option.
-void InitPieceRow(PopupGeneralButton& row, bool eng, int no, EquipPartId::ID part, int dataValue) {
+void InitPieceRow(PopupGeneralButton& row, const PlayerRecords& records, bool eng, int no, EquipPartId::ID part,
+                  int dataValue) {
     row.SetEquipPartId(part);
     row.SetIndex(no);
     EquipmentStatusData& piece = row.EquipmentStatus();
     piece.InitEquipmentStatusData(part, dataValue);
     std::string left = listrows::D2(no) + " ";
-    if (IsEquipmentCreated(part, piece.GetEquipmentId())) {
+    if (records.IsCreated(part, piece.GetEquipmentId())) {
         left += piece.GetParam().GetName(eng);
         row.SetIconImage(piece.GetParam(), false, false);
     } else {
@@ -42,7 +43,7 @@ void ShowPage(PopupGeneralButtonList& list, int pageIndex) {
     int k = 0;
     for (int i = first; i < static_cast<int>(rows.size()) && k < PopupGeneralButtonList::COLLECTION_ITEM_NUM_IN_PAGE; ++i, ++k) {
         const int dataValue = EquipmentSaveData::CreateDataValue(rows[static_cast<size_t>(i)]->GetEquipmentId(), 1, 0);
-        InitPieceRow(*list.GetOrCreateBtn(k), eng, first + k + 1, part, dataValue);
+        InitPieceRow(*list.GetOrCreateBtn(k), list.Records(), eng, first + k + 1, part, dataValue);
     }
     list.HideRowsFrom(k);
     list.BACK_BTN->InitButton(false);

@@ -31,7 +31,7 @@ void InitPieceRow(PopupGeneralButton& row, bool eng, EquipPartId::ID part, int d
 }
 
 void Build(PopupGeneralButtonList& list) {
-    PlayerRecords& records = list.Records();
+    const PlayerRecords& records = list.Records();
     const EquipPartId::ID part = list.TMP_EQUIP_PART;
     const bool eng = records.IsEnglish();
     int index = 0;

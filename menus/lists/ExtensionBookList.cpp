@@ -13,7 +13,7 @@
 
 namespace {
 
-void InitExtensionRow(PopupGeneralButton& row, PlayerRecords& records, ExtensionId::ID id) {
+void InitExtensionRow(PopupGeneralButton& row, const PlayerRecords& records, ExtensionId::ID id) {
     row.SetIndex(id);
     const ExtensionParamData& param = ExtensionParamMaster::GetParam(id);
     row.SetExtensionParam(&param);

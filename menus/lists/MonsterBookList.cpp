@@ -15,7 +15,7 @@
 
 namespace {
 
-void InitMonsterRow(PopupGeneralButton& row, PlayerRecords& records, int no, MonsterId::ID id) {
+void InitMonsterRow(PopupGeneralButton& row, const PlayerRecords& records, int no, MonsterId::ID id) {
     const bool eng = records.IsEnglish();
     row.SetIndex(no);
     const int kills = records.Record().GetKillNum(id);

@@ -17,7 +17,7 @@
 
 namespace {
 
-void InitColosseumRow(PopupGeneralButton& row, PlayerRecords& records) {
+void InitColosseumRow(PopupGeneralButton& row, const PlayerRecords& records) {
     const bool eng = records.IsEnglish();
     const int best = records.Record().mColosseumScore;
     row.InitRow(PopupGeneralButton::COLOSSEUM, eng ? "Colosseum" : "闘技場",
@@ -25,7 +25,7 @@ void InitColosseumRow(PopupGeneralButton& row, PlayerRecords& records) {
     row.SetIconImage();
 }
 
-void InitRankRow(PopupGeneralButton& row, PlayerRecords& records, int rank) {
+void InitRankRow(PopupGeneralButton& row, const PlayerRecords& records, int rank) {
     const bool eng = records.IsEnglish();
     std::string right;
     if (rank == 4) right = eng ? "" : "(開発中)";
@@ -37,7 +37,7 @@ void InitRankRow(PopupGeneralButton& row, PlayerRecords& records, int rank) {
 }
 
 void Build(PopupGeneralButtonList& list) {
-    PlayerRecords& records = list.Records();
+    const PlayerRecords& records = list.Records();
     const StarSaveData& stars = records.Stars();
     int index = 0;
     if (stars.GetStarNum(GameConst::UNLOCK_COLOSSEUM_RANK, GameConst::UNLOCK_COLOSSEUM_STAGE_NO - 1) > 0)

@@ -27,7 +27,7 @@ void InitStageRow(PopupGeneralButton& row, bool eng, int rank, int stageNo, int 
 }
 
 void Build(PopupGeneralButtonList& list) {
-    PlayerRecords& records = list.Records();
+    const PlayerRecords& records = list.Records();
     const int rank = list.TMP_RANK;
     const int stageNum = StageParamMaster::CountStageNum(rank);
     const bool all = rank == 4 || records.IsDebug();

@@ -20,7 +20,7 @@ namespace {
 
 // levelUp: the owned piece's level-up row; its piece is the piece after the
 // level-up (unless nothing is left to buy).
-void InitUpgradeRow(PopupGeneralButton& row, PlayerRecords& records, EquipPartId::ID part, int dataValue, bool levelUp) {
+void InitUpgradeRow(PopupGeneralButton& row, const PlayerRecords& records, EquipPartId::ID part, int dataValue, bool levelUp) {
     row.SetEquipPartId(part);
     EquipmentStatusData& piece = row.EquipmentStatus();
     piece.InitEquipmentStatusData(part, dataValue);
@@ -35,7 +35,7 @@ void InitUpgradeRow(PopupGeneralButton& row, PlayerRecords& records, EquipPartId
             piece.InitEquipmentStatusData(part, EquipmentSaveData::CreateNewLevelDataValue(dataValue, level + 1));
     }
     row.InitRow(PopupGeneralButton::UPGRADE_SELECT, left, "");
-    row.SetIconImage(piece.GetParam(), !IsEquipmentCreated(part, piece.GetEquipmentId()), false);
+    row.SetIconImage(piece.GetParam(), !records.IsCreated(part, piece.GetEquipmentId()), false);
 }
 
 void InitUnknownRow(PopupGeneralButton& row, bool eng, EquipPartId::ID part, int dataValue) {
@@ -46,7 +46,7 @@ void InitUnknownRow(PopupGeneralButton& row, bool eng, EquipPartId::ID part, int
 }
 
 void Build(PopupGeneralButtonList& list) {
-    PlayerRecords& records = list.Records();
+    const PlayerRecords& records = list.Records();
     const EquipPartId::ID part = list.TMP_EQUIP_PART;
     const int equipmentIndex = list.TMP_EQUIPMENT_INDEX;
     const int owned = records.BoxValue(part, equipmentIndex);

@@ -110,3 +110,36 @@ TEST_F(Records, TheLanguageSwitchIsKeptForTheNextStart) {
     EXPECT_TRUE(records.IsEnglish());
     EXPECT_EQ(records.System().mLanguage, 1);
 }
+
+TEST_F(Records, TheBoxesAndTheSetWornAreReadAndTheReservedChangesWrittenTogether) {
+    Global& g = Global::Instance();
+    EquipmentSaveData* weapons = g.GetEquipmentSD(EquipPartId::WEAPON);
+    const int count = records.BoxCount(EquipPartId::WEAPON);
+    ASSERT_GE(count, 2);
+    EXPECT_EQ(count, weapons->CountDataNum());
+    EXPECT_EQ(records.BoxCapacity(EquipPartId::WEAPON), weapons->GetMaxDataNum());
+    EXPECT_GT(records.BoxValue(EquipPartId::WEAPON, count - 1), 0);
+    EXPECT_EQ(records.BoxValue(EquipPartId::WEAPON, count), 0);
+    // A part number without a box has nothing in it and no room.
+    for (int part : {static_cast<int>(EquipPartId::NUM) + 3, -2}) {
+        EXPECT_EQ(records.BoxCount(part), 0) << part;
+        EXPECT_EQ(records.BoxCapacity(part), 0) << part;
+    }
+
+    // The current set wears the weapon at place 1: its place and its value.
+    g.GetPlayerSD().SetEquipSetIndexes(0, EquipPartId::WEAPON, 1);
+    EXPECT_EQ(records.Player().mEquipSetIndex, 0);
+    EXPECT_EQ(records.WornIndex(EquipPartId::WEAPON), 1);
+    EXPECT_EQ(records.ValueOfSet(0, EquipPartId::WEAPON), weapons->GetDataValue(1));
+
+    // Only what is reserved is written, and all of it at once.
+    g.GetShareData().SetSaveReserveFlg(SaveFileId::PLAYER, true);
+    g.GetMaterialSD().SetHasNum(MaterialId::STONE, 7); // not reserved
+    EXPECT_FALSE(FileExists("tklark_player.bytes"));
+    records.SaveAll();
+    EXPECT_TRUE(FileExists("tklark_player.bytes"));
+    EXPECT_FALSE(FileExists("tklark_material.bytes"));
+    EXPECT_FALSE(g.GetShareData().IsReservedSave(SaveFileId::PLAYER));
+    Global::ResetInstance();
+    EXPECT_EQ(records.WornIndex(EquipPartId::WEAPON), 1);
+}
