@@ -14,14 +14,16 @@
 namespace fs = std::filesystem;
 
 namespace {
-// "file:line: text" for each line of a file that reaches the accessor.
-std::vector<std::string> AccessorLines(const fs::path& file) {
+// "file:line: text" for each line of a file that reaches the accessor, the
+// file named as `shown` (its own name when empty).
+std::vector<std::string> AccessorLines(const fs::path& file, const std::string& shown = "") {
+    const std::string name = shown.empty() ? file.filename().string() : shown;
     std::vector<std::string> found;
     std::ifstream in(file);
     std::string line;
     for (int no = 1; std::getline(in, line); ++no)
         if (line.find("Global::Instance(") != std::string::npos || line.find("save/Global.h") != std::string::npos)
-            found.push_back(file.filename().string() + ":" + std::to_string(no) + ": " + line);
+            found.push_back(name + ":" + std::to_string(no) + ": " + line);
     return found;
 }
 } // namespace
@@ -36,7 +38,7 @@ TEST(ScreenAccess, NoScreenReachesTheGlobalAccessor) {
         const std::string ext = entry.path().extension().string();
         if (ext != ".cpp" && ext != ".h") continue;
         seen.insert(name);
-        for (std::string& f : AccessorLines(entry.path())) found.push_back(std::move(f));
+        for (std::string& f : AccessorLines(entry.path(), name)) found.push_back(std::move(f));
     }
     // The files that used to read the save directly are among those looked
     // at, the popup family and the list kinds' folder with them.
