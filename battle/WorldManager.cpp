@@ -124,7 +124,7 @@ void WorldManager::InitWorldManager(int rank, int stageNo, bool printTips) {
 
     // 8. The hero's status from the equipment set in use.
     mHeroStatus = WorldSaveLink::GetShareHeroStatusData();
-    mHeroStatus->InitHeroStatusData(WorldSaveLink::GetEquipSetIndex());
+    mHeroStatus->InitHeroStatusData(WorldSaveLink::GetEquipSetIndex(), WorldSaveLink::GetEquipSets());
     mQuestResult = WorldSaveLink::GetShareQuestResultData();
 
     // 9. Displays and results.

@@ -7,6 +7,8 @@
 #include "ids/SkillId.h"
 #include "ids/WeaponId.h"
 
+class EquipSetSource;
+
 #include <map>
 #include <utility>
 #include <vector>
@@ -48,9 +50,9 @@ public:
     // the skills were first added.
     std::vector<std::pair<SkillId::ID, int>> mSortedSkillPointEnumerable;
 
-    // Wears the pieces of an equipment set (a weapon asked for on the
-    // command line replaces the set's weapon) and refreshes.
-    void InitHeroStatusData(int setIndex);
+    // Wears the pieces of an equipment set, as `sets` holds them (a weapon
+    // asked for on the command line replaces the set's weapon) and refreshes.
+    void InitHeroStatusData(int setIndex, EquipSetSource& sets);
     void CopyHeroStatusData(const HeroStatusData& source);
     void RefreshHeroStatusData();
     // Puts a piece (by data value) on a part; no refresh.
