@@ -7,11 +7,11 @@
 #include "ids/SkillId.h"
 #include "ids/WeaponId.h"
 
-class EquipSetSource;
-
 #include <map>
 #include <utility>
 #include <vector>
+
+class EquipSetSource;
 
 // The hero's computed status for one equipment set: the six worn pieces and
 // what follows from them (HP, attack, element, critical ratio, recovery,
