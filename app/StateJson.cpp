@@ -20,8 +20,8 @@
 #include "save/Global.h"
 #include "engine/App.h"
 #include "engine/SceneObject.h"
-#include "monsters/BaseMonster.h"
-#include "monsters/MonsterManager.h"
+#include "battle/BaseMonster.h"
+#include "battle/MonsterManager.h"
 #include "engine/Ui.h"
 #include "ui/BitmapFont.h"
 

@@ -2,7 +2,7 @@
 #include "battle/HudMap.h"
 
 #include "engine/SceneObject.h"
-#include "monsters/BaseMonster.h"
+#include "battle/BaseMonster.h"
 
 #include <cmath>
 

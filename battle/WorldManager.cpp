@@ -19,9 +19,9 @@
 #include "engine/SceneObject.h"
 #include "equipment/HeroStatusData.h"
 #include "ids/GameConst.h"
-#include "monsters/BaseMonster.h"
+#include "battle/BaseMonster.h"
 #include "monsters/DebugMonsterOption.h"
-#include "monsters/MonsterManager.h"
+#include "battle/MonsterManager.h"
 #include "quests/ColosseumMaster.h"
 #include "quests/QuestResultData.h"
 #include "quests/StageParamMaster.h"
@@ -105,7 +105,7 @@ void WorldManager::InitWorldManager(int rank, int stageNo, bool printTips) {
 
     // 8. The hero's status from the equipment set in use.
     mHeroStatus = WorldSaveLink::GetShareHeroStatusData();
-    mHeroStatus->InitHeroStatusData(WorldSaveLink::GetEquipSetIndex());
+    mHeroStatus->InitHeroStatusData(WorldSaveLink::GetEquipSetIndex(), WorldSaveLink::GetEquipSets());
     mQuestResult = WorldSaveLink::GetShareQuestResultData();
 
     // 9. Displays and results.

@@ -26,6 +26,7 @@ bool WorldSaveLink::GetReviewRequestFlg() { return G().GetSystemSD().mReviewRequ
 int WorldSaveLink::GetTotalQuestNum() { return G().GetSystemSD().mTotalQuestNum; }
 int WorldSaveLink::GetTotalKillNum() { return G().GetSystemSD().mTotalKillNum; }
 int WorldSaveLink::GetEquipSetIndex() { return G().GetPlayerSD().mEquipSetIndex; }
+EquipSetSource& WorldSaveLink::GetEquipSets() { return G(); }
 int WorldSaveLink::GetCollaboId() { return G().GetShareData().mCollaboId; }
 
 std::string WorldSaveLink::GetPlayerName() {

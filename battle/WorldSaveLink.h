@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+class EquipSetSource;
 class HeroStatusData;
 class QuestResultData;
 
@@ -25,6 +26,8 @@ public:
     static int GetTotalQuestNum();
     static int GetTotalKillNum();
     static int GetEquipSetIndex();
+    // The pieces each equipment set wears.
+    static EquipSetSource& GetEquipSets();
     // The collaboration that the player's name unlocked (0 for none).
     static int GetCollaboId();
     // The player's name from the settings; the language's default name when

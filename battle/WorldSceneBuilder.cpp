@@ -19,8 +19,8 @@
 #include "engine/SpriteRenderer.h"
 #include "engine/TriggerArea.h"
 #include "engine/Ui.h"
-#include "monsters/BaseMonster.h"
-#include "monsters/MonsterManager.h"
+#include "battle/BaseMonster.h"
+#include "battle/MonsterManager.h"
 #include "monsters/MonsterSceneBuilder.h"
 
 using engine::Color;

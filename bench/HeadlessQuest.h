@@ -8,7 +8,7 @@
 #include "battle/UnitHero.h"
 #include "battle/WorldManager.h"
 #include "engine/Clock.h"
-#include "monsters/MonsterManager.h"
+#include "battle/MonsterManager.h"
 #include "engine/App.h"
 #include "engine/DataFolder.h"
 #include "engine/Resources.h"

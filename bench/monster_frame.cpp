@@ -15,7 +15,7 @@
 #include "equipment/HeroStatusData.h"
 #include "ids/BuildInfo.h"
 #include "app/GameScenes.h"
-#include "monsters/MonsterManager.h"
+#include "battle/MonsterManager.h"
 #include "save/DebugStartOption.h"
 
 #include "bench/HeadlessQuest.h"

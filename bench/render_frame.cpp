@@ -12,7 +12,7 @@
 #include "battle/ObjBullet.h"
 #include "battle/WorldManager.h"
 #include "engine/App.h"
-#include "monsters/MonsterManager.h"
+#include "battle/MonsterManager.h"
 
 #include "bench/HeadlessQuest.h"
 

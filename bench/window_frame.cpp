@@ -8,7 +8,7 @@
 // bench_bare_frame --frame draws the same quads with bare SDL2 calls.
 #include "battle/WorldManager.h"
 #include "engine/App.h"
-#include "monsters/MonsterManager.h"
+#include "battle/MonsterManager.h"
 
 #include "bench/HeadlessQuest.h"
 

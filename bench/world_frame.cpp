@@ -10,7 +10,7 @@
 #include "engine/SceneObject.h"
 #include "ids/BuildInfo.h"
 #include "app/GameScenes.h"
-#include "monsters/MonsterManager.h"
+#include "battle/MonsterManager.h"
 #include "quests/QuestResultData.h"
 #include "save/DebugStartOption.h"
 

@@ -54,7 +54,7 @@ bool FindWornPiece(Global& g, EquipPartId::ID part, WornPiece& out) {
 // and rings included.
 HeroStatusData HeroWith(Global& g, EquipPartId::ID part, int dataValue) {
     HeroStatusData h;
-    h.InitHeroStatusData(g.GetPlayerSD().mEquipSetIndex);
+    h.InitHeroStatusData(g.GetPlayerSD().mEquipSetIndex, g);
     h.ChangeEquipment(part, dataValue);
     h.RefreshHeroStatusData();
     return h;
@@ -64,7 +64,7 @@ HeroStatusData HeroWith(Global& g, EquipPartId::ID part, int dataValue) {
 // when `dataValue` goes into `part`.
 bool KeepsAttack(Global& g, EquipPartId::ID part, int dataValue) {
     HeroStatusData now;
-    now.InitHeroStatusData(g.GetPlayerSD().mEquipSetIndex);
+    now.InitHeroStatusData(g.GetPlayerSD().mEquipSetIndex, g);
     const long long after = HeroWith(g, part, dataValue).mAttackPower;
     return after * 100 >= static_cast<long long>(now.mAttackPower) * AutoOutfitter::MIN_KEPT_ATTACK_PERCENT;
 }

@@ -57,7 +57,7 @@ void WearAt(Global& g, EquipPartId::ID part, int position) {
     PlayerSaveData& player = g.GetPlayerSD();
     player.SetEquipSetIndexes(player.mEquipSetIndex, part, position);
     g.GetShareData().SetSaveReserveFlg(SaveFileId::PLAYER, true);
-    SharedStatus(g).InitHeroStatusData(player.mEquipSetIndex);
+    SharedStatus(g).InitHeroStatusData(player.mEquipSetIndex, g);
 }
 
 void ReserveMade(Global& g, EquipPartId::ID part, int id) {

@@ -36,7 +36,7 @@ void EquipmentSetUtil::ChooseEquipSet(int set) {
         player.mEquipSetIndex = set;
         g.GetShareData().SetSaveReserveFlg(SaveFileId::PLAYER, true);
     }
-    SharedStatus(g).InitHeroStatusData(set);
+    SharedStatus(g).InitHeroStatusData(set, g);
 }
 
 void EquipmentSetUtil::EquipPiece(EquipPartId::ID part, int position) {

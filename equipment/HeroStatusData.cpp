@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "equipment/HeroStatusData.h"
 
+#include "equipment/EquipSetSource.h"
 #include "equipment/GameCalcUtil.h"
 #include "equipment/SkillParamMaster.h"
 #include "equipment/WeaponParamMaster.h"
@@ -9,7 +10,6 @@
 #include "ids/WeaponTypeId.h"
 #include "save/DebugStartOption.h"
 #include "save/EquipmentSaveData.h"
-#include "save/Global.h"
 #include "ids/RandomManager.h"
 
 #include <algorithm>
@@ -26,12 +26,11 @@ HeroStatusData::HeroStatusData() {
     RefreshHeroStatusData();
 }
 
-void HeroStatusData::InitHeroStatusData(int setIndex) {
+void HeroStatusData::InitHeroStatusData(int setIndex, EquipSetSource& sets) {
     mEquipSetIndex = setIndex;
-    Global& g = Global::Instance();
     for (int part = EquipPartId::HELMET; part <= EquipPartId::RING; ++part) {
         auto id = static_cast<EquipPartId::ID>(part);
-        ChangeEquipment(id, g.GetEquipmentStatusBySet(setIndex, id).GetDataValue());
+        ChangeEquipment(id, sets.GetEquipmentStatusBySet(setIndex, id).GetDataValue());
     }
     WeaponId::ID weapon = DebugStartOption::GetWeaponId();
     if (weapon != WeaponId::ZERO && WeaponParamMaster::GetParamMap().ContainsKey(weapon))

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+class EquipSetSource;
+
 // The hero's computed status for one equipment set: the six worn pieces and
 // what follows from them (HP, attack, element, critical ratio, recovery,
 // weight, jump, friction, gravity, sling float, knock-back, arrow) with the
@@ -48,9 +50,9 @@ public:
     // the skills were first added.
     std::vector<std::pair<SkillId::ID, int>> mSortedSkillPointEnumerable;
 
-    // Wears the pieces of an equipment set (a weapon asked for on the
-    // command line replaces the set's weapon) and refreshes.
-    void InitHeroStatusData(int setIndex);
+    // Wears the pieces of an equipment set, as `sets` holds them (a weapon
+    // asked for on the command line replaces the set's weapon) and refreshes.
+    void InitHeroStatusData(int setIndex, EquipSetSource& sets);
     void CopyHeroStatusData(const HeroStatusData& source);
     void RefreshHeroStatusData();
     // Puts a piece (by data value) on a part; no refresh.

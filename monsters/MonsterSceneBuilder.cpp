@@ -7,10 +7,10 @@
 #include "engine/SceneObject.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/TriggerArea.h"
-#include "monsters/BaseMonster.h"
+#include "battle/BaseMonster.h"
 #include "monsters/MagicCircle.h"
 #include "monsters/MiniLifeBar.h"
-#include "monsters/MonsterManager.h"
+#include "battle/MonsterManager.h"
 #include "monsters/MonsterSimple.h"
 #include "monsters/MonsterSkullknight.h"
 

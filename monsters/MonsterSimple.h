@@ -3,7 +3,7 @@
 #include "engine/Math.h"
 #include "ids/BulletId.h"
 #include "ids/MonsterActionTypeId.h"
-#include "monsters/BaseMonster.h"
+#include "battle/BaseMonster.h"
 
 namespace engine {
 class SpriteRenderer;

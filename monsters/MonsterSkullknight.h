@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-#include "monsters/BaseMonster.h"
+#include "battle/BaseMonster.h"
 
 namespace engine {
 class SpriteRenderer;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 #include "ids/EquipPartId.h"
+#include "equipment/EquipSetSource.h"
 #include "equipment/EquipmentStatusData.h"
 #include "save/DebugData.h"
 #include "save/EquipmentSaveData.h"
@@ -26,7 +27,7 @@
 // else a fresh record), repairs what must not be trusted, and applies the
 // saved language and hands the saved volumes to the volume hook. Nothing is
 // written during construction.
-class Global {
+class Global : public EquipSetSource {
 public:
     static Global& Instance();
     // Forgets the instance; the next Instance() loads again from disk.
@@ -100,7 +101,7 @@ public:
     // The data value of the piece that a set wears in a part (0 when none).
     int GetEquipmentDataValueBySet(int setIndex, EquipPartId::ID part);
     // The same piece unpacked.
-    EquipmentStatusData GetEquipmentStatusBySet(int setIndex, EquipPartId::ID part);
+    EquipmentStatusData GetEquipmentStatusBySet(int setIndex, EquipPartId::ID part) override;
 
     int CreateRankingScore();
     // The units digit of the ranking score, from the identifiers of the six

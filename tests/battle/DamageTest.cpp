@@ -7,8 +7,8 @@
 #include "battle/FlashScreen.h"
 #include "battle/UnitHero.h"
 #include "equipment/HeroStatusData.h"
-#include "monsters/BaseMonster.h"
-#include "monsters/MonsterManager.h"
+#include "battle/BaseMonster.h"
+#include "battle/MonsterManager.h"
 #include "quests/QuestResultData.h"
 
 using testworld::World;

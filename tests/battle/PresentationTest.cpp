@@ -28,8 +28,8 @@
 #include "engine/SceneObject.h"
 #include "engine/SpriteRenderer.h"
 #include "engine/Ui.h"
-#include "monsters/BaseMonster.h"
-#include "monsters/MonsterManager.h"
+#include "battle/BaseMonster.h"
+#include "battle/MonsterManager.h"
 #include "ui/ColorMaster.h"
 
 using testworld::World;

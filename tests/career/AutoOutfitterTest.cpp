@@ -71,7 +71,7 @@ TEST_F(Outfitter, MakesAndWearsARingThatStrengthensTheHero) {
     ASSERT_EQ(EquipmentSaveData::DataValue2Id(Worn(EquipPartId::RING)) <= 1, true) << "a new game wears no ring";
     const HeroStatusData bare = [] {
         HeroStatusData h;
-        h.InitHeroStatusData(Global::Instance().GetPlayerSD().mEquipSetIndex);
+        h.InitHeroStatusData(Global::Instance().GetPlayerSD().mEquipSetIndex, Global::Instance());
         return h;
     }();
     GiveEverything(200000);
@@ -81,8 +81,8 @@ TEST_F(Outfitter, MakesAndWearsARingThatStrengthensTheHero) {
     EXPECT_EQ(AutoOutfitter::CalcPieceScore(EquipPartId::RING, ring), 0) << "its own numbers say nothing";
     // Without the ring the hero is weaker than with it.
     HeroStatusData with, without;
-    with.InitHeroStatusData(g->GetPlayerSD().mEquipSetIndex);
-    without.InitHeroStatusData(g->GetPlayerSD().mEquipSetIndex);
+    with.InitHeroStatusData(g->GetPlayerSD().mEquipSetIndex, *g);
+    without.InitHeroStatusData(g->GetPlayerSD().mEquipSetIndex, *g);
     without.ChangeEquipment(EquipPartId::RING, EquipmentSaveData::CreateDataValue(1, 1, 0));
     without.RefreshHeroStatusData();
     EXPECT_GT(with.mAttackPower * 2 + with.mMaxHp, without.mAttackPower * 2 + without.mMaxHp);
@@ -110,7 +110,7 @@ TEST_F(Outfitter, NeverTradesMostOfTheAttackForHp) {
     wear(EquipPartId::RING, RingId::LIFERING, 1, 46);
     auto hero = [&](int weapon) {
         HeroStatusData h;
-        h.InitHeroStatusData(player.mEquipSetIndex);
+        h.InitHeroStatusData(player.mEquipSetIndex, *g);
         if (weapon > 0) {
             h.ChangeEquipment(EquipPartId::WEAPON, weapon);
             h.RefreshHeroStatusData();

@@ -22,9 +22,9 @@
 #include "app/MainSceneBuilder.h"
 #include "ids/BulletId.h"
 #include "ids/ElementId.h"
-#include "monsters/BaseMonster.h"
+#include "battle/BaseMonster.h"
 #include "ids/RandomManager.h"
-#include "monsters/MonsterManager.h"
+#include "battle/MonsterManager.h"
 #include "save/DebugStartOption.h"
 #include "ui/SwitchCurtain.h"
 

@@ -16,8 +16,8 @@
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "app/MainSceneBuilder.h"
-#include "monsters/BaseMonster.h"
-#include "monsters/MonsterManager.h"
+#include "battle/BaseMonster.h"
+#include "battle/MonsterManager.h"
 #include "ids/RandomManager.h"
 #include "ui/SwitchCurtain.h"
 

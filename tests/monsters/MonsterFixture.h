@@ -9,7 +9,7 @@
 #include "battle/UnitHero.h"
 #include "equipment/HeroStatusData.h"
 #include "monsters/DebugMonsterOption.h"
-#include "monsters/MonsterManager.h"
+#include "battle/MonsterManager.h"
 #include "monsters/MonsterSimple.h"
 #include "engine/SpriteRenderer.h"
 #include "quests/QuestResultData.h"

@@ -39,7 +39,7 @@ TEST_F(Sets, ANewGameWearsTheStartingPieces) {
     EXPECT_EQ(worn.GetLevel(), 1);
     EXPECT_EQ(g->GetEquipmentStatusBySet(0, EquipPartId::SHIELD).GetEquipmentId(), 1);
     HeroStatusData& st = Shared();
-    st.InitHeroStatusData(0);
+    st.InitHeroStatusData(0, *g);
     EXPECT_EQ(st.GetWeaponId(), WeaponId::WOODSWORD);
     EXPECT_EQ(st.GetEquipmentId(EquipPartId::ARMOR), ArmorId::CLOTHES);
 }
@@ -53,7 +53,7 @@ TEST_F(Sets, SellingMovesLaterPiecesDownAndCorrectsEverySet) {
     p.SetEquipSetIndexes(0, EquipPartId::ARMOR, 2);
     p.SetEquipSetIndexes(1, EquipPartId::ARMOR, 1);
     p.SetEquipSetIndexes(2, EquipPartId::ARMOR, 0);
-    Shared().InitHeroStatusData(0);
+    Shared().InitHeroStatusData(0, *g);
     g->GetShareData().ResetSaveReserveFlgs();
     const int coins = g->GetMaterialSD().GetHasNum(MaterialId::COIN);
     const int price = ArmorParamMaster::GetParam(ArmorId::CLOTHES).GetPrice() * 1 / 2;

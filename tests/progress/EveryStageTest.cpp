@@ -6,8 +6,8 @@
 #include "battle/Background.h"
 #include "battle/TestWorld.h"
 #include "ids/GameConst.h"
-#include "monsters/BaseMonster.h"
-#include "monsters/MonsterManager.h"
+#include "battle/BaseMonster.h"
+#include "battle/MonsterManager.h"
 #include "quests/FieldParamMaster.h"
 #include "quests/StageParamMaster.h"
 

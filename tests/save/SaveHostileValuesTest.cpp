@@ -133,7 +133,7 @@ TEST_F(SaveHostileValues, EveryRecordIsClampedAtLoadAndEachRepairLogged) {
     EXPECT_EQ(weapons.GetDataValue(2), 1003001000);
     // The set wore the unknown weapon: the hero keeps a sane HP.
     HeroStatusData hero;
-    hero.InitHeroStatusData(0);
+    hero.InitHeroStatusData(0, g);
     EXPECT_GT(hero.mMaxHp, 0);
 
     EXPECT_EQ(g.GetPlayerSD().mEquipSetArmorBootsRingArray[1], 0);

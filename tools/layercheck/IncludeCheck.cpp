@@ -66,7 +66,7 @@ void CheckFile(const LayerTable& table, const fs::path& root, const std::string&
 }
 } // namespace
 
-std::vector<std::string> CheckIncludes(const LayerTable& table, const fs::path& root) {
+std::vector<std::string> LayeredFiles(const LayerTable& table, const fs::path& root) {
     std::vector<std::string> files;
     std::error_code ec;
     for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
@@ -74,15 +74,39 @@ std::vector<std::string> CheckIncludes(const LayerTable& table, const fs::path& 
         const std::string rel = it->path().lexically_relative(root).generic_string();
         if (it->is_directory(ec)) {
             if (!table.MayHoldLayered(rel + "/")) it.disable_recursion_pending();
-        } else if (it->is_regular_file(ec) && IsSource(it->path())) {
+        } else if (it->is_regular_file(ec) && IsSource(it->path()) && table.LayerOf(rel) >= 0) {
             files.push_back(rel);
         }
     }
     std::sort(files.begin(), files.end());
-    std::vector<std::string> out;
-    for (const std::string& rel : files) {
-        const int layer = table.LayerOf(rel);
-        if (layer >= 0) CheckFile(table, root, rel, layer, out);
+    return files;
+}
+
+std::vector<OurInclude> OurIncludes(const fs::path& root, const std::string& rel) {
+    static const std::regex kQuoted(R"(^\s*#\s*include\s*"([^"]+)\")");
+    static const std::regex kAngled(R"(^\s*#\s*include\s*<([^>]+)>)");
+    std::vector<OurInclude> out;
+    std::ifstream in(root / rel);
+    std::string line;
+    std::smatch m;
+    std::error_code ec;
+    for (int number = 1; std::getline(in, line); ++number) {
+        std::string target;
+        if (std::regex_search(line, m, kAngled)) {
+            if (!IsOurs(root, m[1].str())) continue;
+            target = fs::path(m[1].str()).lexically_normal().generic_string();
+        } else if (std::regex_search(line, m, kQuoted)) {
+            target = Resolve(root, rel, m[1].str());
+        } else {
+            continue;
+        }
+        if (fs::is_regular_file(root / target, ec)) out.push_back({number, target});
     }
+    return out;
+}
+
+std::vector<std::string> CheckIncludes(const LayerTable& table, const fs::path& root) {
+    std::vector<std::string> out;
+    for (const std::string& rel : LayeredFiles(table, root)) CheckFile(table, root, rel, table.LayerOf(rel), out);
     return out;
 }

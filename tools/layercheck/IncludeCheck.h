@@ -17,3 +17,16 @@
 // alike when it names a file under the root, and is a system or library
 // header otherwise. Paths in the lines are from the root.
 std::vector<std::string> CheckIncludes(const LayerTable& table, const std::filesystem::path& root);
+
+// The sources and headers under `root` that belong to a layer, by path from
+// the root, in path order.
+std::vector<std::string> LayeredFiles(const LayerTable& table, const std::filesystem::path& root);
+
+// The includes of the file `rel` that name one of our files under `root`
+// (resolved as above), with their lines; system and library headers and
+// includes of files that do not exist are left out.
+struct OurInclude {
+    int line;
+    std::string target;
+};
+std::vector<OurInclude> OurIncludes(const std::filesystem::path& root, const std::string& rel);

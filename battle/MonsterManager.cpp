@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "monsters/MonsterManager.h"
+#include "battle/MonsterManager.h"
 
 #include "engine/SceneObject.h"
-#include "monsters/BaseMonster.h"
+#include "battle/BaseMonster.h"
 
 void MonsterManager::InitMonstertManager() {
     for (BaseMonster* m : LIST_ALL_MONSTER) {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "monsters/BaseMonster.h"
+#include "battle/BaseMonster.h"
 
 #include "battle/BattleCalcUtil.h"
 #include "battle/BulletManager.h"
