@@ -223,40 +223,76 @@ int FindProjectPiece(Global& g, EquipPartId::ID part, const Project& pr, int& st
     return pos;
 }
 
-// One step of a part's project: make its first piece, evolve it along the
-// chain, or level up its last piece; wears it once it beats the worn one.
-// False when nothing could be done; else the step in `out`.
-bool AdvanceProject(Global& g, EquipPartId::ID part, const Project& pr, AutoOutfitter::Step& out) {
+// The next step of a part's project. A piece keeps its level when it
+// evolves, and each level-up pays its row's whole recipe again, so a cheap
+// early piece of the chain is levelled up towards the worn piece's level
+// before it evolves: the rarer materials of the later rows are then paid
+// once, not once a level. When its level-up waits for materials, it evolves
+// already if the chain's last piece at its level would beat the worn one.
+// `pos` is the project's piece in the box (-1: make the first one), `row`
+// the row whose price and recipe the step pays and `target` the data value
+// it gives (0 for a new piece); false when the project has no step left.
+struct ProjectStep {
+    int pos = -1;
+    const EquipmentParamData* row = nullptr;
+    int target = 0;
+    int price = 0;
+};
+bool NextProjectStep(Global& g, EquipPartId::ID part, const Project& pr, ProjectStep& out) {
     int step = -1;
-    int pos = FindProjectPiece(g, part, pr, step);
-    const EquipmentParamData* last = pr.chain.back();
+    out.pos = FindProjectPiece(g, part, pr, step);
+    if (out.pos < 0) {
+        out.row = pr.chain.front();
+        out.target = 0;
+        out.price = out.row->GetPrice();
+        return true;
+    }
+    const int owned = g.GetEquipmentSD(part)->GetDataValue(out.pos);
+    const int level = EquipmentSaveData::DataValue2Level(owned);
+    const int cap = g.GetExtensionSD().GetLevel(ExtensionId::EQUIPUPGRADEEXTEND);
+    const int levelUp = EquipmentCraftUtil::CalcLevelUpTarget(owned);
+    const bool last = step + 1 >= static_cast<int>(pr.chain.size());
+    WornPiece worn;
+    FindWornPiece(g, part, worn);
+    const int goal = std::max(1, EquipmentSaveData::DataValue2Level(worn.dataValue));
+    const bool canLevel =
+        levelUp != owned && EquipmentSaveData::DataValue2Level(levelUp) <= cap && (last || level < goal);
+    const bool canEvolve =
+        !last && (level >= goal || AutoOutfitter::CalcPieceScore(part, EquipmentSaveData::CreateDataValue(
+                                                                           pr.chain.back()->GetEquipmentId(), level, 0)) >
+                                       worn.score);
+    const EquipmentParamData* here = pr.chain[static_cast<size_t>(step)];
+    if (canLevel &&
+        (!canEvolve || EquipmentCraftUtil::CheckRecipe(*here, EquipmentCraftUtil::CalcUpgradePrice(owned, part, levelUp)))) {
+        out.row = here;
+        out.target = levelUp;
+    } else if (canEvolve) {
+        out.row = pr.chain[static_cast<size_t>(step) + 1];
+        out.target = EquipmentSaveData::CreateDataValue(out.row->GetEquipmentId(), level, 1);
+    } else {
+        return false;
+    }
+    out.price = EquipmentCraftUtil::CalcUpgradePrice(owned, part, out.target);
+    return true;
+}
+
+// One step of a part's project (above); wears its piece once it beats the
+// worn one. False when nothing could be done; else the step in `out`.
+bool AdvanceProject(Global& g, EquipPartId::ID part, const Project& pr, AutoOutfitter::Step& out) {
+    ProjectStep next;
+    if (!NextProjectStep(g, part, pr, next) || !EquipmentCraftUtil::CheckRecipe(*next.row, next.price)) return false;
+    int pos = next.pos;
     bool done = false;
     if (pos < 0) {
-        const EquipmentParamData* base = pr.chain.front();
-        if (!EquipmentCraftUtil::CheckRecipe(*base, base->GetPrice()) || !MakeRoom(g, part)) return false;
+        if (!MakeRoom(g, part)) return false;
         int newPos = -1;
-        done = EquipmentCraftUtil::CreateEquipment(part, base->GetEquipmentId(), false, &newPos) == EquipmentCraftUtil::DONE;
+        done = EquipmentCraftUtil::CreateEquipment(part, next.row->GetEquipmentId(), false, &newPos) ==
+               EquipmentCraftUtil::DONE;
         pos = newPos;
-        out = {part, AutoOutfitter::CREATE, 0, base->GetPrice(), false};
+        out = {part, AutoOutfitter::CREATE, 0, next.price, false};
     } else {
-        EquipmentSaveData* box = g.GetEquipmentSD(part);
-        const int owned = box->GetDataValue(pos);
-        int target = 0;
-        const EquipmentParamData* row = nullptr;
-        if (step + 1 < static_cast<int>(pr.chain.size())) {
-            row = pr.chain[static_cast<size_t>(step) + 1];
-            target = EquipmentSaveData::CreateDataValue(row->GetEquipmentId(), EquipmentSaveData::DataValue2Level(owned), 1);
-        } else {
-            row = last;
-            target = EquipmentCraftUtil::CalcLevelUpTarget(owned);
-            if (target == owned) return false;
-            const int cap = g.GetExtensionSD().GetLevel(ExtensionId::EQUIPUPGRADEEXTEND);
-            if (EquipmentSaveData::DataValue2Level(target) > cap) return false;
-        }
-        const int price = EquipmentCraftUtil::CalcUpgradePrice(owned, part, target);
-        if (!EquipmentCraftUtil::CheckRecipe(*row, price)) return false;
-        done = EquipmentCraftUtil::UpgradeEquipment(part, pos, target, false) == EquipmentCraftUtil::DONE;
-        out = {part, AutoOutfitter::UPGRADE, 0, price, false};
+        done = EquipmentCraftUtil::UpgradeEquipment(part, pos, next.target, false) == EquipmentCraftUtil::DONE;
+        out = {part, AutoOutfitter::UPGRADE, 0, next.price, false};
     }
     if (!done || pos < 1) return done;
     out.mDataValue = g.GetEquipmentSD(part)->GetDataValue(pos);
@@ -332,8 +368,13 @@ std::vector<AutoOutfitter::Step> AutoOutfitter::Outfit(int maxSteps) {
                 c.ratio = gain / static_cast<double>(c.price + 10);
                 Consider(best, c);
             }
-            // A level-up or an evolution of the worn piece.
+            // A level-up or an evolution of the worn piece. A piece keeps
+            // its level when it evolves, and every later level-up pays the
+            // new row's recipe: while the worn piece can still level up
+            // with what is in hand, it does so before it evolves.
             if (pos < 1 || worn <= 0) continue;
+            std::vector<Candidate> upgrades;
+            bool levelsUp = false;
             for (const auto& offer : EquipmentCraftUtil::CreateUpgradeList(part, pos, true)) {
                 if (!offer.mRevealed || offer.mDataValue == worn) continue;
                 const EquipmentParamData& row = EquipmentSaveData::DataValue2Param(part, offer.mDataValue);
@@ -353,8 +394,12 @@ std::vector<AutoOutfitter::Step> AutoOutfitter::Outfit(int maxSteps) {
                     if (c.price > coins) continue;
                 }
                 c.ratio = gain / static_cast<double>(c.price + 10);
-                Consider(best, c);
+                upgrades.push_back(c);
+                levelsUp = levelsUp || EquipmentSaveData::DataValue2Id(c.target) == EquipmentSaveData::DataValue2Id(worn);
             }
+            for (const Candidate& c : upgrades)
+                if (!levelsUp || EquipmentSaveData::DataValue2Id(c.target) == EquipmentSaveData::DataValue2Id(worn))
+                    Consider(best, c);
         }
         if (best.ratio <= 0.0) break;
         Step step{best.part, best.kind, 0, best.price};
@@ -399,30 +444,29 @@ std::vector<AutoOutfitter::Step> AutoOutfitter::Outfit(int maxSteps) {
     return steps;
 }
 
-std::map<MaterialId::ID, int> AutoOutfitter::CollectWantedMaterials() {
+std::map<MaterialId::ID, int> AutoOutfitter::CollectWantedMaterials(EquipPartId::ID only) {
     std::map<MaterialId::ID, int> wanted;
     Global& g = Global::Instance();
     const long long coins = g.GetMaterialSD().GetCoinNum();
     for (EquipPartId::ID part : kParts) {
+        if (only != EquipPartId::ZERO && part != only) continue;
         WornPiece wornPiece;
         if (!FindWornPiece(g, part, wornPiece)) continue;
         const int pos = wornPiece.position, worn = wornPiece.dataValue, wornScore = wornPiece.heroScore;
         for (const EquipmentParamData* row : BetterNewPieces(part, wornScore))
             if (row->GetPrice() <= coins) AddMissing(g, *row, wanted);
-        if (pos < 1 || worn <= 0) continue;
-        for (const auto& offer : EquipmentCraftUtil::CreateUpgradeList(part, pos, true)) {
-            if (!offer.mRevealed || offer.mDataValue == worn) continue;
-            if (EquipmentCraftUtil::CalcUpgradePrice(worn, part, offer.mDataValue) > coins) continue;
-            if (HeroScoreWith(g, part, offer.mDataValue) <= wornScore) continue;
-            AddMissing(g, EquipmentSaveData::DataValue2Param(part, offer.mDataValue), wanted);
-        }
+        if (pos >= 1 && worn > 0)
+            for (const auto& offer : EquipmentCraftUtil::CreateUpgradeList(part, pos, true)) {
+                if (!offer.mRevealed || offer.mDataValue == worn) continue;
+                if (EquipmentCraftUtil::CalcUpgradePrice(worn, part, offer.mDataValue) > coins) continue;
+                if (HeroScoreWith(g, part, offer.mDataValue) <= wornScore) continue;
+                AddMissing(g, EquipmentSaveData::DataValue2Param(part, offer.mDataValue), wanted);
+            }
         // The next step of the part's project.
         Project pr;
-        if (!FindProject(g, part, pr)) continue;
-        int step = -1;
-        FindProjectPiece(g, part, pr, step);
-        const size_t next = static_cast<size_t>(std::min(step + 1, static_cast<int>(pr.chain.size()) - 1));
-        if (pr.chain[next]->GetPrice() <= coins) AddMissing(g, *pr.chain[next], wanted);
+        ProjectStep next;
+        if (!FindProject(g, part, pr) || !NextProjectStep(g, part, pr, next)) continue;
+        if (next.price <= coins) AddMissing(g, *next.row, wanted);
     }
     return wanted;
 }

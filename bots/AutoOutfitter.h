@@ -44,6 +44,6 @@ public:
     static std::vector<Step> Outfit(int maxSteps = 60);
     // The materials still missing for the steps that would help and whose
     // coins are there, with the amount missing: what the next quests should
-    // bring home.
-    static std::map<MaterialId::ID, int> CollectWantedMaterials();
+    // bring home. With a part, only that part's steps.
+    static std::map<MaterialId::ID, int> CollectWantedMaterials(EquipPartId::ID only = EquipPartId::ZERO);
 };

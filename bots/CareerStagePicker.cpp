@@ -128,6 +128,34 @@ double CareerStagePicker::MissionReach(int missionId, int needed, double kills, 
     return std::clamp(got / needed, 0.0, 1.0);
 }
 
+double CareerStagePicker::StageDropWorth(const StageParamData& st, double kills, double survival,
+                                         const std::function<double(MonsterId::ID)>& killWorth) {
+    // The boss and the monsters placed at the start (entries of weight 0)
+    // are bosses: each drops BOSS_DROP_ROLLS times as often as another
+    // monster and comes once a quest, killed about as often as the hero
+    // lives to the end. The other kills are drawn by the entries' weights.
+    double worth = 0.0, placed = 0.0;
+    if (st.GetBossId() != MonsterId::ZERO) {
+        worth += survival * BOSS_DROP_ROLLS * killWorth(st.GetBossId());
+        placed += survival;
+    }
+    double drawn = 0.0;
+    int weights = 0;
+    for (int i = 0; i < StageParamMaster::MAX_ZAKO_ARRAY_NUM; ++i) {
+        const MonsterId::ID id = st.GetZakoId(i);
+        if (id == MonsterId::ZERO) continue;
+        if (st.GetZakoEncountRatio(i) == 0) {
+            worth += survival * BOSS_DROP_ROLLS * killWorth(id);
+            placed += survival;
+        } else {
+            drawn += st.GetZakoEncountRatio(i) * killWorth(id);
+            weights += st.GetZakoEncountRatio(i);
+        }
+    }
+    if (weights > 0) worth += drawn / weights * std::max(0.0, kills - placed);
+    return worth;
+}
+
 bool CareerStagePicker::FindBestFarm(int& rank, int& stageNo) const {
     if (!FindHighestCleared(rank, stageNo)) return false;
     std::map<MaterialId::ID, int> wanted = AutoOutfitter::CollectWantedMaterials();
@@ -135,16 +163,23 @@ bool CareerStagePicker::FindBestFarm(int& rank, int& stageNo) const {
         FindSafeFarm(rank, stageNo);
         return true;
     }
+    // What the weapon waits for weighs more: attack decides how fast
+    // monsters fall, and a stalled weapon stalls the career.
+    const std::map<MaterialId::ID, int> forWeapon = AutoOutfitter::CollectWantedMaterials(EquipPartId::WEAPON);
+    auto want = [&](MaterialId::ID mat) {
+        if (mat == MaterialId::ZERO || !wanted.count(mat)) return 0.0;
+        return forWeapon.count(mat) ? WEAPON_WANT_WEIGHT : 1.0;
+    };
     // Expected wanted drops per kill, over the stage's kinds of monster, plus
     // the mission rewards (paid every time a mission is met).
-    auto dropWorth = [&wanted](MonsterId::ID id) {
+    auto dropWorth = [&want](MonsterId::ID id) {
         if (id == MonsterId::ZERO) return 0.0;
         const MonsterParamData& m = MonsterParamMaster::GetParam(id);
         double w = 0.0;
         for (int i = 0; i < 3; ++i) {
             MaterialId::ID mat = m.GetDropMaterial(i);
             int ratio = MaterialParamMaster::GetParam(mat).GetRatio();
-            if (mat != MaterialId::ZERO && ratio > 0 && wanted.count(mat)) w += 1.0 / ratio;
+            if (ratio > 0) w += want(mat) / ratio;
         }
         return w;
     };
@@ -154,21 +189,17 @@ bool CareerStagePicker::FindBestFarm(int& rank, int& stageNo) const {
         for (int s = 1; s <= StageParamMaster::CountStageNum(r); ++s) {
             if (Stars(r, s) == 0) continue;
             const StageParamData& st = StageParamMaster::GetStageParam(r, s);
-            double worth = 0.0;
-            int kinds = 0;
-            for (int i = 0; i < 3; ++i)
-                if (st.GetZakoId(i) != MonsterId::ZERO) {
-                    worth += dropWorth(st.GetZakoId(i));
-                    ++kinds;
-                }
             double kills = 10.0;
             if (auto it = mPlayed.find({r, s}); it != mPlayed.end() && it->second.first > 0)
                 kills = static_cast<double>(it->second.second) / it->second.first;
-            if (kinds > 0) worth = worth / kinds * kills;
             const double survival = Survival(r, s);
+            double worth = StageDropWorth(st, kills, survival, dropWorth);
+            int kinds = 0;
             for (int i = 0; i < 3; ++i)
-                if (wanted.count(st.GetMissionRewardId(i)))
-                    worth += 0.5 * survival * MissionReach(st.GetMissionId(i), st.GetMissionArg2(i), kills, kinds) *
+                if (st.GetZakoId(i) != MonsterId::ZERO) ++kinds;
+            for (int i = 0; i < 3; ++i)
+                if (const double w = want(st.GetMissionRewardId(i)); w > 0.0)
+                    worth += 0.5 * w * survival * MissionReach(st.GetMissionId(i), st.GetMissionArg2(i), kills, kinds) *
                              st.GetMissionRewardNum(i);
             // Later stages pay more coins: a small lean towards them.
             worth *= 1.0 + 0.01 * (r * 30 + s);
@@ -226,9 +257,16 @@ void CareerStagePicker::Pick(int& rank, int& stageNo) {
         PickInLastRank(rank, stageNo);
     }
     mLastStage = {rank, stageNo};
+    mLastHadStar = Stars(rank, stageNo) > 0;
 }
 
 void CareerStagePicker::Report(int stars, int kills, long long coins, bool fell) {
+    // A stage's first star: the quests before it were played by a hero not
+    // yet up to it, and would keep the farm away from it for good.
+    if (!mLastHadStar && stars > 0 && mLastStage.first != StageParamMaster::CountRankNum()) {
+        mPlayed.erase(mLastStage);
+        mOutcome.erase(mLastStage);
+    }
     auto& played = mPlayed[mLastStage];
     ++played.first;
     played.second += kills;

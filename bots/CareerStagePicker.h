@@ -2,6 +2,8 @@
 #pragma once
 #include "ids/MonsterId.h"
 
+class StageParamData;
+
 #include <functional>
 #include <map>
 #include <utility>
@@ -45,6 +47,18 @@ public:
     // kills a quest among `kinds` kinds of monster: a mission that asks for
     // kills (of any kind, of one kind, or with a weapon) about as often as
     // those kills reach its count, any other as often as the hero lives.
+    // A boss drops three times as many materials as another monster (nine
+    // rolls against three).
+    static constexpr double BOSS_DROP_ROLLS = 3.0;
+    // A material the worn weapon's next step waits for counts this many
+    // times another wanted one.
+    static constexpr double WEAPON_WANT_WEIGHT = 4.0;
+    // The worth of a quest's kills on a stage, given the worth of one kill
+    // of each kind: its boss and placed monsters (bosses, once a quest, as
+    // often as the hero lives through it) and the rest of `kills` drawn by
+    // the entries' weights.
+    static double StageDropWorth(const StageParamData& st, double kills, double survival,
+                                 const std::function<double(MonsterId::ID)>& killWorth);
     static double MissionReach(int missionId, int needed, double kills, int kinds);
     // Kills expected in a colosseum fight before the career has fought one.
     static constexpr int FIRST_COLOSSEUM_KILLS = 15;
@@ -66,6 +80,8 @@ private:
     int mFrontierFails = 0;
     int mFarmLeft = 0;
     bool mLastWasFrontier = false;
+    // Whether the stage Pick chose had a star then.
+    bool mLastHadStar = false;
     std::pair<int, int> mLastStage{1, 1};
     // Per stage: quests played and kills made there in this run.
     std::map<std::pair<int, int>, std::pair<int, long>> mPlayed;

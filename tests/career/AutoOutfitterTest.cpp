@@ -3,10 +3,12 @@
 // through the menus' own rules, wears it and sells what it replaced.
 #include "bots/AutoOutfitter.h"
 #include "equipment/EquipmentCraftUtil.h"
+#include "equipment/HelmetParamMaster.h"
 #include "equipment/HeroStatusData.h"
 #include "equipment/WeaponParamMaster.h"
 #include "ids/ExtensionId.h"
 #include "ids/MaterialId.h"
+#include "ids/HelmetId.h"
 #include "ids/RingId.h"
 #include "ids/WeaponId.h"
 #include "save/EquipmentSaveData.h"
@@ -235,5 +237,65 @@ TEST_F(Outfitter, WorksTowardsPiecesThatOnlyEvolveFromOthers) {
         if (EquipmentSaveData::DataValue2Param(part, Worn(part)).GetFromEquipmentId() != 0) ++evolvedWorn;
     }
     EXPECT_GT(evolvedWorn, 0);
+}
+// A piece keeps its level when it evolves and every level-up pays the whole
+// recipe again: the project levels its cheap first piece up to the worn
+// weapon's level with common materials, then pays the rare ones of the last
+// row once. Evolving at level 1 first would spend the only blade and dragon
+// scale on a level-1 buster sword that cannot level up and never beats the
+// worn bat.
+TEST_F(Outfitter, LevelsTheCheapPieceOfAProjectBeforeItEvolves) {
+    MaterialSaveData& m = g->GetMaterialSD();
+    for (int id = MaterialId::STONE; id < MaterialId::NUM; ++id) {
+        m.SetHasNum(id, 1);
+        m.SetHasNum(id, 0);
+    }
+    const int level = g->GetExtensionSD().GetLevel(ExtensionId::EQUIPUPGRADEEXTEND);
+    ASSERT_GE(level, 5);
+    PlayerSaveData& player = g->GetPlayerSD();
+    const int pos = g->GetEquipmentSD(EquipPartId::WEAPON)->AddDataValue(EquipmentSaveData::CreateDataValue(WeaponId::BAT, level, 0));
+    ASSERT_GE(pos, 1);
+    player.SetEquipSetIndexes(player.mEquipSetIndex, EquipPartId::WEAPON, pos);
+    // The bat cannot level up (no wood); the sword chain's common
+    // materials in plenty, one of each rare one.
+    const WeaponParamData& buster = WeaponParamMaster::GetParam(WeaponId::BUSTERSWORD);
+    ASSERT_EQ(buster.GetFromEquipmentId(), WeaponId::IRONSWORD);
+    ASSERT_EQ(WeaponParamMaster::GetParam(WeaponId::IRONSWORD).GetFromEquipmentId(), WeaponId::BRONZESWORD);
+    for (int id : {MaterialId::COPPER, MaterialId::STONE, MaterialId::IRON}) m.SetHasNum(id, 200);
+    for (int slot = 0; slot < 3; ++slot)
+        if (buster.GetNeedMaterialId(slot) != MaterialId::IRON && buster.GetNeedMaterialId(slot) != MaterialId::ZERO)
+            m.SetHasNum(buster.GetNeedMaterialId(slot), buster.GetNeedMaterialNum(slot));
+    m.SetHasNum(MaterialId::COIN, 1000000);
+    AutoOutfitter::Outfit(400);
+    EXPECT_EQ(EquipmentSaveData::DataValue2Id(Worn(EquipPartId::WEAPON)), WeaponId::BUSTERSWORD);
+    EXPECT_GE(EquipmentSaveData::DataValue2Level(Worn(EquipPartId::WEAPON)), level);
+}
+// The same for the worn piece itself: a stone helm levels up with its stone
+// and string while it can, and evolves into the dragon helm only then, so
+// that the one dragon scale buys a dragon helm of that level, not one stuck
+// at level 3.
+TEST_F(Outfitter, AWornPieceLevelsUpWhileItCanBeforeItEvolves) {
+    MaterialSaveData& m = g->GetMaterialSD();
+    for (int id = MaterialId::STONE; id < MaterialId::NUM; ++id) {
+        m.SetHasNum(id, 1);
+        m.SetHasNum(id, 0);
+    }
+    PlayerSaveData& player = g->GetPlayerSD();
+    const int pos =
+        g->GetEquipmentSD(EquipPartId::HELMET)->AddDataValue(EquipmentSaveData::CreateDataValue(HelmetId::STONEHELM, 3, 0));
+    ASSERT_GE(pos, 1);
+    player.SetEquipSetIndexes(player.mEquipSetIndex, EquipPartId::HELMET, pos);
+    const EquipmentParamData& dragon = HelmetParamMaster::GetParam(HelmetId::DRAGONHELM);
+    ASSERT_EQ(dragon.GetFromEquipmentId(), HelmetId::STONEHELM);
+    const EquipmentParamData& stone = HelmetParamMaster::GetParam(HelmetId::STONEHELM);
+    for (int slot = 0; slot < 3; ++slot) {
+        if (stone.GetNeedMaterialId(slot) != MaterialId::ZERO) m.SetHasNum(stone.GetNeedMaterialId(slot), 500);
+        if (dragon.GetNeedMaterialId(slot) != MaterialId::ZERO)
+            m.SetHasNum(dragon.GetNeedMaterialId(slot), dragon.GetNeedMaterialNum(slot));
+    }
+    m.SetHasNum(MaterialId::COIN, 1000000);
+    AutoOutfitter::Outfit(400);
+    EXPECT_EQ(EquipmentSaveData::DataValue2Id(Worn(EquipPartId::HELMET)), HelmetId::DRAGONHELM);
+    EXPECT_GE(EquipmentSaveData::DataValue2Level(Worn(EquipPartId::HELMET)), 9);
 }
 } // namespace

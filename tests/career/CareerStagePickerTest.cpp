@@ -238,6 +238,68 @@ TEST(MissionReach, KillMissionsByTheKillsMadeThereOthersAlways) {
             << c.mission << " " << c.needed << " " << c.kills;
 }
 
+// A stage's kills as a farm: its boss and the monsters placed at the start
+// (bosses too) drop three times as much, once a quest, as often as the hero
+// lives; the other kills come from the weighted entries.
+TEST(StageDropWorth, BossesCountOnceAQuestThriceOverTheRestByTheirWeights) {
+    auto only = [](MonsterId::ID wanted) {
+        return [wanted](MonsterId::ID id) { return id == wanted ? 1.0 : 0.0; };
+    };
+    // 4-1: a skull knight boss, a lizardman placed at the start, iron
+    // knights drawn.
+    const StageParamData& sword = StageParamMaster::GetStageParam(4, 1);
+    ASSERT_EQ(sword.GetBossId(), MonsterId::SKULLKNIGHT);
+    ASSERT_EQ(sword.GetZakoId(0), MonsterId::LIZARDMAN);
+    ASSERT_EQ(sword.GetZakoEncountRatio(0), 0);
+    ASSERT_EQ(sword.GetZakoId(1), MonsterId::IRONKNIGHT);
+    const double rolls = CareerStagePicker::BOSS_DROP_ROLLS;
+    EXPECT_DOUBLE_EQ(CareerStagePicker::StageDropWorth(sword, 8.0, 1.0, only(MonsterId::SKULLKNIGHT)), rolls);
+    EXPECT_DOUBLE_EQ(CareerStagePicker::StageDropWorth(sword, 8.0, 0.5, only(MonsterId::LIZARDMAN)), 0.5 * rolls);
+    // Eight kills, the two bosses among them: six iron knights.
+    EXPECT_DOUBLE_EQ(CareerStagePicker::StageDropWorth(sword, 8.0, 1.0, only(MonsterId::IRONKNIGHT)), 6.0);
+    // 1-10: no boss; goblins weigh 3 against the bats' 1.
+    const StageParamData& night = StageParamMaster::GetStageParam(1, 10);
+    ASSERT_EQ(night.GetBossId(), MonsterId::ZERO);
+    ASSERT_EQ(night.GetZakoId(0), MonsterId::GOBLIN);
+    ASSERT_EQ(night.GetZakoEncountRatio(0), 3);
+    ASSERT_EQ(night.GetZakoEncountRatio(1), 1);
+    EXPECT_DOUBLE_EQ(CareerStagePicker::StageDropWorth(night, 8.0, 1.0, only(MonsterId::GOBLIN)), 6.0);
+    EXPECT_DOUBLE_EQ(CareerStagePicker::StageDropWorth(night, 8.0, 1.0, only(night.GetZakoId(1))), 2.0);
+}
+
+// The falls on a stage before its first star were a hero not yet up to it:
+// once cleared, the stage is judged as a farm by what came after.
+TEST_F(Picker, AStageFirstClearedAfterManyFallsIsAFarmAtOnce) {
+    for (int st = 1; st <= 9; ++st) Clear(1, st);
+    // No coins: nothing is wanted, so the farm is the highest cleared stage
+    // the hero lives through often enough.
+    Global::Instance().GetMaterialSD().SetHasNum(MaterialId::COIN, 0);
+    CareerStagePicker picker;
+    int r = 0, s = 0;
+    for (int fall = 0; fall < 6; ++fall) {
+        picker.Pick(r, s);
+        if (std::make_pair(r, s) != std::make_pair(1, 10)) {
+            picker.Report(1, 8, 40, false);
+            --fall;
+            continue;
+        }
+        picker.Report(0, 2, 5, true);
+    }
+    picker.Pick(r, s);
+    while (std::make_pair(r, s) != std::make_pair(1, 10)) {
+        picker.Report(1, 8, 40, false);
+        picker.Pick(r, s);
+    }
+    Clear(1, 10);
+    picker.Report(1, 6, 40, false);
+    // The next frontier fails: the farm is the stage just cleared.
+    picker.Pick(r, s);
+    ASSERT_EQ(std::make_pair(r, s), std::make_pair(1, 11));
+    picker.Report(0, 3, 10, true);
+    picker.Pick(r, s);
+    EXPECT_EQ(std::make_pair(r, s), std::make_pair(1, 10));
+}
+
 TEST(ColosseumWorth, CountsTheKindsTheListsBringAtThatManyKills) {
     auto only = [](MonsterId::ID wanted) {
         return [wanted](MonsterId::ID id) { return id == wanted ? 1.0 : 0.0; };
