@@ -257,8 +257,15 @@ bool App::Init() {
 #else
         FitWindowToDisplay(winW, winH);
 #endif
+        Uint32 windowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+#ifdef TOCKLARK_WEB
+        // The page's renderer is WebGL: a window made for it from the start
+        // is not made again by the renderer (a second canvas set-up and
+        // layout of the page during the start).
+        windowFlags |= SDL_WINDOW_OPENGL;
+#endif
         mImpl->window = SDL_CreateWindow(mConfig.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, winW,
-                                         winH, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                         winH, windowFlags);
         mStartSteps.Mark("window");
         DebugLog::Write("app: window " + std::to_string(winW) + " x " + std::to_string(winH));
         if (mImpl->window) {
