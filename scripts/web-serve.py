@@ -21,6 +21,9 @@ TYPES = {
     ".json": "application/json",
     ".png": "image/png",
     ".css": "text/css; charset=utf-8",
+    ".txt": "text/plain; charset=utf-8",
+    ".ogg": "audio/ogg",
+    ".ttf": "font/ttf",
 }
 
 

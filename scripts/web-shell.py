@@ -80,7 +80,7 @@ def inline_loading_icon(out):
         f.write(text)
 
 
-COMPRESSIBLE = (".html", ".js", ".wasm", ".data", ".webmanifest", ".json", ".css")
+COMPRESSIBLE = (".html", ".js", ".wasm", ".data", ".webmanifest", ".json", ".css", ".ttf", ".txt")
 
 
 def write_twins(out, files):

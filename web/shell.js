@@ -34,33 +34,48 @@
     })();
   }
 
-  // The music and the whole font come in a package of their own, fetched
-  // once the game runs (nothing is heard before the first touch, and the
-  // first font has every character of the game's own texts): its loader
-  // puts the files into the game's file system, then the game is told.
+  // The music and the whole font are fetched once the game runs (nothing
+  // is heard before the first touch, and the game's package has a font
+  // with every character of its own texts): one file at a time, in the
+  // order of late/files.txt, each put into the game's file system at the
+  // path it has under late/, and the game told after each.
   var lateAsked = false;
   function loadLate() {
     if (lateAsked) return;
     lateAsked = true;
-    var waiting = true;
-    var monitor = Module.monitorRunDependencies;
-    Module.monitorRunDependencies = function (left) {
-      if (monitor) monitor(left);
-      if (waiting && left === 0 && Module._tocklark_late_files_arrived) {
-        waiting = false;
-        Module._tocklark_late_files_arrived();
-        registerWorker();
-      }
-    };
-    var script = document.createElement('script');
-    script.src = 'tocklark-late.js';
-    script.async = true;
-    script.onerror = function () {
-      console.info('tocklark: the late package could not be loaded');
+    var FS = Module.FS;
+    function put(path, bytes) {
+      var slash = path.lastIndexOf('/');
+      var dir = '/' + path.slice(0, slash);
+      FS.mkdirTree(dir);
+      if (!FS.analyzePath('/' + path).exists) FS.createDataFile(dir, path.slice(slash + 1), bytes, true, false, true);
+      if (Module._tocklark_late_files_arrived) Module._tocklark_late_files_arrived();
+    }
+    function next(paths) {
+      if (!paths.length) return registerWorker();
+      var path = paths.shift();
+      fetch('late/' + path).then(function (r) {
+        if (!r.ok) throw new Error(r.status + ' for ' + path);
+        return r.arrayBuffer();
+      }).then(function (buffer) {
+        put(path, new Uint8Array(buffer));
+        next(paths);
+      }).catch(function (err) {
+        console.info('tocklark: a late file could not be loaded:', err && err.message);
+        next(paths);
+      });
+    }
+    fetch('late/files.txt').then(function (r) {
+      if (!r.ok) throw new Error(r.status + ' for the list');
+      return r.text();
+    }).then(function (text) {
+      next(text.split('\n').filter(function (line) { return line && /^[\w.\/-]+$/.test(line) && line.indexOf('..') < 0; }));
+    }).catch(function (err) {
+      console.info('tocklark: no late files:', err && err.message);
       registerWorker();
-    };
-    document.body.appendChild(script);
+    });
   }
+
   function showFailure() {
     box.classList.remove('done', 'gone');
     box.classList.add('failed');
@@ -71,7 +86,6 @@
   Module.canvas = document.getElementById('canvas');
   // Emscripten reports the download as "Downloading data... (done/total)".
   Module.setStatus = function (text) {
-    if (hidden) return; // the late package, loaded while the game runs
     var m = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(text || '');
     if (m && +m[2] > 0) bar.style.transform = 'scaleX(' + Math.min(1, m[1] / m[2]) + ')';
   };

@@ -63,7 +63,6 @@ function(web_engine_sources out)
 endfunction()
 
 function(web_game_target)
-  find_package(Python3 REQUIRED COMPONENTS Interpreter)
   # The libraries' static link lines, from their pkg-config files.
   pkg_check_modules(WEBLIBS REQUIRED sdl2 SDL2_mixer SDL2_ttf sqlite3 libpng zlib vorbisfile freetype2)
   set(out ${CMAKE_BINARY_DIR}/web)
@@ -118,35 +117,54 @@ function(web_game_target)
     list(APPEND web_oggs ${ogg})
   endforeach()
   # The music (bgm_*) and the whole font are the bulk of the download, and
-  # nothing is heard before the first touch: they come in a package of
-  # their own that the page fetches once the game runs (web/shell.js), so
-  # the title needs a third of the bytes. late-files.txt, in the first
+  # nothing is heard before the first touch: they are left out of the
+  # game's package and fetched by the page once the game runs, one file at
+  # a time (web/shell.js, from late/ beside the page, in the order of
+  # late/files.txt: the title's and town's music first, then the font, then
+  # the stages' music), so the title needs a third of the bytes and the
+  # first music comes early on a slow link. late-files.txt, in the game's
   # package, tells the game's sound that those files are coming; a piece
-  # asked for earlier starts when they are in. The first package has a
+  # asked for earlier starts when its file is in. The game's package has a
   # font cut down to the game's own characters (scripts/web-first-font.py).
-  set(TK_WEB_MUSIC ${CMAKE_BINARY_DIR}/web-music)
   set(TK_WEB_LATE ${CMAKE_BINARY_DIR}/web-late/late-files.txt)
   set(web_first_oggs "")
-  set(web_music_oggs "")
+  set(web_late_outputs "")
   set(web_late_lines "")
+  set(web_late_first "")
+  set(web_late_rest "")
   foreach(ogg ${web_oggs})
     get_filename_component(name ${ogg} NAME)
     if(name MATCHES "^bgm_")
-      set(moved ${TK_WEB_MUSIC}/${name})
+      set(moved ${out}/late/assets/Sounds/${name})
       add_custom_command(OUTPUT ${moved}
-        COMMAND ${CMAKE_COMMAND} -E make_directory ${TK_WEB_MUSIC}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${out}/late/assets/Sounds
         COMMAND ${CMAKE_COMMAND} -E copy ${ogg} ${moved}
         DEPENDS ${ogg}
         VERBATIM)
-      list(APPEND web_music_oggs ${moved})
+      list(APPEND web_late_outputs ${moved})
       string(APPEND web_late_lines "Sounds/${name}\n")
+      if(name STREQUAL "bgm_town.ogg")
+        string(APPEND web_late_first "assets/Sounds/${name}\n")
+      else()
+        string(APPEND web_late_rest "assets/Sounds/${name}\n")
+      endif()
     else()
       list(APPEND web_first_oggs ${ogg})
     endif()
   endforeach()
+  string(REGEX REPLACE "^/" "" web_full_font "${TK_RUNTIME_FULL_FONT_PATH}")
+  add_custom_command(OUTPUT ${out}/late/${web_full_font}
+    COMMAND ${CMAKE_COMMAND} -E copy ${TOCKLARK_WEB_FONT} ${out}/late/${web_full_font}
+    DEPENDS ${TOCKLARK_WEB_FONT}
+    VERBATIM)
+  list(APPEND web_late_outputs ${out}/late/${web_full_font})
   file(WRITE ${TK_WEB_LATE}.in "${web_late_lines}")
   configure_file(${TK_WEB_LATE}.in ${TK_WEB_LATE} COPYONLY)
-  # The first package's sounds: all but the music.
+  # The page's list: paths under late/, each also the file's path in the
+  # game's file system.
+  file(WRITE ${CMAKE_BINARY_DIR}/web-late/files.txt.in "${web_late_first}${web_full_font}\n${web_late_rest}")
+  configure_file(${CMAKE_BINARY_DIR}/web-late/files.txt.in ${out}/late/files.txt COPYONLY)
+  # The game package's sounds: all but the music.
   set(TK_WEB_FIRST_SOUNDS ${CMAKE_BINARY_DIR}/web-first-sounds)
   set(web_first_copies "")
   foreach(ogg ${web_first_oggs})
@@ -158,18 +176,6 @@ function(web_game_target)
       VERBATIM)
     list(APPEND web_first_copies ${TK_WEB_FIRST_SOUNDS}/${name})
   endforeach()
-  # The late package: tocklark-late.data and its loader.
-  find_program(TK_FILE_PACKAGER file_packager.py
-    HINTS $ENV{EMSDK}/upstream/emscripten/tools ${EMSCRIPTEN_ROOT_PATH}/tools /usr/share/emscripten/tools REQUIRED)
-  set(web_late_package ${out}/tocklark-late.data ${out}/tocklark-late.js)
-  add_custom_command(OUTPUT ${web_late_package}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${out}
-    COMMAND ${CMAKE_COMMAND} -E chdir ${out} ${Python3_EXECUTABLE} ${TK_FILE_PACKAGER} tocklark-late.data
-      --preload ${TK_WEB_MUSIC}@/assets/Sounds ${TOCKLARK_WEB_FONT}@${TK_RUNTIME_FULL_FONT_PATH}
-      --js-output=tocklark-late.js --no-node
-    DEPENDS ${web_music_oggs} ${TOCKLARK_WEB_FONT}
-    COMMENT "The late package: music and the whole font"
-    VERBATIM)
   # The first font: Debian's python3 with python3-fonttools cuts it from the
   # whole one, keeping every character of the game's sources and texts.
   find_program(TK_FONT_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
@@ -184,7 +190,7 @@ function(web_game_target)
     DEPENDS ${CMAKE_SOURCE_DIR}/scripts/web-first-font.py ${TOCKLARK_WEB_FONT} ${web_text_sources} ${web_texts}
     COMMENT "The first font"
     VERBATIM)
-  add_custom_target(tk_web_sounds DEPENDS ${web_first_copies} ${web_late_package} ${TK_WEB_FIRST_FONT})
+  add_custom_target(tk_web_sounds DEPENDS ${web_first_copies} ${web_late_outputs} ${TK_WEB_FIRST_FONT})
   add_dependencies(tocklark tk_web_sounds)
   set_property(TARGET tocklark APPEND PROPERTY LINK_DEPENDS ${web_first_copies} ${TK_WEB_LATE} ${TK_WEB_FIRST_FONT})
   set(pre ${CMAKE_SOURCE_DIR}/engine/web/tocklark-pre.js)

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The music and the whole font come in a package of their own after the
-// game has started: the title's piece, asked for before its file was there,
-// starts by itself once the package is in (no second touch, no scene
-// change), and the texts are drawn from the whole font from then on.
+// The music and the whole font are fetched after the game has started (the
+// page's late files): the title's piece, asked for before its file was
+// there, starts by itself once the file is in (no second touch, no scene
+// change), and the texts are drawn from the whole font once it is in.
 'use strict';
 const assert = require('node:assert/strict');
 const { test } = require('node:test');
@@ -30,7 +30,7 @@ function listenToTheOutput() {
   };
 }
 
-test('the music held back until after the start plays once its package is in, and the whole font is used', async (t) => {
+test('the music held back until after the start plays once its file is in, and the whole font is used', async (t) => {
   const server = await startStaticServer(requireBuild());
   const phone = await Phone.open();
   t.after(async () => { await phone.close(); await server.close(); });
@@ -43,7 +43,7 @@ test('the music held back until after the start plays once its package is in, an
   await phone.page.setBypassServiceWorker(true);
   await phone.page.setRequestInterception(true);
   phone.page.on('request', (request) => {
-    if (request.url().includes('tocklark-late.data')) {
+    if (request.url().includes('/late/assets/Sounds/bgm_town.ogg')) {
       asked = true;
       held.then(() => request.continue());
     } else {
@@ -69,8 +69,13 @@ test('the music held back until after the start plays once its package is in, an
   const peak = await phone.page.waitForFunction(() => window.__audioPeak > 0.01 && window.__audioPeak,
     { timeout: 15000, polling: 200 }).then((h) => h.jsonValue()).catch(() => null);
   assert.ok(peak > 0.01, `the music starts once its file is in (peak ${peak})`);
+  // The whole font comes next; the texts are drawn from it from then on.
+  await phone.page.waitForFunction(() => window.Module.FS.analyzePath('/fonts/ipagp-full.ttf').exists,
+    { timeout: 30000, polling: 100 });
+  await phone.frames(2);
   const log = await phone.page.evaluate(() => window.Module.FS.readFile('/save/debug.log', { encoding: 'utf8' }));
   assert.match(log, /page: the late files are in/);
   assert.match(log, /text: the whole font is in/);
-  assert.equal(await phone.page.evaluate(() => window.Module.FS.analyzePath('/fonts/ipagp-full.ttf').exists), true);
+  const state = await phone.state();
+  assert.ok(state.ui && state.ui.title, 'still the title, drawn with the whole font');
 });
