@@ -30,15 +30,15 @@
       if (++frames < 3) return requestAnimationFrame(wait);
       box.classList.add('done');
       setTimeout(function () { box.classList.add('gone'); }, 400);
-      loadLate();
     })();
   }
 
-  // The music and the whole font are fetched once the game runs (nothing
-  // is heard before the first touch, and the game's package has a font
-  // with every character of its own texts): one file at a time, in the
-  // order of late/files.txt, each put into the game's file system at the
-  // path it has under late/, and the game told after each.
+  // The music and the whole font are fetched once the game's package is in
+  // and the game starts (nothing is heard before the first touch, and the
+  // game's package has a font with every character of its own texts): one
+  // file at a time, in the order of late/files.txt, each put into the
+  // game's file system at the path it has under late/, and the game told
+  // after each.
   var lateAsked = false;
   function loadLate() {
     if (lateAsked) return;
@@ -93,6 +93,8 @@
   Module.onRuntimeInitialized = function () {
     bar.style.transform = 'scaleX(1)';
     hideLoading();
+    // The game's package is in and it starts now: the late files follow.
+    loadLate();
     if (chained) chained();
   };
   Module.onAbort = function () { showFailure(); };
