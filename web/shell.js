@@ -51,27 +51,35 @@
       if (!FS.analyzePath('/' + path).exists) FS.createDataFile(dir, path.slice(slash + 1), bytes, true, false, true);
       if (Module._tocklark_late_files_arrived) Module._tocklark_late_files_arrived();
     }
+    // Each request goes out from the handler of the one before (so the
+    // page's recordings show the chain), in XMLHttpRequest's arraybuffer
+    // form, as the game's own package comes.
+    function get(url, type, done, failed) {
+      var xhr = new XMLHttpRequest();
+      xhr.open('GET', url);
+      xhr.responseType = type;
+      xhr.onload = function () {
+        if (xhr.status === 200) done(xhr.response);
+        else failed(new Error(xhr.status + ' for ' + url));
+      };
+      xhr.onerror = function () { failed(new Error('no answer for ' + url)); };
+      xhr.send();
+    }
     function next(paths) {
       if (!paths.length) return registerWorker();
       var path = paths.shift();
-      fetch('late/' + path).then(function (r) {
-        if (!r.ok) throw new Error(r.status + ' for ' + path);
-        return r.arrayBuffer();
-      }).then(function (buffer) {
+      get('late/' + path, 'arraybuffer', function (buffer) {
         put(path, new Uint8Array(buffer));
         next(paths);
-      }).catch(function (err) {
-        console.info('tocklark: a late file could not be loaded:', err && err.message);
+      }, function (err) {
+        console.info('tocklark: a late file could not be loaded:', err.message);
         next(paths);
       });
     }
-    fetch('late/files.txt').then(function (r) {
-      if (!r.ok) throw new Error(r.status + ' for the list');
-      return r.text();
-    }).then(function (text) {
+    get('late/files.txt', 'text', function (text) {
       next(text.split('\n').filter(function (line) { return line && /^[\w.\/-]+$/.test(line) && line.indexOf('..') < 0; }));
-    }).catch(function (err) {
-      console.info('tocklark: no late files:', err && err.message);
+    }, function (err) {
+      console.info('tocklark: no late files:', err.message);
       registerWorker();
     });
   }
