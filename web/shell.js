@@ -111,16 +111,33 @@
     if (e.target && e.target.tagName === 'SCRIPT') showFailure();
   }, true);
 
-  // The game is fetched once the loading screen is on the screen: its
-  // start (compiling, unpacking, the first frames) keeps the page busy, and
-  // a phone would otherwise show nothing until it is done.
+  // The game is fetched once the loading screen is on the screen (the
+  // browser's first contentful paint): its start (compiling, unpacking, the
+  // first frames) keeps the page busy, and a phone would otherwise show
+  // nothing until it is done. A browser that reports no paint (or a page
+  // opened in the background) loads it after a moment anyway.
+  var gameAsked = false;
   function loadGame() {
+    if (gameAsked) return;
+    gameAsked = true;
     var script = document.createElement('script');
     script.src = 'tocklark.js';
     script.async = true;
     document.body.appendChild(script);
   }
-  requestAnimationFrame(function () { setTimeout(loadGame, 0); });
+  var painted = false;
+  try {
+    new PerformanceObserver(function (list, observer) {
+      list.getEntries().forEach(function (entry) {
+        if (entry.name === 'first-contentful-paint') painted = true;
+      });
+      if (painted) {
+        observer.disconnect();
+        loadGame();
+      }
+    }).observe({ type: 'paint', buffered: true });
+  } catch (e) { /* no paint timing: the timer below */ }
+  setTimeout(loadGame, 300);
 
   // Keep the saves when the browser runs short of space.
   if (navigator.storage && navigator.storage.persist) {
