@@ -38,6 +38,9 @@ public:
     virtual void Stop(int voice) = 0;
     virtual void SetVolume(int voice, float volume) = 0;
     virtual bool IsPlaying(int voice) const = 0;
+    // The asset folder's late files (Resources: late-files.txt) have come:
+    // a piece asked for before its file was there starts now.
+    virtual void LateFilesArrived() {}
 
     static SoundBackend& Current();
     // Replaces the back end (the application sets the device one; tests a

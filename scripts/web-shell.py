@@ -11,9 +11,16 @@
   of their names and contents), so a new build is a new service worker that
   replaces the offline cache;
 - the Emscripten library sources of web/ are taken out (they are linked into
-  tocklark.js, never served).
+  tocklark.js, never served);
+- a .gz twin (gzip -9) of each file that compresses, which servers send
+  to browsers that take gzip (scripts/web-serve.py, tocklark-server --web);
+- the loading screen's icon is put into the page itself (a data: address of
+  the 192 px icon, about a kilobyte), so the page's first paint has it without
+  waiting for a request behind the game's downloads.
 """
 import argparse
+import base64
+import gzip
 import hashlib
 import json
 import os
@@ -57,6 +64,43 @@ def make_icons(out, sheetc):
                             os.path.join(tmp, "slices.txt")], check=True)
         if png_size(target) != (size, size):
             raise SystemExit(f"web-shell: {target} is {png_size(target)}, not {size} px")
+
+
+def inline_loading_icon(out):
+    page = os.path.join(out, "index.html")
+    with open(page, encoding="utf-8") as f:
+        text = f.read()
+    marker = '<img id="loading-icon" src="icons/icon-192.png"'
+    if marker not in text:
+        return
+    with open(os.path.join(out, "icons", "icon-192.png"), "rb") as f:
+        data = base64.b64encode(f.read()).decode("ascii")
+    text = text.replace(marker, f'<img id="loading-icon" src="data:image/png;base64,{data}"')
+    with open(page, "w", encoding="utf-8") as f:
+        f.write(text)
+
+
+COMPRESSIBLE = (".html", ".js", ".wasm", ".data", ".webmanifest", ".json", ".css", ".ttf", ".txt")
+
+
+def write_twins(out, files):
+    # A twin whose file went, or no longer compresses, would be served stale.
+    for base, dirs, names in os.walk(out):
+        for name in names:
+            if name.endswith(".gz"):
+                os.remove(os.path.join(base, name))
+    for rel in files + ["sw.js"]:
+        if not rel.endswith(COMPRESSIBLE):
+            continue
+        source = os.path.join(out, rel)
+        with open(source, "rb") as f:
+            body = f.read()
+        packed = gzip.compress(body, compresslevel=9, mtime=0)
+        if len(packed) >= len(body) * 0.95:
+            continue
+        with open(source + ".gz.tmp", "wb") as f:
+            f.write(packed)
+        os.replace(source + ".gz.tmp", source + ".gz")
 
 
 def served_files(out):
@@ -105,9 +149,11 @@ def main():
         if name.startswith(NOT_SERVED_PREFIX) and name.endswith(".js"):
             os.remove(os.path.join(out, name))
     make_icons(out, args.sheetc)
+    inline_loading_icon(out)
     files = served_files(out)
     version = version_of(out, files)
     write_worker(out, files, version)
+    write_twins(out, files)
     print(f"web-shell: {len(files)} files, version {version}")
 
 

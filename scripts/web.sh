@@ -19,8 +19,9 @@ JOBS=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 [ "$JOBS" -le 6 ] || JOBS=6
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 
-# What the desktop build needs (its tools compile the resources).
-scripts/install-deps.sh
+# What the desktop build needs (its tools compile the resources), and
+# fontTools, which cuts the page's first font from the whole one.
+scripts/install-deps.sh python3-fonttools
 
 # The libraries built with Emscripten from Debian's sources, into a cache
 # outside the tree (the script installs Emscripten and what else it needs);
@@ -39,4 +40,4 @@ cmake --build build-web --target tocklark -j"$JOBS"
 echo "web.sh: built $ROOT/build-web/web"
 [ "$SERVE" = 1 ] || exit 0
 echo "web.sh: serving on http://127.0.0.1:$PORT/ (Ctrl+C stops)"
-exec python3 -m http.server "$PORT" --bind 127.0.0.1 --directory build-web/web
+exec python3 scripts/web-serve.py build-web/web "$PORT"

@@ -16,6 +16,13 @@ const bin = path.join(__dirname, 'node_modules', '.bin', 'lighthouse');
 (async () => {
   if (!fs.existsSync(bin)) throw new Error('no lighthouse: run npm ci in bench/web');
   const server = await startStaticServer(dir);
+  // The server compresses each file on its first request: that is done
+  // before the audit, as a host serves files compressed ahead of time.
+  for (const f of fs.readdirSync(dir)) {
+    if (fs.statSync(path.join(dir, f)).isFile()) {
+      await fetch(server.url + f, { headers: { 'Accept-Encoding': 'br, gzip' } }).then((r) => r.arrayBuffer());
+    }
+  }
   const out = fs.mkdtempSync(path.join(os.tmpdir(), 'tk-lighthouse-'));
   const report = path.join(out, 'report.json');
   const flags = ['--headless=new', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
@@ -27,7 +34,8 @@ const bin = path.join(__dirname, 'node_modules', '.bin', 'lighthouse');
     const code = await new Promise((resolve, reject) => {
       const child = spawn(bin, [server.url + '?lang=en', '--quiet', '--output=json', `--output-path=${report}`,
         '--only-categories=performance,best-practices', '--form-factor=mobile',
-        `--chrome-flags=${flags.join(' ')}`, '--max-wait-for-load=30000'],
+        `--chrome-flags=${flags.join(' ')}`, '--max-wait-for-load=30000',
+        ...(process.env.TOCKLARK_LIGHTHOUSE_REPORT ? ['--save-assets'] : [])],
       { env: { ...process.env, CHROME_PATH: process.env.TOCKLARK_CHROMIUM || '/usr/bin/chromium' }, stdio: 'inherit' });
       child.on('error', reject);
       child.on('exit', resolve);
@@ -50,6 +58,15 @@ const bin = path.join(__dirname, 'node_modules', '.bin', 'lighthouse');
   }
   for (const m of ['first-contentful-paint', 'largest-contentful-paint', 'total-blocking-time', 'speed-index']) {
     console.log(`  ${m}: ${lhr.audits[m].displayValue}`);
+  }
+  // TOCKLARK_LIGHTHOUSE_REPORT=FILE keeps the whole report (the long tasks,
+  // the filmstrip) for a closer look.
+  if (process.env.TOCKLARK_LIGHTHOUSE_REPORT) {
+    const keep = process.env.TOCKLARK_LIGHTHOUSE_REPORT;
+    fs.copyFileSync(report, keep);
+    for (const f of fs.readdirSync(out)) {
+      if (f.endsWith('.trace.json') || f.endsWith('.devtoolslog.json')) fs.copyFileSync(path.join(out, f), keep.replace(/\.json$/, '') + '-' + f);
+    }
   }
   fs.rmSync(out, { recursive: true, force: true });
 })().catch((e) => { console.error(e); process.exit(1); });

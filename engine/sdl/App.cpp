@@ -91,6 +91,12 @@ struct App::Impl {
     sdl::SoftwarePainter* software = nullptr; // headless: the picture drawn into (owned by the scene renderer)
     std::unique_ptr<sdl::SceneRenderer> sceneRenderer;
     sdl::MixerBackend mixer;
+#ifdef TOCKLARK_WEB
+    // The page opens its audio device in an animation frame of its own,
+    // the first one, rather than in the start's one long task (making the
+    // browser's audio context takes tens of milliseconds).
+    bool audioPending = false;
+#endif
     bool sdlStarted = false;
     bool drawnThisFrame = false;
     bool vsync = false;
@@ -257,8 +263,15 @@ bool App::Init() {
 #else
         FitWindowToDisplay(winW, winH);
 #endif
+        Uint32 windowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+#ifdef TOCKLARK_WEB
+        // The page's renderer is WebGL: a window made for it from the start
+        // is not made again by the renderer (a second canvas set-up and
+        // layout of the page during the start).
+        windowFlags |= SDL_WINDOW_OPENGL;
+#endif
         mImpl->window = SDL_CreateWindow(mConfig.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, winW,
-                                         winH, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                         winH, windowFlags);
         mStartSteps.Mark("window");
         DebugLog::Write("app: window " + std::to_string(winW) + " x " + std::to_string(winH));
         if (mImpl->window) {
@@ -268,8 +281,12 @@ bool App::Init() {
         }
         mStartSteps.Mark("renderer");
         if (!mImpl->window) mStartError = "cannot open the window";
+#ifdef TOCKLARK_WEB
+        mImpl->audioPending = true;
+#else
         if (mImpl->mixer.Open()) SoundBackend::SetCurrent(&mImpl->mixer);
         mStartSteps.Mark("audio");
+#endif
         KeepWindowLibrariesForTheLeakCheck();
         if (!mImpl->renderer) {
             DebugLog::Write(std::string("app: no renderer: ") + SDL_GetError());
@@ -478,6 +495,16 @@ static bool MapKey(SDL_Keycode k, Key& out) {
 }
 
 void App::RunFrame() {
+#ifdef TOCKLARK_WEB
+    if (mImpl->audioPending) {
+        // This animation frame only opens the sound; the game's first frame
+        // is the next one. Nothing has played yet (the first scene is silent).
+        mImpl->audioPending = false;
+        if (mImpl->mixer.Open()) SoundBackend::SetCurrent(&mImpl->mixer);
+        mStartSteps.Mark("audio");
+        return;
+    }
+#endif
     // A scripted back press is held for exactly one frame.
     if (mBackKeyScripted) {
         Input::SetKey(Key::Escape, false);

@@ -7,8 +7,14 @@
 #include <dlfcn.h>
 #endif
 
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <type_traits>
+
+#ifndef TOCKLARK_FONT_PATH
+#define TOCKLARK_FONT_PATH "/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf"
+#endif
 
 namespace engine::sdl {
 namespace {
@@ -72,6 +78,30 @@ const FontLibrary* FontLibrary::Get() {
 
 void FontLibrary::Stop() {
     if (gState == State::Loaded && gTtf.WasInit()) gTtf.Quit();
+}
+
+namespace {
+bool gFullFont = false;
+unsigned gFontGeneration = 0;
+} // namespace
+
+const char* FontLibrary::FontFile() {
+#ifdef TOCKLARK_FONT_FULL_PATH
+    if (gFullFont) return TOCKLARK_FONT_FULL_PATH;
+#endif
+    return TOCKLARK_FONT_PATH;
+}
+
+unsigned FontLibrary::FontGeneration() { return gFontGeneration; }
+
+void FontLibrary::LookForFullFont() {
+#ifdef TOCKLARK_FONT_FULL_PATH
+    std::error_code ec;
+    if (gFullFont || !std::filesystem::is_regular_file(TOCKLARK_FONT_FULL_PATH, ec)) return;
+    gFullFont = true;
+    ++gFontGeneration;
+    DebugLog::Write("text: the whole font is in");
+#endif
 }
 
 } // namespace engine::sdl

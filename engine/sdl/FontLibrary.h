@@ -26,6 +26,18 @@ struct FontLibrary {
     // Stops the library if it was started (at the application's end); a
     // later Get starts it again.
     static void Stop();
+
+    // The font file texts are drawn with. The web build starts with a first
+    // font (the game's own characters only, a tenth of the bytes) and
+    // fetches the whole one after the start: once that is in the file
+    // system (TOCKLARK_FONT_FULL_PATH) it is the one; until then, and in
+    // every other build, TOCKLARK_FONT_PATH.
+    static const char* FontFile();
+    // Goes up each time FontFile() changes: a holder of an open face opens
+    // the new file before its next text.
+    static unsigned FontGeneration();
+    // Looks for the whole font again (the page's late files are in).
+    static void LookForFullFont();
 };
 
 } // namespace engine::sdl

@@ -5,6 +5,9 @@
 #include "engine/Resources.h"
 #include "engine/sdl/MixerLibrary.h"
 
+#include <filesystem>
+#include <system_error>
+
 namespace engine::sdl {
 
 namespace {
@@ -43,6 +46,7 @@ void MixerBackend::Close() {
     mStreams.clear();
     mDecoded.clear();
     mStreamVoice = -1;
+    mWaitingStream = nullptr;
     FreeLoadedSounds();
     mMix->CloseAudio();
     mOpen = false;
@@ -66,8 +70,19 @@ Mix_Chunk* MixerBackend::ChunkOf(const SoundClip* clip) {
 }
 
 int MixerBackend::PlayStream(const SoundClip* clip, float volume) {
+    mWaitingStream = nullptr;
     auto it = mStreams.find(clip);
     if (it == mStreams.end()) {
+        if (std::error_code ec; !std::filesystem::exists(clip->GetFile(), ec)) {
+            // A late file, not here yet: what played before stops, and
+            // this piece starts when the file comes.
+            mMix->HaltMusic();
+            mWaitingStream = clip;
+            mWaitingVolume = volume;
+            mStreamVoice = mNextStreamVoice++;
+            if (mNextStreamVoice < STREAM_VOICE_BASE) mNextStreamVoice = STREAM_VOICE_BASE;
+            return mStreamVoice;
+        }
         Mix_Music* music = SoundPrefetch::OpenStream(clip->GetFile());
         if (!music) DebugLog::Write("sound: cannot stream '" + clip->GetFile() + "': " + SDL_GetError());
         it = mStreams.emplace(clip, music).first;
@@ -82,6 +97,23 @@ int MixerBackend::PlayStream(const SoundClip* clip, float volume) {
     mStreamVoice = mNextStreamVoice++;
     if (mNextStreamVoice < STREAM_VOICE_BASE) mNextStreamVoice = STREAM_VOICE_BASE;
     return mStreamVoice;
+}
+
+void MixerBackend::LateFilesArrived() {
+    if (!mOpen || !mWaitingStream) return;
+    const SoundClip* clip = mWaitingStream;
+    if (std::error_code ec; !std::filesystem::exists(clip->GetFile(), ec)) return;
+    mWaitingStream = nullptr;
+    Mix_Music* music = SoundPrefetch::OpenStream(clip->GetFile());
+    if (!music) DebugLog::Write("sound: cannot stream '" + clip->GetFile() + "': " + SDL_GetError());
+    mStreams[clip] = music;
+    // Under the handle the game already holds.
+    if (!music) return;
+    mMix->VolumeMusic(MixerVolume(mWaitingVolume));
+    if (mMix->PlayMusic(music, -1) != 0) {
+        DebugLog::Write("sound: cannot play '" + clip->GetFile() + "': " + SDL_GetError());
+        mStreamVoice = -1;
+    }
 }
 
 int MixerBackend::Play(const SoundClip* clip, float volume, bool loop) {
@@ -105,6 +137,7 @@ void MixerBackend::Stop(int voice) {
         if (voice == mStreamVoice) {
             mMix->HaltMusic();
             mStreamVoice = -1;
+            mWaitingStream = nullptr;
         }
         return;
     }
@@ -114,7 +147,10 @@ void MixerBackend::Stop(int voice) {
 void MixerBackend::SetVolume(int voice, float volume) {
     if (!mOpen || voice < 0) return;
     if (voice >= STREAM_VOICE_BASE) {
-        if (voice == mStreamVoice) mMix->VolumeMusic(MixerVolume(volume));
+        if (voice == mStreamVoice) {
+            mWaitingVolume = volume;
+            mMix->VolumeMusic(MixerVolume(volume));
+        }
         return;
     }
     mMix->Volume(voice, MixerVolume(volume));
@@ -122,7 +158,8 @@ void MixerBackend::SetVolume(int voice, float volume) {
 
 bool MixerBackend::IsPlaying(int voice) const {
     if (!mOpen || voice < 0) return false;
-    if (voice >= STREAM_VOICE_BASE) return voice == mStreamVoice && mMix->PlayingMusic() != 0;
+    // A piece waiting for its late file counts as playing: it is the one on.
+    if (voice >= STREAM_VOICE_BASE) return voice == mStreamVoice && (mWaitingStream || mMix->PlayingMusic() != 0);
     return mMix->Playing(voice) != 0;
 }
 

@@ -26,6 +26,9 @@ public:
     void Stop(int voice) override;
     void SetVolume(int voice, float volume) override;
     bool IsPlaying(int voice) const override;
+    // The music asked for while its file had not come yet (a late file of
+    // the web build) starts now, if it is still the one wanted.
+    void LateFilesArrived() override;
     // Starts decoding the short sounds now rather than at the first play,
     // and waits until they are done (benchmarks, tests).
     void WaitForPrefetch() {
@@ -51,5 +54,10 @@ private:
     std::map<const SoundClip*, Mix_Music*> mStreams;
     int mNextStreamVoice = STREAM_VOICE_BASE;
     int mStreamVoice = -1;  // the handle of the stream playing now
+    // The stream asked for before its file came: it keeps mStreamVoice as
+    // its handle (so stopping it or changing its volume works meanwhile)
+    // and starts when the file is there.
+    const SoundClip* mWaitingStream = nullptr;
+    float mWaitingVolume = 1.0f;
 };
 } // namespace engine::sdl

@@ -10,12 +10,14 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <memory>
 #include <sstream>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -191,11 +193,31 @@ void* LoadChunk(const std::string& file) {
     return OpenDevice() ? sdl::SoundPrefetch::Decode(file) : nullptr;
 }
 
+// The files that come after the start (the web build loads its music once
+// the game runs): the asset folder's late-files.txt, one path a line,
+// relative to the folder. Read when the folder is first asked for a sound.
+bool IsLateFile(const std::string& relative) {
+    static std::string listedFor;
+    static std::vector<std::string> late;
+    if (listedFor != AssetDir()) {
+        listedFor = AssetDir();
+        late.clear();
+        std::ifstream in(AssetDir() + "/late-files.txt");
+        for (std::string line; std::getline(in, line);) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (!line.empty()) late.push_back(line);
+        }
+    }
+    return std::find(late.begin(), late.end(), relative) != late.end();
+}
+
 std::string SoundFile(const std::string& path) {
     for (const char* ext : {".ogg", ".wav"}) {
         std::string f = AssetDir() + "/" + path + ext;
         if (std::filesystem::exists(f)) return f;
     }
+    // Not here yet, but coming: the clip streams it once it is.
+    if (IsLateFile(path + ".ogg")) return AssetDir() + "/" + path + ".ogg";
     return "";
 }
 

@@ -13,10 +13,6 @@
 #include <algorithm>
 #include <cmath>
 
-#ifndef TOCKLARK_FONT_PATH
-#define TOCKLARK_FONT_PATH "/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf"
-#endif
-
 namespace engine::sdl {
 
 SceneRenderer::SceneRenderer(std::unique_ptr<ListPainter> painter) : mPainter(std::move(painter)) {}
@@ -160,7 +156,8 @@ TTF_Font* SceneRenderer::FontOfSize(int px) {
         return nullptr;
     }
     if (!mFont) {
-        mFont = ttf->OpenFont(TOCKLARK_FONT_PATH, px);
+        mFont = ttf->OpenFont(FontLibrary::FontFile(), px);
+        mFontGeneration = FontLibrary::FontGeneration();
         mFontFailed = !mFont;
         if (!mFont) DebugLog::Write(std::string("renderer: cannot open font: ") + SDL_GetError());
         else mFontSize = px;
@@ -370,8 +367,18 @@ void SceneRenderer::DrawCanvas(SceneObject* root) {
     for (size_t i = 0; i < root->GetChildCount(); ++i) DrawUiNode(root->GetChild(i), mCanvasToScreen);
 }
 
+void SceneRenderer::FollowFontFile() {
+    if (!mFont || mFontGeneration == FontLibrary::FontGeneration()) return;
+    for (auto& [k, e] : mTextCache) TextureStore::Get().Remove(e.texture);
+    mTextCache.clear();
+    if (const FontLibrary* ttf = FontLibrary::Get()) ttf->CloseFont(mFont);
+    mFont = nullptr;
+    mFontSize = 0;
+}
+
 void SceneRenderer::Render(const std::vector<Scene*>& scenes, int windowW, int windowH) {
     ++mFrame;
+    FollowFontFile();
     mView = ComputeViewport(windowW, windowH);
     float s = static_cast<float>(mView.w) / Canvas::REFERENCE_WIDTH;
     mCanvasToScreen = Affine{s, 0, 0, -s, mView.x + mView.w * 0.5f, mView.y + mView.h * 0.5f};

@@ -56,8 +56,13 @@ private:
     Affine mCanvasToScreen;
     int mDrawCalls = 0;
     int mQuadCount = 0;
+    // Before a frame: when the font file changed (the whole font came), the
+    // face and every text drawn with the old one go.
+    void FollowFontFile();
+
     TTF_Font* mFont = nullptr; // at mFontSize pixels
     int mFontSize = 0;
+    unsigned mFontGeneration = 0; // of the file mFont was opened from
     bool mFontFailed = false;
     struct TextEntry {
         int texture = -1; // in the texture store, given back when the text goes

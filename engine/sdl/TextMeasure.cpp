@@ -20,7 +20,21 @@ TextExtent MeasureText(const std::string& text, int fontSize, float boxWidth, bo
     const int px = std::max(1, fontSize * windowScale);
     // One face, kept and set to each size (as the renderer does): texts are
     // measured often (line breaking).
-    static TTF_Font* font = ttf->OpenFont(TOCKLARK_FONT_PATH, px);
+    // Opened again when the font file changes (the web build's whole font
+    // came after its first one).
+    static TTF_Font* font = nullptr;
+    static unsigned generation = 0;
+    static bool tried = false;
+    if (tried && generation != sdl::FontLibrary::FontGeneration()) {
+        if (font) ttf->CloseFont(font);
+        font = nullptr;
+        tried = false;
+    }
+    if (!tried) {
+        tried = true;
+        generation = sdl::FontLibrary::FontGeneration();
+        font = ttf->OpenFont(sdl::FontLibrary::FontFile(), px);
+    }
     if (!font || ttf->SetFontSize(font, px) != 0) return e;
     // The renderer's line breaks: CR LF, LF or CR alone, each one break.
     std::string lines;

@@ -6,10 +6,12 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -193,6 +195,83 @@ TEST_F(MixerBackendTest, EveryOggDecodesToTheFramesOfItsWav) {
         EXPECT_LT(off / total, 0.1) << off / total;
     }
     EXPECT_GT(sounds, 0);
+}
+
+// The web build's music comes after the start: an asset folder's
+// late-files.txt names files that are not there yet. A piece asked for before
+// its file came waits under the handle it was given and starts when the
+// files are in, unless it was stopped or replaced meanwhile.
+class LateMusicTest : public MixerBackendTest {
+protected:
+    void SetUp() override {
+        MixerBackendTest::SetUp();
+        mDir = std::filesystem::temp_directory_path() / ("tocklark_late_music_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(mDir);
+        std::filesystem::create_directories(mDir / "Sounds");
+        std::ofstream(mDir / "late-files.txt") << "Sounds/bgm_late_a.ogg\nSounds/bgm_late_b.ogg\n";
+        engine::Resources::SetAssetDir(mDir.string());
+    }
+    void TearDown() override {
+        MixerBackendTest::TearDown();
+        std::filesystem::remove_all(mDir);
+    }
+    // The late file comes: a real piece of music under its name.
+    void Arrive(const std::string& name) {
+        std::filesystem::copy_file(std::filesystem::path(TOCKLARK_ASSET_DIR) / "Sounds" / "bgm_town.ogg",
+                                   mDir / "Sounds" / (name + ".ogg"));
+    }
+    std::filesystem::path mDir;
+};
+
+TEST_F(LateMusicTest, APieceAskedForBeforeItsFileStartsWhenTheFilesAreIn) {
+    EXPECT_EQ(Clip("bgm_not_listed"), nullptr) << "a missing file that is not late has no clip, as before";
+    const engine::SoundClip* late = Clip("bgm_late_a");
+    ASSERT_NE(late, nullptr);
+
+    const int voice = mMixer.Play(late, 1.0f, true);
+    ASSERT_GE(voice, 0);
+    EXPECT_TRUE(mMixer.IsPlaying(voice)) << "the piece waiting for its file is the one on";
+    EXPECT_FALSE(Mix().PlayingMusic());
+    mMixer.SetVolume(voice, 0.5f);
+
+    mMixer.LateFilesArrived();  // another late file came, not this one
+    EXPECT_FALSE(Mix().PlayingMusic());
+
+    Arrive("bgm_late_a");
+    mMixer.LateFilesArrived();
+    EXPECT_TRUE(Mix().PlayingMusic());
+    EXPECT_TRUE(mMixer.IsPlaying(voice)) << "under the handle given when it was asked for";
+    EXPECT_EQ(Mix().VolumeMusic(-1), 64) << "at the volume set while it waited";
+    mMixer.Stop(voice);
+    EXPECT_FALSE(Mix().PlayingMusic());
+}
+
+TEST_F(LateMusicTest, AWaitingPieceStoppedOrReplacedDoesNotStartLater) {
+    const engine::SoundClip* a = Clip("bgm_late_a");
+    const engine::SoundClip* b = Clip("bgm_late_b");
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+
+    // Stopped while waiting.
+    const int first = mMixer.Play(a, 1.0f, true);
+    mMixer.Stop(first);
+    EXPECT_FALSE(mMixer.IsPlaying(first));
+    Arrive("bgm_late_a");
+    mMixer.LateFilesArrived();
+    EXPECT_FALSE(Mix().PlayingMusic()) << "a stopped piece stays stopped";
+
+    // Replaced while waiting: the piece that is here plays at once, and the
+    // late one's file coming changes nothing.
+    const int waiting = mMixer.Play(b, 1.0f, true);
+    EXPECT_TRUE(mMixer.IsPlaying(waiting));
+    const int here = mMixer.Play(a, 1.0f, true);
+    EXPECT_TRUE(Mix().PlayingMusic());
+    EXPECT_FALSE(mMixer.IsPlaying(waiting));
+    Arrive("bgm_late_b");
+    mMixer.LateFilesArrived();
+    EXPECT_TRUE(mMixer.IsPlaying(here));
+    EXPECT_FALSE(mMixer.IsPlaying(waiting));
+    mMixer.Stop(here);
 }
 
 }  // namespace

@@ -18,4 +18,4 @@ cd "$here"
 if [ ! -d node_modules/puppeteer-core ]; then
   npm ci --no-audit --no-fund --loglevel=error
 fi
-exec node --test --test-concurrency=1 "$@" play.test.js back.test.js audio.test.js share.test.js share-button.test.js pwa.test.js ranking.test.js engine.test.js
+exec node --test --test-concurrency=1 "$@" play.test.js back.test.js audio.test.js late-package.test.js share.test.js share-button.test.js pwa.test.js ranking.test.js engine.test.js

@@ -152,7 +152,7 @@ class Phone {
     // The loading screen fades out over the game's first frames.
     await this.page.waitForFunction(() => {
       const box = document.getElementById('loading');
-      return !box || box.style.display === 'none';
+      return !box || box.classList.contains('gone') || box.style.display === 'none';
     }, { timeout: 5000 }).catch(() => {});
     await this.page.screenshot({ path: file });
     return file;

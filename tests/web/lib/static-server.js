@@ -18,7 +18,7 @@ const TYPES = {
   '.png': 'image/png',
   '.css': 'text/css; charset=utf-8',
 };
-const COMPRESSIBLE = new Set(['.html', '.js', '.wasm', '.data', '.webmanifest', '.json', '.css']);
+const COMPRESSIBLE = new Set(['.html', '.js', '.wasm', '.data', '.webmanifest', '.json', '.css', '.ttf', '.txt']);
 
 // proxy: { prefix, target } forwards the requests under prefix to another
 // server on loopback (the ranking server beside the page, as one origin).
