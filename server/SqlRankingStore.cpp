@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "server/SqlRankingStore.h"
 
+#include <charconv>
 #include <chrono>
 #include <climits>
 #include <map>
@@ -36,7 +37,14 @@ const std::string& SelectRecords() {
 
 const char* ORDER_BY_SCORE = " ORDER BY score DESC, update_ms DESC, id DESC";
 
-long long ToInt(const std::optional<std::string>& text) { return text ? std::stoll(*text) : 0; }
+long long ToInt(const std::optional<std::string>& text) {
+    if (!text) return 0;
+    long long v = 0;
+    auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), v);
+    // Not a whole number (a fraction from an aggregate): the library's reading.
+    if (error != std::errc() || end != text->data() + text->size()) return std::stoll(*text);
+    return v;
+}
 
 RankingRecord ReadRecord(const SqlRow& row) {
     RankingRecord r;
@@ -234,32 +242,37 @@ long long CountAtLeast(SqlConnection& conn, const RankShape& shape, long long mi
     return rows.empty() ? 0 : ToInt(rows[0][0]);
 }
 
+// The walk below carries the prefix so far and what is left of the rank in
+// one number, prefix * RANK_PACK + left: scores stay below 10^10 < 2^34, so
+// this fits 63 bits while the rank is below 2^29.
+constexpr long long RANK_PACK = 1LL << 29;
+
 // The score of the record at 0-based position k in ranking order, and how
 // many records of that same score come before it; none past the end. One
-// statement: a walk down the digit levels, at each level the highest bucket
-// under the prefix so far whose records with it and above outnumber what is
-// left of k, less the records of the buckets above it.
+// statement: a walk down the digit levels, at each level one range read of
+// the (at most ten) child buckets of the prefix so far, summed from the top
+// down, picking the highest child whose records with it and above
+// outnumber what is left of k, and taking the records of the children above
+// it off what is left. That is one index seek a level, whatever the size of
+// the table or the rank.
 std::optional<std::pair<long long, long long>> SelectRank(SqlConnection& conn, const RankShape& shape, long long k) {
     static const std::string sql = [] {
-        const std::string inPrefix = " AND x.bucket BETWEEN w.prefix * 10 AND w.prefix * 10 + 9";
-        const std::string from = " FROM rank_buckets x, params p WHERE x.ranking_version = p.v AND"
-                                 " x.level = w.level - 1 AND x.penalty_level <= p.mp";
-        // Records in the buckets from x.bucket up to the top of the prefix.
-        const std::string atOrAbove =
-            "(SELECT SUM(y.n) FROM rank_buckets y WHERE y.ranking_version = p.v AND y.level = w.level - 1"
-            " AND y.penalty_level <= p.mp AND y.bucket BETWEEN x.bucket AND w.prefix * 10 + 9)";
-        std::string chosen = "(SELECT x.bucket" + from + inPrefix + " AND " + atOrAbove +
-                             " > w.remaining ORDER BY x.bucket DESC LIMIT 1)";
-        std::string above = "(SELECT COALESCE(SUM(x.n), 0)" + from + inPrefix + " AND " + atOrAbove +
-                            " <= w.remaining)";
-        std::string levels = std::to_string(DIGIT_LEVELS);
+        const std::string pack = std::to_string(RANK_PACK);
+        const std::string prefix = "(w.state / " + pack + ")";
+        const std::string left = "(w.state % " + pack + ")";
+        const std::string pick =
+            "(SELECT CAST(c.bucket * " + pack + " + " + left + " - (c.cum - c.n) AS BIGINT) FROM"
+            " (SELECT x.bucket AS bucket, SUM(x.n) AS n, SUM(SUM(x.n)) OVER (ORDER BY x.bucket DESC) AS cum"
+            " FROM rank_buckets x WHERE x.ranking_version = p.v AND x.level = w.level - 1 AND x.penalty_level <= p.mp"
+            " AND x.bucket BETWEEN " + prefix + " * 10 AND " + prefix + " * 10 + 9 GROUP BY x.bucket) AS c"
+            " WHERE c.cum > " + left + " ORDER BY c.bucket DESC LIMIT 1)";
         return "WITH RECURSIVE params (v, mp) AS (SELECT CAST(? AS BIGINT), CAST(? AS BIGINT)),"
-               " walk (level, prefix, remaining) AS ("
-               " SELECT CAST(" + levels + " AS BIGINT), CAST(0 AS BIGINT), CAST(? AS BIGINT)"
-               " UNION ALL SELECT w.level - 1, " + chosen + ", CAST(w.remaining - " + above + " AS BIGINT)"
-               " FROM walk w WHERE w.level > 0 AND w.prefix IS NOT NULL)"
-               " SELECT prefix, remaining FROM walk WHERE level = 0 AND prefix IS NOT NULL";
+               " walk (level, state) AS (SELECT CAST(" + std::to_string(DIGIT_LEVELS) + " AS BIGINT), CAST(? AS BIGINT)"
+               " UNION ALL SELECT w.level - 1, " + pick +
+               " FROM walk w, params p WHERE w.level > 0 AND w.state IS NOT NULL)"
+               " SELECT state / " + pack + ", state % " + pack + " FROM walk WHERE level = 0 AND state IS NOT NULL";
     }();
+    if (k < 0 || k >= RANK_PACK) return std::nullopt;
     SqlRows rows = conn.Query(sql, {shape.version, shape.maxPenalty, k});
     if (rows.empty() || !rows[0][0]) return std::nullopt;
     return std::make_pair(ToInt(rows[0][0]), ToInt(rows[0][1]));
@@ -508,7 +521,7 @@ std::vector<RankingRecord> SqlRankingStore::Find(const RankingQuery& query) {
     if (query.limit <= 0) return out;
     std::optional<RankShape> shape = MatchRankShape(query.where);
     SqlRows rows;
-    if (query.orderByScore && query.skip > 0 && shape && !shape->minScore) {
+    if (query.orderByScore && query.skip > 0 && query.skip < RANK_PACK && shape && !shape->minScore) {
         // Jump to the score at the skipped rank, then read on from there.
         auto start = SelectRank(*conn, *shape, query.skip);
         if (!start) return out;
