@@ -249,23 +249,27 @@ constexpr long long RANK_PACK = 1LL << 29;
 
 // The score of the record at 0-based position k in ranking order, and how
 // many records of that same score come before it; none past the end. One
-// statement: a walk down the digit levels, at each level one range read of
-// the (at most ten) child buckets of the prefix so far, summed from the top
-// down, picking the highest child whose records with it and above
-// outnumber what is left of k, and taking the records of the children above
-// it off what is left. That is one index seek a level, whatever the size of
-// the table or the rank.
+// statement: a walk down the digit levels, at each level the highest of the
+// (at most ten) child buckets of the prefix so far whose records with it and
+// above outnumber what is left of k, found by reading the children from the
+// top down with a running count, less the records of the children above
+// it. A level is a few short range reads of one index, whatever the size of
+// the table or the rank. (A window function's running sum reads the same
+// rows but costs twice as much in SQLite, and more again over a memory map.)
 std::optional<std::pair<long long, long long>> SelectRank(SqlConnection& conn, const RankShape& shape, long long k) {
     static const std::string sql = [] {
         const std::string pack = std::to_string(RANK_PACK);
         const std::string prefix = "(w.state / " + pack + ")";
         const std::string left = "(w.state % " + pack + ")";
+        const std::string siblings = " FROM rank_buckets y WHERE y.ranking_version = p.v AND y.level = w.level - 1"
+                                     " AND y.penalty_level <= p.mp AND y.bucket <= " + prefix + " * 10 + 9";
         const std::string pick =
-            "(SELECT CAST(c.bucket * " + pack + " + " + left + " - (c.cum - c.n) AS BIGINT) FROM"
-            " (SELECT x.bucket AS bucket, SUM(x.n) AS n, SUM(SUM(x.n)) OVER (ORDER BY x.bucket DESC) AS cum"
+            "(SELECT CAST(x.bucket * " + pack + " + " + left + " - (SELECT COALESCE(SUM(y.n), 0)" + siblings +
+            " AND y.bucket > x.bucket) AS BIGINT)"
             " FROM rank_buckets x WHERE x.ranking_version = p.v AND x.level = w.level - 1 AND x.penalty_level <= p.mp"
-            " AND x.bucket BETWEEN " + prefix + " * 10 AND " + prefix + " * 10 + 9 GROUP BY x.bucket) AS c"
-            " WHERE c.cum > " + left + " ORDER BY c.bucket DESC LIMIT 1)";
+            " AND x.bucket BETWEEN " + prefix + " * 10 AND " + prefix + " * 10 + 9"
+            " AND (SELECT SUM(y.n)" + siblings + " AND y.bucket >= x.bucket) > " + left +
+            " ORDER BY x.bucket DESC LIMIT 1)";
         return "WITH RECURSIVE params (v, mp) AS (SELECT CAST(? AS BIGINT), CAST(? AS BIGINT)),"
                " walk (level, state) AS (SELECT CAST(" + std::to_string(DIGIT_LEVELS) + " AS BIGINT), CAST(? AS BIGINT)"
                " UNION ALL SELECT w.level - 1, " + pick +
