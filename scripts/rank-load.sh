@@ -10,6 +10,8 @@
 #   - 1000 clients playing the game's mix (create, list, count, upload) for MIX_SECONDS (default 60)
 # and then Redis (Debian's redis-server, installed here when missing) with
 # RECORDS members answering the same four queries at the same concurrency.
+# MIX_SECONDS 0 measures the four queries alone (no idle, dripping or mix
+# stage): the side-by-side figures of the queries against Redis, sooner.
 # PostgreSQL runs in a private instance (scripts/pg-test-instance.sh). Only
 # 127.0.0.1 is ever contacted; every run is bounded in time.
 set -euo pipefail
@@ -65,10 +67,12 @@ run_store() {  # sqlite|postgresql
     "$load" http --port "$port" --connections 50 --seconds "$seconds" --query "$q" --records "$records" "${keys[@]}" |
       sed "s/^/store=$store /"
   done
-  "$load" http --port "$port" --connections 4 --seconds "$seconds" --query top10 --records "$records" \
-    --idle 2000 --drip 8 "${keys[@]}" | sed "s/^/store=$store /"
-  "$load" http --port "$port" --connections 1000 --seconds "$mix_seconds" --query mix --records "$records" "${keys[@]}" |
-    sed "s/^/store=$store /"
+  if [ "$mix_seconds" -gt 0 ]; then
+    "$load" http --port "$port" --connections 4 --seconds "$seconds" --query top10 --records "$records" \
+      --idle 2000 --drip 8 "${keys[@]}" | sed "s/^/store=$store /"
+    "$load" http --port "$port" --connections 1000 --seconds "$mix_seconds" --query mix --records "$records" "${keys[@]}" |
+      sed "s/^/store=$store /"
+  fi
   kill "${pids[-1]}"; wait "${pids[-1]}" 2>/dev/null || true; unset 'pids[-1]'
   if [ "$store" = postgresql ]; then scripts/pg-test-instance.sh stop "$work/pg"; fi
 }

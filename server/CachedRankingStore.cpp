@@ -109,6 +109,35 @@ bool CachedRankingStore::Ping() {
     return mInner.Ping();
 }
 
+template <typename T, typename Read>
+T CachedRankingStore::KeptOrRead(std::unordered_map<std::string, Kept<T>>& kept, const std::string& key, size_t cap,
+                                 Read read) {
+    // The answer read below is at least as new as this moment.
+    long long startMs = mNowMs();
+    unsigned long long generation;
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        auto it = kept.find(key);
+        if (it != kept.end() && startMs - it->second.atMs < mMaxAgeMs) {
+            ++mHits;
+            return it->second.value;
+        }
+        MemoryOnlyScope::RequireStore();
+        ++mMisses;
+        generation = mGeneration;
+    }
+    T value = read();
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        // A write landed meanwhile: what was read may be older than it.
+        if (mGeneration == generation) {
+            if (kept.size() >= cap && !kept.count(key)) kept.clear();
+            kept[key] = {startMs, value};
+        }
+    }
+    return value;
+}
+
 std::vector<RankingRecord> CachedRankingStore::Find(const RankingQuery& query) {
     // Only first pages: a deeper page is asked at a rank of the asker's
     // own, and those are too many to be worth keeping.
@@ -116,31 +145,9 @@ std::vector<RankingRecord> CachedRankingStore::Find(const RankingQuery& query) {
         MemoryOnlyScope::RequireStore();
         return mInner.Find(query);
     }
-    std::string key = QueryKey(query, true);
-    // The answer read below is at least as new as this moment.
-    long long startMs = mNowMs();
-    unsigned long long generation;
-    {
-        std::lock_guard<std::mutex> lock(mMutex);
-        auto it = mLists.find(key);
-        if (it != mLists.end() && startMs - it->second.atMs < mMaxAgeMs) {
-            ++mHits;
-            auto kept = it->second.records;
-            return *kept;
-        }
-        MemoryOnlyScope::RequireStore();
-        ++mMisses;
-        generation = mGeneration;
-    }
-    auto records = std::make_shared<const std::vector<RankingRecord>>(mInner.Find(query));
-    {
-        std::lock_guard<std::mutex> lock(mMutex);
-        // A write landed meanwhile: what was read may be older than it.
-        if (mGeneration == generation) {
-            if (mLists.size() >= MAX_LISTS && !mLists.count(key)) mLists.clear();
-            mLists[key] = {startMs, records};
-        }
-    }
+    KeptRecords records = KeptOrRead(mLists, QueryKey(query, true), MAX_LISTS, [&] {
+        return std::make_shared<const std::vector<RankingRecord>>(mInner.Find(query));
+    });
     return *records;
 }
 
@@ -149,29 +156,7 @@ long long CachedRankingStore::Count(const RankingQuery& query) {
         MemoryOnlyScope::RequireStore();
         return mInner.Count(query);
     }
-    std::string key = QueryKey(query, false);
-    long long startMs = mNowMs();
-    unsigned long long generation;
-    {
-        std::lock_guard<std::mutex> lock(mMutex);
-        auto it = mCounts.find(key);
-        if (it != mCounts.end() && startMs - it->second.atMs < mMaxAgeMs) {
-            ++mHits;
-            return it->second.count;
-        }
-        MemoryOnlyScope::RequireStore();
-        ++mMisses;
-        generation = mGeneration;
-    }
-    long long count = mInner.Count(query);
-    {
-        std::lock_guard<std::mutex> lock(mMutex);
-        if (mGeneration == generation) {
-            if (mCounts.size() >= MAX_COUNTS && !mCounts.count(key)) mCounts.clear();
-            mCounts[key] = {startMs, count};
-        }
-    }
-    return count;
+    return KeptOrRead(mCounts, QueryKey(query, false), MAX_COUNTS, [&] { return mInner.Count(query); });
 }
 
 long long CachedRankingStore::Hits() const {

@@ -50,25 +50,27 @@ public:
     long long Misses() const;
 
 private:
-    struct KeptList {
+    template <typename T>
+    struct Kept {
         long long atMs = 0;
-        std::shared_ptr<const std::vector<RankingRecord>> records;
+        T value{};
     };
-    struct KeptCount {
-        long long atMs = 0;
-        long long count = 0;
-    };
+    using KeptRecords = std::shared_ptr<const std::vector<RankingRecord>>;
     class WriteGuard;
 
     void DropAll();
+    // The kept answer under key while it is young enough, else read()'s,
+    // kept unless a write landed while it was read; at most cap are kept.
+    template <typename T, typename Read>
+    T KeptOrRead(std::unordered_map<std::string, Kept<T>>& kept, const std::string& key, size_t cap, Read read);
 
     RankingStore& mInner;
     long long mMaxAgeMs;
     std::function<long long()> mNowMs;
     mutable std::mutex mMutex;
     unsigned long long mGeneration = 0;  // bumped by every write
-    std::unordered_map<std::string, KeptList> mLists;
-    std::unordered_map<std::string, KeptCount> mCounts;
+    std::unordered_map<std::string, Kept<KeptRecords>> mLists;
+    std::unordered_map<std::string, Kept<long long>> mCounts;
     long long mHits = 0;
     long long mMisses = 0;
 };

@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdio>
 #include <iostream>
+#include <malloc.h>
 #include <pthread.h>
 #include <sys/stat.h>
 #include <thread>
@@ -122,6 +123,13 @@ int RunAdmin(const std::string& db, const std::vector<std::string>& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The workers free what a request allocated as soon as it is answered;
+    // at glibc's default threshold that gave the freed top of a thread's
+    // heap back to the system after nearly every request, and each return
+    // stops every thread of the process to flush its address translations
+    // (a third of an around-30 read's time went there). The memory freed
+    // stays with the process and serves the next request instead.
+    mallopt(M_TRIM_THRESHOLD, 128 << 20);
     std::vector<std::string> args(argv + 1, argv + argc);
     std::vector<std::pair<std::string, std::string>> env;
     for (char** e = environ; e && *e; ++e) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "server/SqlRankingStore.h"
 
+#include <charconv>
 #include <chrono>
 #include <climits>
 #include <map>
@@ -36,7 +37,14 @@ const std::string& SelectRecords() {
 
 const char* ORDER_BY_SCORE = " ORDER BY score DESC, update_ms DESC, id DESC";
 
-long long ToInt(const std::optional<std::string>& text) { return text ? std::stoll(*text) : 0; }
+long long ToInt(const std::optional<std::string>& text) {
+    if (!text) return 0;
+    long long v = 0;
+    auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), v);
+    // Not a whole number (a fraction from an aggregate): the library's reading.
+    if (error != std::errc() || end != text->data() + text->size()) return std::stoll(*text);
+    return v;
+}
 
 RankingRecord ReadRecord(const SqlRow& row) {
     RankingRecord r;
@@ -234,35 +242,53 @@ long long CountAtLeast(SqlConnection& conn, const RankShape& shape, long long mi
     return rows.empty() ? 0 : ToInt(rows[0][0]);
 }
 
-// The score of the record at 0-based position k in ranking order, and how
-// many records of that same score come before it; none past the end. One
-// statement: a walk down the digit levels, at each level the highest bucket
-// under the prefix so far whose records with it and above outnumber what is
-// left of k, less the records of the buckets above it.
-std::optional<std::pair<long long, long long>> SelectRank(SqlConnection& conn, const RankShape& shape, long long k) {
-    static const std::string sql = [] {
-        const std::string inPrefix = " AND x.bucket BETWEEN w.prefix * 10 AND w.prefix * 10 + 9";
-        const std::string from = " FROM rank_buckets x, params p WHERE x.ranking_version = p.v AND"
-                                 " x.level = w.level - 1 AND x.penalty_level <= p.mp";
-        // Records in the buckets from x.bucket up to the top of the prefix.
-        const std::string atOrAbove =
-            "(SELECT SUM(y.n) FROM rank_buckets y WHERE y.ranking_version = p.v AND y.level = w.level - 1"
-            " AND y.penalty_level <= p.mp AND y.bucket BETWEEN x.bucket AND w.prefix * 10 + 9)";
-        std::string chosen = "(SELECT x.bucket" + from + inPrefix + " AND " + atOrAbove +
-                             " > w.remaining ORDER BY x.bucket DESC LIMIT 1)";
-        std::string above = "(SELECT COALESCE(SUM(x.n), 0)" + from + inPrefix + " AND " + atOrAbove +
-                            " <= w.remaining)";
-        std::string levels = std::to_string(DIGIT_LEVELS);
-        return "WITH RECURSIVE params (v, mp) AS (SELECT CAST(? AS BIGINT), CAST(? AS BIGINT)),"
-               " walk (level, prefix, remaining) AS ("
-               " SELECT CAST(" + levels + " AS BIGINT), CAST(0 AS BIGINT), CAST(? AS BIGINT)"
-               " UNION ALL SELECT w.level - 1, " + chosen + ", CAST(w.remaining - " + above + " AS BIGINT)"
-               " FROM walk w WHERE w.level > 0 AND w.prefix IS NOT NULL)"
-               " SELECT prefix, remaining FROM walk WHERE level = 0 AND prefix IS NOT NULL";
-    }();
-    SqlRows rows = conn.Query(sql, {shape.version, shape.maxPenalty, k});
-    if (rows.empty() || !rows[0][0]) return std::nullopt;
-    return std::make_pair(ToInt(rows[0][0]), ToInt(rows[0][1]));
+// The walk below carries the prefix so far and what is left of the rank in
+// one number, prefix * RANK_PACK + left: scores stay below 10^10 < 2^34, so
+// this fits 63 bits while the rank is below 2^29.
+constexpr long long RANK_PACK = 1LL << 29;
+
+// The walk down the digit levels that finds the score of the record at
+// 0-based position k in ranking order, and how many records of that same
+// score come before it. At each level: the highest of the (at most ten)
+// child buckets of the prefix so far whose records with it and above
+// outnumber what is left of k, found by reading the children from the top
+// down with a running count, less the records of the children above it. A
+// level is a few short range reads of one index, whatever the size of the
+// table or the rank. (A window function's running sum reads the same rows
+// but costs twice as much in SQLite, and more again over a memory map.)
+// As common table expressions, params (v, mp), walk, and start (score,
+// skip), which holds one row unless k is past the end; its three
+// parameters are the version, the highest penalty level and k.
+std::string RankWalkCte() {
+    const std::string pack = std::to_string(RANK_PACK);
+    const std::string prefix = "(w.state / " + pack + ")";
+    const std::string left = "(w.state % " + pack + ")";
+    const std::string siblings = " FROM rank_buckets y WHERE y.ranking_version = p.v AND y.level = w.level - 1"
+                                 " AND y.penalty_level <= p.mp AND y.bucket <= " + prefix + " * 10 + 9";
+    const std::string pick =
+        "(SELECT CAST(x.bucket * " + pack + " + " + left + " - (SELECT COALESCE(SUM(y.n), 0)" + siblings +
+        " AND y.bucket > x.bucket) AS BIGINT)"
+        " FROM rank_buckets x WHERE x.ranking_version = p.v AND x.level = w.level - 1 AND x.penalty_level <= p.mp"
+        " AND x.bucket BETWEEN " + prefix + " * 10 AND " + prefix + " * 10 + 9"
+        " AND (SELECT SUM(y.n)" + siblings + " AND y.bucket >= x.bucket) > " + left +
+        " ORDER BY x.bucket DESC LIMIT 1)";
+    return "WITH RECURSIVE params (v, mp) AS (SELECT CAST(? AS BIGINT), CAST(? AS BIGINT)),"
+           " walk (level, state) AS (SELECT CAST(" + std::to_string(DIGIT_LEVELS) + " AS BIGINT), CAST(? AS BIGINT)"
+           " UNION ALL SELECT w.level - 1, " + pick +
+           " FROM walk w, params p WHERE w.level > 0 AND w.state IS NOT NULL),"
+           " start (score, skip) AS (SELECT state / " + pack + ", state % " + pack +
+           " FROM walk WHERE level = 0 AND state IS NOT NULL)";
+}
+
+// The 0-based positions k to k + limit - 1 in ranking order, in one
+// statement: the walk, then the read from the score at k down, past the
+// records of that score before k. Nothing past the end.
+SqlRows SelectAround(SqlConnection& conn, const RankShape& shape, long long k, long long limit) {
+    static const std::string sql = RankWalkCte() + " " + SelectRecords() +
+                                   " WHERE ranking_version = ? AND ng_flg = 0 AND penalty_level <= ?"
+                                   " AND score <= (SELECT score FROM start)" + ORDER_BY_SCORE +
+                                   " LIMIT ? OFFSET COALESCE((SELECT skip FROM start), 0)";
+    return conn.Query(sql, {shape.version, shape.maxPenalty, k, shape.version, shape.maxPenalty, limit});
 }
 
 const char* OpText(RankingCondition::Op op) {
@@ -508,15 +534,9 @@ std::vector<RankingRecord> SqlRankingStore::Find(const RankingQuery& query) {
     if (query.limit <= 0) return out;
     std::optional<RankShape> shape = MatchRankShape(query.where);
     SqlRows rows;
-    if (query.orderByScore && query.skip > 0 && shape && !shape->minScore) {
+    if (query.orderByScore && query.skip > 0 && query.skip < RANK_PACK && shape && !shape->minScore) {
         // Jump to the score at the skipped rank, then read on from there.
-        auto start = SelectRank(*conn, *shape, query.skip);
-        if (!start) return out;
-        static const std::string sql = SelectRecords() +
-                                       " WHERE ranking_version = ? AND ng_flg = 0 AND penalty_level <= ?"
-                                       " AND score <= ?" + ORDER_BY_SCORE + " LIMIT ? OFFSET ?";
-        rows = conn->Query(sql, {shape->version, shape->maxPenalty, start->first,
-                                 static_cast<long long>(query.limit), start->second});
+        rows = SelectAround(*conn, *shape, query.skip, query.limit);
     } else {
         std::string sql = SelectRecords();
         std::vector<SqlParam> params;

@@ -1,14 +1,31 @@
 // SPDX-License-Identifier: MIT
 #include "server/SqliteConnection.h"
 
+#include <charconv>
 #include <chrono>
+#include <mutex>
 #include <thread>
 
 #include <sqlite3.h>
 
 namespace tkserver {
 
+namespace {
+
+// SQLite counts the memory it holds under one lock of the whole process,
+// taken by every allocation; with a connection per worker that lock is
+// what the workers wait on (most of a busy server's time went there).
+// Nothing here reads the counts. This only takes effect before SQLite's
+// first use in the process; later it changes nothing.
+void ConfigureSqliteOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0); });
+}
+
+}  // namespace
+
 SqliteConnection::SqliteConnection(const std::string& path) {
+    ConfigureSqliteOnce();
     if (sqlite3_open_v2(path.c_str(), &mDb, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                         nullptr) != SQLITE_OK) {
         std::string msg = mDb ? sqlite3_errmsg(mDb) : "out of memory";
@@ -34,6 +51,11 @@ SqliteConnection::SqliteConnection(const std::string& path) {
         std::this_thread::sleep_for(std::chrono::milliseconds(25));
     }
     Exec("PRAGMA synchronous=NORMAL");
+    // Reads straight from the file's pages as the system holds them, rather
+    // than copies into each connection's own small cache: a read around a
+    // random rank touches pages no connection has lately held, and the
+    // copies were an eighth of its time. Writes still go through the file.
+    Exec("PRAGMA mmap_size=1073741824");
 }
 
 SqliteConnection::~SqliteConnection() {
@@ -82,7 +104,16 @@ SqlRows SqliteConnection::Query(const std::string& sql, const std::vector<SqlPar
         int n = sqlite3_column_count(stmt);
         SqlRow row(static_cast<size_t>(n));
         for (int c = 0; c < n; ++c) {
-            if (sqlite3_column_type(stmt, c) == SQLITE_NULL) continue;
+            int type = sqlite3_column_type(stmt, c);
+            if (type == SQLITE_NULL) continue;
+            if (type == SQLITE_INTEGER) {
+                // Most cells are numbers: written here, without SQLite's
+                // own conversion into a copy of the cell.
+                char digits[24];
+                auto end = std::to_chars(digits, digits + sizeof digits, sqlite3_column_int64(stmt, c)).ptr;
+                row[static_cast<size_t>(c)] = std::string(digits, end);
+                continue;
+            }
             const unsigned char* text = sqlite3_column_text(stmt, c);
             row[static_cast<size_t>(c)] = std::string(reinterpret_cast<const char*>(text),
                                                       static_cast<size_t>(sqlite3_column_bytes(stmt, c)));
