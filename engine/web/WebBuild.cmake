@@ -8,6 +8,7 @@ endif()
 set(TOCKLARK_WEB_PREFIX "" CACHE PATH "Install prefix of the libraries built for the web")
 set(TOCKLARK_WEB_ASSETS "" CACHE PATH "The compiled resources (a native build's assets/ folder)")
 set(TOCKLARK_WEB_FONT "/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf" CACHE FILEPATH "The font packed with the game")
+set(TOCKLARK_WEB_FONT_LICENSE "/usr/share/doc/fonts-ipafont-gothic/copyright" CACHE FILEPATH "The licence of the font packed with the game")
 if(NOT IS_DIRECTORY "${TOCKLARK_WEB_PREFIX}/lib/pkgconfig")
   message(FATAL_ERROR "TOCKLARK_WEB_PREFIX (${TOCKLARK_WEB_PREFIX}) holds no lib/pkgconfig")
 endif()
@@ -158,6 +159,13 @@ function(web_game_target)
     DEPENDS ${TOCKLARK_WEB_FONT}
     VERBATIM)
   list(APPEND web_late_outputs ${out}/late/${web_full_font})
+  # The font's licence asks that its text goes with every copy of the font.
+  add_custom_command(OUTPUT ${out}/fonts/ipagp-LICENSE.txt
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${out}/fonts
+    COMMAND ${CMAKE_COMMAND} -E copy ${TOCKLARK_WEB_FONT_LICENSE} ${out}/fonts/ipagp-LICENSE.txt
+    DEPENDS ${TOCKLARK_WEB_FONT_LICENSE}
+    VERBATIM)
+  list(APPEND web_late_outputs ${out}/fonts/ipagp-LICENSE.txt)
   file(WRITE ${TK_WEB_LATE}.in "${web_late_lines}")
   configure_file(${TK_WEB_LATE}.in ${TK_WEB_LATE} COPYONLY)
   # The page's list: paths under late/, each also the file's path in the
