@@ -71,9 +71,6 @@ public:
     virtual void RemapDeclaredReferences(const CloneMap& map) {}
     // Adds every declared, required reference left empty (generated too).
     virtual void CheckReferences(ReferenceCheck& check) const {}
-    // A hand-written remapping, for a class that does not declare its
-    // references yet; the copy calls it after the declared remapping.
-    virtual void RemapReferences(const CloneMap& map) {}
 
     // Per-frame Update from the engine.
     void SetTicked(bool ticked);

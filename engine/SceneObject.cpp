@@ -109,10 +109,7 @@ SceneObject* SceneObject::Copy() {
     SceneObject* raw = copy.get();
     std::vector<Component*> comps;
     raw->CollectComponents(comps);
-    for (Component* c : comps) {
-        c->RemapDeclaredReferences(map);
-        c->RemapReferences(map);
-    }
+    for (Component* c : comps) c->RemapDeclaredReferences(map);
     if (mParent) {
         raw->mParent = mParent;
         mParent->mChildren.push_back(std::move(copy));
