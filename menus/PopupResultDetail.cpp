@@ -47,7 +47,6 @@ const std::vector<PopupResultDetail::LibraryGroup>& PopupResultDetail::LIBRARY_C
          "[使用ライブラリ]",
          {
              {"SDL2", "zlib License"},
-             {"SDL2_image", "zlib License"},
              {"SDL2_mixer", "zlib License"},
              {"SDL2_ttf", "zlib License"},
              {"FreeType", "FreeType License"},

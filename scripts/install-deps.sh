@@ -6,7 +6,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake pkg-config
-  libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev libpng-dev
+  libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libpng-dev
   libgtest-dev libbenchmark-dev
   libcurl4-openssl-dev libssl-dev nlohmann-json3-dev libsqlite3-dev
   fonts-ipafont-gothic

@@ -2,6 +2,7 @@
 // The include circles across folders, on small trees written for each test
 // and on the game itself.
 #include "tools/layercheck/IncludeCircles.h"
+#include "layers/SourceTreeFixture.h"
 #include "tools/layercheck/LayerTable.h"
 
 #include <gtest/gtest.h>
@@ -16,16 +17,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-LayerTable GameTable() {
-    std::ifstream in(std::string(TOCKLARK_SOURCE_DIR) + "/tools/layercheck/layers.txt");
-    std::stringstream text;
-    text << in.rdbuf();
-    LayerTable table;
-    std::string error;
-    EXPECT_TRUE(table.Parse(text.str(), error)) << error;
-    return table;
-}
-
 std::string Describe(const std::vector<IncludeCircle>& circles) {
     std::string out;
     for (const IncludeCircle& c : circles)
@@ -33,19 +24,7 @@ std::string Describe(const std::vector<IncludeCircle>& circles) {
     return out;
 }
 
-struct CircleTree : ::testing::Test {
-    fs::path root;
-    LayerTable table = GameTable();
-    void SetUp() override {
-        root = fs::temp_directory_path() / ("tocklark_circles_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root);
-    }
-    void TearDown() override { fs::remove_all(root); }
-    void Write(const std::string& path, const std::string& text) {
-        fs::create_directories((root / path).parent_path());
-        std::ofstream(root / path) << text;
-    }
+struct CircleTree : SourceTree {
     std::vector<IncludeCircle> Find() { return FindFolderCircles(table, root); }
 };
 } // namespace

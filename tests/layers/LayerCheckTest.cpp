@@ -2,6 +2,7 @@
 // The layer check on small trees written for each test, against the game's
 // own table, and the table's reading.
 #include "tools/layercheck/IncludeCheck.h"
+#include "layers/SourceTreeFixture.h"
 #include "tools/layercheck/LayerTable.h"
 
 #include <gtest/gtest.h>
@@ -17,30 +18,8 @@
 namespace fs = std::filesystem;
 
 namespace {
-LayerTable GameTable() {
-    std::ifstream in(std::string(TOCKLARK_SOURCE_DIR) + "/tools/layercheck/layers.txt");
-    std::stringstream text;
-    text << in.rdbuf();
-    LayerTable table;
-    std::string error;
-    EXPECT_TRUE(table.Parse(text.str(), error)) << error;
-    return table;
-}
-
 // A source tree in a temporary folder: files by path from its root.
-struct Tree : ::testing::Test {
-    fs::path root;
-    LayerTable table = GameTable();
-    void SetUp() override {
-        root = fs::temp_directory_path() / ("tocklark_layers_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root);
-    }
-    void TearDown() override { fs::remove_all(root); }
-    void Write(const std::string& path, const std::string& text) {
-        fs::create_directories((root / path).parent_path());
-        std::ofstream(root / path) << text;
-    }
+struct Tree : SourceTree {
     std::vector<std::string> Check() { return CheckIncludes(table, root); }
 };
 } // namespace

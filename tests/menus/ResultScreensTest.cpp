@@ -369,7 +369,7 @@ TEST_F(ResultScreens, CreditsNameTheLibrariesTheirLicencesAndTheFont) {
     for (const auto& l : lines) all += l + "\n";
     // Every library of the game and of the server, with its licence.
     for (const char* must :
-         {"SDL2 | zlib License", "SDL2_image | zlib License", "SDL2_mixer | zlib License", "SDL2_ttf | zlib License",
+         {"SDL2 | zlib License", "SDL2_mixer | zlib License", "SDL2_ttf | zlib License",
           "FreeType | FreeType License", "HarfBuzz | MIT License", "libogg, libvorbis | BSD-3-Clause",
           "libpng | libpng License", "zlib | zlib License", "libcurl | curl License", "OpenSSL | Apache-2.0",
           "SQLite | Public domain", "JSON for Modern C++ | MIT License", "cpp-httplib | MIT License",
