@@ -4,6 +4,7 @@
 // the canvas come up and act. Nothing here is wired by hand, so a board left
 // out of the scene's wiring fails these tests.
 #include "battle/WorldManager.h"
+#include "frame/MainSceneFixture.h"
 #include "battle/WorldSaveLink.h"
 #include "engine/DataFolder.h"
 #include "engine/Input.h"
@@ -31,37 +32,19 @@
 #include <vector>
 
 namespace {
-struct BoardWiring : ::testing::Test {
-    engine::Scene scene{"MainScene"};
+struct BoardWiring : BuiltMainScene {
     WorldManager* world = nullptr;
-    engine::SceneObject* canvas = nullptr;
     TipsBoard* tips = nullptr;
     ReviewBoard* review = nullptr;
-    std::filesystem::path dataDir;
 
     void SetUp() override {
-        engine::Resources::SetAssetDir(TOCKLARK_ASSET_DIR);
-        DebugStartOption::Reset();
-        dataDir = std::filesystem::temp_directory_path() / ("tocklark_board_wiring_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dataDir);
-        engine::DataFolder::SetPath(dataDir.string());
-        Global::ResetInstance();
-        WorldSaveLink::Reset();
-        engine::Input::Reset();
-        BuildMainScene(scene);
-        scene.FlushLifecycle();
+        BuiltMainScene::SetUp();
+        if (HasFatalFailure()) return;
         world = scene.Find("WorldManager")->GetComponent<WorldManager>();
-        canvas = scene.Find("Canvas");
-        ASSERT_NE(canvas, nullptr);
         tips = canvas->GetComponentInChildren<TipsBoard>();
         review = canvas->GetComponentInChildren<ReviewBoard>();
         ASSERT_NE(tips, nullptr);
         ASSERT_NE(review, nullptr);
-    }
-    void TearDown() override {
-        DebugStartOption::Reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dataDir, ec);
     }
     // A world set up as the scene controller sets one up.
     void SetUpWorld(int rank, int stageNo, bool printTips) {

@@ -4,6 +4,7 @@
 // of a screen keeps it, and the records it reaches follow the save loaded at
 // each moment.
 #include "app/MainSceneBuilder.h"
+#include "frame/MainSceneFixture.h"
 #include "battle/WorldSaveLink.h"
 #include "engine/DataFolder.h"
 #include "engine/Input.h"
@@ -33,31 +34,7 @@ void CollectUsers(engine::SceneObject* o, std::vector<std::pair<std::string, Use
     for (size_t i = 0; i < o->GetChildCount(); ++i) CollectUsers(o->GetChild(i), out);
 }
 
-struct ScreenContextScene : ::testing::Test {
-    engine::Scene scene{"MainScene"};
-    engine::SceneObject* canvas = nullptr;
-    std::filesystem::path dataDir;
-
-    void SetUp() override {
-        engine::Resources::SetAssetDir(TOCKLARK_ASSET_DIR);
-        DebugStartOption::Reset();
-        dataDir = std::filesystem::temp_directory_path() / ("tocklark_screen_context_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dataDir);
-        engine::DataFolder::SetPath(dataDir.string());
-        Global::ResetInstance();
-        WorldSaveLink::Reset();
-        engine::Input::Reset();
-        BuildMainScene(scene);
-        scene.FlushLifecycle();
-        canvas = scene.Find("Canvas");
-        ASSERT_NE(canvas, nullptr);
-    }
-    void TearDown() override {
-        DebugStartOption::Reset();
-        Global::ResetInstance();
-        std::filesystem::remove_all(dataDir);
-    }
-};
+struct ScreenContextScene : BuiltMainScene {};
 } // namespace
 
 TEST_F(ScreenContextScene, EveryScreenHoldsTheOneContextOfTheRun) {
